@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace plat::CodePage {
+
+// Windows-1252 is the single-byte code page of every file on disk and of key codes.
+// A character outside the code page becomes "?".
+std::string toCp1252(std::string_view utf8);
+std::string fromCp1252(std::string_view bytes);
+
+// Key code (0..255) of the first UTF-8 character of text; '?' (63) when it lies outside the code page.
+int keyCode(std::string_view utf8Char);
+// The UTF-8 text of one code-page character.
+std::string charOf(int code);
+
+// Upper case of a text or key code in the code page (ñ -> Ñ, á -> Á), as UCase did.
+std::string upper(std::string_view utf8);
+int upperCode(int code);
+std::string lower(std::string_view utf8);
+
+// Length of a UTF-8 text in characters (MaxLength counts characters, not bytes).
+std::size_t charCount(std::string_view utf8);
+// The first n characters of a UTF-8 text.
+std::string leftChars(std::string_view utf8, std::size_t n);
+
+}  // namespace plat::CodePage

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Date.h"
+
+// The runtime's conversions between text and numbers under the Spanish regional setting
+// ("," decimal, "." thousands), whatever the machine's locale.
+namespace plat::Regional {
+
+// CStr of a Double: up to 15 significant digits, "," as decimal point, no grouping, no trailing zeros,
+// exponent form past 15 integer digits or below 1E-4 ("1E+16", "1,5E-05"). 0.6799999999999999 -> "0,68".
+std::string numberText(double value);
+// CStr of a Single: up to 7 significant digits.
+std::string numberText(float value);
+
+// Format(value, pattern) for the numeric patterns in use: "##,###,###,##0.00", "###,##0.00", "#,##0.00",
+// "0.00", "0", "#,##0", "0.0", "00" and the like ("," grouping, "." decimal point in the pattern;
+// the output uses "." to group and "," as decimal point). Rounds half away from zero on the decimal
+// digits of the value as the runtime did (1010.765 -> "1.010,77").
+std::string format(double value, std::string_view pattern);
+
+// CDbl/IsNumeric under the regional setting: blanks around, a sign, "." as thousands separator (anywhere
+// in the integer part), one "," as decimal point, an optional exponent; nullopt when not a number.
+std::optional<double> parseNumber(std::string_view text);
+
+// Val: the leading-number rule. Blanks, tabs and line feeds are skipped wherever they stand; an optional
+// sign, digits, at most one "." as decimal point, an optional exponent; stops at the first other
+// character (a "," ends the number); 0 when there is no leading number. Never fails.
+double val(std::string_view text);
+
+// CLng / CInt: round half to even; RuntimeError(Overflow) outside the type's range.
+std::int32_t toLong(double value);
+std::int16_t toInteger(double value);
+// CByte: 0..255, RuntimeError(Overflow) outside.
+std::uint8_t toByte(double value);
+// CSng: narrowing to single precision; RuntimeError(Overflow) past the single range.
+float toSingle(double value);
+
+}  // namespace plat::Regional

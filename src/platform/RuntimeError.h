@@ -1,0 +1,33 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+
+namespace plat {
+
+// Run-time error numbers of the original runtime that callers may trap by number.
+enum class ErrorCode {
+    Overflow = 6,
+    SubscriptOutOfRange = 9,
+    DivisionByZero = 11,
+    TypeMismatch = 13,
+    BadFileName = 52,
+    FileNotFound = 53,
+    DiskFull = 61,
+    PermissionDenied = 70,
+    PathFileAccess = 75,
+    InvalidProcedureCall = 5,
+};
+
+// The one exception for failures the original raised at run time.
+class RuntimeError : public std::runtime_error {
+public:
+    RuntimeError(ErrorCode code, const std::string& what) : std::runtime_error(what), code_(code) {}
+    ErrorCode code() const { return code_; }
+
+private:
+    ErrorCode code_;
+};
+
+[[noreturn]] inline void raiseOverflow() { throw RuntimeError(ErrorCode::Overflow, "Desbordamiento"); }
+
+}  // namespace plat

@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/Variant.h"
+
+namespace plat {
+class Control;
+}
+
+namespace VARIOS {
+
+// Tolerant value of a field as a 4-byte float: 0 when blank.
+float ValorCampo(const plat::Variant& valor);
+double PesetasAEuros(std::int32_t pesetas);
+
+// Field validators called from lost-focus handlers; they do nothing while the latch is set.
+void ValidaNumero(plat::Control& campo, double inferior, double superior, bool& hayError);
+void ValidaFecha(plat::Control& campo, bool& hayError);
+
+}  // namespace VARIOS
