@@ -1,0 +1,87 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "platform/RecordFile.h"
+
+// One stored payroll case: a 1046-byte record of nominas.nom. Fields in disk order; the reserved
+// ones are never assigned and keep their NUL or zero bytes.
+struct RegistroNomina {
+    static constexpr std::size_t Longitud = 1046;
+
+    plat::FixedText<1> Estado;           // " " live, "*" deleted
+    plat::FixedText<80> NombreSupuesto;
+    plat::FixedText<80> Nombre;
+    std::uint8_t Mes = 0;                // list position 0..11
+    plat::FixedText<10> FechaAlta;
+    plat::FixedText<10> FechaBaja;
+    std::uint8_t TipoPaga = 0;
+    plat::FixedText<3> Reserva1;
+    std::uint8_t Categoria = 0;          // contribution group as list position 0..10
+    plat::FixedText<3> Epigrafe;
+    std::array<std::uint8_t, 2> NumPagas{};
+    std::array<std::uint8_t, 10> Reserva2{};
+    plat::FixedText<8> Desempleo;
+    plat::FixedText<6> Pluriempleo;
+    std::uint8_t Edad = 0;
+    std::array<plat::FixedText<2>, 7> Concepto;
+    std::array<double, 2> PagaExtra{};
+    double Reserva3 = 0;
+    std::array<plat::FixedText<1>, 7> Periodo;
+    std::array<plat::FixedText<1>, 3> Incidencia;
+    std::array<std::uint8_t, 3> DiaInicioIncidencia{};
+    std::array<std::uint8_t, 3> DiaFinIncidencia{};
+    plat::FixedText<10> FechaExtra1;
+    plat::FixedText<10> FechaExtra2;
+    std::uint8_t ParcialDias = 0;
+    std::int32_t ParcialHoras = 0;
+    double Promedio6Meses = 0;
+    std::int32_t HEAnt = 0;
+    std::int32_t HEAñoAnt = 0;
+    std::uint8_t DiasAnt = 0;
+    plat::FixedText<10> FechaInicioVacaciones;
+    plat::FixedText<10> FechaFinVacaciones;
+    std::int32_t ImporteVacaciones = 0;
+    std::uint8_t DiasVacaciones = 0;
+    std::array<plat::FixedText<40>, 5> ConceptoFiniquito;
+    std::array<plat::FixedText<10>, 5> FechaInicioFiniquito;
+    std::array<plat::FixedText<10>, 5> FechaFinFiniquito;
+    double BaseATEPAnt = 0;
+    double BaseCCAnt = 0;
+    plat::Boolean16 Extincion;
+    plat::Boolean16 Preaviso;
+    std::int32_t DiasIndemnizacion = 0;
+    plat::FixedText<1> Reserva4;
+    std::int32_t MaximoMeses = 0;
+    std::uint8_t Reserva5 = 0;
+    plat::FixedText<10> NIF;
+    plat::FixedText<15> NumMatricula;
+    plat::FixedText<14> CuentaSS;
+    plat::FixedText<30> GrupoProfesional;
+    std::int16_t DiasCompensacion = 0;
+    std::uint8_t TipoDespido = 0;
+    float PorcentajeIRPF = 0;
+    plat::FixedText<4> CodigoContrato;
+    std::array<double, 7> Importe{};
+    std::array<double, 5> ImporteFiniquito{};
+    double HorasDiarias = 0;
+    plat::FixedText<7> DiasSemana;
+    double Dias12 = 0;
+    double Base12 = 0;
+    plat::FixedText<169> Reserva6;
+    plat::FixedText<2> Reserva7;
+
+    template <class A>
+    void campos(A& a) {
+        a(Estado); a(NombreSupuesto); a(Nombre); a(Mes); a(FechaAlta); a(FechaBaja); a(TipoPaga); a(Reserva1);
+        a(Categoria); a(Epigrafe); a(NumPagas); a(Reserva2); a(Desempleo); a(Pluriempleo); a(Edad); a(Concepto);
+        a(PagaExtra); a(Reserva3); a(Periodo); a(Incidencia); a(DiaInicioIncidencia); a(DiaFinIncidencia);
+        a(FechaExtra1); a(FechaExtra2); a(ParcialDias); a(ParcialHoras); a(Promedio6Meses); a(HEAnt); a(HEAñoAnt);
+        a(DiasAnt); a(FechaInicioVacaciones); a(FechaFinVacaciones); a(ImporteVacaciones); a(DiasVacaciones);
+        a(ConceptoFiniquito); a(FechaInicioFiniquito); a(FechaFinFiniquito); a(BaseATEPAnt); a(BaseCCAnt);
+        a(Extincion); a(Preaviso); a(DiasIndemnizacion); a(Reserva4); a(MaximoMeses); a(Reserva5); a(NIF);
+        a(NumMatricula); a(CuentaSS); a(GrupoProfesional); a(DiasCompensacion); a(TipoDespido); a(PorcentajeIRPF);
+        a(CodigoContrato); a(Importe); a(ImporteFiniquito); a(HorasDiarias); a(DiasSemana); a(Dias12); a(Base12);
+        a(Reserva6); a(Reserva7);
+    }
+};
