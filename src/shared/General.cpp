@@ -8,6 +8,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/Files.h"
+#include "platform/MsgBox.h"
 #include "platform/Regional.h"
 #include "platform/RuntimeError.h"
 
@@ -37,6 +38,16 @@ std::int32_t enteroOAcarreo(std::int64_t valor) {
 }
 
 }  // namespace
+
+bool Confirma(const std::string& texto) {
+    return plat::MsgBox(texto, plat::vbYesNo | plat::vbQuestion, "Confirmación") == plat::vbYes;
+}
+
+void Informa(const std::string& texto) { plat::MsgBox(texto, plat::vbOKOnly | plat::vbInformation, "Mensaje informativo"); }
+
+void MuestraError(const std::string& texto) {
+    plat::MsgBox(texto, plat::vbOKOnly | plat::vbExclamation, "Comunicación de error");
+}
 
 int SoloDigitos(int codigo) { return codigo < CodigoEspacio || esDigito(codigo) ? codigo : 0; }
 
