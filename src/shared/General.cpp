@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/CodePage.h"
+#include "platform/Control.h"
 #include "platform/Files.h"
 #include "platform/MsgBox.h"
 #include "platform/Regional.h"
@@ -64,6 +65,13 @@ void FiltraTeclaDecimal(int& codigo, const std::string& textoActual) {
 
 void TeclaMayuscula(int& codigo) {
     if (codigo > CodigoEspacio) codigo = plat::CodePage::upperCode(codigo);
+}
+
+void SeleccionaTexto(plat::Control& campo) {
+    if (auto* caja = dynamic_cast<plat::TextBox*>(&campo)) {
+        caja->setSelStart(0);
+        caja->setSelLength(static_cast<int>(plat::CodePage::charCount(caja->text())));
+    }
 }
 
 std::string ComaAPunto(const Variant& valor) {

@@ -1,5 +1,8 @@
 #include "shared/VARIOS.h"
 
+#include "platform/Clock.h"
+#include "platform/Control.h"
+#include "platform/Date.h"
 #include "platform/Regional.h"
 #include "platform/RuntimeError.h"
 #include "shared/General.h"
@@ -7,8 +10,15 @@
 namespace VARIOS {
 
 namespace {
+
 constexpr double PesetasPorEuro = 166.386;
+
+// Date fields are text or masked boxes; any other control has nothing to rewrite.
+void escribeTexto(plat::Control& campo, const std::string& texto) {
+    if (auto* caja = dynamic_cast<plat::TextBox*>(&campo)) caja->setText(texto);
 }
+
+}  // namespace
 
 float ValorCampo(const plat::Variant& valor) {
     if (General::EstaVacio(valor)) return 0;
@@ -20,5 +30,32 @@ float ValorCampo(const plat::Variant& valor) {
 }
 
 double PesetasAEuros(std::int32_t pesetas) { return General::Redondea(pesetas / PesetasPorEuro, 2); }
+
+void ValidaNumero(plat::Control& campo, double inferior, double superior, bool& hayError) {
+    if (hayError) return;
+    const double numero = plat::Regional::val(campo.valueText());
+    // The bounds are compared in single precision: 99999999 becomes 100000000.
+    if (numero >= ValorCampo(inferior) && numero <= ValorCampo(superior)) {
+        hayError = false;
+        return;
+    }
+    General::MuestraError("El número no es correcto. Debe introducir un número entre " +
+                          plat::Regional::numberText(inferior) + " y " + plat::Regional::numberText(superior));
+    campo.setFocus();
+    hayError = true;
+}
+
+void ValidaFecha(plat::Control& campo, bool& hayError) {
+    if (hayError) return;
+    if (const auto fecha = plat::parseDate(campo.valueText())) {
+        escribeTexto(campo, plat::formatDate(*fecha, "dd-MM-yyyy"));
+        hayError = false;
+        return;
+    }
+    General::MuestraError("La fecha no es correcta. Debe ser de tipo dd-mm-aaaa");
+    hayError = true;
+    escribeTexto(campo, plat::formatDate(plat::Clock::today(), "dd-MM-yyyy"));
+    campo.setFocus();
+}
 
 }  // namespace VARIOS

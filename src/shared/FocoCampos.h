@@ -1,0 +1,54 @@
+#pragma once
+#include <functional>
+#include <initializer_list>
+
+#include "platform/Control.h"
+#include "platform/Form.h"
+#include "shared/General.h"
+
+namespace General {
+
+// What an input field of a calculator window does when it gets the focus: each window declares its
+// fields in a few lines, e.g. FocoCampos(hayError).seleccionaYLimpia({Bccant, B12}).selecciona({Nombre}).
+class FocoCampos {
+public:
+    using Campos = std::initializer_list<std::reference_wrapper<plat::Control>>;
+
+    explicit FocoCampos(bool& hayError) : hayError_(hayError) {}
+
+    // Selects the whole text and clears the validation latch.
+    FocoCampos& seleccionaYLimpia(Campos campos) { return declara(campos, true, true); }
+    // Selects the whole text; the latch is left alone.
+    FocoCampos& selecciona(Campos campos) { return declara(campos, true, false); }
+    // Clears the latch only (combo boxes and check boxes).
+    FocoCampos& limpia(Campos campos) { return declara(campos, false, true); }
+
+    template <class T>
+    FocoCampos& seleccionaYLimpia(plat::ControlArray<T>& campos) { return declara(campos, true, true); }
+    template <class T>
+    FocoCampos& selecciona(plat::ControlArray<T>& campos) { return declara(campos, true, false); }
+
+private:
+    FocoCampos& declara(Campos campos, bool selecciona, bool limpia) {
+        for (plat::Control& campo : campos) {
+            campo.on.gotFocus = [&campo, latch = &hayError_, selecciona, limpia] {
+                if (selecciona) SeleccionaTexto(campo);
+                if (limpia) *latch = false;
+            };
+        }
+        return *this;
+    }
+
+    template <class T>
+    FocoCampos& declara(plat::ControlArray<T>& campos, bool selecciona, bool limpia) {
+        campos.on.gotFocus = [&campos, latch = &hayError_, selecciona, limpia](int indice) {
+            if (selecciona) SeleccionaTexto(campos[indice]);
+            if (limpia) *latch = false;
+        };
+        return *this;
+    }
+
+    bool& hayError_;
+};
+
+}  // namespace General
