@@ -1,0 +1,176 @@
+#include "payroll/engine/NominasTiposDeContrato.h"
+
+#include <array>
+
+#include "platform/CodePage.h"
+#include "platform/Control.h"
+#include "platform/Files.h"
+#include "platform/Regional.h"
+#include "platform/RuntimeError.h"
+#include "shared/General.h"
+
+namespace NominasTiposDeContrato {
+
+std::vector<TipoDeContrato> Contratos;
+
+namespace {
+
+constexpr double IncrementoEmpresaTipo1 = 0.7;
+constexpr double IncrementoEmpresaTipo2 = 1.7;
+constexpr double IncrementoTrabajadorTipos1y2 = 0.05;
+constexpr int AniosSinFin = 100;
+constexpr double DiasDe35Anios = 12783.75;  // 35 years of 365.25 days
+constexpr double DiasDe5Anios = 1826.25;
+
+std::string recorta(const std::string& texto) {
+    const auto inicio = texto.find_first_not_of(' ');
+    if (inicio == std::string::npos) return {};
+    return texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
+}
+
+std::string izquierda(const std::string& texto, std::size_t n) { return plat::CodePage::leftChars(texto, n); }
+
+const TipoDeContrato& contrato(std::int32_t indice) {
+    if (indice < 1 || indice > static_cast<std::int32_t>(Contratos.size()))
+        throw plat::RuntimeError(plat::ErrorCode::SubscriptOutOfRange, "El subíndice está fuera del intervalo");
+    return Contratos[indice - 1];
+}
+
+// One contract line; raises Overflow when a year count does not fit its field.
+TipoDeContrato leeContrato(std::array<std::string, 12>& campo, const std::string& tipoGrupo) {
+    TipoDeContrato c;
+    c.Codigo = recorta(campo[0]);
+    c.Descripcion = campo[1];
+    c.Anotacion = campo[2];
+    c.TipoJornada = campo[3];
+    c.Clase = campo[4];
+    c.Indicadores = izquierda(campo[5] + "NNNNN", 5);
+    c.Porcentaje1 = plat::Regional::val(campo[6]);
+    c.Anios1 = plat::Regional::toByte(plat::Regional::val(campo[7]));
+    c.Porcentaje2 = plat::Regional::val(campo[8]);
+    c.Anios2 = plat::Regional::toLong(plat::Regional::val(campo[9]));
+    c.Porcentaje3 = plat::Regional::val(campo[10]);
+    c.Anios3 = plat::Regional::toLong(plat::Regional::val(campo[11]));
+    if (c.Anios1 == 0) c.Anios1 = AniosSinFin;
+    if (c.Anios2 == 0) c.Anios2 = AniosSinFin;
+    if (c.Anios3 == 0) c.Anios3 = AniosSinFin;
+    if (tipoGrupo == "1") c.IncrementoEmpresa = IncrementoEmpresaTipo1;
+    if (tipoGrupo == "2") c.IncrementoEmpresa = IncrementoEmpresaTipo2;
+    if (tipoGrupo == "1" || tipoGrupo == "2") c.IncrementoTrabajador = IncrementoTrabajadorTipos1y2;
+    return c;
+}
+
+bool indicador(const TipoDeContrato& c, std::size_t n) { return c.Indicadores.bytes()[n - 1] == 'S'; }
+
+}  // namespace
+
+std::int16_t NumContratos() { return static_cast<std::int16_t>(Contratos.size()); }
+
+bool CargaTiposContrato(plat::ListControl& lista) {
+    Contratos.clear();
+    lista.clear();
+    const auto lineas = plat::Files::readLines(Fichero);
+    if (!lineas) {
+        General::MuestraError("No se encuentra el fichero " + Fichero +
+                              " de tipos de contrato. No se podrá elegir el contrato de la nómina.");
+        return false;
+    }
+    std::string tipoGrupo;
+    std::string omitidas;
+    for (std::size_t n = 0; n < lineas->size(); ++n) {
+        std::string resto = (*lineas)[n];
+        if (recorta(resto).empty()) continue;
+        std::array<std::string, 12> campo;
+        for (auto& c : campo) c = General::ExtraeCampo(resto, '#');
+        if (recorta(campo[0]).starts_with('*')) {
+            lista.addItem(campo[1]);
+            tipoGrupo = campo[2];
+            continue;
+        }
+        try {
+            Contratos.push_back(leeContrato(campo, tipoGrupo));
+        } catch (const plat::RuntimeError&) {
+            omitidas += (omitidas.empty() ? "" : ", ") + std::to_string(n + 1);
+        }
+    }
+    if (!omitidas.empty())
+        General::MuestraError("Las líneas " + omitidas + " del fichero " + Fichero +
+                              " no son correctas y no se han cargado.");
+    return true;
+}
+
+void CargaListaContratos(const std::string& grupo, plat::ListControl& lista) {
+    lista.clear();
+    const std::string clave = izquierda(grupo, 3);
+    for (std::size_t k = 0; k < Contratos.size(); ++k) {
+        if (izquierda(Contratos[k].Codigo.str(), 3) != clave) continue;
+        lista.addItem(Contratos[k].Descripcion.str());
+        lista.setItemData(lista.newIndex(), static_cast<long>(k + 1));
+    }
+}
+
+int BuscaGrupoContratoLista(const plat::ListControl& lista, const std::string& codigo) {
+    const std::string clave = izquierda(codigo, 3);
+    for (int i = 0; i < lista.listCount(); ++i)
+        if (izquierda(lista.list(i), 3) == clave) return i;
+    return -1;
+}
+
+int BuscaContratoLista(const plat::ListControl& lista, const std::string& codigo) {
+    const plat::FixedText<4> buscado(izquierda(codigo, 4));
+    for (int i = 0; i < lista.listCount(); ++i) {
+        const long k = lista.itemData(i);
+        if (k >= 1 && k <= static_cast<long>(Contratos.size()) && Contratos[k - 1].Codigo == buscado) return i;
+    }
+    return -1;
+}
+
+std::string TipoJornadaContrato(std::int32_t indice) { return contrato(indice).TipoJornada.str(); }
+bool EsContratoPorHoras(std::int32_t indice) { return TipoJornadaContrato(indice) == "H"; }
+bool EsContratoPorDias(std::int32_t indice) { return TipoJornadaContrato(indice) == "D"; }
+std::string CodigoContrato(std::int32_t indice) { return contrato(indice).Codigo.str(); }
+bool EsContrato087(std::int32_t indice) { return CodigoContrato(indice) == "087 "; }
+bool EsContrato421A(std::int32_t indice) { return CodigoContrato(indice) == "421A"; }
+double CoeficienteContrato(std::int32_t) { return 0; }
+
+void BonificacionContrato(CalculoNomina& Calculo) {
+    const TipoDeContrato& c = contrato(Calculo.IndiceContrato);
+    Calculo.ClaveContrato = izquierda(c.Codigo.str(), 3);
+    Calculo.PorcentajeBonificacion = 0;
+    Calculo.PorcentajeReduccion = 0;
+
+    double porcentaje = 0;
+    if (Calculo.FinMes < Calculo.FechaAlta.addYears(c.Anios1))
+        porcentaje = c.Porcentaje1;
+    else if (Calculo.FinMes < Calculo.FechaAlta.addYears(c.Anios2))
+        porcentaje = c.Porcentaje2;
+    else if (Calculo.FinMes < Calculo.FechaAlta.addYears(c.Anios3))
+        porcentaje = c.Porcentaje3;
+    if (c.Clase.str() == "B")
+        Calculo.PorcentajeBonificacion = porcentaje;
+    else
+        Calculo.PorcentajeReduccion = porcentaje;
+
+    const bool aplica = porcentaje != 0;
+    Calculo.BonificaCC = aplica && indicador(c, 1);
+    Calculo.BonificaATEP = aplica && indicador(c, 2);
+    Calculo.BonificaFogasa = Calculo.BonificaFP = Calculo.BonificaDesempleo = aplica && indicador(c, 3);
+    Calculo.ExentoFP = aplica && indicador(c, 4);
+    Calculo.ExentoDesempleo = aplica && indicador(c, 5);
+    Calculo.ConReduccion = aplica && c.Clase.str() == "R";
+
+    Calculo.IncrementoDesempleoEmpresa = c.IncrementoEmpresa;
+    Calculo.IncrementoDesempleoTrabajador = c.IncrementoTrabajador;
+}
+
+namespace {
+bool primerContratoConAntiguedad(const CalculoNomina& Calculo, int edad, double dias) {
+    return Calculo.Edad >= edad && Calculo.IndiceContrato == 1 &&
+           Calculo.FinMes.serial() - Calculo.FechaAlta.serial() > dias;
+}
+}  // namespace
+
+bool ExoneracionMayor65(const CalculoNomina& Calculo) { return primerContratoConAntiguedad(Calculo, 65, DiasDe35Anios); }
+bool ReduccionMayor60(const CalculoNomina& Calculo) { return primerContratoConAntiguedad(Calculo, 60, DiasDe5Anios); }
+
+}  // namespace NominasTiposDeContrato
