@@ -13,9 +13,12 @@ enum class ErrorCode {
     BadFileName = 52,
     FileNotFound = 53,
     DiskFull = 61,
+    BadRecordNumber = 63,
     PermissionDenied = 70,
     PathFileAccess = 75,
+    PathNotFound = 76,
     InvalidProcedureCall = 5,
+    PrinterError = 482,
 };
 
 // The one exception for failures the original raised at run time.

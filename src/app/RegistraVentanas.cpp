@@ -1,0 +1,5 @@
+#include "RegistraVentanas.h"
+
+#include "frame/Ventana.h"
+
+void RegistraVentanas() {}

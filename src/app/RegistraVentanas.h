@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes every window of the program known by name (main menu openers, the driver's open command).
+void RegistraVentanas();

@@ -1,0 +1,588 @@
+#include "Control.h"
+
+#include <algorithm>
+
+#include "Backend.h"
+#include "Clock.h"
+#include "CodePage.h"
+#include "Files.h"
+#include "Form.h"
+#include "Guard.h"
+#include "Regional.h"
+
+namespace plat {
+
+Control::Control(Form& form, Kind kind, std::string name, int index)
+    : form_(form), kind_(kind), name_(std::move(name)), index_(index) {
+    form_.attach(this);
+    z_ = form_.nextZ();
+    tabIndex_ = static_cast<int>(form_.controls().size()) - 1;
+}
+
+Control::~Control() {
+    backend().controlDestroyed(*this);
+    form_.detach(this);
+}
+
+void Control::changed() { backend().controlChanged(*this); }
+
+void Control::setContainer(Control* container) {
+    container_ = container;
+    changed();
+}
+
+void Control::move(int left, int top, int width, int height) {
+    if (left == left_ && top == top_ && width == width_ && height == height_) return;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    changed();
+}
+
+void Control::setVisible(bool v) {
+    if (v == visible_) return;
+    visible_ = v;
+    if (!v) form_.focusLost(this);
+    changed();
+}
+
+bool Control::shown() const {
+    for (const Control* c = this; c; c = c->container_)
+        if (!c->visible_) return false;
+    return form_.isVisible();
+}
+
+void Control::setEnabled(bool v) {
+    if (v == enabled_) return;
+    enabled_ = v;
+    if (!v) form_.focusLost(this);
+    changed();
+}
+
+void Control::setTabIndex(int v) {
+    tabIndex_ = v;
+    changed();
+}
+
+void Control::setToolTipText(const std::string& t) {
+    toolTip_ = t;
+    changed();
+}
+
+void Control::setFont(const Font& f) {
+    font_ = f;
+    changed();
+}
+
+void Control::setFontBold(bool b) {
+    font_.bold = b;
+    changed();
+}
+
+void Control::setFontSize(double s) {
+    font_.size = s;
+    changed();
+}
+
+void Control::setBackColor(std::uint32_t c) {
+    backColor_ = c;
+    changed();
+}
+
+void Control::setForeColor(std::uint32_t c) {
+    foreColor_ = c;
+    changed();
+}
+
+void Control::zOrder(int position) {
+    z_ = position == 0 ? form_.nextZ() : form_.backZ();
+    changed();
+}
+
+bool Control::canFocus() const {
+    switch (kind_) {
+        case Kind::Label:
+        case Kind::Image:
+        case Kind::Frame:
+        case Kind::Timer:
+            return false;
+        default:
+            break;
+    }
+    for (const Control* c = this; c; c = c->container_)
+        if (!c->visible_ || !c->enabled_) return false;
+    return true;
+}
+
+// Setting the focus on a control that cannot take it is ignored rather than failing.
+void Control::setFocus() {
+    if (canFocus()) form_.moveFocus(this);
+}
+
+bool Control::hasFocus() const { return form_.activeControl() == this; }
+
+void Control::copyPropertiesFrom(const Control& other) {
+    container_ = other.container_;
+    left_ = other.left_;
+    top_ = other.top_;
+    width_ = other.width_;
+    height_ = other.height_;
+    enabled_ = other.enabled_;
+    tabStop_ = other.tabStop_;
+    toolTip_ = other.toolTip_;
+    tag = other.tag;
+    font_ = other.font_;
+    backColor_ = other.backColor_;
+    foreColor_ = other.foreColor_;
+    on = other.on;
+    changed();
+}
+
+void Control::raiseClick() {
+    guard([&] {
+        if (arrayEvents && arrayEvents->click) arrayEvents->click(index_);
+        else if (on.click) on.click();
+    });
+}
+
+void Control::raiseDblClick() {
+    guard([&] {
+        if (arrayEvents && arrayEvents->dblClick) arrayEvents->dblClick(index_);
+        else if (on.dblClick) on.dblClick();
+    });
+}
+
+void Control::raiseChange() {
+    guard([&] {
+        if (arrayEvents && arrayEvents->change) arrayEvents->change(index_);
+        else if (on.change) on.change();
+    });
+}
+
+void Control::raiseGotFocus() {
+    guard([&] {
+        if (arrayEvents && arrayEvents->gotFocus) arrayEvents->gotFocus(index_);
+        else if (on.gotFocus) on.gotFocus();
+    });
+}
+
+void Control::raiseLostFocus() {
+    guard([&] {
+        if (arrayEvents && arrayEvents->lostFocus) arrayEvents->lostFocus(index_);
+        else if (on.lostFocus) on.lostFocus();
+    });
+}
+
+void Control::raiseKeyPress(int& keyAscii) {
+    guard([&] {
+        if (arrayEvents && arrayEvents->keyPress) arrayEvents->keyPress(index_, keyAscii);
+        else if (on.keyPress) on.keyPress(keyAscii);
+    });
+}
+
+bool Control::raiseValidate() {
+    bool cancel = false;
+    guard([&] {
+        if (arrayEvents && arrayEvents->validate) arrayEvents->validate(index_, cancel);
+        else if (on.validate) on.validate(cancel);
+    });
+    return !cancel;
+}
+
+void Control::raiseTimer() { guard([&] { if (on.timer) on.timer(); }); }
+
+// A click on a control that takes the focus moves the focus first; when the focus rule keeps it
+// elsewhere (a failed check), the click does not happen.
+void Control::userClick() {
+    if (!shown() || !enabled_) return;
+    if (canFocus() && !form_.moveFocus(this)) return;
+    raiseClick();
+}
+
+void Control::userDblClick() {
+    if (!shown() || !enabled_) return;
+    raiseDblClick();
+}
+
+void Control::userKey(int keyAscii) {
+    if (!canFocus()) return;
+    if (!hasFocus() && !form_.moveFocus(this)) return;
+    raiseKeyPress(keyAscii);
+}
+
+// ---- TextBox
+
+TextBox::TextBox(Form& form, std::string name, int index, Kind kind) : Control(form, kind, std::move(name), index) {}
+
+void TextBox::setText(const std::string& t) {
+    if (t == text_) return;
+    text_ = t;
+    const int n = static_cast<int>(CodePage::charCount(text_));
+    selStart_ = std::min(selStart_, n);
+    selLength_ = 0;
+    changed();
+    raiseChange();
+}
+
+void TextBox::setLocked(bool v) {
+    locked_ = v;
+    changed();
+}
+
+void TextBox::setSelStart(int v) {
+    const int n = static_cast<int>(CodePage::charCount(text_));
+    selStart_ = std::clamp(v, 0, n);
+    selLength_ = 0;
+    changed();
+}
+
+void TextBox::setSelLength(int v) {
+    const int n = static_cast<int>(CodePage::charCount(text_));
+    selLength_ = std::clamp(v, 0, n - selStart_);
+    changed();
+}
+
+std::string TextBox::selText() const {
+    const std::string head = CodePage::leftChars(text_, static_cast<std::size_t>(selStart_));
+    const std::string rest = text_.substr(head.size());
+    return CodePage::leftChars(rest, static_cast<std::size_t>(selLength_));
+}
+
+void TextBox::userKey(int keyAscii) {
+    if (!canFocus()) return;
+    if (!hasFocus() && !form().moveFocus(this)) return;
+    raiseKeyPress(keyAscii);
+    if (keyAscii == 0 || locked_) return;
+    const std::string head = CodePage::leftChars(text_, static_cast<std::size_t>(selStart_));
+    const std::string tail = text_.substr(head.size() + selText().size());
+    if (keyAscii == 8) {
+        if (selLength_ > 0) {
+            const int start = selStart_;
+            setText(head + tail);
+            setSelStart(start);
+        } else if (selStart_ > 0) {
+            const std::string shorter = CodePage::leftChars(head, static_cast<std::size_t>(selStart_ - 1));
+            setText(shorter + tail);
+            setSelStart(static_cast<int>(CodePage::charCount(shorter)));
+        }
+        return;
+    }
+    if (keyAscii < 32 && !(keyAscii == 13 && multiLine)) return;
+    const std::string ch = keyAscii == 13 ? std::string("\r\n") : CodePage::charOf(keyAscii);
+    if (maxLength_ > 0 && static_cast<int>(CodePage::charCount(head + tail)) >= maxLength_) return;
+    const int start = selStart_ + static_cast<int>(CodePage::charCount(ch));
+    setText(head + ch + tail);
+    setSelStart(start);
+}
+
+void TextBox::copyPropertiesFrom(const Control& other) {
+    Control::copyPropertiesFrom(other);
+    if (auto* t = dynamic_cast<const TextBox*>(&other)) {
+        text_ = t->text_;
+        maxLength_ = t->maxLength_;
+        multiLine = t->multiLine;
+        locked_ = t->locked_;
+        alignment = t->alignment;
+    }
+    if (auto* m = dynamic_cast<const MaskEdBox*>(&other)) static_cast<MaskEdBox*>(this)->format = m->format;
+}
+
+std::string MaskEdBox::formattedText() const {
+    if (format.empty()) return text();
+    const auto n = Regional::parseNumber(text());
+    return n ? Regional::format(*n, format) : text();
+}
+
+// ---- Label
+
+void Label::setCaption(const std::string& c) {
+    caption_ = c;
+    fit();
+    changed();
+}
+
+void Label::setAutoSize(bool v) {
+    autoSize_ = v;
+    fit();
+    changed();
+}
+
+void Label::fit() {
+    if (!autoSize_) return;
+    move(left(), top(), static_cast<int>(backend().textWidth(font(), caption_) + 0.5),
+         static_cast<int>(backend().textHeight(font()) + 0.5));
+}
+
+void Label::copyPropertiesFrom(const Control& other) {
+    Control::copyPropertiesFrom(other);
+    if (auto* l = dynamic_cast<const Label*>(&other)) {
+        caption_ = l->caption_;
+        autoSize_ = l->autoSize_;
+        alignment = l->alignment;
+        wordWrap = l->wordWrap;
+        transparent = l->transparent;
+    }
+}
+
+// ---- CommandButton
+
+void CommandButton::setCaption(const std::string& c) {
+    caption_ = c;
+    changed();
+}
+
+void CommandButton::setPicture(const std::string& file) {
+    picture_ = file;
+    changed();
+}
+
+void CommandButton::copyPropertiesFrom(const Control& other) {
+    Control::copyPropertiesFrom(other);
+    if (auto* b = dynamic_cast<const CommandButton*>(&other)) {
+        caption_ = b->caption_;
+        picture_ = b->picture_;
+    }
+}
+
+// ---- Image and PictureBox
+
+void PictureControl::setPicture(const std::string& file) {
+    picture_.clear();
+    pictureWidth_ = pictureHeight_ = 0;
+    if (!file.empty()) {
+        if (const auto size = Files::bitmapSize(file)) {
+            picture_ = Files::resolve(file).string();
+            pictureWidth_ = size->width * 15;
+            pictureHeight_ = size->height * 15;
+            if (autoSize) move(left(), top(), pictureWidth_, pictureHeight_);
+        }
+    }
+    changed();
+}
+
+void PictureControl::copyPropertiesFrom(const Control& other) {
+    Control::copyPropertiesFrom(other);
+    if (auto* p = dynamic_cast<const PictureControl*>(&other)) {
+        picture_ = p->picture_;
+        pictureWidth_ = p->pictureWidth_;
+        pictureHeight_ = p->pictureHeight_;
+        stretch = p->stretch;
+        autoSize = p->autoSize;
+    }
+}
+
+// ---- Frame
+
+void Frame::setCaption(const std::string& c) {
+    caption_ = c;
+    changed();
+}
+
+void Frame::copyPropertiesFrom(const Control& other) {
+    Control::copyPropertiesFrom(other);
+    if (auto* f = dynamic_cast<const Frame*>(&other)) {
+        caption_ = f->caption_;
+        border = f->border;
+    }
+}
+
+// ---- CheckBox
+
+void CheckBox::setCaption(const std::string& c) {
+    caption_ = c;
+    changed();
+}
+
+void CheckBox::setValue(int v) {
+    if (v == value_) return;
+    value_ = v;
+    changed();
+    raiseClick();
+}
+
+void CheckBox::userClick() {
+    if (!shown() || !enabled()) return;
+    if (!form().moveFocus(this)) return;
+    setValue(value_ == 1 ? 0 : 1);
+}
+
+void CheckBox::copyPropertiesFrom(const Control& other) {
+    Control::copyPropertiesFrom(other);
+    if (auto* c = dynamic_cast<const CheckBox*>(&other)) {
+        caption_ = c->caption_;
+        value_ = c->value_;
+    }
+}
+
+// ---- OptionButton
+
+void OptionButton::setCaption(const std::string& c) {
+    caption_ = c;
+    changed();
+}
+
+void OptionButton::setValue(bool v) {
+    if (v == value_) return;
+    value_ = v;
+    if (v) {
+        for (Control* c : form().controls()) {
+            if (c == this || c->kind() != Kind::OptionButton || c->container() != container()) continue;
+            auto* o = static_cast<OptionButton*>(c);
+            if (o->value_) {
+                o->value_ = false;
+                o->changed();
+            }
+        }
+    }
+    changed();
+    if (v) raiseClick();
+}
+
+void OptionButton::userClick() {
+    if (!shown() || !enabled()) return;
+    if (!form().moveFocus(this)) return;
+    if (value_) raiseClick();
+    else setValue(true);
+}
+
+void OptionButton::copyPropertiesFrom(const Control& other) {
+    Control::copyPropertiesFrom(other);
+    if (auto* o = dynamic_cast<const OptionButton*>(&other)) caption_ = o->caption_;
+}
+
+// ---- ListBox and ComboBox
+
+void ListControl::addItem(const std::string& text, int position) {
+    int at = position;
+    if (sorted) {
+        const std::string key = CodePage::lower(text);
+        at = 0;
+        while (at < listCount() && CodePage::lower(items_[at].text) <= key) ++at;
+    } else if (position < 0 || position > listCount()) {
+        at = listCount();
+    }
+    items_.insert(items_.begin() + at, Item{text, 0});
+    if (listIndex_ >= at) ++listIndex_;
+    newIndex_ = at;
+    changed();
+}
+
+void ListControl::removeItem(int position) {
+    if (position < 0 || position >= listCount()) raiseSubscriptOutOfRange(name(), position);
+    items_.erase(items_.begin() + position);
+    if (listIndex_ == position) listIndex_ = -1;
+    else if (listIndex_ > position) --listIndex_;
+    changed();
+}
+
+void ListControl::clear() {
+    items_.clear();
+    listIndex_ = -1;
+    newIndex_ = -1;
+    changed();
+}
+
+std::string ListControl::list(int position) const {
+    if (position < 0 || position >= listCount()) return std::string();
+    return items_[position].text;
+}
+
+void ListControl::setList(int position, const std::string& text) {
+    if (position < 0 || position >= listCount()) raiseSubscriptOutOfRange(name(), position);
+    items_[position].text = text;
+    changed();
+}
+
+long ListControl::itemData(int position) const {
+    if (position < 0 || position >= listCount()) raiseSubscriptOutOfRange(name(), position);
+    return items_[position].data;
+}
+
+void ListControl::setItemData(int position, long data) {
+    if (position < 0 || position >= listCount()) raiseSubscriptOutOfRange(name(), position);
+    items_[position].data = data;
+}
+
+void ListControl::setListIndex(int position) {
+    if (position < -1 || position >= listCount()) raiseSubscriptOutOfRange(name(), position);
+    if (position == listIndex_) return;
+    listIndex_ = position;
+    changed();
+    raiseClick();
+}
+
+int ListControl::findEntry(const std::string& text) const {
+    for (int i = 0; i < listCount(); ++i) {
+        std::string t = items_[i].text;
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        if (t == text) return i;
+    }
+    return -1;
+}
+
+std::string ListControl::valueText() const { return list(listIndex_); }
+
+void ListControl::userChoose(int position) {
+    if (!shown() || !enabled()) return;
+    if (!form().moveFocus(this)) return;
+    if (position < 0 || position >= listCount()) return;
+    if (position == listIndex_) {
+        raiseClick();
+        return;
+    }
+    setListIndex(position);
+}
+
+void ListControl::copyPropertiesFrom(const Control& other) {
+    Control::copyPropertiesFrom(other);
+    if (auto* l = dynamic_cast<const ListControl*>(&other)) sorted = l->sorted;
+    if (auto* c = dynamic_cast<const ComboBox*>(&other)) static_cast<ComboBox*>(this)->style = c->style;
+}
+
+void ComboBox::setText(const std::string& t) {
+    if (t == text_) return;
+    text_ = t;
+    changed();
+    raiseChange();
+}
+
+void ComboBox::setListIndex(int position) {
+    if (position >= 0 && position < listCount()) text_ = items_[position].text;
+    else if (position == -1 && style == 2) text_.clear();
+    ListControl::setListIndex(position);
+}
+
+std::string ComboBox::valueText() const { return listIndex_ >= 0 ? list(listIndex_) : text_; }
+
+void ComboBox::userKey(int keyAscii) {
+    if (!canFocus()) return;
+    if (!hasFocus() && !form().moveFocus(this)) return;
+    raiseKeyPress(keyAscii);
+    if (keyAscii == 0 || style == 2) return;
+    if (keyAscii == 8) {
+        if (!text_.empty()) {
+            const auto n = CodePage::charCount(text_);
+            setText(CodePage::leftChars(text_, n - 1));
+        }
+        return;
+    }
+    if (keyAscii >= 32) setText(text_ + CodePage::charOf(keyAscii));
+}
+
+// ---- DTPicker
+
+DTPicker::DTPicker(Form& form, std::string name, int index) : Control(form, Kind::DTPicker, std::move(name), index) {
+    value_ = Clock::today();
+}
+
+void DTPicker::setValue(const Date& d) {
+    if (d == value_) return;
+    value_ = d;
+    changed();
+    raiseChange();
+}
+
+std::string DTPicker::valueText() const { return formatDate(value_, "dd-mm-yyyy"); }
+
+}  // namespace plat

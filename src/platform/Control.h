@@ -1,0 +1,383 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Date.h"
+#include "Font.h"
+
+namespace plat {
+
+class Form;
+
+enum class Kind {
+    TextBox,
+    MaskEdBox,
+    Label,
+    CommandButton,
+    Image,
+    PictureBox,
+    Frame,
+    CheckBox,
+    OptionButton,
+    ComboBox,
+    ListBox,
+    Timer,
+    DTPicker,
+};
+
+// The handlers of one control; a control array's elements call the array's handlers with their index.
+struct Events {
+    std::function<void()> click, dblClick, change, gotFocus, lostFocus, timer;
+    std::function<void(int& keyAscii)> keyPress;
+    std::function<void(bool& cancel)> validate;
+};
+struct ArrayEvents {
+    std::function<void(int index)> click, dblClick, change, gotFocus, lostFocus;
+    std::function<void(int index, int& keyAscii)> keyPress;
+    std::function<void(int index, bool& cancel)> validate;
+};
+
+// A control of a form, placed in twips within its container (the form or a frame or picture box).
+class Control {
+public:
+    Control(Form& form, Kind kind, std::string name, int index = -1);
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    Kind kind() const { return kind_; }
+    const std::string& name() const { return name_; }
+    // -1 when the control is not an element of a control array.
+    int index() const { return index_; }
+    Form& form() const { return form_; }
+    Control* container() const { return container_; }
+    void setContainer(Control* container);
+
+    int left() const { return left_; }
+    int top() const { return top_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    void setLeft(int v) { move(v, top_, width_, height_); }
+    void setTop(int v) { move(left_, v, width_, height_); }
+    void setWidth(int v) { move(left_, top_, v, height_); }
+    void setHeight(int v) { move(left_, top_, width_, v); }
+    void move(int left, int top, int width, int height);
+    void move(int left, int top) { move(left, top, width_, height_); }
+
+    // The control's own flag: a control inside a hidden container still reads true.
+    bool visible() const { return visible_; }
+    void setVisible(bool v);
+    // True when the control, its containers and its form are all visible.
+    bool shown() const;
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool v);
+
+    int tabIndex() const { return tabIndex_; }
+    void setTabIndex(int v);
+    bool tabStop() const { return tabStop_; }
+    void setTabStop(bool v) { tabStop_ = v; }
+    const std::string& toolTipText() const { return toolTip_; }
+    void setToolTipText(const std::string& t);
+    std::string tag;
+
+    const Font& font() const { return font_; }
+    void setFont(const Font& f);
+    void setFontBold(bool b);
+    void setFontSize(double s);
+    std::uint32_t backColor() const { return backColor_; }
+    void setBackColor(std::uint32_t c);
+    std::uint32_t foreColor() const { return foreColor_; }
+    void setForeColor(std::uint32_t c);
+
+    // 0 brings the control to the front of its siblings, 1 sends it to the back.
+    void zOrder(int position = 0);
+    long zPosition() const { return z_; }
+
+    // Whether the control can take the focus now (kind, shown, enabled).
+    bool canFocus() const;
+    void setFocus();
+    bool hasFocus() const;
+
+    Events on;
+    // Shared handlers when the control is an element of an array.
+    ArrayEvents* arrayEvents = nullptr;
+
+    // Raising events (each through the last guard).
+    void raiseClick();
+    void raiseDblClick();
+    void raiseChange();
+    void raiseGotFocus();
+    void raiseLostFocus();
+    void raiseKeyPress(int& keyAscii);
+    bool raiseValidate();  // true when the control may lose the focus
+    void raiseTimer();
+
+    // The value a script or a dump reads: text, caption, selected entry, check value.
+    virtual std::string valueText() const { return std::string(); }
+
+    // Copies every property but Visible, TabIndex and the index, as loading an array element did.
+    virtual void copyPropertiesFrom(const Control& other);
+
+    // What the user does; each backend and the driver route the user's actions through these.
+    virtual void userClick();
+    virtual void userKey(int keyAscii);
+    void userDblClick();
+
+protected:
+    void changed();
+
+private:
+    Form& form_;
+    Kind kind_;
+    std::string name_;
+    int index_;
+    Control* container_ = nullptr;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visible_ = true;
+    bool enabled_ = true;
+    int tabIndex_ = 0;
+    bool tabStop_ = true;
+    std::string toolTip_;
+    Font font_;
+    std::uint32_t backColor_ = 0xFFFFFF;
+    std::uint32_t foreColor_ = 0x000000;
+    long z_ = 0;
+};
+
+// Text box; also the base of the masked box.
+class TextBox : public Control {
+public:
+    TextBox(Form& form, std::string name, int index = -1, Kind kind = Kind::TextBox);
+    const std::string& text() const { return text_; }
+    // Assigning from code raises Change at once when the text differs.
+    void setText(const std::string& t);
+    int maxLength() const { return maxLength_; }
+    void setMaxLength(int n) { maxLength_ = n; }
+    bool multiLine = false;
+    bool locked() const { return locked_; }
+    void setLocked(bool v);
+    int alignment = 0;  // 0 left, 1 right, 2 centre
+    int selStart() const { return selStart_; }
+    int selLength() const { return selLength_; }
+    void setSelStart(int v);
+    void setSelLength(int v);
+    std::string selText() const;
+
+    std::string valueText() const override { return text_; }
+    // Typing: KeyPress first (the filter may change or drop the key), then the character replaces the
+    // selection; 8 deletes, 13 is ignored in a single-line box.
+    void userKey(int keyAscii) override;
+    // The text the user leaves in the box (Qt edits): raises Change when it differs.
+    void userSetText(const std::string& t) { setText(t); }
+    void copyPropertiesFrom(const Control& other) override;
+
+private:
+    std::string text_;
+    int maxLength_ = 0;
+    bool locked_ = false;
+    int selStart_ = 0;
+    int selLength_ = 0;
+};
+
+// Masked box without a mask: a text box with a display format shown while it does not have the focus.
+class MaskEdBox : public TextBox {
+public:
+    MaskEdBox(Form& form, std::string name, int index = -1) : TextBox(form, std::move(name), index, Kind::MaskEdBox) {}
+    std::string format;
+    // The text as shown without the focus (the display format applied to a number).
+    std::string formattedText() const;
+};
+
+class Label : public Control {
+public:
+    Label(Form& form, std::string name, int index = -1) : Control(form, Kind::Label, std::move(name), index) {}
+    const std::string& caption() const { return caption_; }
+    void setCaption(const std::string& c);
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool v);
+    int alignment = 0;
+    bool wordWrap = false;
+    bool transparent = true;
+    std::string valueText() const override { return caption_; }
+    void copyPropertiesFrom(const Control& other) override;
+
+private:
+    void fit();
+    std::string caption_;
+    bool autoSize_ = false;
+};
+
+// Command button; a graphical one shows a picture.
+class CommandButton : public Control {
+public:
+    CommandButton(Form& form, std::string name, int index = -1) : Control(form, Kind::CommandButton, std::move(name), index) {}
+    const std::string& caption() const { return caption_; }
+    void setCaption(const std::string& c);
+    const std::string& picture() const { return picture_; }
+    void setPicture(const std::string& file);
+    std::string valueText() const override { return caption_; }
+    void copyPropertiesFrom(const Control& other) override;
+
+private:
+    std::string caption_;
+    std::string picture_;
+};
+
+// Image or picture box: a picture file (an empty picture when the file is missing). A picture box
+// also contains controls.
+class PictureControl : public Control {
+public:
+    PictureControl(Form& form, Kind kind, std::string name, int index = -1) : Control(form, kind, std::move(name), index) {}
+    const std::string& picture() const { return picture_; }
+    // Loads the picture; an unreadable or missing file leaves the picture empty.
+    void setPicture(const std::string& file);
+    // Picture size in twips (0 when empty).
+    int pictureWidth() const { return pictureWidth_; }
+    int pictureHeight() const { return pictureHeight_; }
+    bool stretch = false;
+    bool autoSize = false;
+    std::string valueText() const override { return picture_; }
+    void copyPropertiesFrom(const Control& other) override;
+
+private:
+    std::string picture_;
+    int pictureWidth_ = 0;
+    int pictureHeight_ = 0;
+};
+class Image : public PictureControl {
+public:
+    Image(Form& form, std::string name, int index = -1) : PictureControl(form, Kind::Image, std::move(name), index) {}
+};
+class PictureBox : public PictureControl {
+public:
+    PictureBox(Form& form, std::string name, int index = -1) : PictureControl(form, Kind::PictureBox, std::move(name), index) {}
+};
+
+class Frame : public Control {
+public:
+    Frame(Form& form, std::string name, int index = -1) : Control(form, Kind::Frame, std::move(name), index) {}
+    const std::string& caption() const { return caption_; }
+    void setCaption(const std::string& c);
+    bool border = true;
+    std::string valueText() const override { return caption_; }
+    void copyPropertiesFrom(const Control& other) override;
+
+private:
+    std::string caption_;
+};
+
+class CheckBox : public Control {
+public:
+    CheckBox(Form& form, std::string name, int index = -1) : Control(form, Kind::CheckBox, std::move(name), index) {}
+    const std::string& caption() const { return caption_; }
+    void setCaption(const std::string& c);
+    int value() const { return value_; }
+    // 0 unchecked, 1 checked, 2 grayed; raises Click when the value changes.
+    void setValue(int v);
+    std::string valueText() const override { return std::to_string(value_); }
+    void userClick() override;
+    void copyPropertiesFrom(const Control& other) override;
+
+private:
+    std::string caption_;
+    int value_ = 0;
+};
+
+// Option button: selecting one clears the others of its container.
+class OptionButton : public Control {
+public:
+    OptionButton(Form& form, std::string name, int index = -1) : Control(form, Kind::OptionButton, std::move(name), index) {}
+    const std::string& caption() const { return caption_; }
+    void setCaption(const std::string& c);
+    bool value() const { return value_; }
+    // Selecting raises Click when the option was not selected; clearing raises nothing.
+    void setValue(bool v);
+    std::string valueText() const override { return value_ ? "1" : "0"; }
+    void userClick() override;
+    void copyPropertiesFrom(const Control& other) override;
+
+private:
+    std::string caption_;
+    bool value_ = false;
+};
+
+// The entries of a list or combo box: texts with their item data.
+class ListControl : public Control {
+public:
+    ListControl(Form& form, Kind kind, std::string name, int index) : Control(form, kind, std::move(name), index) {}
+    // Appends, or inserts at position; a sorted list places the entry by text. Sets newIndex().
+    void addItem(const std::string& text, int position = -1);
+    void removeItem(int position);
+    void clear();
+    int listCount() const { return static_cast<int>(items_.size()); }
+    std::string list(int position) const;
+    void setList(int position, const std::string& text);
+    long itemData(int position) const;
+    void setItemData(int position, long data);
+    int newIndex() const { return newIndex_; }
+    int listIndex() const { return listIndex_; }
+    // Selecting from code raises Click when the selection changes; -1 selects nothing.
+    virtual void setListIndex(int position);
+    bool sorted = false;
+    // The position of the entry whose text (trailing blanks removed) is text; -1 when none.
+    int findEntry(const std::string& text) const;
+    std::string valueText() const override;
+    void copyPropertiesFrom(const Control& other) override;
+    // The user's choice of an entry: Click even when the entry was already selected.
+    void userChoose(int position);
+
+protected:
+    struct Item {
+        std::string text;
+        long data = 0;
+    };
+    std::vector<Item> items_;
+    int listIndex_ = -1;
+    int newIndex_ = -1;
+};
+
+class ListBox : public ListControl {
+public:
+    ListBox(Form& form, std::string name, int index = -1) : ListControl(form, Kind::ListBox, std::move(name), index) {}
+};
+
+class ComboBox : public ListControl {
+public:
+    ComboBox(Form& form, std::string name, int index = -1) : ListControl(form, Kind::ComboBox, std::move(name), index) {}
+    // 0 drop-down combo (editable text), 2 drop-down list.
+    int style = 2;
+    const std::string& text() const { return text_; }
+    // An editable combo's text; raises Change when it differs.
+    void setText(const std::string& t);
+    void setListIndex(int position) override;
+    std::string valueText() const override;
+    void userKey(int keyAscii) override;
+
+private:
+    std::string text_;
+};
+
+class Timer : public Control {
+public:
+    Timer(Form& form, std::string name, int index = -1) : Control(form, Kind::Timer, std::move(name), index) { setVisible(false); }
+    int interval = 0;  // milliseconds
+    bool timerEnabled = true;
+};
+
+// Date picker: its value is a date; a custom display format may be set.
+class DTPicker : public Control {
+public:
+    DTPicker(Form& form, std::string name, int index = -1);
+    const Date& value() const { return value_; }
+    // Raises Change when the date differs.
+    void setValue(const Date& d);
+    std::string customFormat = "dd-MM-yyyy";
+    std::string valueText() const override;
+
+private:
+    Date value_;
+};
+
+}  // namespace plat

@@ -1,0 +1,189 @@
+#include "Form.h"
+
+#include <algorithm>
+
+#include "Backend.h"
+#include "Guard.h"
+#include "RuntimeError.h"
+
+namespace plat {
+
+namespace {
+std::vector<Form*>& registry() {
+    static std::vector<Form*> forms;
+    return forms;
+}
+}  // namespace
+
+const std::vector<Form*>& Form::all() { return registry(); }
+
+[[noreturn]] void raiseSubscriptOutOfRange(const std::string& name, int index) {
+    throw RuntimeError(ErrorCode::SubscriptOutOfRange,
+                       "El subíndice está fuera del intervalo (" + name + "(" + std::to_string(index) + "))");
+}
+
+Form::Form(std::string name) : name_(std::move(name)) { registry().push_back(this); }
+
+Form::~Form() {
+    backend().formDestroyed(*this);
+    auto& r = registry();
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+}
+
+void Form::attach(Control* c) { controls_.push_back(c); }
+
+void Form::detach(Control* c) {
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
+    if (active_ == c) active_ = nullptr;
+    if (leaving_ == c) leaving_ = nullptr;
+    if (redirect_ == c) redirect_ = nullptr;
+}
+
+void Form::setCaption(const std::string& c) {
+    caption_ = c;
+    backend().formChanged(*this);
+}
+
+void Form::move(int left, int top, int width, int height) {
+    const bool resized = width != width_ || height != height_;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    backend().formChanged(*this);
+    if (resized && loaded_) guard(on.resize);
+}
+
+int Form::scaleWidth() const { return std::max(0, width_ - (borderless ? 0 : kFrameWidth)); }
+int Form::scaleHeight() const { return std::max(0, height_ - (borderless ? 0 : kFrameHeight)); }
+
+void Form::setWindowState(int s) {
+    if (s == windowState_) return;
+    windowState_ = s;
+    backend().formChanged(*this);
+    if (loaded_) guard(on.resize);
+}
+
+void Form::setMousePointer(int p) {
+    mousePointer_ = p;
+    backend().mousePointerChanged(p);
+}
+
+void Form::load() {
+    if (loaded_) return;
+    loaded_ = true;
+    guard(on.load);
+}
+
+void Form::show() {
+    load();
+    if (visible_) return;
+    visible_ = true;
+    backend().formChanged(*this);
+    guard(on.resize);
+    guard(on.activate);
+    if (!active_) {
+        Control* first = nextInTabOrder(nullptr);
+        if (first) moveFocus(first);
+    }
+}
+
+void Form::showModal() {
+    modal_ = true;
+    show();
+    if (visible_) backend().runModal(*this);
+    modal_ = false;
+}
+
+void Form::hide() {
+    if (!visible_) return;
+    visible_ = false;
+    backend().formChanged(*this);
+}
+
+bool Form::unload() {
+    if (!loaded_) {
+        hide();
+        return true;
+    }
+    bool cancel = false;
+    guard([&] { if (on.queryUnload) on.queryUnload(cancel, vbFormCode); });
+    if (cancel) return false;
+    guard(on.unload);
+    loaded_ = false;
+    active_ = nullptr;
+    hide();
+    return true;
+}
+
+void Form::userClose() {
+    bool cancel = false;
+    guard([&] { if (on.queryUnload) on.queryUnload(cancel, vbFormControlMenu); });
+    if (cancel) return;
+    guard(on.unload);
+    loaded_ = false;
+    active_ = nullptr;
+    hide();
+}
+
+Control* Form::find(const std::string& name, int index) const {
+    for (Control* c : controls_)
+        if (c->name() == name && c->index() == index) return c;
+    return nullptr;
+}
+
+bool Form::moveFocus(Control* target) {
+    if (!target || !target->canFocus()) return false;
+    if (leaving_) {
+        // A LostFocus handler moves the focus itself: the pending move is dropped and this one
+        // completes once the handler has returned.
+        redirect_ = target;
+        ++focusMoves_;
+        return false;
+    }
+    Control* from = active_;
+    if (from == target) return true;
+    if (from) {
+        if (!from->raiseValidate()) return false;
+        const unsigned long before = ++focusMoves_;
+        leaving_ = from;
+        redirect_ = nullptr;
+        from->raiseLostFocus();
+        leaving_ = nullptr;
+        if (focusMoves_ != before) {
+            Control* again = redirect_;
+            redirect_ = nullptr;
+            if (again && again->canFocus()) {
+                active_ = again;
+                backend().focusChanged(*this);
+                again->raiseGotFocus();
+            }
+            return active_ == target;
+        }
+    }
+    if (!target->canFocus()) return false;
+    active_ = target;
+    ++focusMoves_;
+    backend().focusChanged(*this);
+    target->raiseGotFocus();
+    return active_ == target;
+}
+
+void Form::focusLost(Control* c) {
+    if (active_ == c) active_ = nullptr;
+}
+
+Control* Form::nextInTabOrder(Control* from, bool backwards) const {
+    std::vector<Control*> order;
+    for (Control* c : controls_)
+        if (c->tabStop() && c->canFocus()) order.push_back(c);
+    std::stable_sort(order.begin(), order.end(), [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
+    if (order.empty()) return nullptr;
+    auto it = std::find(order.begin(), order.end(), from);
+    if (it == order.end()) return backwards ? order.back() : order.front();
+    if (backwards) return it == order.begin() ? order.back() : *(it - 1);
+    ++it;
+    return it == order.end() ? order.front() : *it;
+}
+
+}  // namespace plat

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Form.h"
+#include "platform/MsgBox.h"
+#include "platform/RuntimeError.h"
+#include "platform/headless/HeadlessBackend.h"
+
+using namespace plat;
+
+namespace {
+
+struct Fixture : ::testing::Test {
+    headless::HeadlessBackend& hb = headless::install();
+    void SetUp() override { hb.reset(); }
+};
+
+// A field with a range check in its LostFocus, as the calculator windows have, and the latch.
+struct CheckedForm : Form {
+    TextBox Importe{*this, "Importe"};
+    TextBox Otro{*this, "Otro"};
+    CommandButton Siguiente{*this, "Siguiente"};
+    bool hayError = false;
+    std::vector<std::string> log;
+
+    CheckedForm() : Form("CheckedForm") {
+        Importe.on.gotFocus = [this] {
+            log.push_back("Importe.GotFocus");
+            hayError = false;
+        };
+        Importe.on.lostFocus = [this] {
+            log.push_back("Importe.LostFocus");
+            if (hayError) return;
+            if (Importe.text() != "ok") {
+                MsgBox("mal", vbExclamation, "Comunicación de error");
+                Importe.setFocus();
+                hayError = true;
+            }
+        };
+        Otro.on.gotFocus = [this] { log.push_back("Otro.GotFocus"); };
+        Otro.on.lostFocus = [this] { log.push_back("Otro.LostFocus"); };
+        Siguiente.on.click = [this] { log.push_back("Siguiente.Click"); };
+        show();
+    }
+};
+
+}  // namespace
+
+TEST_F(Fixture, FailedCheckShowsOneMessageKeepsFocusAndClearsLatchWhenFocusReturns) {
+    CheckedForm f;
+    ASSERT_EQ(f.activeControl(), &f.Importe);
+    f.log.clear();
+    f.Importe.setText("12");
+
+    EXPECT_FALSE(f.moveFocus(&f.Otro));
+
+    EXPECT_EQ(hb.boxes.size(), 1u);
+    EXPECT_EQ(f.activeControl(), &f.Importe);
+    // The move to Otro is dropped: Otro gets no GotFocus; the field gets the focus back after its
+    // LostFocus has set the latch, so the latch is clear again.
+    EXPECT_EQ(f.log, (std::vector<std::string>{"Importe.LostFocus", "Importe.GotFocus"}));
+    EXPECT_FALSE(f.hayError);
+
+    f.Importe.setText("ok");
+    EXPECT_TRUE(f.moveFocus(&f.Otro));
+    EXPECT_EQ(f.activeControl(), &f.Otro);
+    EXPECT_EQ(hb.boxes.size(), 1u);
+}
+
+TEST_F(Fixture, ClickOnButtonDoesNotHappenWhenTheFieldKeepsTheFocus) {
+    CheckedForm f;
+    f.Importe.setText("12");
+    f.log.clear();
+    f.Siguiente.userClick();
+    EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "Siguiente.Click"), 0);
+    f.Importe.setText("ok");
+    f.Siguiente.userClick();
+    EXPECT_EQ(f.log.back(), "Siguiente.Click");
+}
+
+TEST_F(Fixture, ValidateCancelKeepsTheFocusWithoutLostFocus) {
+    CheckedForm f;
+    f.Importe.on.validate = [](bool& cancel) { cancel = true; };
+    f.log.clear();
+    EXPECT_FALSE(f.moveFocus(&f.Otro));
+    EXPECT_TRUE(f.log.empty());
+    EXPECT_EQ(f.activeControl(), &f.Importe);
+}
+
+TEST_F(Fixture, AssignmentsRaiseTheirEventsBeforeReturning) {
+    Form f("F");
+    TextBox t(f, "T");
+    ComboBox c(f, "C");
+    CheckBox k(f, "K");
+    DTPicker d(f, "D");
+    std::vector<std::string> log;
+    t.on.change = [&] { log.push_back("T.Change:" + t.text()); };
+    c.on.click = [&] { log.push_back("C.Click:" + std::to_string(c.listIndex())); };
+    k.on.click = [&] { log.push_back("K.Click:" + std::to_string(k.value())); };
+    d.on.change = [&] { log.push_back("D.Change"); };
+    c.addItem("uno");
+    c.addItem("dos");
+
+    t.setText("a");
+    t.setText("a");  // same text: no Change
+    c.setListIndex(1);
+    c.setListIndex(1);  // same selection: no Click
+    k.setValue(1);
+    k.setValue(1);
+    d.setValue(Date::fromYmd(2005, 3, 5));
+    EXPECT_EQ(log, (std::vector<std::string>{"T.Change:a", "C.Click:1", "K.Click:1", "D.Change"}));
+    EXPECT_EQ(c.text(), "dos");
+}
+
+TEST_F(Fixture, OptionGroupKeepsOneSelectedPerContainerAndRunsTheClick) {
+    Form f("F");
+    Frame marco(f, "Marco");
+    ControlArray<OptionButton> Opcion(f, "Opcion");
+    OptionButton fuera(f, "Fuera");
+    int clicked = -1;
+    Opcion.on.click = [&](int i) { clicked = i; };
+    for (int i = 0; i < 3; ++i) Opcion.add(i).setContainer(&marco);
+    fuera.setValue(true);
+
+    Opcion[2].setValue(true);
+    EXPECT_EQ(clicked, 2);
+    Opcion[0].setValue(true);
+    EXPECT_EQ(clicked, 0);
+    EXPECT_FALSE(Opcion[2].value());
+    EXPECT_TRUE(fuera.value());  // another container is another group
+}
+
+TEST_F(Fixture, ControlArraysLoadedAtRunTimeAndWithoutElementZero) {
+    Form f("F");
+    ControlArray<TextBox> Base(f, "Base");
+    Base.add(1).setText("uno");
+    Base[1].move(100, 200, 300, 400);
+    Base[1].setMaxLength(9);
+    TextBox& nuevo = Base.load(5);
+    EXPECT_EQ(Base.lbound(), 1);
+    EXPECT_EQ(Base.ubound(), 5);
+    EXPECT_FALSE(nuevo.visible());
+    EXPECT_EQ(nuevo.left(), 100);
+    EXPECT_EQ(nuevo.maxLength(), 9);
+    EXPECT_EQ(f.find("Base", 5), &nuevo);
+    EXPECT_THROW(Base[0], RuntimeError);
+
+    int changed = -1;
+    Base.on.change = [&](int i) { changed = i; };
+    nuevo.setText("x");
+    EXPECT_EQ(changed, 5);
+    Base.unload(5);
+    EXPECT_EQ(f.find("Base", 5), nullptr);
+}
+
+TEST_F(Fixture, VisibleIsTheControlsOwnFlagAndZOrderBringsToFront) {
+    Form f("F");
+    Frame pantalla(f, "Pantalla");
+    Label etiqueta(f, "Etiqueta");
+    etiqueta.setContainer(&pantalla);
+    f.show();
+    pantalla.setVisible(false);
+    EXPECT_TRUE(etiqueta.visible());
+    EXPECT_FALSE(etiqueta.shown());
+
+    Frame otra(f, "Otra");
+    EXPECT_GT(otra.zPosition(), pantalla.zPosition());
+    pantalla.zOrder(0);
+    EXPECT_GT(pantalla.zPosition(), otra.zPosition());
+    pantalla.zOrder(1);
+    EXPECT_LT(pantalla.zPosition(), etiqueta.zPosition());
+}
+
+TEST_F(Fixture, TypingGoesThroughTheKeyFilterAndMaxLength) {
+    Form f("F");
+    TextBox t(f, "T");
+    t.setMaxLength(4);
+    t.on.keyPress = [](int& k) {
+        if (k == '.') k = ',';
+        else if (k != 8 && (k < '0' || k > '9') && k != ',') k = 0;
+    };
+    f.show();
+    for (char ch : std::string("1a2.5x9")) t.userKey(static_cast<unsigned char>(ch));
+    EXPECT_EQ(t.text(), "12,5");
+    t.userKey(8);
+    EXPECT_EQ(t.text(), "12,");
+}
+
+TEST_F(Fixture, SortedListKeepsItemDataWithItsEntry) {
+    Form f("F");
+    ListBox l(f, "L");
+    l.sorted = true;
+    for (auto [text, data] : std::vector<std::pair<std::string, long>>{{"carlos", 3}, {"ana", 1}, {"Beatriz", 2}}) {
+        l.addItem(text);
+        l.setItemData(l.newIndex(), data);
+    }
+    EXPECT_EQ(l.list(0), "ana");
+    EXPECT_EQ(l.list(1), "Beatriz");
+    EXPECT_EQ(l.itemData(2), 3);
+    EXPECT_EQ(l.listIndex(), -1);
+    l.removeItem(0);
+    EXPECT_EQ(l.list(0), "Beatriz");
+}
+
+TEST_F(Fixture, MessageBoxesAreRecordedAndAnsweredFromTheQueue) {
+    hb.queueAnswer(vbNo);
+    EXPECT_EQ(MsgBox("¿Seguro?", vbYesNo + vbQuestion, "Confirmación"), vbNo);
+    EXPECT_EQ(MsgBox("¿Otra vez?", vbYesNo + vbQuestion + vbDefaultButton2, "Confirmación"), vbNo);
+    EXPECT_EQ(MsgBox("Hecho"), vbOK);
+    ASSERT_EQ(hb.boxes.size(), 3u);
+    EXPECT_EQ(hb.boxes[2].title, appTitle());
+}
+
+TEST_F(Fixture, AnErrorInAHandlerBecomesAWarningAndTheWindowGoesOn) {
+    Form f("F");
+    CommandButton b(f, "B");
+    b.on.click = [] { throw RuntimeError(ErrorCode::Overflow, "Desbordamiento"); };
+    f.show();
+    b.userClick();
+    ASSERT_EQ(hb.boxes.size(), 1u);
+    EXPECT_EQ(hb.boxes[0].title, "Comunicación de error");
+    EXPECT_EQ(hb.boxes[0].style, vbExclamation);
+}
+
+TEST_F(Fixture, ModalShowRunsTimersBeforeInputAndReturnsWhenHidden) {
+    Form splash("Splash");
+    Timer reloj(splash, "Reloj");
+    reloj.interval = 1000;
+    reloj.on.timer = [&] { splash.hide(); };
+    splash.showModal();
+    EXPECT_FALSE(splash.isVisible());
+
+    Form dialog("Dialogo");
+    bool closed = false;
+    dialog.on.queryUnload = [&](bool&, int mode) { closed = mode == vbFormControlMenu; };
+    dialog.showModal();  // no input queued: closed by its frame
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(Fixture, ResizeRaisedOnMoveAndWindowState) {
+    Form f("F");
+    int resizes = 0;
+    f.on.resize = [&] { ++resizes; };
+    f.show();
+    const int afterShow = resizes;
+    f.move(0, 0, 10000, 8000);
+    EXPECT_EQ(f.scaleWidth(), 10000 - Form::kFrameWidth);
+    f.setWindowState(vbMinimized);
+    EXPECT_EQ(resizes, afterShow + 2);
+}
