@@ -1,0 +1,176 @@
+#include "payroll/engine/NominasDiasNomina.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/Regional.h"
+#include "platform/RuntimeError.h"
+#include "shared/General.h"
+
+namespace NominasDiasNomina {
+namespace {
+
+// Counters are bytes: a result outside 0..255 is an overflow.
+void Suma(std::uint8_t& contador, int n) { contador = plat::Regional::toByte(contador + n); }
+
+// The day d of the payroll month; a day the month does not have cannot be formed.
+plat::Date DiaDelMes(const CalculoNomina& Calculo, int dia) {
+    if (dia < 1 || dia > DiasDelMes(Calculo.Mes) || Calculo.Mes < 1 || Calculo.Mes > 12)
+        throw plat::RuntimeError(plat::ErrorCode::TypeMismatch, "No coinciden los tipos");
+    return plat::Date::fromYmd(AnioNomina, Calculo.Mes, dia);
+}
+
+bool EsLaborable(const CalculoNomina& Calculo, const plat::Date& fecha) {
+    return Calculo.DiasSemana.str().find(LetraDiaSemana(fecha)) != std::string::npos;
+}
+
+bool EnMesDeNomina(const plat::Date& fecha, const CalculoNomina& Calculo) {
+    return fecha.year() == AnioNomina && fecha.month() == Calculo.Mes;
+}
+
+}  // namespace
+
+plat::Date FechaDeTexto(const std::string& texto) {
+    const auto fecha = plat::parseDate(texto);
+    if (!fecha) throw plat::RuntimeError(plat::ErrorCode::TypeMismatch, "No coinciden los tipos");
+    return *fecha;
+}
+
+int DiasDelMes(int mes) {
+    switch (mes) {
+        case 4: case 6: case 9: case 11: return 30;
+        case 2: return plat::Date::daysInMonth(AnioNomina, 2);
+        default: return 31;
+    }
+}
+
+char LetraDiaSemana(const plat::Date& fecha) { return "DLMWJVS"[fecha.weekday() - 1]; }
+
+int DiasLaborablesAnio(const CalculoNomina& Calculo) {
+    const std::string patron = Calculo.DiasSemana.str();
+    const plat::Date inicio = plat::Date::fromYmd(AnioNomina, 1, 1);
+    const int dias = inicio.daysUntil(plat::Date::fromYmd(AnioNomina + 1, 1, 1));
+    int laborables = 0;
+    for (int i = 0; i < dias; ++i)
+        if (patron.find(LetraDiaSemana(inicio.addDays(i))) != std::string::npos) ++laborables;
+    return laborables;
+}
+
+void ClasificaDiasIT(CalculoNomina& Calculo, std::uint8_t primero, std::uint8_t ultimo) {
+    std::uint8_t k = Calculo.NumeroDiaIT;
+    for (int d = primero; d <= ultimo; ++d) {
+        Suma(k, 1);
+        std::uint8_t* dias = &Calculo.DiasITDesde21;
+        std::uint8_t* laborables = &Calculo.LaborablesITDesde21;
+        if (k <= 3) {
+            dias = &Calculo.DiasIT1a3;
+            laborables = &Calculo.LaborablesIT1a3;
+        } else if (k <= 15) {
+            dias = &Calculo.DiasIT4a15;
+            laborables = &Calculo.LaborablesIT4a15;
+        } else if (k <= 20) {
+            dias = &Calculo.DiasIT16a20;
+            laborables = &Calculo.LaborablesIT16a20;
+        }
+        Suma(*dias, 1);
+        const bool laborable = EsLaborable(Calculo, DiaDelMes(Calculo, d));
+        if (!Calculo.ContratoTPH || laborable) {
+            Suma(Calculo.LaborablesIT, 1);
+            Suma(*laborables, 1);
+        }
+    }
+    Calculo.NumeroDiaIT = k;
+}
+
+void AplicaIncidencia(CalculoNomina& Calculo, std::uint8_t primero, std::uint8_t ultimo, const std::string& tipo) {
+    const double clase = plat::Regional::val(tipo);
+    if (clase == 0) return;
+    // A last day before the first is a negative byte.
+    std::uint8_t n = plat::Regional::toByte(ultimo - primero);
+    Suma(n, 1);
+    if (clase == 1) {
+        Suma(Calculo.DiasIT, n);
+        ClasificaDiasIT(Calculo, primero, ultimo);
+    } else if (clase == 2) {
+        // The first day of a work accident is paid by the employer as salary.
+        Suma(Calculo.DiasAccidente, n - 1);
+        for (int d = primero + 1; d <= ultimo; ++d)
+            if (EsLaborable(Calculo, DiaDelMes(Calculo, d))) Suma(Calculo.LaborablesAccidente, 1);
+    } else if (clase == 3) {
+        Suma(Calculo.DiasMaternidad, n);
+        for (int d = primero; d <= ultimo; ++d)
+            if (EsLaborable(Calculo, DiaDelMes(Calculo, d))) Suma(Calculo.LaborablesMaternidad, 1);
+    } else if (clase == 4) {
+        Suma(Calculo.DiasTrabajados, -n);
+        Suma(Calculo.DiasPermiso, n);
+    } else if (clase == 5) {
+        Suma(Calculo.DiasTrabajados, -n);
+        Suma(Calculo.DiasHuelga, n);
+    }
+}
+
+void CalculaDiasNomina(CalculoNomina& Calculo, const RegistroNomina& Supuesto) {
+    for (std::uint8_t* c : {&Calculo.DiasCotizados, &Calculo.DiasCotizadosIncidencia, &Calculo.DiasSinRetribucion,
+                            &Calculo.DiasPermiso, &Calculo.DiasHuelga, &Calculo.DiasSinAlta, &Calculo.DiasIncidencia,
+                            &Calculo.DiasIT, &Calculo.DiasIT1a3, &Calculo.DiasIT4a15, &Calculo.DiasIT16a20,
+                            &Calculo.DiasITDesde21, &Calculo.LaborablesIT, &Calculo.LaborablesIT1a3,
+                            &Calculo.LaborablesIT4a15, &Calculo.LaborablesIT16a20, &Calculo.LaborablesITDesde21,
+                            &Calculo.LaborablesMes, &Calculo.LaborablesAccidente, &Calculo.LaborablesMaternidad,
+                            &Calculo.DiasAccidente, &Calculo.DiasMaternidad, &Calculo.NumeroDiaIT})
+        *c = 0;
+    Calculo.DiasMes = plat::Regional::toByte(DiasDelMes(Calculo.Mes));
+    Calculo.DiasTrabajados = Calculo.DiasMes;
+
+    const plat::Date alta = FechaDeTexto(Supuesto.FechaAlta.str());
+    if (EnMesDeNomina(alta, Calculo)) {
+        Suma(Calculo.DiasSinAlta, alta.day() - 1);
+        Suma(Calculo.DiasTrabajados, -(alta.day() - 1));
+    }
+    if (!General::EstaVacio(Supuesto.FechaBaja.str())) {
+        const plat::Date baja = FechaDeTexto(Supuesto.FechaBaja.str());
+        if (EnMesDeNomina(baja, Calculo)) {
+            Suma(Calculo.DiasSinAlta, Calculo.DiasMes - baja.day());
+            Suma(Calculo.DiasTrabajados, -(Calculo.DiasMes - baja.day()));
+        }
+    }
+    if (Calculo.ContratoTPH)
+        for (int d = 1; d <= Calculo.DiasMes; ++d)
+            if (EsLaborable(Calculo, DiaDelMes(Calculo, d))) Suma(Calculo.LaborablesMes, 1);
+
+    for (int i = 0; i < 2; ++i)
+        AplicaIncidencia(Calculo, Supuesto.DiaInicioIncidencia[i], Supuesto.DiaFinIncidencia[i],
+                         Supuesto.Incidencia[i].str());
+
+    Calculo.DiasIT = 0;
+    for (std::uint8_t banda : {Calculo.DiasIT1a3, Calculo.DiasIT4a15, Calculo.DiasIT16a20, Calculo.DiasITDesde21})
+        Suma(Calculo.DiasIT, banda);
+    Calculo.DiasIncidencia = 0;
+    for (std::uint8_t dias : {Calculo.DiasIT, Calculo.DiasAccidente, Calculo.DiasMaternidad})
+        Suma(Calculo.DiasIncidencia, dias);
+    Calculo.DiasTrabajados = static_cast<std::uint8_t>(std::max(Calculo.DiasTrabajados - Calculo.DiasIncidencia, 0));
+    Calculo.DiasSinRetribucion = 0;
+    for (std::uint8_t dias : {Calculo.DiasPermiso, Calculo.DiasHuelga, Calculo.DiasSinAlta})
+        Suma(Calculo.DiasSinRetribucion, dias);
+
+    const int laborablesIncidencia =
+        Calculo.LaborablesIT + Calculo.LaborablesAccidente + Calculo.LaborablesMaternidad;
+    if (laborablesIncidencia > 0 && Calculo.ContratoTPH) {
+        // More pattern days of incidences than pattern days in the month is an overflow.
+        Calculo.DiasTrabajados = Calculo.LaborablesMes;
+        for (std::uint8_t dias : {Calculo.LaborablesIT, Calculo.LaborablesAccidente, Calculo.LaborablesMaternidad})
+            Suma(Calculo.DiasTrabajados, -dias);
+    }
+
+    Calculo.DiasCotizados = GrupoMensual(Calculo) ? 30 : Calculo.DiasMes;
+    if (Calculo.DiasSinRetribucion > 0) {
+        Calculo.DiasCotizados = Calculo.DiasTrabajados;
+        Suma(Calculo.DiasCotizados, Calculo.DiasIncidencia);
+    }
+    Calculo.DiasCotizadosIncidencia = 0;
+    if (Calculo.DiasIncidencia > 0) {
+        Calculo.DiasCotizadosIncidencia = Calculo.DiasCotizados;
+        Suma(Calculo.DiasCotizadosIncidencia, -Calculo.DiasTrabajados);
+    }
+}
+
+}  // namespace NominasDiasNomina

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "payroll/engine/CalculoNomina.h"
+#include "payroll/engine/RegistroNomina.h"
+#include "platform/Date.h"
+
+// Day accounting of the payroll month: turns the dates, the incidences and the weekly pattern into
+// the day counters of the work record.
+namespace NominasDiasNomina {
+
+// The payroll year is a constant of the engine, not an input.
+inline constexpr int AnioNomina = 2005;
+
+// Groups 1 to 7 are contracted by the month and reckon 30 days; 8 to 11 by the day.
+inline bool GrupoMensual(const CalculoNomina& Calculo) { return Calculo.Grupo < 8; }
+
+// Fills every day counter of Calculo.
+void CalculaDiasNomina(CalculoNomina& Calculo, const RegistroNomina& Supuesto);
+// Adds one incidence of the month (days primero..ultimo, type "1".."5") to the counters.
+void AplicaIncidencia(CalculoNomina& Calculo, std::uint8_t primero, std::uint8_t ultimo, const std::string& tipo);
+// Adds the days primero..ultimo of a common incapacity to the bands 1-3, 4-15, 16-20 and 21 on.
+void ClasificaDiasIT(CalculoNomina& Calculo, std::uint8_t primero, std::uint8_t ultimo);
+// "D" Sunday, "L" Monday, "M", "W", "J", "V", "S" Saturday.
+char LetraDiaSemana(const plat::Date& fecha);
+// Days of 2005 whose letter occurs in Calculo.DiasSemana.
+int DiasLaborablesAnio(const CalculoNomina& Calculo);
+// Days of month 1..12 of 2005; 0 is the December before and 13 the January after.
+int DiasDelMes(int mes);
+
+// The date of a date field of the case; a text that is not a date raises a conversion error.
+plat::Date FechaDeTexto(const std::string& texto);
+
+}  // namespace NominasDiasNomina

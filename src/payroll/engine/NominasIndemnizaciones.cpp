@@ -1,0 +1,154 @@
+#include "payroll/engine/NominasIndemnizaciones.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "payroll/engine/NominasDiasNomina.h"
+#include "platform/Control.h"
+#include "platform/Regional.h"
+#include "shared/General.h"
+
+namespace NominasIndemnizaciones {
+namespace {
+
+// Shares of the daily regulatory base that the benefits pay in 2005.
+constexpr double PorcentajeDesempleoParcial2005 = 70;
+constexpr double FactorIT4a20 = 0.6;
+constexpr double FactorITDesde21 = 0.75;
+constexpr double FactorAccidente = 0.75;
+constexpr double DiasMesComercial = 30;
+constexpr int FilasExtraFiniquito = 4;
+
+double R2(double x) { return General::Redondea(x, 2); }
+
+int Meses(const plat::Date& d) { return 12 * d.year() + d.month(); }
+bool EsPrimeroDeMes(const plat::Date& d) { return d.day() == 1; }
+
+struct ParametrosExtincion {
+    int dias, compensacion, maximo;
+};
+// Days per year worked, compensation days and cap in months of the eight termination types.
+constexpr std::array<ParametrosExtincion, 8> Extinciones{{
+    {45, 0, 42}, {20, 0, 12}, {20, 0, 12}, {20, 0, 12}, {45, 0, 42}, {30, 0, 1}, {0, 12, 3}, {0, 0, 0}}};
+
+}  // namespace
+
+void PrestacionDesempleoParcial(CalculoNomina& Calculo) {
+    if (Calculo.CoefDesempleo > 0) {
+        Calculo.ImporteDP =
+            R2(Calculo.Promedio6Meses * Calculo.CoefDesempleo * PorcentajeDesempleoParcial2005 / 100);
+        Calculo.CompensacionDP += Calculo.ImporteDP;
+    } else {
+        Calculo.ImporteDP = 0;
+    }
+}
+
+void PrestacionITComun(CalculoNomina& Calculo) {
+    const double b = Calculo.BaseDiariaIT;
+    const bool tph = Calculo.ContratoTPH;
+    // Days 1 to 3 of an incapacity carry no benefit.
+    const int dias4a15 = tph ? Calculo.LaborablesIT4a15 : Calculo.DiasIT4a15;
+    const int dias16a20 = tph ? Calculo.LaborablesIT16a20 : Calculo.DiasIT16a20;
+    const int desde21 = tph ? Calculo.LaborablesITDesde21 : Calculo.DiasITDesde21;
+    Calculo.ITCargoEmpresa = R2(dias4a15 * b * FactorIT4a20);
+    Calculo.CompensacionIT = R2(dias16a20 * b * FactorIT4a20) + R2(desde21 * b * FactorITDesde21);
+    Calculo.ImporteIT = Calculo.ITCargoEmpresa + Calculo.CompensacionIT;
+}
+
+void PrestacionITAccidente(CalculoNomina& Calculo) {
+    const int dias = Calculo.ContratoTPH ? Calculo.LaborablesAccidente : Calculo.DiasAccidente;
+    Calculo.ImporteAT = R2(Calculo.BaseDiariaAT * FactorAccidente) * dias;
+}
+
+void CalculaPrestaciones(CalculoNomina& Calculo) {
+    PrestacionDesempleoParcial(Calculo);
+    PrestacionITComun(Calculo);
+    PrestacionITAccidente(Calculo);
+}
+
+double ImporteDevengado(const std::string& inicio, const std::string& fin, double importe,
+                        const CalculoNomina& Calculo) {
+    const std::optional<plat::Date> p1 = plat::parseDate(inicio), p2 = plat::parseDate(fin);
+    if (!p1 || !p2 || importe == 0) return 0;
+    const plat::Date b = NominasDiasNomina::FechaDeTexto(Calculo.FechaBaja.str());
+    const bool acabadoAntes = p2->year() == NominasDiasNomina::AnioNomina && p2->month() < Calculo.Mes;
+    if (*p1 > b || *p1 == *p2 || acabadoAntes) return 0;
+    const plat::Date desde = *p1 > Calculo.FechaAlta ? *p1 : Calculo.FechaAlta;
+    const plat::Date hasta = b > *p2 ? *p2 : b;
+    // A period that ended before the start date accrues nothing (not a negative amount).
+    if (desde > hasta) return 0;
+    const double dias = General::Divide(desde.daysUntil(hasta) + 1, p1->daysUntil(*p2) + 1);
+    if (!NominasDiasNomina::GrupoMensual(Calculo)) return R2(dias * DiasMesComercial * importe);
+    if (EsPrimeroDeMes(desde) && EsPrimeroDeMes(hasta.addDays(1)) && EsPrimeroDeMes(b.addDays(1)))
+        return R2(General::Divide(Meses(hasta) - Meses(desde) + 1, Meses(*p2) - Meses(*p1) + 1) * importe);
+    return R2(dias * importe);
+}
+
+void VacacionesFiniquito(CalculoNomina& Calculo, const RegistroNomina& Supuesto) {
+    Calculo.VacacionesFiniquito = ImporteDevengado(Supuesto.FechaInicioVacaciones.str(),
+                                                   Supuesto.FechaFinVacaciones.str(), Supuesto.ImporteVacaciones,
+                                                   Calculo);
+    if (Supuesto.DiasVacaciones > 0) {
+        // A whole-number product, as the amount is stored in whole euros.
+        const double disfrutadas =
+            plat::Regional::toLong(double(Supuesto.DiasVacaciones) * Supuesto.ImporteVacaciones);
+        Calculo.VacacionesFiniquito -=
+            NominasDiasNomina::GrupoMensual(Calculo) ? R2(disfrutadas / DiasMesComercial) : disfrutadas;
+    }
+}
+
+void PagaExtraFiniquito(CalculoNomina& Calculo, const RegistroNomina& Supuesto, int fila) {
+    Calculo.ExtraFiniquito[fila] = ImporteDevengado(Supuesto.FechaInicioFiniquito[fila].str(),
+                                                    Supuesto.FechaFinFiniquito[fila].str(),
+                                                    Supuesto.ImporteFiniquito[fila], Calculo);
+}
+
+void CalculaIndemnizacion(CalculoNomina& Calculo, const RegistroNomina& Supuesto) {
+    const plat::Date alta = NominasDiasNomina::FechaDeTexto(Supuesto.FechaAlta.str());
+    const plat::Date finServicio = NominasDiasNomina::FechaDeTexto(Supuesto.FechaBaja.str()).addDays(1);
+    const double anios = (Meses(finServicio) - Meses(alta)) / 12.0;
+
+    const bool mensual = NominasDiasNomina::GrupoMensual(Calculo);
+    const double salarioDiario = R2(Calculo.SalarioMensual / DiasMesComercial);
+    const double diario = salarioDiario + (mensual ? R2(Calculo.ProrrataExtras / DiasMesComercial) : Calculo.ProrrataExtras);
+    const double pagaMensual =
+        Calculo.SalarioMensual + (mensual ? Calculo.ProrrataExtras : Calculo.ProrrataExtras * DiasMesComercial);
+    const std::int32_t tope = plat::Regional::toLong(pagaMensual * Supuesto.MaximoMeses);
+
+    // Severance and compensation share the one cap.
+    const auto importe = [&](double diasPorAnio) {
+        const std::int32_t cantidad = plat::Regional::toLong(diario * (diasPorAnio * anios));
+        return cantidad > tope && tope > 0 ? tope : cantidad;
+    };
+    Calculo.Indemnizacion = importe(Supuesto.DiasIndemnizacion);
+    Calculo.Compensacion = importe(Supuesto.DiasCompensacion);
+}
+
+void CalculaPreaviso(CalculoNomina& Calculo, const RegistroNomina&) {
+    Calculo.Preaviso = plat::Regional::toLong(Calculo.SalarioMensual);
+}
+
+void CalculaFiniquito(CalculoNomina& Calculo, const RegistroNomina& Supuesto) {
+    Calculo.VacacionesFiniquito = 0;
+    for (int i = 0; i < FilasExtraFiniquito; ++i) Calculo.ExtraFiniquito[i] = 0;
+    Calculo.Indemnizacion = 0;
+    Calculo.Compensacion = 0;
+    Calculo.Preaviso = 0;
+    if (!plat::parseDate(Calculo.FechaBaja.str())) return;
+
+    VacacionesFiniquito(Calculo, Supuesto);
+    for (int i = 0; i < FilasExtraFiniquito; ++i) PagaExtraFiniquito(Calculo, Supuesto, i);
+    if (Supuesto.Extincion) CalculaIndemnizacion(Calculo, Supuesto);
+    if (Supuesto.Preaviso) CalculaPreaviso(Calculo, Supuesto);
+}
+
+void PonParametrosExtincion(int tipo, plat::TextBox& dias, plat::TextBox& compensacion, plat::TextBox& maximo) {
+    if (tipo < 0 || tipo >= static_cast<int>(Extinciones.size())) return;
+    const ParametrosExtincion& p = Extinciones[tipo];
+    dias.setText(std::to_string(p.dias));
+    compensacion.setText(std::to_string(p.compensacion));
+    maximo.setText(std::to_string(p.maximo));
+}
+
+}  // namespace NominasIndemnizaciones

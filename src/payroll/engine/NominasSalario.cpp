@@ -1,0 +1,188 @@
+#include "payroll/engine/NominasSalario.h"
+
+#include <cstdint>
+
+#include "payroll/engine/NominasConceptos.h"
+#include "payroll/engine/NominasDiasNomina.h"
+#include "payroll/engine/NominasTiposDeContrato.h"
+#include "platform/RuntimeError.h"
+#include "shared/General.h"
+
+namespace NominasSalario {
+namespace {
+
+constexpr int LineasSupuesto = 6;
+constexpr double DiasMesComercial = 30;
+constexpr double MesesAnio = 12;
+constexpr double DiasAnio = 365;
+
+double R2(double x) { return General::Redondea(x, 2); }
+
+bool EsPrimeroDeMes(const plat::Date& d) { return d.day() == 1; }
+int Meses(const plat::Date& d) { return 12 * d.year() + d.month(); }
+
+// The month is paid by days: the days counted depend on flags 2 (incidence) and 3 (unpaid leave).
+double ImportePorDias(const CalculoNomina& c, double mensual, const std::string& flags) {
+    if (c.ContratoTPH && c.LaborablesIT + c.LaborablesAccidente + c.LaborablesMaternidad > 0)
+        return mensual / c.LaborablesMes * c.DiasTrabajados;
+    const double diario = mensual / DiasMesComercial;
+    const bool sinIncidencia = flags[1] == 'S', sinPermiso = flags[2] == 'S';
+    if (sinIncidencia && sinPermiso) return diario * c.DiasTrabajados;
+    int dias = c.DiasTrabajados;
+    if (!sinIncidencia) dias += c.DiasIncidencia;
+    if (!sinPermiso) dias += c.DiasPermiso;
+    return dias == c.DiasMes ? mensual : diario * dias;
+}
+
+void AgregaLinea(CalculoNomina& c, const std::string& codigo, double importe, bool salarial) {
+    // The pay slip has twelve places.
+    if (c.NumLineas >= CalculoNomina::MaxLineas)
+        throw plat::RuntimeError(plat::ErrorCode::SubscriptOutOfRange, "El subíndice está fuera del intervalo");
+    c.ImporteLinea[c.NumLineas] = importe;
+    c.ConceptoLinea[c.NumLineas] = codigo;
+    c.LineaSalarial[c.NumLineas] = salarial;
+    ++c.NumLineas;
+    c.TotalDevengado += importe;
+}
+
+}  // namespace
+
+void ProrrataPagasExtra(CalculoNomina& Calculo, const RegistroNomina& Supuesto) {
+    Calculo.ProrrataExtras = 0;
+    if (Calculo.TipoPaga == 1 || NominasTiposDeContrato::EsContrato087(Calculo.IndiceContrato)) return;
+    const double extras = Supuesto.NumPagas[0] * Supuesto.PagaExtra[0] + Supuesto.NumPagas[1] * Supuesto.PagaExtra[1];
+    if (Calculo.DiasMaternidad > 0 && Calculo.ContratoTPH) {
+        // The days of the 12 months before the leave are divided directly.
+        if (Calculo.Dias12 == 0) throw plat::RuntimeError(plat::ErrorCode::DivisionByZero, "División por cero");
+        Calculo.ProrrataExtras = R2(extras / Calculo.Dias12) * Calculo.DiasTrabajados;
+    } else if (Calculo.ContratoTPH && !General::EstaVacio(Calculo.DiasSemana.str())) {
+        const double diaria = R2(General::Divide(extras, NominasDiasNomina::DiasLaborablesAnio(Calculo)));
+        Calculo.ProrrataExtras = diaria * Calculo.DiasTrabajados;
+    } else {
+        Calculo.ProrrataExtras = R2(extras / (NominasDiasNomina::GrupoMensual(Calculo) ? MesesAnio : DiasAnio));
+    }
+}
+
+void SalarioMensual(CalculoNomina& Calculo, const RegistroNomina& Supuesto) {
+    Calculo.SalarioMensual = 0;
+    if (Calculo.TipoPaga != 0) return;
+    for (int i = 0; i < LineasSupuesto; ++i) {
+        const double importe = Supuesto.Importe[i];
+        // Advances and overtime are not salary of the month.
+        if (!(importe > 0) || std::string("AN/HE/HN/HF").find(Supuesto.Concepto[i].str()) != std::string::npos)
+            continue;
+        const std::string unidad = Supuesto.Periodo[i].str();
+        if (unidad == "M")
+            Calculo.SalarioMensual += importe;
+        else if (unidad == "X" || unidad == "D")
+            Calculo.SalarioMensual += importe * DiasMesComercial;
+    }
+}
+
+double ProporcionPagaExtra(const std::string& inicio, const std::string& fin, const std::string& alta,
+                           const std::string& baja) {
+    using NominasDiasNomina::FechaDeTexto;
+    const plat::Date p1 = FechaDeTexto(inicio), p2 = FechaDeTexto(fin), a = FechaDeTexto(alta);
+    const plat::Date desde = a > p1 ? a : p1;
+    plat::Date hasta = p2;
+    if (!General::EstaVacio(baja)) {
+        const plat::Date b = FechaDeTexto(baja);
+        if (b < p2) hasta = b;
+    }
+    if (desde > hasta) return 0;
+    if (EsPrimeroDeMes(desde) && EsPrimeroDeMes(p1) && EsPrimeroDeMes(hasta.addDays(1)) &&
+        EsPrimeroDeMes(p2.addDays(1)))
+        return double(Meses(hasta) - Meses(desde) + 1) / (Meses(p2) - Meses(p1) + 1);
+    return double(desde.daysUntil(hasta) + 1) / (p1.daysUntil(p2) + 1);
+}
+
+void ProcesaConcepto(CalculoNomina& Calculo, const std::string& codigo, double importe, std::string unidad,
+                     double fraccion, bool pagaExtra) {
+    std::int32_t limite = 0;
+    std::string flags = NominasConceptos::FlagsConcepto(codigo.starts_with("#") ? "PE" : codigo, limite);
+    double k = 1;
+    if (pagaExtra) {
+        // An extra payment is paid whole and enters none of the remunerations.
+        k = fraccion;
+        flags.replace(1, 4, "NNNN");
+    } else if (codigo == "HF" || codigo == "HE" || codigo == "HN") {
+        (codigo == "HF" ? Calculo.BaseHEFuerzaMayor : Calculo.BaseHEOtras) += importe;
+        unidad = "A";
+    }
+    if (codigo == "SP") {
+        Calculo.Especie += importe;
+        Calculo.IRPFEspecie += R2(importe * Calculo.TipoIRPF / 100);
+    }
+
+    double v = 0;
+    if (codigo == "AN") {
+        Calculo.Anticipos += importe;
+    } else if (unidad == "M") {
+        v = importe * k;
+        if (Calculo.DiasTrabajados != Calculo.DiasMes && !pagaExtra) v = ImportePorDias(Calculo, v, flags);
+    } else if (unidad == "D") {
+        v = importe * Calculo.DiasTrabajados;
+    } else if (unidad == "X") {
+        v = importe * (Calculo.DiasCotizados + Calculo.DiasCotizadosIncidencia);
+    } else if (unidad == "A") {
+        v = importe;
+    } else if (unidad == "E") {
+        v = importe * fraccion;
+    }
+
+    v = R2(v);
+    if (flags[3] == 'S') Calculo.RemuneracionCC += v;
+    if (flags[4] == 'S') Calculo.RemuneracionATEP += v;
+    // Partial unemployment leaves only the employer's share of the pay on the slip.
+    if (Calculo.CoefDesempleo > 0 && unidad != "A") v = R2((1 - Calculo.CoefDesempleo) * v);
+    if (v > 0) AgregaLinea(Calculo, codigo, v, flags[0] == 'S');
+    if (flags[5] == 'S') Calculo.BaseIRPF += v;
+}
+
+void CalculaDevengos(CalculoNomina& Calculo, const RegistroNomina& Supuesto) {
+    for (double* f : {&Calculo.RemuneracionCC, &Calculo.RemuneracionATEP, &Calculo.BaseIRPF, &Calculo.BaseHEFuerzaMayor,
+                      &Calculo.BaseHEOtras, &Calculo.TotalDevengado, &Calculo.Anticipos, &Calculo.Especie,
+                      &Calculo.IRPFEspecie, &Calculo.BasePermiso, &Calculo.RemuneracionCCProrrata,
+                      &Calculo.RemuneracionATEPProrrata})
+        *f = 0;
+    Calculo.NumLineas = 0;
+    Calculo.TipoIRPF = Supuesto.PorcentajeIRPF;
+
+    const bool pagaExtra = Calculo.TipoPaga == 1;
+    const auto proporcion = [&] {
+        return ProporcionPagaExtra(Supuesto.FechaExtra1.str(), Supuesto.FechaExtra2.str(), Supuesto.FechaAlta.str(),
+                                   Supuesto.FechaBaja.str());
+    };
+    Calculo.CoefPagaExtra = 1.0;
+    if (pagaExtra) {
+        Calculo.CoefPagaExtra = proporcion();
+    } else {
+        for (int i = 0; i < LineasSupuesto; ++i)
+            if (Supuesto.Periodo[i].str() == "E") {
+                Calculo.CoefPagaExtra = proporcion();
+                break;
+            }
+    }
+
+    for (int i = 0; i < LineasSupuesto; ++i)
+        if (Supuesto.Importe[i] > 0)
+            ProcesaConcepto(Calculo, Supuesto.Concepto[i].str(), Supuesto.Importe[i], Supuesto.Periodo[i].str(),
+                            Calculo.CoefPagaExtra, pagaExtra);
+
+    const auto lineaPropia = [&](const char* codigo, double importe) {
+        if (importe != 0) ProcesaConcepto(Calculo, codigo, importe, "A", Calculo.CoefPagaExtra, pagaExtra);
+    };
+    lineaPropia("DP", Calculo.ImporteDP);
+    lineaPropia("IT", Calculo.ImporteIT);
+    lineaPropia("AT", Calculo.ImporteAT);
+    Calculo.ExtrasFiniquito = 0;
+    for (int i = 0; i < 4; ++i)
+        if (Calculo.ExtraFiniquito[i] > 0) Calculo.ExtrasFiniquito += Calculo.ExtraFiniquito[i];
+    lineaPropia("IE", Calculo.Indemnizacion);
+    lineaPropia("IC", Calculo.Compensacion);
+    lineaPropia("IO", Calculo.Preaviso);
+
+    Calculo.RetencionIRPF = R2(Calculo.TipoIRPF * Calculo.BaseIRPF / 100);
+}
+
+}  // namespace NominasSalario
