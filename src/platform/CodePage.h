@@ -9,12 +9,14 @@ namespace plat::CodePage {
 std::string toCp1252(std::string_view utf8);
 std::string fromCp1252(std::string_view bytes);
 
-// Key code (0..255) of the first UTF-8 character of text; '?' (63) when it lies outside the code page.
+// Key code (0..255) of the first UTF-8 character of text; '?' (63) when it lies outside the code page;
+// 0 for an empty text.
 int keyCode(std::string_view utf8Char);
-// The UTF-8 text of one code-page character.
+// The UTF-8 text of one code-page character; RuntimeError(InvalidProcedureCall) outside 0..255, as Chr did.
 std::string charOf(int code);
 
-// Upper case of a text or key code in the code page (ñ -> Ñ, á -> Á), as UCase did.
+// Upper case of a text or key code in the code page (ñ -> Ñ, á -> Á), as UCase did; characters outside
+// the code page are kept as they are.
 std::string upper(std::string_view utf8);
 int upperCode(int code);
 std::string lower(std::string_view utf8);

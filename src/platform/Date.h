@@ -7,7 +7,8 @@
 namespace plat {
 
 // A calendar date stored as the runtime stored it: days from 30-12-1899 (serial 0).
-// Only whole days are used by the calculators.
+// Only whole days are used by the calculators. Reading the calendar of a serial outside 01-01-0100 to
+// 31-12-9999 (a garbage record) raises RuntimeError(Overflow), as does building such a date.
 class Date {
 public:
     Date() = default;
@@ -40,12 +41,14 @@ private:
 };
 
 // Spanish regional reading of a date text, as IsDate/CDate did with the Spanish setting:
-// "d-m-yyyy", "d/m/yyyy", "d.m.yyyy" and two-digit years (0-29 -> 20xx, 30-99 -> 19xx);
-// nullopt when the text is not a date.
+// "d-m-yyyy", "d/m/yyyy", "d.m.yyyy" (blanks also separate), the month as a number or a Spanish name or
+// abbreviation ("5-mar-2005"), two-digit years (0-29 -> 20xx, 30-99 -> 19xx), "yyyy-mm-dd", and "d-m" in
+// the current year of plat::Clock; nullopt when the text is not a date.
 std::optional<Date> parseDate(std::string_view text);
 
-// Format patterns for dates: "dd-mm-yyyy", "dd-MM-yyyy", "mmm-yy", "dd-mmm-yyyy", "d", "dd", "mm", "yyyy",
-// "mmmm" (Spanish month names, lower case as the Spanish setting wrote them).
+// Format patterns for dates: "dd-mm-yyyy", "dd-MM-yyyy", "mmm-yy", "dd-mmm-yyyy", "mmm/yyyy", "d", "dd", "mm",
+// "yyyy", "mmmm" and "dddd" (Spanish month and weekday names, lower case as the Spanish setting wrote them).
+// Other characters are written as they stand.
 std::string formatDate(const Date& date, std::string_view pattern);
 
 }  // namespace plat

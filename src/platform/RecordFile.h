@@ -152,7 +152,9 @@ void unpackRecord(const std::vector<std::uint8_t>& bytes, R& record) {
 
 // A random-access file of fixed-length records, numbered from 1, opened by name in the current folder
 // with a case-insensitive match (created when missing, as Open For Random did).
-// Every failure throws RuntimeError with the file error's number.
+// Every failure throws RuntimeError with the file error's number: PathNotFound (missing folder),
+// PermissionDenied (a read-only file opens for reading, but writing it fails), DiskFull, BadRecordNumber
+// (k < 1). A failed write leaves the file's length as it was.
 class RecordFile {
 public:
     RecordFile(const std::string& name, std::size_t recordLength);

@@ -13,13 +13,17 @@ namespace plat::Regional {
 // CStr of a Double: up to 15 significant digits, "," as decimal point, no grouping, no trailing zeros,
 // exponent form past 15 integer digits or below 1E-4 ("1E+16", "1,5E-05"). 0.6799999999999999 -> "0,68".
 std::string numberText(double value);
-// CStr of a Single: up to 7 significant digits.
+// CStr of a Single: up to 7 significant digits, exponent form past 7 integer digits.
 std::string numberText(float value);
 
 // Format(value, pattern) for the numeric patterns in use: "##,###,###,##0.00", "###,##0.00", "#,##0.00",
 // "0.00", "0", "#,##0", "0.0", "00" and the like ("," grouping, "." decimal point in the pattern;
 // the output uses "." to group and "," as decimal point). Rounds half away from zero on the decimal
-// digits of the value as the runtime did (1010.765 -> "1.010,77").
+// digits of the value as the runtime did (1010.765 -> "1.010,77"). A "0" placeholder forces its digit and
+// every one to its right ("0#" -> "05"); with only "#" a zero integer part is left out (0 with "##" -> "",
+// 0.75 with "#,###,###.##" -> ",75"); the decimal comma is written whenever the pattern has a point
+// (1000 with "#,###,###.##" -> "1.000,"). A result that rounds to zero has no minus sign.
+// Non-finite values (which the runtime could not hold) raise RuntimeError(Overflow) here and in numberText.
 std::string format(double value, std::string_view pattern);
 
 // CDbl/IsNumeric under the regional setting: blanks around, a sign, "." as thousands separator (anywhere

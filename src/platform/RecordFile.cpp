@@ -1,0 +1,143 @@
+#include "RecordFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <limits>
+
+#include "CodePage.h"
+#include "Files.h"
+#include "RuntimeError.h"
+
+namespace plat {
+
+namespace detail {
+
+std::string textFromBytes(const char* bytes, std::size_t n) { return CodePage::fromCp1252(std::string_view(bytes, n)); }
+
+std::string textFromBytesTrimmed(const char* bytes, std::size_t n) {
+    while (n > 0 && bytes[n - 1] == ' ') --n;
+    return textFromBytes(bytes, n);
+}
+
+void bytesFromText(std::string_view utf8, char* bytes, std::size_t n) {
+    const std::string cp = CodePage::toCp1252(utf8);
+    const std::size_t used = std::min(n, cp.size());
+    std::copy_n(cp.data(), used, bytes);
+    std::fill(bytes + used, bytes + n, ' ');
+}
+
+}  // namespace detail
+
+namespace {
+
+// The runtime's file error for an operating-system failure.
+[[noreturn]] void raiseFileError(int error, const std::filesystem::path& path) {
+    const std::string name = " (" + path.string() + ")";
+    switch (error) {
+        case EACCES:
+        case EPERM:
+        case EROFS: throw RuntimeError(ErrorCode::PermissionDenied, "Permiso denegado" + name);
+        case ENOENT:
+        case ENOTDIR: throw RuntimeError(ErrorCode::PathNotFound, "No se ha encontrado la ruta de acceso" + name);
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: throw RuntimeError(ErrorCode::DiskFull, "Disco lleno" + name);
+        case ENAMETOOLONG: throw RuntimeError(ErrorCode::BadFileName, "Nombre o número de archivo incorrecto" + name);
+        default: throw RuntimeError(ErrorCode::PathFileAccess, "Error de acceso a la ruta o el archivo" + name);
+    }
+}
+
+// An open descriptor, closed on every way out.
+class Descriptor {
+public:
+    Descriptor(const std::filesystem::path& path, int flags) : fd_(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int fd() const { return fd_; }
+    // Closing can report a write that failed late; 0 or the error.
+    int close() {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_;
+};
+
+off_t recordOffset(long k, std::size_t length) {
+    if (k < 1 || k > std::numeric_limits<std::int32_t>::max())
+        throw RuntimeError(ErrorCode::BadRecordNumber, "Número de registro incorrecto");
+    return static_cast<off_t>(k - 1) * static_cast<off_t>(length);
+}
+
+}  // namespace
+
+RecordFile::RecordFile(const std::string& name, std::size_t recordLength)
+    : path_(Files::resolve(name)), length_(recordLength) {
+    if (length_ == 0) throw RuntimeError(ErrorCode::InvalidProcedureCall, "Llamada a procedimiento o argumento no válido");
+    // Created when missing; a read-only file still opens, for reading.
+    Descriptor file(path_, O_RDWR | O_CREAT);
+    if (file.fd() < 0 && errno == EACCES) {
+        Descriptor readOnly(path_, O_RDONLY);
+        if (readOnly.fd() >= 0) return;
+    }
+    if (file.fd() < 0) raiseFileError(errno, path_);
+}
+
+long RecordFile::count() const {
+    struct stat info {};
+    if (::stat(path_.c_str(), &info) != 0) raiseFileError(errno, path_);
+    const double records = static_cast<double>(info.st_size) / static_cast<double>(length_);
+    return static_cast<long>(std::nearbyint(records));
+}
+
+std::vector<std::uint8_t> RecordFile::read(long k) const {
+    const off_t offset = recordOffset(k, length_);
+    Descriptor file(path_, O_RDONLY);
+    if (file.fd() < 0) raiseFileError(errno, path_);
+    std::vector<std::uint8_t> bytes(length_, 0);
+    std::size_t done = 0;
+    while (done < length_) {
+        const ssize_t n = ::pread(file.fd(), bytes.data() + done, length_ - done, offset + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) raiseFileError(errno, path_);
+        if (n == 0) break;  // past the end: the rest stays NUL
+        done += static_cast<std::size_t>(n);
+    }
+    return bytes;
+}
+
+void RecordFile::write(long k, const std::vector<std::uint8_t>& bytes) {
+    const off_t offset = recordOffset(k, length_);
+    std::vector<std::uint8_t> record(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), length_)));
+    record.resize(length_, 0);
+
+    Descriptor file(path_, O_WRONLY | O_CREAT);
+    if (file.fd() < 0) raiseFileError(errno, path_);
+    struct stat info {};
+    if (::fstat(file.fd(), &info) != 0) raiseFileError(errno, path_);
+    // A gap before the record reads as NUL: pwrite past the end leaves zeros behind.
+    int error = 0;
+    for (std::size_t done = 0; done < length_ && error == 0;) {
+        const ssize_t n = ::pwrite(file.fd(), record.data() + done, length_ - done, offset + static_cast<off_t>(done));
+        if (n > 0) done += static_cast<std::size_t>(n);
+        else if (n == 0) error = ENOSPC;
+        else if (errno != EINTR) error = errno;
+    }
+    // A failed write takes back what it added at the end, leaving no partial record behind.
+    std::error_code ignored;
+    if (error != 0) std::filesystem::resize_file(path_, static_cast<std::uintmax_t>(info.st_size), ignored);
+    if (const int closeError = file.close(); error == 0) error = closeError;
+    if (error != 0) raiseFileError(error, path_);
+}
+
+}  // namespace plat
