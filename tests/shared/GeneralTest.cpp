@@ -109,7 +109,7 @@ TEST(Conversions, ValorCampoIsSinglePrecisionAndPesetasAEurosRounds) {
     EXPECT_DOUBLE_EQ(VARIOS::PesetasAEuros(1000), 6.01);
 }
 
-TEST(Tests, EstaVacio) {
+TEST(Checks, EstaVacio) {
     EXPECT_TRUE(General::EstaVacio("   "));
     EXPECT_TRUE(General::EstaVacio(std::string(5, '\0')));
     EXPECT_TRUE(General::EstaVacio(Variant()));
@@ -117,7 +117,7 @@ TEST(Tests, EstaVacio) {
     EXPECT_FALSE(General::EstaVacio(" a "));
 }
 
-TEST(Tests, ExisteFicheroCountsOrdinaryFilesOnly) {
+TEST(Checks, ExisteFicheroCountsOrdinaryFilesOnly) {
     const auto carpeta = std::filesystem::temp_directory_path() / "existe_fichero_prueba";
     std::filesystem::create_directories(carpeta / "sub");
     std::ofstream(carpeta / "Datos.NOM") << "x";
