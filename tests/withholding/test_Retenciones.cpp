@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "withholding/Retenciones.h"
+
+namespace {
+
+using Retenciones::Calculo;
+
+RegistroRetencion Empleado(double pago, double gastos, std::int32_t anio, std::uint8_t situacion) {
+    RegistroRetencion r;
+    r.Retribuciones = pago;
+    r.Gastos = gastos;
+    r.AñoNacimiento = anio;
+    r.SituacionFamiliar = situacion;
+    return r;
+}
+
+void AddDescendiente(RegistroRetencion& r, std::int16_t anio, std::uint8_t computo, std::uint8_t grado = 0,
+                     std::int32_t adopcion = 0) {
+    for (auto& d : r.Descendientes)
+        if (d.Presente == 0) {
+            d = {1, anio, computo, adopcion, grado};
+            return;
+        }
+}
+
+// The first worked example: single-rate employee, nobody in the family.
+RegistroRetencion Soltero() { return Empleado(20000, 1270, 1964, 3); }
+
+// The second: married, two children born 1999 and 2003 counted whole.
+RegistroRetencion Familia(double pago, double gastos) {
+    RegistroRetencion r = Empleado(pago, gastos, 1970, 2);
+    AddDescendiente(r, 1999, 1);
+    AddDescendiente(r, 2003, 1);
+    return r;
+}
+
+RegistroRetencion Con(RegistroRetencion r, const std::function<void(RegistroRetencion&)>& cambio) {
+    cambio(r);
+    return r;
+}
+
+// The first example as a regularisation: 10000 received and 1000 withheld so far.
+RegistroRetencion Regularizado(std::uint8_t causa, const std::function<void(RegistroRetencion&)>& cambio = {}) {
+    RegistroRetencion r = Soltero();
+    r.Regularizacion = 1;
+    r.RetribucionAcumulada = 10000;
+    r.RetencionAcumulada = 1000;
+    r.Causa = causa;
+    if (cambio) cambio(r);
+    return r;
+}
+
+struct Cifra {
+    const char* nombre;
+    double Calculo::*campo;
+    double valor;
+};
+
+struct Caso {
+    const char* nombre;
+    RegistroRetencion reg;
+    std::int32_t tipo;
+    double importe;
+    std::vector<Cifra> cifras;
+};
+
+#define CIFRA(campo, valor) Cifra{#campo, &Calculo::campo, valor}
+
+const std::vector<Caso>& Casos() {
+    static const std::vector<Caso> casos = {
+        {"soltero 20000", Soltero(), 14, 2800.00,
+         {CIFRA(RendimientoNeto, 18730), CIFRA(ReduccionTrabajo, 2400), CIFRA(ReduccionesTotales, 5800),
+          CIFRA(BaseRetencion, 12930), CIFRA(CuotaRetencion, 2736.00), CIFRA(LimiteCuota, 4369.75),
+          CIFRA(TipoPrevio, 13.68)}},
+        {"familia 30000", Familia(30000, 1905), 14, 4200.00,
+         {CIFRA(MinimoDescendientes, 2900), CIFRA(IncrementoMenores3, 1200), CIFRA(ReduccionesTotales, 9900),
+          CIFRA(BaseRetencion, 18195), CIFRA(CuotaRetencion, 4164.36), CIFRA(TipoPrevio, 13.88),
+          CIFRA(LimiteCuota, 0)}},
+        {"familia 12000 exenta", Familia(12000, 762), 0, 0, {CIFRA(CuotaRetencion, 0), CIFRA(TipoPrevio, 0)}},
+        {"exenta, contrato inferior al año", Con(Familia(12000, 762), [](auto& r) { r.TipoContrato = 1; }), 2, 240.00,
+         {}},
+        {"exenta, relación especial", Con(Familia(12000, 762), [](auto& r) { r.TipoContrato = 2; }), 15, 1800.00, {}},
+        // Situation 1 without descendants has no exemption limit and no cap.
+        {"situación 1 sin hijos", Empleado(12000, 762, 1964, 1), 7, 840.00,
+         {CIFRA(ReduccionTrabajo, 2803.99), CIFRA(BaseRetencion, 5034.01), CIFRA(CuotaRetencion, 840.96),
+          CIFRA(LimiteCuota, 0)}},
+        {"rendimiento 8200", Empleado(8200, 0, 1964, 3), 2, 164.00,
+         {CIFRA(ReduccionTrabajo, 3500), CIFRA(CuotaRetencion, 195), CIFRA(LimiteCuota, 239.75)}},
+        {"rendimiento 13000", Empleado(13000, 0, 1964, 3), 10, 1300.00, {CIFRA(ReduccionTrabajo, 2400.32)}},
+        {"descendientes por mitades", Con(Soltero(), [](auto& r) {
+             AddDescendiente(r, 1990, 0);
+             AddDescendiente(r, 1992, 0);
+             AddDescendiente(r, 1995, 1);
+         }), 9, 1800.00,
+         {CIFRA(MinimoDescendientes, 3650), CIFRA(IncrementoTresDescendientes, 600)}},
+        {"ascendiente compartido por tres, grado 3", Con(Soltero(), [](auto& r) { r.Ascendientes[0] = {1, 1940, 0, 3, 3}; }),
+         11, 2200.00,
+         {CIFRA(MinimoAscendientes, 266.67), CIFRA(MinimoDiscapacidadAsc, 1666.67), CIFRA(AsistenciaAsc, 666.67),
+          CIFRA(MinimoAscendientes75, 0), CIFRA(ReduccionMayores65, 266.67)}},
+        {"perceptor de 65 años", Empleado(20000, 1270, 1939, 3), 13, 2600.00,
+         {CIFRA(MinimoMayor65, 800), CIFRA(MinimoMayor75, 0)}},
+        {"perceptor de 75 años", Empleado(20000, 1270, 1929, 3), 12, 2400.00,
+         {CIFRA(MinimoMayor65, 800), CIFRA(MinimoMayor75, 1000), CIFRA(ReduccionMayores75, 1000)}},
+        {"perceptor activo con discapacidad del 65 %", Con(Soltero(), [](auto& r) {
+             r.Discapacidad = 1;
+             r.GradoDiscapacidad = 2;
+         }), 0, 0,
+         {CIFRA(ReduccionTrabajadorDiscapacitado, 6200), CIFRA(MinimoDiscapacidad, 5000),
+          CIFRA(AsistenciaPerceptor, 2000), CIFRA(ReduccionDiscapacidad, 7000)}},
+        {"movilidad y prolongación", Con(Soltero(), [](auto& r) { r.Movil = r.Prolon = 1; }), 8, 1600.00,
+         {CIFRA(ReduccionMovilidad, 2400), CIFRA(ReduccionProlongacion, 2400), CIFRA(ReduccionesTotales, 10600)}},
+        {"anualidades por separado", Con(Soltero(), [](auto& r) { r.Anualidades = 3000; }), 12, 2400.00,
+         {CIFRA(CuotaRetencion, 2466.00)}},
+        {"sin Ceuta, tipo previo 15.49", Empleado(20418, 0, 1964, 3), 15, 3062.70, {CIFRA(TipoPrevio, 15.49)}},
+        {"Ceuta y Melilla halves 15.49", Con(Empleado(20418, 0, 1964, 3), [](auto& r) { r.CeutaMelilla = 1; }), 8,
+         1633.44, {CIFRA(TipoPrevio, 7.745)}},
+        {"regularización, otras causas", Regularizado(14), 18, 2800.00, {CIFRA(TipoPrevio, 18)}},
+        {"regularización limitada por TipoA", Regularizado(0, [](auto& r) {
+             r.BaseA = 20000;
+             r.TipoA = 15;
+         }), 15, 2500.00, {}},
+        {"regularización limitada por la retención inicial", Regularizado(0, [](auto& r) {
+             r.BaseA = 12900;
+             r.RetencionInicial = 2700;
+         }), 17, 2700.00, {CIFRA(TipoPrevio, 17.3)}},
+        {"causa 11 nunca limitada", Regularizado(10, [](auto& r) {
+             r.BaseA = 20000;
+             r.TipoA = 15;
+         }), 18, 2800.00, {}},
+        {"causa 15 nunca limitada", Regularizado(14, [](auto& r) {
+             r.BaseA = 12900;
+             r.RetencionInicial = 2700;
+         }), 18, 2800.00, {}},
+        // Ceuta income: the year's rate is not halved, what was withheld counts twice for the new rate.
+        {"regularización en Ceuta", Regularizado(14, [](auto& r) { r.CeutaMelilla = r.Rencemea = 1; }), 4, 1400.00,
+         {CIFRA(TipoPrevio, 4)}},
+        {"regularización limitada con mínimo de Ceuta", Regularizado(0, [](auto& r) {
+             r.CeutaMelilla = 1;
+             r.TipoContrato = 2;
+             r.BaseA = 20000;
+             r.TipoA = 3;
+         }), 8, 1800.00, {}},
+        // Nothing left to pay this year: no rate, the year's withholding is what was withheld.
+        {"regularización sin resto", Regularizado(14, [](auto& r) { r.RetribucionAcumulada = 20000; }), 0, 1000.00,
+         {CIFRA(TipoPrevio, 0)}},
+        {"regularización con resto negativo", Regularizado(0, [](auto& r) {
+             r.RetribucionAcumulada = 25000;
+             r.BaseA = 12900;
+         }), 0, 1000.00, {}},
+        {"regularización sin resto, contrato inferior al año",
+         Regularizado(0, [](auto& r) {
+             r.RetribucionAcumulada = 20000;
+             r.TipoContrato = 1;
+         }), 2, 1000.00, {}},
+        {"sin retribuciones", Empleado(0, 0, 1964, 3), 0, 0, {CIFRA(TipoPrevio, 0)}},
+    };
+    return casos;
+}
+
+class CasosRetencion : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(CasosRetencion, TipoImporteYCifras) {
+    const Caso& c = Casos()[GetParam()];
+    SCOPED_TRACE(c.nombre);
+    const Calculo r = Retenciones::Calcula(c.reg);
+    EXPECT_EQ(r.TipoRetencion, c.tipo);
+    EXPECT_NEAR(r.ImporteRetencion, c.importe, 1e-9);
+    for (const Cifra& f : c.cifras) EXPECT_NEAR(r.*f.campo, f.valor, 1e-9) << f.nombre;
+}
+
+INSTANTIATE_TEST_SUITE_P(EjemplosResueltos, CasosRetencion, testing::Range<std::size_t>(0, Casos().size()));
+
+TEST(Retenciones, EscalaContinuaEnSusTramos) {
+    struct {
+        double base, cuota;
+    } const casos[] = {{0, 0}, {4080, 612}, {14075.99, 3011.04}, {14076, 3011.04}, {26316, 6438.24}, {45900, 13684.32}};
+    for (const auto& c : casos) EXPECT_NEAR(Retenciones::CuotaEscala(c.base), c.cuota, 1e-9) << c.base;
+}
+
+TEST(Retenciones, RedondeaTipoSubeDesdeMedio) {
+    EXPECT_EQ(Retenciones::RedondeaTipo(14.50), 15);
+    EXPECT_EQ(Retenciones::RedondeaTipo(14.49), 14);
+    EXPECT_EQ(Retenciones::RedondeaTipo(7.745), 8);
+    EXPECT_DOUBLE_EQ(Retenciones::Trunca2(13.889), 13.88);
+    EXPECT_DOUBLE_EQ(Retenciones::Trunca2(1730.0 / 10000 * 100), 17.3);
+}
+
+TEST(Retenciones, CuentasDeDescendientesYAscendientes) {
+    RegistroRetencion r = Soltero();
+    AddDescendiente(r, 2003, 1, 2);        // under 3, reduced mobility
+    AddDescendiente(r, 1990, 0, 3, 2003);  // adopted at 13 in 2003
+    AddDescendiente(r, 1970, 1, 1);        // 34: no age count
+    r.Ascendientes[2] = {1, 1925, 0, 1, 0};  // a gap before it still counts
+    const Calculo c = Retenciones::Calcula(r);
+    EXPECT_EQ(c.NumDescendientes, 3);
+    EXPECT_EQ(c.NumDescendientesEntero, 2);
+    EXPECT_EQ(c.NumMenores3, 1);
+    EXPECT_EQ(c.NumEntre3y25, 1);
+    EXPECT_EQ(c.NumAdoptados, 1);
+    EXPECT_EQ(c.NumDescDiscapacidad, 2);
+    EXPECT_EQ(c.NumDescDiscapacidad65, 1);
+    EXPECT_EQ(c.NumDescMovilidad, 1);
+    EXPECT_DOUBLE_EQ(c.IncrementoMenores3, 1200 + 600);
+    EXPECT_DOUBLE_EQ(c.MinimoDescendientes, 1400 + 750 + 2200);
+    EXPECT_DOUBLE_EQ(c.MinimoDiscapacidadDesc, 2000 + 2500 + 2000);
+    EXPECT_DOUBLE_EQ(c.AsistenciaDesc, 2000 + 1000);
+    EXPECT_EQ(c.NumAscendientes, 1);
+    EXPECT_EQ(c.NumAscendientesEntero, 1);
+    EXPECT_EQ(c.NumAscendientes75, 1);
+    EXPECT_DOUBLE_EQ(c.MinimoAscendientes75, 1000);
+    EXPECT_EQ(c.NumAscDiscapacidad, 0);
+}
+
+TEST(Retenciones, AdopcionTardiaNoIncrementa) {
+    RegistroRetencion r = Soltero();
+    AddDescendiente(r, 1980, 1, 0, 2003);  // adopted at 23
+    AddDescendiente(r, 1983, 1, 0, 2002);  // adopted at 19
+    EXPECT_DOUBLE_EQ(Retenciones::Calcula(r).IncrementoMenores3, 0);
+}
+
+TEST(Retenciones, CalculaRetencionDejaElEstadoDelModulo) {
+    Retenciones::CalculaRetencion(Familia(30000, 1905));
+    EXPECT_EQ(Retenciones::TipoRetencion, 14);
+    EXPECT_DOUBLE_EQ(Retenciones::Ultimo().BaseRetencion, 18195);
+    Retenciones::CalculaRetencion(Familia(12000, 762));
+    EXPECT_EQ(Retenciones::TipoRetencion, 0);
+    EXPECT_TRUE(Retenciones::Ultimo().SinRetencion);
+    EXPECT_EQ(Retenciones::Ultimo().NumDescendientes, 2);
+}
+
+// Past the 4-byte range of the cents the rounding still gives an amount, and the rate stays at 45.
+TEST(Retenciones, ImportesGrandesNoFallan) {
+    const Calculo c = Retenciones::Calcula(Empleado(100000000, 0, 1964, 3));
+    EXPECT_EQ(c.TipoRetencion, 45);
+    EXPECT_DOUBLE_EQ(c.ImporteRetencion, 45000000.00);
+    EXPECT_DOUBLE_EQ(Retenciones::Redondea2(30000000.126), 30000000.13);
+    EXPECT_EQ(Retenciones::Calcula(Empleado(1e300, 0, 1964, 3)).TipoRetencion, 45);
+}
+
+}  // namespace
