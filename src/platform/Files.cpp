@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "CodePage.h"
+#include "RuntimeError.h"
 
 namespace plat::Files {
 
@@ -72,7 +73,11 @@ fs::path currentFolder() {
     return fs::current_path(ec);
 }
 
-void setCurrentFolder(const fs::path& folder) { fs::current_path(folder); }
+void setCurrentFolder(const fs::path& folder) {
+    std::error_code ec;
+    fs::current_path(folder, ec);
+    if (ec) throw RuntimeError(ErrorCode::PathNotFound, "No se ha encontrado la ruta de acceso (" + folder.string() + ")");
+}
 
 std::optional<std::vector<std::string>> readLines(const std::string& name) {
     const auto bytes = readAll(name);

@@ -17,6 +17,7 @@ bool exists(const std::string& name);
 std::uintmax_t length(const std::string& name);
 
 std::filesystem::path currentFolder();
+// RuntimeError(PathNotFound) when the folder cannot be entered, as ChDir did.
 void setCurrentFolder(const std::filesystem::path& folder);
 
 // A text file read line by line: Windows-1252 to UTF-8, CR LF or LF endings; nullopt when it cannot

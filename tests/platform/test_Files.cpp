@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/Files.h"
+#include "platform/RuntimeError.h"
 
 namespace fs = std::filesystem;
 namespace files = plat::Files;
@@ -60,6 +61,8 @@ TEST_F(FilesTest, ResolveMatchesEachComponentWithoutRegardToCase) {
     EXPECT_FALSE(files::exists("falta.nom"));
     EXPECT_EQ(files::length("datos/EPIG.nom"), 1u);
     EXPECT_EQ(files::length("falta.nom"), 0u);
+    EXPECT_THROW(files::setCurrentFolder(folder_ / "falta"), plat::RuntimeError);
+    EXPECT_EQ(files::currentFolder(), folder_);
 }
 
 TEST_F(FilesTest, ReadLinesConvertsTheCodePageAndBothLineEnds) {
