@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include "CarpetaPrueba.h"
+#include "payroll/engine/NominasTiposDeContrato.h"
+#include "platform/Date.h"
+#include "platform/Form.h"
+#include "platform/RuntimeError.h"
+
+using namespace NominasTiposDeContrato;
+
+namespace {
+
+// Contract indexes of the fixture, in file order.
+constexpr int Ordinario = 1, Bonificado = 2, ParcialHoras = 3, ParcialDias = 4, ExentoFPUnAnio = 5, Fijo087 = 6,
+              Formacion421A = 7;
+
+plat::Date fecha(int d, int m, int a) { return plat::Date::fromYmd(a, m, d); }
+
+CalculoNomina calculo(int contrato, plat::Date alta, int mes) {
+    CalculoNomina c;
+    c.IndiceContrato = contrato;
+    c.FechaAlta = alta;
+    c.Mes = static_cast<std::uint8_t>(mes);
+    c.FinMes = fecha(1, mes + 1, 2005).addDays(-1);
+    return c;
+}
+
+}  // namespace
+
+class TablaContratos : public CarpetaPrueba {
+protected:
+    void SetUp() override {
+        CarpetaPrueba::SetUp();
+        copiaFixture("contrato_casos.nom", "CONTRATO.NOM");
+        cargado = CargaTiposContrato(grupos);
+    }
+    plat::Form form{"Prueba"};
+    plat::ComboBox grupos{form, "NomiGrupoContrato"};
+    plat::ComboBox contratos{form, "NomiContrato"};
+    bool cargado = false;
+};
+
+TEST_F(TablaContratos, LoadsGroupsAndContractsAndReportsUnreadableLines) {
+    ASSERT_TRUE(cargado);
+    ASSERT_EQ(grupos.listCount(), 4);
+    EXPECT_EQ(grupos.list(0), "100 Indefinidos");
+    EXPECT_EQ(grupos.list(3), "999 Otros");
+    EXPECT_EQ(NumContratos(), 7);
+    // The line whose first period (300 years) does not fit its field is left out and reported.
+    ASSERT_EQ(mensajes().size(), 1u);
+    EXPECT_EQ(mensajes()[0].text, "Las líneas 11 del fichero CONTRATO.NOM no son correctas y no se han cargado.");
+}
+
+TEST_F(TablaContratos, LookupsByIndex) {
+    EXPECT_EQ(CodigoContrato(Ordinario), "100 ");
+    EXPECT_EQ(CodigoContrato(Formacion421A), "421A");  // trimmed, then padded to four
+    EXPECT_TRUE(EsContrato421A(Formacion421A));
+    EXPECT_TRUE(EsContrato087(Fijo087));
+    EXPECT_FALSE(EsContrato087(Ordinario));
+    EXPECT_TRUE(EsContratoPorHoras(ParcialHoras));
+    EXPECT_TRUE(EsContratoPorDias(ParcialDias));
+    EXPECT_FALSE(EsContratoPorHoras(Ordinario) || EsContratoPorDias(Ordinario));
+    EXPECT_EQ(TipoJornadaContrato(Ordinario), "C");
+    EXPECT_EQ(TipoJornadaContrato(Fijo087), " ");
+    EXPECT_EQ(CoeficienteContrato(Bonificado), 0);
+    EXPECT_EQ(Contratos[ParcialDias - 1].Indicadores.str(), "SNNNN");
+    EXPECT_EQ(Contratos[Fijo087 - 1].Anios1, 100);
+    for (int fuera : {0, 8}) {
+        try {
+            CodigoContrato(fuera);
+            ADD_FAILURE() << fuera;
+        } catch (const plat::RuntimeError& e) {
+            EXPECT_EQ(e.code(), plat::ErrorCode::SubscriptOutOfRange);
+        }
+    }
+}
+
+TEST_F(TablaContratos, ContractListsOfAGroup) {
+    CargaListaContratos("200 Parciales", contratos);
+    ASSERT_EQ(contratos.listCount(), 3);
+    EXPECT_EQ(contratos.list(1), "200D Parcial por días, indicadores cortos" + std::string(39, ' '));
+    EXPECT_EQ(contratos.itemData(0), ParcialHoras);
+    EXPECT_EQ(contratos.itemData(2), ExentoFPUnAnio);
+    CargaListaContratos("100 Indefinidos", contratos);
+    ASSERT_EQ(contratos.listCount(), 2);
+    EXPECT_EQ(contratos.itemData(0), Ordinario);
+    EXPECT_EQ(contratos.itemData(1), Bonificado);
+}
+
+TEST_F(TablaContratos, ListSearchesTellFirstPositionFromNoMatch) {
+    EXPECT_EQ(BuscaGrupoContratoLista(grupos, "100 "), 0);
+    EXPECT_EQ(BuscaGrupoContratoLista(grupos, "200D"), 1);
+    EXPECT_EQ(BuscaGrupoContratoLista(grupos, "555 "), -1);
+    CargaListaContratos("200 Parciales", contratos);
+    EXPECT_EQ(BuscaContratoLista(contratos, "200 "), 0);
+    EXPECT_EQ(BuscaContratoLista(contratos, "200D"), 1);
+    EXPECT_EQ(BuscaContratoLista(contratos, "200X"), -1);  // a stored contract no longer in the file
+}
+
+TEST_F(TablaContratos, PercentageOfTheMonthByPeriod) {
+    struct Caso {
+        int contrato;
+        plat::Date alta;
+        int mes;
+        double bonificacion;
+        double reduccion;
+    };
+    const Caso casos[] = {
+        {Bonificado, fecha(15, 3, 2003), 1, 50, 0},  {Bonificado, fecha(15, 3, 2003), 2, 50, 0},
+        {Bonificado, fecha(15, 3, 2003), 3, 25, 0},  {Bonificado, fecha(15, 3, 2003), 12, 25, 0},
+        {Bonificado, fecha(15, 3, 2004), 1, 50, 0},  {Bonificado, fecha(15, 3, 2004), 12, 50, 0},
+        {ParcialHoras, fecha(15, 3, 2003), 2, 0, 50}, {ParcialHoras, fecha(15, 3, 2003), 4, 0, 25},
+        {ParcialDias, fecha(1, 1, 1990), 6, 30, 0},  // periods without end default to 100 years
+        {Ordinario, fecha(1, 1, 2000), 6, 0, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "contrato " << c.contrato << " mes " << c.mes);
+        CalculoNomina k = calculo(c.contrato, c.alta, c.mes);
+        BonificacionContrato(k);
+        EXPECT_EQ(k.PorcentajeBonificacion, c.bonificacion);
+        EXPECT_EQ(k.PorcentajeReduccion, c.reduccion);
+    }
+}
+
+TEST_F(TablaContratos, IndicatorsOfBonusAndReduction) {
+    CalculoNomina b = calculo(Bonificado, fecha(1, 1, 2005), 5);
+    BonificacionContrato(b);
+    EXPECT_EQ(b.ClaveContrato.str(), "100");
+    EXPECT_TRUE(b.BonificaCC);
+    EXPECT_FALSE(b.BonificaATEP);
+    EXPECT_TRUE(b.BonificaFogasa && b.BonificaFP && b.BonificaDesempleo);
+    EXPECT_FALSE(b.ExentoFP || b.ExentoDesempleo || b.ConReduccion);
+
+    CalculoNomina r = calculo(ParcialHoras, fecha(1, 1, 2005), 5);
+    BonificacionContrato(r);
+    EXPECT_EQ(r.PorcentajeReduccion, 50);
+    EXPECT_TRUE(r.ConReduccion);
+    EXPECT_TRUE(r.BonificaCC && r.BonificaFogasa);
+
+    CalculoNomina corto = calculo(ParcialDias, fecha(1, 1, 2005), 5);
+    BonificacionContrato(corto);
+    EXPECT_TRUE(corto.BonificaCC);
+    EXPECT_FALSE(corto.BonificaFogasa || corto.ExentoFP || corto.ExentoDesempleo);
+}
+
+TEST_F(TablaContratos, ExemptionHoldsOnlyWhileThePercentageIsNotZero) {
+    CalculoNomina primerAnio = calculo(ExentoFPUnAnio, fecha(1, 6, 2004), 5);
+    BonificacionContrato(primerAnio);
+    EXPECT_EQ(primerAnio.PorcentajeBonificacion, 20);
+    EXPECT_TRUE(primerAnio.ExentoFP);
+    EXPECT_FALSE(primerAnio.ExentoDesempleo);
+
+    CalculoNomina despues = calculo(ExentoFPUnAnio, fecha(1, 6, 2004), 6);
+    BonificacionContrato(despues);
+    EXPECT_EQ(despues.PorcentajeBonificacion, 0);
+    EXPECT_FALSE(despues.ExentoFP || despues.BonificaCC);
+}
+
+TEST_F(TablaContratos, UnemploymentIncreasesByGroupType) {
+    struct Caso {
+        int contrato;
+        double empresa;
+        double trabajador;
+    };
+    const Caso casos[] = {
+        {Ordinario, 0, 0},        // before any group line
+        {Bonificado, 0.7, 0.05},  // group of type "1"
+        {ParcialHoras, 1.7, 0.05},
+        {Fijo087, 0, 0},          // group without type
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.contrato);
+        CalculoNomina k = calculo(c.contrato, fecha(1, 1, 2000), 3);
+        BonificacionContrato(k);
+        EXPECT_EQ(k.IncrementoDesempleoEmpresa, c.empresa);
+        EXPECT_EQ(k.IncrementoDesempleoTrabajador, c.trabajador);
+    }
+}
+
+TEST_F(TablaContratos, AgeTestsApplyToTheFirstContractOnly) {
+    const plat::Date finMarzo = fecha(31, 3, 2005);
+    struct Caso {
+        int contrato;
+        int edad;
+        plat::Date alta;
+        bool mayor65;
+        bool mayor60;
+    };
+    const Caso casos[] = {
+        {Ordinario, 65, finMarzo.addYears(-35).addDays(-1), true, true},
+        {Bonificado, 65, finMarzo.addYears(-35).addDays(-1), false, false},
+        {Ordinario, 64, finMarzo.addYears(-35).addDays(-1), false, true},
+        {Ordinario, 65, finMarzo.addYears(-34), false, true},
+        {Ordinario, 60, finMarzo.addYears(-5).addDays(-1), false, true},
+        {Ordinario, 60, finMarzo.addYears(-5).addDays(1), false, false},
+        {Ordinario, 59, finMarzo.addYears(-30), false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.contrato << " " << c.edad << " " << c.alta.serial());
+        CalculoNomina k = calculo(c.contrato, c.alta, 3);
+        k.Edad = static_cast<std::int16_t>(c.edad);
+        EXPECT_EQ(ExoneracionMayor65(k), c.mayor65);
+        EXPECT_EQ(ReduccionMayor60(k), c.mayor60);
+    }
+}
+
+TEST_F(TablaContratos, ReloadClearsTheGroupList) {
+    ASSERT_TRUE(CargaTiposContrato(grupos));
+    EXPECT_EQ(grupos.listCount(), 4);
+    EXPECT_EQ(NumContratos(), 7);
+}
+
+TEST_F(TablaContratos, MissingFileIsReportedAndLeavesNoContracts) {
+    std::filesystem::remove(carpeta_ / "CONTRATO.NOM");
+    EXPECT_FALSE(CargaTiposContrato(grupos));
+    EXPECT_EQ(grupos.listCount(), 0);
+    EXPECT_EQ(NumContratos(), 0);
+    ASSERT_EQ(mensajes().size(), 2u);
+    EXPECT_EQ(mensajes()[1].title, "Comunicación de error");
+    EXPECT_NE(mensajes()[1].text.find("CONTRATO.NOM"), std::string::npos);
+}
+
+TEST_F(CarpetaPrueba, ShippedContractFileLoadsWithoutMessage) {
+    copiaDatos("CONTRATO.NOM");
+    plat::Form form("Prueba");
+    plat::ComboBox grupos(form, "Grupos");
+    ASSERT_TRUE(CargaTiposContrato(grupos));
+    EXPECT_TRUE(mensajes().empty());
+    ASSERT_GT(NumContratos(), 0);
+    EXPECT_GT(grupos.listCount(), 0);
+    EXPECT_FALSE(EsContratoPorHoras(1) || EsContratoPorDias(1));  // the ordinary contract comes first
+    // Every contract belongs to a listed group.
+    for (int k = 1; k <= NumContratos(); ++k)
+        EXPECT_GE(BuscaGrupoContratoLista(grupos, CodigoContrato(k)), 0) << CodigoContrato(k);
+}
