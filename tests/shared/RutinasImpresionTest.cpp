@@ -137,8 +137,12 @@ TEST_F(Informe, HeaderWithoutTitleStartsANewSheetWithRulesOnly) {
 TEST_F(Informe, LogoOfTheMainWindowKeepsTheControlsProportions) {
     const auto bmp = std::filesystem::temp_directory_path() / "logo_informe_prueba.bmp";
     escribeBmp(bmp, 3, 2);
-    auto principal = std::make_unique<plat::Form>("Programa");
-    plat::Image logo(*principal, "LogoVelbor");
+    struct Principal : plat::Form {
+        Principal() : Form("Programa") {}
+        plat::Image LogoVelbor{*this, "LogoVelbor"};
+    };
+    auto principal = std::make_unique<Principal>();
+    plat::Image& logo = principal->LogoVelbor;
     logo.move(0, 0, 1500, 1000);
     logo.setPicture(bmp.string());
     RI::FijaFormPrincipal(principal.get());
