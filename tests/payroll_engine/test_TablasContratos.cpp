@@ -220,7 +220,9 @@ TEST_F(TablaContratos, MissingFileIsReportedAndLeavesNoContracts) {
     EXPECT_NE(mensajes()[1].text.find("CONTRATO.NOM"), std::string::npos);
 }
 
-TEST_F(CarpetaPrueba, ShippedContractFileLoadsWithoutMessage) {
+class ContratosEntregados : public CarpetaPrueba {};
+
+TEST_F(ContratosEntregados, ShippedFileLoadsWithoutMessage) {
     copiaDatos("CONTRATO.NOM");
     plat::Form form("Prueba");
     plat::ComboBox grupos(form, "Grupos");

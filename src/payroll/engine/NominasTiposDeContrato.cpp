@@ -62,6 +62,12 @@ TipoDeContrato leeContrato(std::array<std::string, 12>& campo, const std::string
 
 bool indicador(const TipoDeContrato& c, std::size_t n) { return c.Indicadores.bytes()[n - 1] == 'S'; }
 
+// The age tests hold only for the first contract line of the file, the ordinary contract.
+bool primerContratoConAntiguedad(const CalculoNomina& Calculo, int edad, double dias) {
+    return Calculo.Edad >= edad && Calculo.IndiceContrato == 1 &&
+           Calculo.FinMes.serial() - Calculo.FechaAlta.serial() > dias;
+}
+
 }  // namespace
 
 std::int16_t NumContratos() { return static_cast<std::int16_t>(Contratos.size()); }
@@ -162,13 +168,6 @@ void BonificacionContrato(CalculoNomina& Calculo) {
     Calculo.IncrementoDesempleoEmpresa = c.IncrementoEmpresa;
     Calculo.IncrementoDesempleoTrabajador = c.IncrementoTrabajador;
 }
-
-namespace {
-bool primerContratoConAntiguedad(const CalculoNomina& Calculo, int edad, double dias) {
-    return Calculo.Edad >= edad && Calculo.IndiceContrato == 1 &&
-           Calculo.FinMes.serial() - Calculo.FechaAlta.serial() > dias;
-}
-}  // namespace
 
 bool ExoneracionMayor65(const CalculoNomina& Calculo) { return primerContratoConAntiguedad(Calculo, 65, DiasDe35Anios); }
 bool ReduccionMayor60(const CalculoNomina& Calculo) { return primerContratoConAntiguedad(Calculo, 60, DiasDe5Anios); }
