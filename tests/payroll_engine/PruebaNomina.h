@@ -1,0 +1,81 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "payroll/engine/CalculoNomina.h"
+#include "payroll/engine/NominasConceptos.h"
+#include "payroll/engine/NominasEpigrafes.h"
+#include "payroll/engine/NominasTiposDeContrato.h"
+#include "payroll/engine/RegistroNomina.h"
+#include "platform/Control.h"
+#include "platform/Form.h"
+#include "platform/headless/HeadlessBackend.h"
+
+// The tables a payroll needs, built in memory: a few contract types, one epigraph, the concepts.
+namespace PruebaNomina {
+
+enum Contrato { Ordinario = 1, Contrato087 = 2, Contrato421A = 3, SinDesempleo = 4, BonificadoATEP = 5 };
+
+inline NominasTiposDeContrato::TipoDeContrato TipoContrato(const std::string& codigo, const std::string& clase,
+                                                           const std::string& indicadores, double porcentaje) {
+    NominasTiposDeContrato::TipoDeContrato t;
+    t.Codigo = codigo;
+    t.TipoJornada = " ";
+    t.Clase = clase;
+    t.Indicadores = indicadores;
+    t.Porcentaje1 = porcentaje;
+    t.Anios1 = 100;
+    t.Anios2 = 100;
+    t.Anios3 = 100;
+    return t;
+}
+
+inline void CargaTablas() {
+    plat::headless::install();
+    NominasTiposDeContrato::Contratos = {
+        TipoContrato("100 ", "R", "NNNNN", 0), TipoContrato("087 ", "R", "NNNNN", 0),
+        TipoContrato("421A", "R", "NNNNN", 0), TipoContrato("130 ", "R", "NNNNS", 50),
+        TipoContrato("150 ", "B", "NSNNN", 100)};
+    NominasEpigrafes::Epigrafes = {{plat::FixedText<3>("001"), plat::FixedText<50>("Prueba"), 1.00, 1.10}};
+    plat::Form form("Prueba");
+    plat::ListBox lista(form, "Conceptos");
+    NominasConceptos::CargaConceptos(lista);
+}
+
+// The window's inputs for a month of 2005 of an ordinary contract without a start in the month.
+inline CalculoNomina Calculo(int mes, int grupo, int contrato = Ordinario) {
+    CalculoNomina c;
+    c.Mes = static_cast<std::uint8_t>(mes);
+    c.Grupo = static_cast<std::uint8_t>(grupo);
+    c.IndiceContrato = contrato;
+    c.CoefPluriempleo = 1.0;
+    c.Edad = 30;
+    c.Epigrafe = "001";
+    c.FechaBaja = "";
+    c.FechaAlta = plat::Date::fromYmd(2004, 1, 1);
+    c.FinMes = plat::Date::fromYmd(2005, mes, 28);
+    return c;
+}
+
+inline RegistroNomina Supuesto(const std::string& alta = "01-01-2004") {
+    RegistroNomina s;
+    s.FechaAlta = alta;
+    s.FechaBaja = "";
+    for (auto& p : s.Periodo) p = "M";
+    return s;
+}
+
+inline void Linea(RegistroNomina& s, int i, const std::string& concepto, double importe, const std::string& unidad) {
+    s.Concepto[i] = concepto;
+    s.Importe[i] = importe;
+    s.Periodo[i] = unidad;
+}
+
+inline void Incidencia(RegistroNomina& s, int i, const std::string& tipo, int desde, int hasta) {
+    s.Incidencia[i] = tipo;
+    s.DiaInicioIncidencia[i] = static_cast<std::uint8_t>(desde);
+    s.DiaFinIncidencia[i] = static_cast<std::uint8_t>(hasta);
+}
+
+}  // namespace PruebaNomina

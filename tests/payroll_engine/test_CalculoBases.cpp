@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "PruebaNomina.h"
+#include "payroll/engine/NominasBasesCotizacion.h"
+#include "platform/RuntimeError.h"
+
+using namespace NominasBasesCot;
+using namespace PruebaNomina;
+
+namespace {
+
+// A month with the days and remunerations given, before the bases.
+CalculoNomina Mes(int grupo, int diasMes, int trabajados, double remuneracion, double coef = 1.0) {
+    CalculoNomina c = Calculo(diasMes == 31 ? 3 : 4, grupo);
+    c.DiasMes = static_cast<std::uint8_t>(diasMes);
+    c.DiasTrabajados = static_cast<std::uint8_t>(trabajados);
+    c.RemuneracionCC = remuneracion;
+    c.RemuneracionATEP = remuneracion;
+    c.CoefPluriempleo = coef;
+    return c;
+}
+
+}  // namespace
+
+class BasesCotizacion : public ::testing::Test {
+protected:
+    void SetUp() override { CargaTablas(); }
+};
+
+TEST_F(BasesCotizacion, BasesOfTheDaysWorked) {
+    struct Caso {
+        const char* nombre;
+        CalculoNomina c;
+        double cc, atep;
+    };
+    CalculoNomina diario = Mes(9, 30, 20, 500);
+    diario.ProrrataExtras = 3;
+    const Caso casos[] = {
+        {"group floor", Mes(1, 30, 30, 700), 836.10, 700},
+        {"cap", Mes(1, 30, 30, 3500), 2813.40, 2813.40},
+        {"half-time, general AT/EP floor", Mes(1, 30, 30, 300, 0.5), 418.05, 300},
+        {"15 days of a 31-day month", Mes(1, 31, 15, 100), 418.05, 299.25},
+        {"daily group", diario, 560, 560},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        CalculoNomina c = k.c;
+        CalculaBasesCotizacion(c);
+        EXPECT_DOUBLE_EQ(c.BaseCCTrabajados, k.cc);
+        EXPECT_DOUBLE_EQ(c.BaseATEPTrabajados, k.atep);
+    }
+}
+
+TEST_F(BasesCotizacion, IncapacityToTheEndOfTheMonthCountsThirtyDays) {
+    CalculoNomina c = Mes(3, 31, 9, 420);
+    c.DiasIncidencia = 22;
+    c.DiasIT = 22;
+    c.BaseDiariaIT = 40;
+    c.BaseDiariaAT = 40;
+    CalculaBasesCotizacion(c);
+    EXPECT_DOUBLE_EQ(c.BaseCCIncidencias, 21 * 40.0);
+    EXPECT_DOUBLE_EQ(c.BaseCCITAccidente, 21 * 40.0);
+    EXPECT_DOUBLE_EQ(c.BaseATEPIncidencias, 21 * 40.0);
+    EXPECT_DOUBLE_EQ(c.BaseCCTotal, c.BaseCCTrabajados + 840);
+}
+
+TEST_F(BasesCotizacion, PartialUnemploymentRoundsTheCompanyBasesToWholeEuros) {
+    CalculoNomina c = Mes(1, 30, 30, 1500.40);
+    c.CoefDesempleo = 0.5;
+    c.Promedio6Meses = 1201;
+    CalculaBasesCotizacion(c);
+    EXPECT_DOUBLE_EQ(c.BaseATEP, 750);
+    EXPECT_DOUBLE_EQ(c.BaseDesempleo, 750);
+    EXPECT_DOUBLE_EQ(c.BaseConjuntaSinMaternidad, 750);
+    EXPECT_DOUBLE_EQ(c.BaseATEPDP, 601);
+    EXPECT_DOUBLE_EQ(c.BaseConjuntaDP, 601);
+}
+
+TEST_F(BasesCotizacion, ExtraPaymentAndFixedBaseContracts) {
+    CalculoNomina extra = Mes(1, 30, 30, 1500);
+    extra.TipoPaga = 1;
+    CalculaBasesCotizacion(extra);
+    EXPECT_EQ(extra.BaseCCTotal, 0);
+    EXPECT_EQ(extra.BaseATEP, 0);
+
+    for (int contrato : {Contrato087, Contrato421A}) {
+        CalculoNomina c = Mes(1, 30, 20, 1500);
+        c.IndiceContrato = contrato;
+        c.DiasIncidencia = 10;
+        c.BaseDiariaIT = 40;
+        CalculaBasesCotizacion(c);
+        EXPECT_DOUBLE_EQ(c.BaseCCTotal, 299.20);
+        EXPECT_DOUBLE_EQ(c.BaseATEP, 299.20);
+        EXPECT_DOUBLE_EQ(c.BaseConjunta, 299.20);
+        EXPECT_EQ(c.BaseCCIncidencias, 0);
+        EXPECT_EQ(c.BaseConjuntaSinMaternidad, 0);
+        EXPECT_EQ(c.RemuneracionCC, 0);
+    }
+}
+
+TEST_F(BasesCotizacion, UnpaidLeaveBases) {
+    CalculoNomina c = Mes(1, 30, 25, 1000);
+    c.DiasPermiso = 5;
+    CalculaBasesCotizacion(c);
+    EXPECT_DOUBLE_EQ(c.BaseCCPermiso, 5 * 27.87);
+    EXPECT_DOUBLE_EQ(c.BasePermiso, c.BaseCCPermiso);
+    EXPECT_DOUBLE_EQ(c.BaseATEPPermiso, 5 * 19.95);
+}
+
+TEST_F(BasesCotizacion, DailyRegulatoryBases) {
+    CalculoNomina sin = Mes(1, 30, 30, 0);
+    sin.BaseCCAnt = 1200;
+    BaseDiariaIT(sin);
+    EXPECT_EQ(sin.BaseDiariaIT, 0);
+    EXPECT_EQ(sin.BaseDiariaAT, 0);
+
+    CalculoNomina c = Mes(1, 30, 20, 0);
+    c.DiasIncidencia = 10;
+    c.BaseCCAnt = 1200;
+    c.BaseATEPAnt = 1300;
+    c.HEAnt = 100;
+    c.HEAñoAnt = 720;
+    BaseDiariaIT(c);
+    EXPECT_DOUBLE_EQ(c.BaseDiariaIT, 40.00);
+    EXPECT_DOUBLE_EQ(c.BaseDiariaAT, 42.00);
+
+    // Part-time on a pattern divides by the days before the leave directly.
+    c.ContratoTPH = true;
+    c.DiasAnt = 0;
+    try {
+        BaseDiariaIT(c);
+        ADD_FAILURE() << "no error";
+    } catch (const plat::RuntimeError& e) {
+        EXPECT_EQ(e.code(), plat::ErrorCode::DivisionByZero);
+    }
+}

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "PruebaNomina.h"
+#include "payroll/engine/NominasCuotas.h"
+
+using namespace NominasBasesCot;
+using namespace PruebaNomina;
+
+namespace {
+
+CalculoNomina Bases(double W, int contrato = Ordinario) {
+    CalculoNomina c = Calculo(3, 1, contrato);
+    c.BaseCCTrabajados = W;
+    c.BaseCCTotal = W;
+    c.BaseATEPTrabajados = W;
+    c.BaseConjunta = W;
+    c.BaseConjuntaSinMaternidad = W;
+    return c;
+}
+
+}  // namespace
+
+class Cuotas : public ::testing::Test {
+protected:
+    void SetUp() override { CargaTablas(); }
+};
+
+TEST_F(Cuotas, GroupOneWithoutIncidences) {
+    CalculoNomina c = Bases(1000);
+    CalculaCuotas(c);
+    EXPECT_DOUBLE_EQ(c.CuotaTrabajadorCC, 47.00);
+    EXPECT_DOUBLE_EQ(c.CuotaEmpresaCC, 236.00);
+    EXPECT_DOUBLE_EQ(c.CuotaCC, 283.00);
+    EXPECT_DOUBLE_EQ(c.CuotaTrabajadorDesempleo, 15.50);
+    EXPECT_DOUBLE_EQ(c.CuotaEmpresaDesempleo, 60.00);
+    EXPECT_DOUBLE_EQ(c.CuotaFogasa, 4.00);
+    EXPECT_DOUBLE_EQ(c.CuotaTrabajadorFormacion, 1.00);
+    EXPECT_DOUBLE_EQ(c.CuotaEmpresaFormacion, 6.00);
+    EXPECT_DOUBLE_EQ(c.TotalSS, 63.50);
+    EXPECT_DOUBLE_EQ(c.CuotaIT, 10.00);
+    EXPECT_DOUBLE_EQ(c.CuotaIMS, 11.00);
+    EXPECT_DOUBLE_EQ(c.TipoDesempleo, 7.55);
+    EXPECT_DOUBLE_EQ(c.BaseTrabajadorCC, 1000);
+}
+
+TEST_F(Cuotas, PartialUnemployment) {
+    CalculoNomina c = Bases(1000);
+    c.CoefDesempleo = 0.5;
+    c.Promedio6Meses = 1200;
+    c.BaseConjuntaDP = 600;
+    CalculaCuotas(c);
+    EXPECT_DOUBLE_EQ(c.CuotaTrabajadorCC, 23.50);
+    EXPECT_DOUBLE_EQ(c.CuotaEmpresaCC, 236.00);
+    EXPECT_DOUBLE_EQ(c.CuotaTrabajadorCCDP, 18.33);
+    EXPECT_DOUBLE_EQ(c.BaseCC, 500);
+    EXPECT_DOUBLE_EQ(c.BaseCCDP, 600);
+    EXPECT_DOUBLE_EQ(c.CuotaCC, 141.50);
+    EXPECT_DOUBLE_EQ(c.CuotaCCDP, 136.33);
+    EXPECT_DOUBLE_EQ(c.CuotaTrabajadorDesempleoDP, 6.05);
+    EXPECT_DOUBLE_EQ(c.TipoDesempleoDP, 7.0075);
+}
+
+TEST_F(Cuotas, OldAgeExonerationAndReduction) {
+    CalculoNomina exonerado = Bases(1000);
+    exonerado.Edad = 66;
+    exonerado.FechaAlta = plat::Date::fromYmd(1965, 1, 1);
+    CalculaCuotas(exonerado);
+    EXPECT_DOUBLE_EQ(exonerado.CuotaTrabajadorCC, 2.80);
+    EXPECT_DOUBLE_EQ(exonerado.TipoTrabajadorCC, 0.28);
+    EXPECT_DOUBLE_EQ(exonerado.Reducciones, 266.00);
+    EXPECT_EQ(exonerado.CuotaDesempleo, 0);
+    EXPECT_EQ(exonerado.CuotaFogasa, 0);
+    EXPECT_EQ(exonerado.CuotaFormacion, 0);
+
+    CalculoNomina mayor60 = Bases(1000);
+    mayor60.Edad = 62;
+    mayor60.FechaAlta = plat::Date::fromYmd(1990, 1, 1);
+    CalculaCuotas(mayor60);
+    EXPECT_DOUBLE_EQ(mayor60.Bonificaciones, 155.26);
+}
+
+TEST_F(Cuotas, FixedAmountsOfContract087) {
+    CalculoNomina c = Bases(299.20, Contrato087);
+    c.BaseHEFuerzaMayor = 100;
+    c.BaseHEOtras = 100;
+    CalculaCuotas(c);
+    EXPECT_DOUBLE_EQ(c.CuotaTrabajadorCC, 4.95);
+    EXPECT_DOUBLE_EQ(c.CuotaEmpresaCC, 24.82);
+    EXPECT_DOUBLE_EQ(c.CuotaCC, 29.77);
+    EXPECT_DOUBLE_EQ(c.CuotaEmpresaATEP, 3.42);
+    EXPECT_DOUBLE_EQ(c.CuotaFogasa, 1.90);
+    EXPECT_DOUBLE_EQ(c.CuotaFormacion, 1.05);
+    EXPECT_EQ(c.CuotaDesempleo, 0);
+    EXPECT_EQ(c.CuotaHEFuerzaMayor, 0);
+    EXPECT_EQ(c.CuotaHEOtras, 0);
+}
+
+TEST_F(Cuotas, UnemploymentExemptionKeepsTheMaternityPart) {
+    CalculoNomina c = Bases(1000, SinDesempleo);
+    c.BaseConjunta = 1200;
+    CalculaCuotas(c);
+    EXPECT_EQ(c.CuotaDesempleo, 0);
+    EXPECT_EQ(c.TipoDesempleo, 0);
+    EXPECT_EQ(c.CuotaTrabajadorDesempleo, 0);
+    EXPECT_DOUBLE_EQ(c.CuotaDesempleoMaternidad, 12.00);
+    EXPECT_DOUBLE_EQ(c.CuotaFormacion, 7.00);
+}
+
+TEST_F(Cuotas, Overtime) {
+    CalculoNomina c = Bases(1000);
+    c.BaseHEFuerzaMayor = 100;
+    c.BaseHEOtras = 100;
+    CalculaCuotas(c);
+    EXPECT_DOUBLE_EQ(c.CuotaHEFuerzaMayor, 14.00);
+    EXPECT_DOUBLE_EQ(c.CuotaHEOtras, 28.30);
+    EXPECT_DOUBLE_EQ(c.TipoHEFuerzaMayor, 14.0);
+    EXPECT_DOUBLE_EQ(c.TotalSS, 63.50 + 2.00 + 4.70);
+}
+
+TEST_F(Cuotas, OccupationalBonusCountsTheBenefitPartOnce) {
+    CalculoNomina c = Bases(1000, BonificadoATEP);
+    c.CoefDesempleo = 0.5;
+    c.BaseConjuntaDP = 600;
+    CalculaCuotas(c);
+    // Premiums of the company's half (5.00 + 5.50) and of the benefit part (1.35 + 2.70).
+    EXPECT_DOUBLE_EQ(c.CuotaEmpresaATEP, 14.55);
+    EXPECT_DOUBLE_EQ(c.Bonificaciones, 14.55);
+}
+
+TEST_F(Cuotas, AnExtraPaymentPayrollHasNoContributions) {
+    CalculoNomina c = Bases(1000);
+    c.TipoPaga = 1;
+    c.TotalDevengado = 600;
+    c.RetencionIRPF = 90;
+    c.Anticipos = 10;
+    CalculaCuotas(c);
+    EXPECT_EQ(c.CuotaCC, 0);
+    EXPECT_EQ(c.CuotaEmpresaATEP, 0);
+    EXPECT_EQ(c.CuotaFogasa, 0);
+    EXPECT_EQ(c.TotalSS, 0);
+    EXPECT_DOUBLE_EQ(c.TotalADeducir, 100);
+    EXPECT_DOUBLE_EQ(c.Liquido, 500);
+}
