@@ -10,6 +10,7 @@ namespace General {
 
 // What an input field of a calculator window does when it gets the focus: each window declares its
 // fields in a few lines, e.g. FocoCampos(hayError).seleccionaYLimpia({Bccant, B12}).selecciona({Nombre}).
+// Each declaration becomes the field's (or the array's) GotFocus handler.
 class FocoCampos {
 public:
     using Campos = std::initializer_list<std::reference_wrapper<plat::Control>>;

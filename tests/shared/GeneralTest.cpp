@@ -125,6 +125,9 @@ TEST(Checks, ExisteFicheroCountsOrdinaryFilesOnly) {
     EXPECT_TRUE(General::ExisteFichero((carpeta / "datos.nom").string()));
     EXPECT_FALSE(General::ExisteFichero((carpeta / "sub").string()));
     EXPECT_FALSE(General::ExisteFichero((carpeta / "otro.nom").string()));
+    EXPECT_FALSE(General::ExisteFichero((carpeta / "falta" / "otro.nom").string()));
+    // A path the file system refuses is the caller's to handle.
+    EXPECT_THROW(General::ExisteFichero((carpeta / std::string(5000, 'x')).string()), plat::RuntimeError);
     std::filesystem::remove_all(carpeta);
 }
 
