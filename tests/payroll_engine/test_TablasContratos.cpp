@@ -46,9 +46,9 @@ TEST_F(TablaContratos, LoadsGroupsAndContractsAndReportsUnreadableLines) {
     EXPECT_EQ(grupos.list(0), "100 Indefinidos");
     EXPECT_EQ(grupos.list(3), "999 Otros");
     EXPECT_EQ(NumContratos(), 7);
-    // The line whose first period (300 years) does not fit its field is left out and reported.
+    // Lines whose years do not fit their field (300 in a byte) or make no date are left out and reported.
     ASSERT_EQ(mensajes().size(), 1u);
-    EXPECT_EQ(mensajes()[0].text, "Las líneas 11 del fichero CONTRATO.NOM no son correctas y no se han cargado.");
+    EXPECT_EQ(mensajes()[0].text, "Estas líneas del fichero CONTRATO.NOM no son correctas y no se han cargado: 11, 12, 13.");
 }
 
 TEST_F(TablaContratos, LookupsByIndex) {

@@ -19,6 +19,7 @@ constexpr double IncrementoEmpresaTipo1 = 0.7;
 constexpr double IncrementoEmpresaTipo2 = 1.7;
 constexpr double IncrementoTrabajadorTipos1y2 = 0.05;
 constexpr int AniosSinFin = 100;
+constexpr int AniosMaximos = 9999;  // a later period end is no date
 constexpr double DiasDe35Anios = 12783.75;  // 35 years of 365.25 days
 constexpr double DiasDe5Anios = 1826.25;
 
@@ -36,8 +37,14 @@ const TipoDeContrato& contrato(std::int32_t indice) {
     return Contratos[indice - 1];
 }
 
-// One contract line; raises Overflow when a year count does not fit its field.
-TipoDeContrato leeContrato(std::array<std::string, 12>& campo, const std::string& tipoGrupo) {
+std::int32_t aniosPeriodo(const std::string& campo) {
+    const std::int32_t anios = plat::Regional::toLong(plat::Regional::val(campo));
+    if (anios < 0 || anios > AniosMaximos) plat::raiseOverflow();
+    return anios;
+}
+
+// One contract line; raises Overflow when a year count does not fit its field or makes no date.
+TipoDeContrato leeContrato(const std::array<std::string, 12>& campo, const std::string& tipoGrupo) {
     TipoDeContrato c;
     c.Codigo = recorta(campo[0]);
     c.Descripcion = campo[1];
@@ -48,9 +55,9 @@ TipoDeContrato leeContrato(std::array<std::string, 12>& campo, const std::string
     c.Porcentaje1 = plat::Regional::val(campo[6]);
     c.Anios1 = plat::Regional::toByte(plat::Regional::val(campo[7]));
     c.Porcentaje2 = plat::Regional::val(campo[8]);
-    c.Anios2 = plat::Regional::toLong(plat::Regional::val(campo[9]));
+    c.Anios2 = aniosPeriodo(campo[9]);
     c.Porcentaje3 = plat::Regional::val(campo[10]);
-    c.Anios3 = plat::Regional::toLong(plat::Regional::val(campo[11]));
+    c.Anios3 = aniosPeriodo(campo[11]);
     if (c.Anios1 == 0) c.Anios1 = AniosSinFin;
     if (c.Anios2 == 0) c.Anios2 = AniosSinFin;
     if (c.Anios3 == 0) c.Anios3 = AniosSinFin;
@@ -100,8 +107,8 @@ bool CargaTiposContrato(plat::ListControl& lista) {
         }
     }
     if (!omitidas.empty())
-        General::MuestraError("Las líneas " + omitidas + " del fichero " + Fichero +
-                              " no son correctas y no se han cargado.");
+        General::MuestraError("Estas líneas del fichero " + Fichero + " no son correctas y no se han cargado: " +
+                              omitidas + ".");
     return true;
 }
 
