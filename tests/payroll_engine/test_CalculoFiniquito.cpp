@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "PruebaNomina.h"
+#include "payroll/engine/NominasIndemnizaciones.h"
+#include "platform/RuntimeError.h"
+
+using namespace NominasIndemnizaciones;
+using namespace PruebaNomina;
+
+namespace {
+
+// A March payroll with a termination, a monthly salary of 1500 and prorated extras of 250.
+CalculoNomina Cese(int grupo, const char* baja = "31-03-2005") {
+    CalculoNomina c = Calculo(3, grupo);
+    c.FechaBaja = baja;
+    c.SalarioMensual = 1500;
+    c.ProrrataExtras = 250;
+    return c;
+}
+
+RegistroNomina Extincion(const char* alta, int dias, int compensacion, int meses) {
+    RegistroNomina s = Supuesto(alta);
+    s.FechaBaja = "31-03-2005";
+    s.Extincion = true;
+    s.DiasIndemnizacion = dias;
+    s.DiasCompensacion = static_cast<std::int16_t>(compensacion);
+    s.MaximoMeses = meses;
+    return s;
+}
+
+}  // namespace
+
+TEST(Finiquito, SeveranceAndCompensation) {
+    struct Caso {
+        const char* alta;
+        int dias, compensacion, meses;
+        double indemnizacion, compensa;
+    };
+    const Caso casos[] = {
+        {"01-01-2004", 45, 0, 42, 3281, 0},
+        {"01-01-2004", 0, 12, 3, 0, 875},
+        {"01-01-1980", 20, 0, 12, 21000, 0},
+        {"01-01-1980", 20, 0, 0, 29457, 0},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::string(k.alta) + " " + std::to_string(k.meses));
+        CalculoNomina c = Cese(3);
+        CalculaIndemnizacion(c, Extincion(k.alta, k.dias, k.compensacion, k.meses));
+        EXPECT_EQ(c.Indemnizacion, k.indemnizacion);
+        EXPECT_EQ(c.Compensacion, k.compensa);
+    }
+}
+
+TEST(Finiquito, NoticeIsAMonthOfSalaryRoundedHalfToEven) {
+    for (const auto& [salario, preaviso] : {std::pair{1500.50, 1500.0}, std::pair{1501.50, 1502.0}}) {
+        CalculoNomina c = Cese(3);
+        c.SalarioMensual = salario;
+        CalculaPreaviso(c, Supuesto());
+        EXPECT_EQ(c.Preaviso, preaviso);
+    }
+}
+
+TEST(Finiquito, AccruedHolidaysAndExtraPayments) {
+    struct Caso {
+        const char* nombre;
+        int grupo;
+        const char* baja;
+        const char *inicio, *fin;
+        int importe, tomados;
+        double devengado;
+    };
+    const Caso casos[] = {
+        {"whole months", 3, "31-03-2005", "01-01-2005", "31-12-2005", 1500, 0, 375.00},
+        {"5 days taken", 3, "31-03-2005", "01-01-2005", "31-12-2005", 1500, 5, 125.00},
+        {"20 days taken", 3, "31-03-2005", "01-01-2005", "31-12-2005", 1500, 20, -625.00},
+        {"counted in days", 3, "15-03-2005", "01-01-2005", "31-12-2005", 1500, 0, 304.11},
+        {"period across the year end", 3, "31-03-2005", "01-07-2004", "30-06-2005", 1200, 0, 900.00},
+        {"daily group", 9, "31-03-2005", "01-01-2005", "30-06-2005", 40, 0, 596.69},
+        {"period ended before the month", 3, "31-03-2005", "01-01-2005", "28-02-2005", 1500, 0, 0},
+        {"period after the termination", 3, "31-03-2005", "01-04-2005", "30-06-2005", 1500, 0, 0},
+        {"period of one day", 3, "31-03-2005", "01-03-2005", "01-03-2005", 1500, 0, 0},
+        {"blank period", 3, "31-03-2005", "", "30-06-2005", 1500, 0, 0},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        RegistroNomina s = Supuesto();
+        s.FechaInicioVacaciones = k.inicio;
+        s.FechaFinVacaciones = k.fin;
+        s.ImporteVacaciones = k.importe;
+        s.DiasVacaciones = static_cast<std::uint8_t>(k.tomados);
+        CalculoNomina c = Cese(k.grupo, k.baja);
+        VacacionesFiniquito(c, s);
+        EXPECT_DOUBLE_EQ(c.VacacionesFiniquito, k.devengado);
+    }
+}
+
+TEST(Finiquito, APeriodEndedBeforeTheStartAccruesNothing) {
+    CalculoNomina c = Cese(3);
+    c.FechaAlta = plat::Date::fromYmd(2005, 2, 1);
+    EXPECT_EQ(ImporteDevengado("01-07-2004", "31-12-2004", 1200, c), 0);
+}
+
+TEST(Finiquito, NoTerminationNoSettlement) {
+    RegistroNomina s = Extincion("01-01-2004", 45, 0, 42);
+    s.Preaviso = true;
+    s.FechaInicioVacaciones = "01-01-2005";
+    s.FechaFinVacaciones = "31-12-2005";
+    s.ImporteVacaciones = 1500;
+    CalculoNomina c = Cese(3, "          ");
+    c.Indemnizacion = 99;
+    CalculaFiniquito(c, s);
+    EXPECT_EQ(c.Indemnizacion, 0);
+    EXPECT_EQ(c.Preaviso, 0);
+    EXPECT_EQ(c.VacacionesFiniquito, 0);
+
+    c.FechaBaja = "31-03-2005";
+    CalculaFiniquito(c, s);
+    EXPECT_EQ(c.Indemnizacion, 3281);
+    EXPECT_EQ(c.Preaviso, 1500);
+    EXPECT_DOUBLE_EQ(c.VacacionesFiniquito, 375);
+}
+
+TEST(Finiquito, TakenHolidaysBeyondAWholeNumberAreAnOverflow) {
+    RegistroNomina s = Supuesto();
+    s.ImporteVacaciones = 20000000;
+    s.DiasVacaciones = 200;
+    CalculoNomina c = Cese(3);
+    EXPECT_THROW(VacacionesFiniquito(c, s), plat::RuntimeError);
+}
+
+TEST(Prestaciones, BenefitsOfTheMonth) {
+    CalculoNomina c = Calculo(3, 3);
+    c.CoefDesempleo = 0.5;
+    c.Promedio6Meses = 1200;
+    c.BaseDiariaIT = 40;
+    c.DiasIT1a3 = 3;
+    c.DiasIT4a15 = 12;
+    c.DiasIT16a20 = 5;
+    c.DiasITDesde21 = 5;
+    c.BaseDiariaAT = 50.01;
+    c.DiasAccidente = 10;
+    CalculaPrestaciones(c);
+    EXPECT_DOUBLE_EQ(c.ImporteDP, 420.00);
+    EXPECT_DOUBLE_EQ(c.CompensacionDP, 420.00);
+    EXPECT_DOUBLE_EQ(c.ITCargoEmpresa, 288.00);
+    EXPECT_DOUBLE_EQ(c.CompensacionIT, 270.00);
+    EXPECT_DOUBLE_EQ(c.ImporteIT, 558.00);
+    EXPECT_DOUBLE_EQ(c.ImporteAT, 375.10);
+
+    c.CoefDesempleo = 0;
+    PrestacionDesempleoParcial(c);
+    EXPECT_EQ(c.ImporteDP, 0);
+    EXPECT_DOUBLE_EQ(c.CompensacionDP, 420.00);
+}
+
+TEST(Prestaciones, TerminationTypeDefaults) {
+    plat::headless::install();
+    plat::Form form("Prueba");
+    plat::TextBox dias(form, "NomiFDiasInd"), compensacion(form, "NomiFDiasCom"), maximo(form, "NomiFMaxInd");
+    PonParametrosExtincion(6, dias, compensacion, maximo);
+    EXPECT_EQ(dias.text(), "0");
+    EXPECT_EQ(compensacion.text(), "12");
+    EXPECT_EQ(maximo.text(), "3");
+    PonParametrosExtincion(0, dias, compensacion, maximo);
+    EXPECT_EQ(dias.text(), "45");
+    EXPECT_EQ(maximo.text(), "42");
+    PonParametrosExtincion(8, dias, compensacion, maximo);
+    EXPECT_EQ(dias.text(), "45");
+}

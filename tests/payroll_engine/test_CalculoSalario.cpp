@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "PruebaNomina.h"
+#include "payroll/engine/NominasSalario.h"
+
+using namespace NominasSalario;
+using namespace PruebaNomina;
+
+namespace {
+
+// A normal payroll of a 30-day month with the days given.
+CalculoNomina Mes(int trabajados, int incidencia = 0) {
+    CalculoNomina c = Calculo(4, 3);
+    c.DiasMes = 30;
+    c.DiasTrabajados = static_cast<std::uint8_t>(trabajados);
+    c.DiasIncidencia = static_cast<std::uint8_t>(incidencia);
+    c.DiasCotizados = 30;
+    return c;
+}
+
+}  // namespace
+
+class Salario : public ::testing::Test {
+protected:
+    void SetUp() override { CargaTablas(); }
+};
+
+TEST_F(Salario, AmountOfOnePayLine) {
+    struct Caso {
+        const char* nombre;
+        CalculoNomina c;
+        const char* codigo;
+        double importe;
+        const char* unidad;
+        double linea, remuneracion, baseIRPF;
+    };
+    CalculoNomina desempleo = Mes(30);
+    desempleo.CoefDesempleo = 0.25;
+    const Caso casos[] = {
+        {"full month", Mes(30), "01", 1500, "M", 1500, 1500, 1500},
+        {"10 days of incapacity", Mes(20, 10), "01", 1500, "M", 1000, 1000, 1000},
+        {"paid whatever the incidence", Mes(20, 10), "81", 1500, "M", 1500, 0, 0},
+        {"per day worked", Mes(22), "01", 50, "D", 1100, 1100, 1100},
+        {"per day contributed", Mes(30), "01", 40, "X", 1200, 1200, 1200},
+        {"partial unemployment", desempleo, "01", 1000, "M", 750, 1000, 750},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        CalculoNomina c = k.c;
+        ProcesaConcepto(c, k.codigo, k.importe, k.unidad, 1.0, false);
+        ASSERT_EQ(c.NumLineas, 1);
+        EXPECT_DOUBLE_EQ(c.ImporteLinea[0], k.linea);
+        EXPECT_EQ(c.ConceptoLinea[0].str(), k.codigo);
+        EXPECT_DOUBLE_EQ(c.RemuneracionCC, k.remuneracion);
+        EXPECT_DOUBLE_EQ(c.RemuneracionATEP, k.remuneracion);
+        EXPECT_DOUBLE_EQ(c.BaseIRPF, k.baseIRPF);
+        EXPECT_DOUBLE_EQ(c.TotalDevengado, k.linea);
+    }
+}
+
+TEST_F(Salario, OvertimeAdvancesAndPayInKind) {
+    CalculoNomina c = Mes(30);
+    c.TipoIRPF = 15;
+    ProcesaConcepto(c, "HE", 200, "D", 1.0, false);
+    ProcesaConcepto(c, "AN", 300, "A", 1.0, false);
+    ProcesaConcepto(c, "SP", 100, "A", 1.0, false);
+    EXPECT_DOUBLE_EQ(c.BaseHEOtras, 200);
+    EXPECT_DOUBLE_EQ(c.Anticipos, 300);
+    EXPECT_DOUBLE_EQ(c.Especie, 100);
+    EXPECT_DOUBLE_EQ(c.IRPFEspecie, 15.00);
+    ASSERT_EQ(c.NumLineas, 2);
+    EXPECT_DOUBLE_EQ(c.ImporteLinea[0], 200);
+    EXPECT_TRUE(c.LineaSalarial[0]);
+    EXPECT_EQ(c.ConceptoLinea[1].str(), "SP");
+    EXPECT_DOUBLE_EQ(c.RemuneracionCC, 100);
+    EXPECT_DOUBLE_EQ(c.RemuneracionATEP, 300);
+    EXPECT_DOUBLE_EQ(c.BaseIRPF, 200);
+}
+
+TEST_F(Salario, ExtraPaymentPayroll) {
+    RegistroNomina s = Supuesto("01-04-2005");
+    Linea(s, 0, "PE", 1200, "E");
+    s.FechaExtra1 = "01-01-2005";
+    s.FechaExtra2 = "30-06-2005";
+    CalculoNomina c = Mes(30);
+    c.TipoPaga = 1;
+    CalculaDevengos(c, s);
+    EXPECT_DOUBLE_EQ(c.CoefPagaExtra, 0.5);
+    ASSERT_EQ(c.NumLineas, 1);
+    EXPECT_DOUBLE_EQ(c.ImporteLinea[0], 600);
+    EXPECT_EQ(c.RemuneracionCC, 0);
+    EXPECT_EQ(c.RemuneracionATEP, 0);
+    EXPECT_DOUBLE_EQ(c.BaseIRPF, 600);
+}
+
+TEST_F(Salario, AccruedFractionOfAnExtraPayment) {
+    struct Caso {
+        const char *inicio, *fin, *alta, *baja;
+        double fraccion;
+    };
+    const Caso casos[] = {
+        {"01-01-2005", "30-06-2005", "01-04-2005", "", 3.0 / 6},
+        {"15-01-2005", "14-07-2005", "15-04-2005", "", 91.0 / 181},
+        {"01-01-2005", "30-06-2005", "01-01-2004", "31-03-2005", 3.0 / 6},
+        {"01-01-2005", "30-06-2005", "01-01-2004", "15-03-2005", 74.0 / 181},
+        {"01-01-2005", "30-06-2005", "01-08-2005", "", 0},
+        // The leap day of 2004 counts in a period that crosses it.
+        {"15-02-2004", "14-02-2005", "15-08-2004", "", 184.0 / 366},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::string(k.inicio) + " " + k.alta);
+        EXPECT_DOUBLE_EQ(ProporcionPagaExtra(k.inicio, k.fin, k.alta, k.baja), k.fraccion);
+    }
+}
+
+TEST_F(Salario, ProratedExtrasAndMonthlySalary) {
+    RegistroNomina s = Supuesto();
+    s.NumPagas = {1, 1};
+    s.PagaExtra = {1200, 1200};
+    CalculoNomina mensual = Calculo(4, 3);
+    ProrrataPagasExtra(mensual, s);
+    EXPECT_DOUBLE_EQ(mensual.ProrrataExtras, 200.00);
+    CalculoNomina diario = Calculo(4, 9);
+    ProrrataPagasExtra(diario, s);
+    EXPECT_DOUBLE_EQ(diario.ProrrataExtras, 6.58);
+    CalculoNomina c087 = Calculo(4, 3, Contrato087);
+    ProrrataPagasExtra(c087, s);
+    EXPECT_EQ(c087.ProrrataExtras, 0);
+
+    Linea(s, 0, "01", 1200, "M");
+    Linea(s, 1, "02", 10, "D");
+    Linea(s, 2, "HE", 150, "A");
+    SalarioMensual(mensual, s);
+    EXPECT_DOUBLE_EQ(mensual.SalarioMensual, 1500);
+}
+
+TEST_F(Salario, TwelvePlacesFilledInOrder) {
+    RegistroNomina s = Supuesto();
+    const char* codigos[] = {"01", "02", "03", "04", "05", "08"};
+    for (int i = 0; i < 6; ++i) Linea(s, i, codigos[i], 100 + i, "M");
+    CalculoNomina c = Mes(30);
+    c.ImporteDP = 1;
+    c.ImporteIT = 2;
+    c.ImporteAT = 3;
+    c.Indemnizacion = 4;
+    c.Compensacion = 5;
+    c.Preaviso = 6;
+    c.ExtraFiniquito = {50, -20, 30, 0, 0};
+    s.PorcentajeIRPF = 10;
+    CalculaDevengos(c, s);
+    ASSERT_EQ(c.NumLineas, 12);
+    const char* orden[] = {"01", "02", "03", "04", "05", "08", "DP", "IT", "AT", "IE", "IC", "IO"};
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(c.ConceptoLinea[i].str(), orden[i]);
+    EXPECT_DOUBLE_EQ(c.TotalDevengado, 615 + 21);
+    EXPECT_DOUBLE_EQ(c.ExtrasFiniquito, 80);
+    // Lines 01..08 and the DP, IT, AT, IC and IO lines are subject to withholding.
+    EXPECT_DOUBLE_EQ(c.RetencionIRPF, 63.20);
+}
