@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "PruebaNomina.h"
+#include "payroll/engine/NominasProceso.h"
+#include "platform/RecordFile.h"
+#include "platform/RuntimeError.h"
+
+using namespace PruebaNomina;
+
+namespace {
+
+// The case as nominas.nom stores it: through its 1046 bytes and back.
+RegistroNomina Almacenado(const RegistroNomina& s) {
+    const std::vector<std::uint8_t> bytes = plat::packRecord(s);
+    EXPECT_EQ(bytes.size(), RegistroNomina::Longitud);
+    RegistroNomina leido;
+    plat::unpackRecord(bytes, leido);
+    return leido;
+}
+
+struct Totales {
+    double devengado, ss, deducir, liquido;
+};
+
+void CompruebaTotales(const CalculoNomina& c, Totales t) {
+    EXPECT_NEAR(c.TotalDevengado, t.devengado, 0.001);
+    EXPECT_NEAR(c.TotalSS, t.ss, 0.001);
+    EXPECT_NEAR(c.TotalADeducir, t.deducir, 0.001);
+    EXPECT_NEAR(c.Liquido, t.liquido, 0.001);
+}
+
+}  // namespace
+
+class ProcesoNomina : public ::testing::Test {
+protected:
+    void SetUp() override { CargaTablas(); }
+};
+
+TEST_F(ProcesoNomina, FullTimeMonth) {
+    RegistroNomina s = Supuesto();
+    Linea(s, 0, "01", 1200, "M");
+    Linea(s, 1, "02", 100, "M");
+    s.NumPagas = {1, 1};
+    s.PagaExtra = {1300, 1300};
+    s.PorcentajeIRPF = 10;
+    CalculoNomina c = Calculo(3, 3);
+    Nominas::ProcesaNomina(Almacenado(s), c);
+    EXPECT_DOUBLE_EQ(c.ProrrataExtras, 216.67);
+    EXPECT_DOUBLE_EQ(c.BaseCCTotal, 1516.67);
+    EXPECT_DOUBLE_EQ(c.BaseATEP, 1516.67);
+    EXPECT_DOUBLE_EQ(c.RetencionIRPF, 130.00);
+    EXPECT_EQ(c.NumLineas, 2);
+    CompruebaTotales(c, {1300, 96.31, 226.31, 1073.69});
+}
+
+TEST_F(ProcesoNomina, PartTimeOnAWeeklyPatternWithIncapacity) {
+    // April 2005 has 21 days Monday to Friday; the leave takes Monday 11 to Friday 15.
+    RegistroNomina s = Supuesto();
+    Linea(s, 0, "01", 600, "M");
+    s.NumPagas = {1, 1};
+    s.PagaExtra = {400, 400};
+    s.DiasSemana = "LMWJV";
+    s.HorasDiarias = 4;
+    Incidencia(s, 0, "1", 11, 15);
+    CalculoNomina c = Calculo(4, 5);
+    c.ContratoTPH = true;
+    c.BaseCCAnt = 600;
+    c.BaseATEPAnt = 600;
+    c.DiasAnt = 30;
+    Nominas::ProcesaNomina(Almacenado(s), c);
+    EXPECT_EQ(c.LaborablesMes, 21);
+    EXPECT_EQ(c.DiasTrabajados, 16);
+    EXPECT_DOUBLE_EQ(c.ImporteIT, 24.00);
+    EXPECT_DOUBLE_EQ(c.ProrrataExtras, 49.28);
+    EXPECT_DOUBLE_EQ(c.BaseCCTrabajados, 506.42);
+    EXPECT_DOUBLE_EQ(c.BaseCCIncidencias, 100);
+    CompruebaTotales(c, {481.14, 38.51, 38.51, 442.63});
+}
+
+TEST_F(ProcesoNomina, TerminationWithSettlement) {
+    RegistroNomina s = Supuesto();
+    s.FechaBaja = "31-03-2005";
+    Linea(s, 0, "01", 1500, "M");
+    s.NumPagas = {1, 1};
+    s.PagaExtra = {1500, 1500};
+    s.Extincion = true;
+    s.DiasIndemnizacion = 45;
+    s.MaximoMeses = 42;
+    s.Preaviso = true;
+    s.FechaInicioVacaciones = "01-01-2005";
+    s.FechaFinVacaciones = "31-12-2005";
+    s.ImporteVacaciones = 1500;
+    s.DiasVacaciones = 5;
+    s.FechaInicioFiniquito[0] = "01-01-2005";
+    s.FechaFinFiniquito[0] = "30-06-2005";
+    s.ImporteFiniquito[0] = 1500;
+    CalculoNomina c = Calculo(3, 3);
+    c.FechaBaja = s.FechaBaja.str();
+    Nominas::ProcesaNomina(Almacenado(s), c);
+    EXPECT_EQ(c.Indemnizacion, 3281);
+    EXPECT_EQ(c.Preaviso, 1500);
+    EXPECT_DOUBLE_EQ(c.VacacionesFiniquito, 125);
+    EXPECT_DOUBLE_EQ(c.ExtrasFiniquito, 750);
+    EXPECT_EQ(c.NumLineas, 3);
+    CompruebaTotales(c, {6281, 111.13, 111.13, 6169.87});
+}
+
+TEST_F(ProcesoNomina, IncapacityToTheEndOfTheMonth) {
+    RegistroNomina s = Supuesto();
+    Linea(s, 0, "01", 1200, "M");
+    s.NumPagas = {1, 1};
+    s.PagaExtra = {1200, 1200};
+    Incidencia(s, 0, "1", 10, 31);
+    CalculoNomina c = Calculo(3, 3);
+    c.BaseCCAnt = 1200;
+    c.BaseATEPAnt = 1200;
+    Nominas::ProcesaNomina(Almacenado(s), c);
+    EXPECT_EQ(c.DiasTrabajados, 9);
+    EXPECT_DOUBLE_EQ(c.ImporteIT, 468.00);
+    EXPECT_DOUBLE_EQ(c.BaseCCTotal, 1260);
+    EXPECT_DOUBLE_EQ(c.BaseCCIncidenciasSinRedondeo, 840);
+    CompruebaTotales(c, {828, 80.01, 80.01, 747.99});
+}
+
+TEST_F(ProcesoNomina, AFailedStepReachesTheCaller) {
+    RegistroNomina s = Supuesto();
+    Incidencia(s, 0, "1", 10, 5);
+    CalculoNomina c = Calculo(3, 3);
+    EXPECT_THROW(Nominas::ProcesaNomina(s, c), plat::RuntimeError);
+}
