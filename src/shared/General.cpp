@@ -24,14 +24,6 @@ constexpr int CodigoMenos = 45;
 
 bool esDigito(int codigo) { return codigo >= '0' && codigo <= '9'; }
 
-// Trim removed spaces only, never tabs.
-std::string sinBlancos(const std::string& texto) {
-    const auto inicio = texto.find_first_not_of(' ');
-    if (inicio == std::string::npos) return {};
-    const auto fin = texto.find_last_not_of(' ');
-    return texto.substr(inicio, fin - inicio + 1);
-}
-
 std::int32_t enteroOAcarreo(std::int64_t valor) {
     using Limites = std::numeric_limits<std::int32_t>;
     if (valor < Limites::min() || valor > Limites::max()) plat::raiseOverflow();
@@ -84,7 +76,7 @@ double ValorDecimal(const Variant& valor) { return plat::Regional::val(ComaAPunt
 
 double ADoble(const Variant& valor) {
     if (valor.isNull()) return 0;
-    return plat::Regional::parseNumber(sinBlancos(valor.text())).value_or(0);
+    return plat::Regional::parseNumber(SinBlancos(valor.text())).value_or(0);
 }
 
 std::int32_t AEntero(const Variant& valor) {
@@ -117,7 +109,7 @@ double NumeroOCero(const Variant& valor) {
 
 bool EstaVacio(const Variant& valor) {
     const std::string texto = valor.text();
-    return sinBlancos(texto).empty() || texto.front() == '\0';
+    return SinBlancos(texto).empty() || texto.front() == '\0';
 }
 
 bool ExisteFichero(const std::string& ruta) {
@@ -167,6 +159,17 @@ bool FormateaCampo(std::string& valor, const std::string& tipo) {
     if (!fecha) return false;
     valor = plat::formatDate(*fecha, "dd-mm-yyyy");
     return true;
+}
+
+std::string SinBlancos(const std::string& texto) {
+    const auto inicio = texto.find_first_not_of(' ');
+    if (inicio == std::string::npos) return {};
+    return texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
+}
+
+std::string SinBlancosFinales(const std::string& texto) {
+    const auto fin = texto.find_last_not_of(' ');
+    return fin == std::string::npos ? std::string() : texto.substr(0, fin + 1);
 }
 
 std::string ExtraeCampo(std::string& texto, char separador) {

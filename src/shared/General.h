@@ -54,6 +54,10 @@ std::int32_t AniosCompletos(const plat::Date& d1, const plat::Date& d2);
 // Type "D": rewrites a date text as "dd-mm-yyyy"; true when empty or rewritten.
 bool FormateaCampo(std::string& valor, const std::string& tipo);
 
+// Trim and RTrim of the runtime: spaces only, tabs stay.
+std::string SinBlancos(const std::string& texto);
+std::string SinBlancosFinales(const std::string& texto);
+
 // Cuts the text before the first separator; the text keeps what follows.
 std::string ExtraeCampo(std::string& texto, char separador);
 // "" for 0, otherwise "##,###,###,##0.00".

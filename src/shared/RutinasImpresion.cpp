@@ -8,6 +8,7 @@
 #include "platform/Form.h"
 #include "platform/Printer.h"
 #include "platform/Regional.h"
+#include "shared/General.h"
 
 namespace RutinasImpresion {
 
@@ -30,17 +31,6 @@ const plat::PictureControl* logo() {
     const auto* control = dynamic_cast<const plat::PictureControl*>(ventana->find("LogoVelbor"));
     if (!control || control->picture().empty() || control->height() == 0) return nullptr;
     return control;
-}
-
-std::string sinBlancos(const std::string& texto) {
-    const auto inicio = texto.find_first_not_of(' ');
-    if (inicio == std::string::npos) return {};
-    return texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
-}
-
-std::string sinBlancosFinales(const std::string& texto) {
-    const auto fin = texto.find_last_not_of(' ');
-    return fin == std::string::npos ? std::string() : texto.substr(0, fin + 1);
 }
 
 void imprimeAjustado(const std::string& texto) {
@@ -82,7 +72,7 @@ void CabeceraPagina(std::optional<int> pagina, const std::optional<std::string>&
     impresora.setFontBold(false);
     PosicionaXY(0, 2.7f);
     if (titulo) {
-        const std::string texto = sinBlancos(*titulo);
+        const std::string texto = General::SinBlancos(*titulo);
         ImprimeParrafo(texto, 0, 2.7f);
         impresora.box(0, 3.2, impresora.textWidth(texto), 3.3, true);
     }
@@ -153,7 +143,7 @@ void ImprimeLinea(const std::string& xtxt) {
 void ImprimeParrafo(const std::string& xtxt, float x, float dy) {
     plat::Printer& impresora = plat::printer();
     if (FinDePagina()) CabeceraPagina();
-    std::string resto = sinBlancosFinales(xtxt);
+    std::string resto = General::SinBlancosFinales(xtxt);
     impresora.currentX = x;
     while (!resto.empty()) {
         const auto dolar = resto.find('$');

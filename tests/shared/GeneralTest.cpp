@@ -155,6 +155,13 @@ TEST(Dates, FormateaCampoRewritesDatesAndKeepsTheRest) {
     }
 }
 
+TEST(Texts, SinBlancosRemovesSpacesOnly) {
+    EXPECT_EQ(General::SinBlancos("  a b \t "), "a b \t");
+    EXPECT_EQ(General::SinBlancosFinales("  a  "), "  a");
+    EXPECT_EQ(General::SinBlancos("   "), "");
+    EXPECT_EQ(General::SinBlancosFinales("   "), "");
+}
+
 TEST(Texts, ExtraeCampoSplitsAtTheFirstSeparator) {
     std::string texto = "a#b#c";
     EXPECT_EQ(General::ExtraeCampo(texto, '#'), "a");
