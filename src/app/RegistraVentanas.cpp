@@ -1,5 +1,19 @@
 #include "RegistraVentanas.h"
 
+#include "frame/ConfigFrm.h"
+#include "frame/FondoFrm.h"
+#include "frame/PresentaFrm.h"
 #include "frame/Ventana.h"
 
-void RegistraVentanas() {}
+namespace {
+template <class V>
+void Registra(const char* nombre) {
+    Ventanas::Registra(nombre, [] { return std::make_unique<V>(); });
+}
+}  // namespace
+
+void RegistraVentanas() {
+    Registra<ConfigFrm>("ConfigFrm");
+    Registra<PresentaFrm>("PresentaFrm");
+    Registra<FondoFrm>("FondoFrm");
+}

@@ -1,0 +1,21 @@
+#include "Arranque.h"
+
+#include "Programa.h"
+
+namespace Arranque {
+
+plat::Form* FormPrincipal = nullptr;
+bool PensionesFuturas = false;
+std::int32_t LiquidoSesion = 915;
+std::uint8_t ExtrasSesion = 2;
+std::filesystem::path CarpetaPrograma;
+
+void Ejecuta(const std::filesystem::path& carpetaPrograma) {
+    CarpetaPrograma = carpetaPrograma;
+    Programa menu;
+    menu.showModal();
+    menu.unload();
+    FormPrincipal = nullptr;
+}
+
+}  // namespace Arranque

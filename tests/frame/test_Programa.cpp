@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+#include "app/RegistraVentanas.h"
+#include "frame/Arranque.h"
+#include "frame/Programa.h"
+#include "frame/RegistroConfig.h"
+#include "platform/Backend.h"
+#include "platform/Files.h"
+#include "platform/MsgBox.h"
+#include "test_ProgramaCarpeta.h"
+
+namespace {
+
+const char* const Proximamente = "Opción disponible próximamente";
+
+// A stand-in calculator: records what the menu did around its Inicia and its show.
+struct Visita {
+    std::optional<int> punteroEnInicia;
+    int left = -1, top = -1, width = -1, height = -1;
+    bool mostrada = false;
+    bool descargada = false;
+};
+Visita visita;
+
+class CalculadoraFalsa : public Ventana {
+public:
+    CalculadoraFalsa() : Ventana("CalculadoraFalsa") {
+        on.load = [this] {
+            visita.left = left();
+            visita.top = top();
+            visita.width = width();
+            visita.height = height();
+            visita.mostrada = true;
+        };
+        on.unload = [] { visita.descargada = true; };
+    }
+    void Inicia() override { visita.punteroEnInicia = Arranque::FormPrincipal->mousePointer(); }
+};
+
+class ProgramaTest : public CarpetaPrograma {
+protected:
+    void SetUp() override {
+        CarpetaPrograma::SetUp();
+        visita = {};
+        RegistraVentanas();
+    }
+    // Rewrites option k's record of config.nom.
+    void opcion(int k, bool activa, const std::string& texto, const std::string& orden = "") {
+        plat::RecordFile f("config.nom", RegistroConfig::Longitud);
+        RegistroConfig r;
+        r.Numero = k;
+        r.Activa = activa;
+        r.Texto = texto;
+        r.Orden = orden;
+        f.put(k + 2, r);
+    }
+    std::unique_ptr<Programa> arranca() {
+        auto menu = std::make_unique<Programa>();
+        menu->show();
+        return menu;
+    }
+    // The windows the menu showed modally, by name, in order.
+    std::vector<std::string> mostradas;
+    void anotaVentana() {
+        ui->modalActions.push_back([this](plat::Form& f) {
+            mostradas.push_back(f.name());
+            f.hide();
+        });
+    }
+};
+
+TEST_F(ProgramaTest, StartUpShowsTheSplashThenBuildsTheMenuFromTheShippedConfiguration) {
+    Arranque::LiquidoSesion = 1200;
+    Arranque::ExtrasSesion = 3;
+    auto menu = arranca();
+    // The splash hid itself on its timer and was unloaded.
+    for (plat::Form* f : plat::Form::all()) EXPECT_NE(f->name(), "Survey");
+    EXPECT_EQ(Arranque::FormPrincipal, menu.get());
+    EXPECT_EQ(Arranque::LiquidoSesion, 915);
+    EXPECT_EQ(Arranque::ExtrasSesion, 2);
+    EXPECT_FALSE(Arranque::PensionesFuturas);
+    EXPECT_EQ(std::filesystem::canonical(plat::Files::currentFolder()), std::filesystem::canonical(carpeta_));
+    EXPECT_EQ(menu->caption(), "Cálculo de Prestaciones de la Seguridad Social 2005");
+    EXPECT_EQ(menu->Menu.width(), 9600);
+    EXPECT_EQ(menu->Menu.height(), 6600);
+    EXPECT_GT(menu->MenuFoto.pictureWidth(), 0);
+    EXPECT_EQ(menu->MenuFoto.left(), (menu->MarcoFoto.width() - menu->MenuFoto.width()) / 2);
+    EXPECT_EQ(menu->MenuFoto.top(), (menu->MarcoFoto.height() - menu->MenuFoto.height()) / 2);
+    EXPECT_GT(menu->LogoVelbor.pictureWidth(), 0);
+    for (int k = 0; k <= 15; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(menu->Opcion[k].visible());
+        const bool ofrecida = k == 12 || k == 13 || k == 15;
+        EXPECT_EQ(menu->Opcion[k].tag, ofrecida ? "" : Proximamente);
+    }
+}
+
+TEST_F(ProgramaTest, OptionRecordsDecideVisibilityStoredTextAndPlace) {
+    opcion(0, false, "Texto de la opción cero", "9");
+    opcion(1, false, "   ");
+    opcion(2, true, "  Activa con texto  ");
+    opcion(3, true, "", "0");
+    opcion(4, true, "", "");
+    opcion(5, false, "", "3");
+    opcion(6, true, "", "16");
+    auto menu = arranca();
+    struct Caso {
+        int k;
+        bool visible;
+        const char* tag;
+        int left, top;
+    };
+    const Caso casos[] = {
+        {0, true, "Texto de la opción cero", 7380, 1305},  // place 9: first row of the right column
+        {1, false, "", 135, 1305 + 585},                   // inactive and blank: hidden in its place
+        {2, true, "Activa con texto", 135, 1305 + 2 * 585},
+        {3, true, "", 135, 1305 + 3 * 585},  // place 0 keeps the design place
+        {4, true, "", 135, 1305 + 4 * 585},
+        {5, false, "", 135, 1305 + 5 * 585},  // a hidden button is not moved
+        {6, true, "", 7380, 1305 + 7 * 585},
+        {7, true, Proximamente, 7380, 1305},  // overlaps option 0; nothing prevents it
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.k);
+        EXPECT_EQ(menu->Opcion[c.k].visible(), c.visible);
+        EXPECT_EQ(menu->Opcion[c.k].tag, c.tag);
+        EXPECT_EQ(menu->Opcion[c.k].left(), c.left);
+        EXPECT_EQ(menu->Opcion[c.k].top(), c.top);
+    }
+}
+
+TEST_F(ProgramaTest, ChoosingAnOptionWithAStoredTextShowsItAndOpensNothing) {
+    opcion(2, true, "Sólo en la versión completa");
+    Ventanas::Registra("MuerteFrm", [] { return std::make_unique<CalculadoraFalsa>(); });
+    auto menu = arranca();
+    for (int k : {2, 7}) menu->Opcion[k].userClick();
+    ASSERT_EQ(ui->boxes.size(), 2u);
+    EXPECT_EQ(ui->boxes[0].text, "Sólo en la versión completa");
+    EXPECT_EQ(ui->boxes[0].title, "Comunicación de error");
+    EXPECT_EQ(ui->boxes[1].text, Proximamente);
+    EXPECT_FALSE(visita.mostrada);
+}
+
+TEST_F(ProgramaTest, RecordFifteenSetsOnlyTheFuturePensionsFlag) {
+    opcion(13, true, "Texto que el menú no usa", "1");
+    auto menu = arranca();
+    EXPECT_TRUE(Arranque::PensionesFuturas);
+    EXPECT_TRUE(menu->Opcion[13].visible());
+    EXPECT_EQ(menu->Opcion[13].tag, "");
+    EXPECT_EQ(menu->Opcion[13].left(), 7380);
+    EXPECT_EQ(menu->Opcion[13].top(), 1305 + 6 * 585);
+    anotaVentana();
+    menu->Opcion[13].userClick();
+    EXPECT_EQ(mostradas, std::vector<std::string>{"PresentaFrm"});
+}
+
+TEST_F(ProgramaTest, TheTitleIsTrimmedOnBothEnds) {
+    plat::RecordFile f("config.nom", RegistroConfig::Longitud);
+    RegistroConfig r;
+    r.Numero = RegistroConfig::NumeroTitulo;
+    r.Texto = "   Mi calculadora   ";
+    f.put(1, r);
+    EXPECT_EQ(arranca()->caption(), "Mi calculadora");
+}
+
+// Absent or short: the records past the end read as empty, which leaves only "Información" and
+// "&Fin del Programa" of an absent file. Unreadable: the reading stops, the start-up state stays.
+TEST_F(ProgramaTest, AMissingShortOrDamagedConfigurationLeavesWhatCanBeShown) {
+    const auto visibles = [](const Programa& menu) {
+        std::vector<int> r;
+        for (int k = 0; k <= 15; ++k)
+            if (menu.Opcion[k].visible()) r.push_back(k);
+        return r;
+    };
+    std::filesystem::remove(carpeta_ / "config.nom");
+    {
+        auto menu = arranca();
+        EXPECT_EQ(visibles(*menu), (std::vector<int>{13, 15}));
+        EXPECT_EQ(menu->caption(), "");
+        EXPECT_TRUE(std::filesystem::exists(carpeta_ / "config.nom"));  // opening created it
+    }
+    const auto enviado = bytes("config.nom");
+    {
+        auto original = std::filesystem::path(CALC_DATA_DIR) / "config.nom";
+        std::ifstream f(original, std::ios::binary);
+        std::string tres(3 * 256 + 100, '\0');
+        f.read(tres.data(), static_cast<std::streamsize>(tres.size()));
+        escribe("config.nom", tres);
+        auto menu = arranca();
+        EXPECT_EQ(visibles(*menu), (std::vector<int>{0, 1, 13, 15}));
+        EXPECT_EQ(menu->caption(), "Cálculo de Prestaciones de la Seguridad Social 2005");
+    }
+    std::filesystem::remove(carpeta_ / "config.nom");
+    std::filesystem::create_directory(carpeta_ / "config.nom");
+    auto menu = arranca();
+    EXPECT_EQ(visibles(*menu), (std::vector<int>{13, 14, 15}));  // nothing read: the design state stays
+}
+
+TEST_F(ProgramaTest, AMissingPictureLeavesItEmpty) {
+    std::filesystem::remove(carpeta_ / "portada.bmp");
+    std::filesystem::remove(carpeta_ / "logo.bmp");
+    auto menu = arranca();
+    EXPECT_EQ(menu->MenuFoto.pictureWidth(), 0);
+    EXPECT_EQ(menu->LogoVelbor.pictureWidth(), 0);
+    EXPECT_TRUE(menu->Opcion[13].visible());
+}
+
+TEST_F(ProgramaTest, CalculatorsOpenFreshUnderTheHourglassAtTheMenusBoundsExceptTheNetPayConverter) {
+    for (const char* nombre : {"ILTFrm", "LiquidosFrm"})
+        Ventanas::Registra(nombre, [] { return std::make_unique<CalculadoraFalsa>(); });
+    opcion(7, true, "");
+    opcion(10, true, "");
+    auto menu = arranca();
+    menu->move(300, 200, 11000, 8000);
+    struct Caso {
+        int k;
+        int puntero;
+    };
+    for (const Caso c : {Caso{7, plat::vbHourglass}, Caso{10, plat::vbDefault}}) {
+        SCOPED_TRACE(c.k);
+        visita = {};
+        menu->Opcion[c.k].userClick();
+        EXPECT_EQ(visita.punteroEnInicia, c.puntero);
+        EXPECT_EQ(menu->mousePointer(), plat::vbDefault);
+        EXPECT_TRUE(visita.mostrada);
+        EXPECT_EQ(visita.left, 300);
+        EXPECT_EQ(visita.top, 200);
+        EXPECT_EQ(visita.width, 11000);
+        EXPECT_EQ(visita.height, 8000);
+        EXPECT_TRUE(visita.descargada);
+    }
+}
+
+TEST_F(ProgramaTest, InformationAndCatalogueOpenWithoutBeingMoved) {
+    auto menu = arranca();
+    menu->move(300, 200, 11000, 8000);
+    for (int k : {12, 13}) {
+        ui->modalActions.push_back([this](plat::Form& f) {
+            mostradas.push_back(f.name());
+            EXPECT_EQ(f.left(), 0);
+            EXPECT_EQ(f.width(), plat::backend().screenWidth());
+            f.hide();
+        });
+        menu->Opcion[k].userClick();
+    }
+    EXPECT_EQ(mostradas, (std::vector<std::string>{"FondoFrm", "PresentaFrm"}));
+}
+
+TEST_F(ProgramaTest, TheMarkerFileOpensTheConfigurationOnADoubleClickOnTheLogo) {
+    auto menu = arranca();
+    anotaVentana();
+    menu->LogoVelbor.userDblClick();
+    EXPECT_TRUE(mostradas.empty());
+    EXPECT_TRUE(ui->boxes.empty());
+    escribe("tiru.cue", "");
+    menu->LogoVelbor.userDblClick();
+    EXPECT_EQ(mostradas, std::vector<std::string>{"ConfigFrm"});
+}
+
+TEST_F(ProgramaTest, FinDelProgramaAsksAndEndsOnlyOnYes) {
+    // No: the menu stays; then Yes ends the program.
+    ui->modalActions.push_back([this](plat::Form& menu) {
+        ui->queueAnswer(plat::vbNo);
+        static_cast<Programa&>(menu).Opcion[15].userClick();
+        EXPECT_TRUE(menu.isVisible());
+    });
+    ui->modalActions.push_back([this](plat::Form& menu) {
+        ui->queueAnswer(plat::vbYes);
+        static_cast<Programa&>(menu).Opcion[15].userClick();
+        EXPECT_FALSE(menu.isVisible());
+    });
+    Arranque::Ejecuta(carpeta_);
+    ASSERT_EQ(ui->boxes.size(), 2u);
+    for (const auto& box : ui->boxes) {
+        EXPECT_EQ(box.text, "¿Desea abandonar el programa?");
+        EXPECT_EQ(box.title, "Confirmación");
+    }
+    EXPECT_TRUE(ui->modalActions.empty());
+}
+
+TEST_F(ProgramaTest, ClosingTheMenuEndsTheProgramWithoutAQuestion) {
+    Arranque::Ejecuta(carpeta_);  // with no input left the headless loop closes the window by its frame
+    EXPECT_TRUE(ui->boxes.empty());
+    EXPECT_EQ(Arranque::FormPrincipal, nullptr);
+}
+
+}  // namespace
