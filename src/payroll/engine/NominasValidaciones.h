@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "platform/Control.h"
+#include "platform/Date.h"
+#include "platform/Form.h"
+
+// Checks of the payroll window's date, day and count fields when the user leaves them. Each shows its
+// own message when it refuses, often puts a default in the field, and answers whether it accepted.
+namespace NominasValidaciones {
+
+using Cajas = plat::ControlArray<plat::TextBox>;
+
+bool ValidaDiasVacaciones(const std::string& texto);
+bool ValidaFechaCeseNomina(plat::TextBox& campo, const plat::Date& fechaAlta, int mes);
+bool ValidaInicioPeriodoExtra(plat::TextBox& campo);
+bool ValidaFinPeriodoExtra(plat::TextBox& campo, plat::TextBox& inicio);
+bool ValidaInicioPeriodoExtraFiniquito(Cajas& inicios, int fila);
+bool ValidaFinPeriodoExtraFiniquito(Cajas& fines, int fila, Cajas& inicios);
+// mes is the payroll month 1..12; fila the incidence row.
+bool ValidaDiaInicioIncidencia(Cajas& inicios, Cajas& fines, int mes, int fila);
+bool ValidaDiaFinIncidencia(Cajas& inicios, Cajas& fines, int mes, int fila);
+bool ValidaInicioVacaciones(plat::TextBox& campo);
+bool ValidaFinVacaciones(plat::TextBox& campo, const std::string& inicio);
+bool ValidaHoras(std::string& valor);
+bool ValidaDiasMes(std::string& valor, int mes);
+// mesAnterior is the month before the payroll month, 0 standing for the December before.
+bool ValidaDiasMesAnterior(std::string& valor, int mesAnterior);
+
+}  // namespace NominasValidaciones
