@@ -121,7 +121,7 @@ void ConfigFrm::GrabaConfiguracion() {
         for (int i = 0; i < RegistroConfig::Opciones; ++i) {
             registro.Numero = i;
             registro.Activa = Opciones[i].value() == 1;
-            registro.Orden = Recortado(Orden[i].text());
+            registro.Orden = General::SinBlancos(Orden[i].text());
             registro.Texto = registro.Activa ? std::string() : Obra[i].text();
             fichero.put(i + 2, registro);
         }

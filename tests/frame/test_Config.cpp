@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frame/ConfigFrm.h"
+#include "frame/RegistroConfig.h"
+#include "platform/Backend.h"
+#include "test_ProgramaCarpeta.h"
+
+namespace {
+
+class ConfigTest : public CarpetaPrograma {
+protected:
+    ConfigFrm& abre() {
+        ventana = std::make_unique<ConfigFrm>();
+        ventana->Inicia();
+        ventana->show();
+        return *ventana;
+    }
+    RegistroConfig registro(long k) {
+        RegistroConfig r;
+        plat::RecordFile("config.nom", RegistroConfig::Longitud).get(k, r);
+        return r;
+    }
+    std::unique_ptr<ConfigFrm> ventana;
+};
+
+TEST_F(ConfigTest, ReadsTheShippedFileAndSavesItBackByteForByte) {
+    const auto antes = bytes("config.nom");
+    ConfigFrm& v = abre();
+    EXPECT_EQ(v.left(), 0);
+    EXPECT_EQ(v.width(), plat::backend().screenWidth());
+    EXPECT_EQ(v.height(), plat::backend().screenHeight() - 400);
+    EXPECT_EQ(v.Fondo.width(), 9600);
+    EXPECT_EQ(v.Titulo.text(), "Cálculo de Prestaciones de la Seguridad Social 2005" + std::string(197, ' '));
+    EXPECT_EQ(v.Opciones[12].value(), 1);
+    EXPECT_FALSE(v.Obra[12].visible());
+    EXPECT_EQ(v.Opciones[0].value(), 0);
+    EXPECT_TRUE(v.Obra[0].visible());
+    EXPECT_EQ(v.Obra[0].text(), "Opción disponible próximamente");
+    EXPECT_EQ(v.Orden[0].text(), "  ");
+    v.BotonCDROM.userClick();
+    EXPECT_EQ(bytes("config.nom"), antes);
+    EXPECT_TRUE(ui->boxes.empty());
+    EXPECT_TRUE(v.isVisible());
+}
+
+TEST_F(ConfigTest, WritesEachFieldAsTheMenuReadsIt) {
+    ConfigFrm& v = abre();
+    v.Titulo.setText(std::string(260, 'T'));
+    v.Obra[3].setText("Texto escrito antes");
+    v.Opciones[3].userClick();  // active: the text box hides and the text is not written
+    EXPECT_FALSE(v.Obra[3].visible());
+    v.Orden[3].setText("9");
+    v.Obra[4].setText(std::string(250, 'x'));
+    v.Orden[4].setText("");
+    v.Opciones[12].userClick();  // inactive again: its box comes back with what it held
+    EXPECT_TRUE(v.Obra[12].visible());
+    v.Obra[12].setText("  Catálogo en preparación");
+    v.BotonCDROM.userClick();
+
+    const auto titulo = registro(1);
+    EXPECT_EQ(titulo.Numero, 999);
+    EXPECT_FALSE(titulo.Activa);
+    EXPECT_EQ(titulo.Texto.str(), std::string(248, 'T'));
+    EXPECT_EQ(titulo.Orden.str(), std::string(2, '\0'));
+    struct Caso {
+        int k;
+        bool activa;
+        std::string texto;
+        const char* orden;
+    };
+    const Caso casos[] = {
+        {3, true, std::string(248, ' '), "9 "},
+        {4, false, std::string(248, 'x'), "  "},
+        {12, false, "  Catálogo en preparación" + std::string(223, ' '), "  "},
+        {13, false, std::string(248, ' '), "  "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.k);
+        const auto r = registro(c.k + 2);
+        EXPECT_EQ(r.Numero, c.k);
+        EXPECT_EQ(static_cast<bool>(r.Activa), c.activa);
+        EXPECT_EQ(r.Texto.str(), c.texto);
+        EXPECT_EQ(r.Orden.str(), c.orden);
+    }
+    EXPECT_EQ(bytes("config.nom").size(), 16u * 256u);
+
+    // Unchecking the option written active brings back the text typed before, and saving writes it.
+    v.Opciones[3].userClick();
+    EXPECT_TRUE(v.Obra[3].visible());
+    v.BotonCDROM.userClick();
+    EXPECT_EQ(registro(5).Texto.str(), "Texto escrito antes" + std::string(229, ' '));
+}
+
+TEST_F(ConfigTest, APlaceBoxSelectsItsWholeTextOnTheFocus) {
+    ConfigFrm& v = abre();
+    v.Orden[5].setText("12");
+    v.Orden[5].setFocus();
+    EXPECT_EQ(v.Orden[5].selStart(), 0);
+    EXPECT_EQ(v.Orden[5].selLength(), 2);
+}
+
+TEST_F(ConfigTest, AFileThatCannotBeWrittenIsToldAndTheWindowStaysUsable) {
+    std::filesystem::remove(carpeta_ / "config.nom");
+    std::filesystem::create_directory(carpeta_ / "config.nom");
+    ConfigFrm& v = abre();
+    EXPECT_EQ(v.Titulo.text(), "");
+    v.BotonCDROM.userClick();
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes[0].title, "Comunicación de error");
+    EXPECT_TRUE(v.isVisible());
+    v.BotonExit.userClick();
+    EXPECT_FALSE(v.isVisible());
+}
+
+TEST_F(ConfigTest, AnAbsentFileReadsAsEmpty) {
+    std::filesystem::remove(carpeta_ / "config.nom");
+    ConfigFrm& v = abre();
+    EXPECT_EQ(v.Titulo.text(), std::string(248, ' '));
+    for (int i = 0; i < 15; ++i) {
+        EXPECT_EQ(v.Opciones[i].value(), 0);
+        EXPECT_EQ(v.Obra[i].text(), "");
+    }
+}
+
+}  // namespace
