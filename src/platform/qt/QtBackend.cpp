@@ -1,0 +1,223 @@
+#include "QtBackend.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFontMetricsF>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+
+#include "QtConvert.h"
+#include "QtFormWindow.h"
+#include "platform/Control.h"
+#include "platform/Files.h"
+#include "platform/Form.h"
+#include "platform/MsgBox.h"
+
+namespace plat::qt {
+
+namespace {
+
+constexpr int kTickMs = 20;
+
+struct BoxButton {
+    const char* text;
+    int answer;
+    QMessageBox::ButtonRole role;
+};
+
+std::vector<BoxButton> boxButtons(int style) {
+    switch (style & 7) {
+        case vbOKCancel: return {{"Aceptar", vbOK, QMessageBox::AcceptRole}, {"Cancelar", vbCancel, QMessageBox::RejectRole}};
+        case vbYesNoCancel:
+            return {{"Sí", vbYes, QMessageBox::YesRole},
+                    {"No", vbNo, QMessageBox::NoRole},
+                    {"Cancelar", vbCancel, QMessageBox::RejectRole}};
+        case vbYesNo: return {{"Sí", vbYes, QMessageBox::YesRole}, {"No", vbNo, QMessageBox::NoRole}};
+        default: return {{"Aceptar", vbOK, QMessageBox::AcceptRole}};
+    }
+}
+
+QMessageBox::Icon boxIcon(int style) {
+    switch (style & 0x70) {
+        case vbCritical: return QMessageBox::Critical;
+        case vbQuestion: return QMessageBox::Question;
+        case vbExclamation: return QMessageBox::Warning;
+        case vbInformation: return QMessageBox::Information;
+        default: return QMessageBox::NoIcon;
+    }
+}
+
+}  // namespace
+
+QtBackend::QtBackend() {
+    ticker_.setInterval(kTickMs);
+    QObject::connect(&ticker_, &QTimer::timeout, [this] { tick(); });
+    ticker_.start();
+}
+
+QtBackend::~QtBackend() {
+    for (auto& [form, window] : windows_) {
+        window->detach();
+        delete window;
+    }
+    if (waitCursor_) QApplication::restoreOverrideCursor();
+}
+
+int QtBackend::messageBox(const std::string& text, int style, const std::string& title) {
+    QMessageBox box(boxIcon(style), qs(title), qs(text), QMessageBox::NoButton, QApplication::activeWindow());
+    const std::vector<BoxButton> specs = boxButtons(style);
+    std::vector<QPushButton*> buttons;
+    for (const BoxButton& b : specs) buttons.push_back(box.addButton(QString::fromUtf8(b.text), b.role));
+    const std::size_t preferred = (style & vbDefaultButton2) ? 1 : 0;
+    box.setDefaultButton(buttons[std::min(preferred, buttons.size() - 1)]);
+    // Closing the box answers as its last button (Cancel, No, or the only OK).
+    box.setEscapeButton(buttons.back());
+    box.exec();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (box.clickedButton() == buttons[i]) return specs[i].answer;
+    return specs.back().answer;
+}
+
+void QtBackend::runModal(Form& form) {
+    if (!form.isVisible()) return;
+    QEventLoop loop;
+    loops_[&form].push_back(&loop);
+    loop.exec();
+    const auto it = loops_.find(&form);
+    if (it == loops_.end()) return;
+    std::erase(it->second, &loop);
+    if (it->second.empty()) loops_.erase(it);
+}
+
+void QtBackend::quitLoops(const Form& form) {
+    const auto it = loops_.find(&form);
+    if (it == loops_.end()) return;
+    for (QEventLoop* loop : it->second) loop->quit();
+}
+
+// A form's window appears when the form is first shown and goes when the form is unloaded.
+void QtBackend::formChanged(Form& form) {
+    auto it = windows_.find(&form);
+    if (!form.loaded() && !form.isVisible()) {
+        closeWindow(form);
+        quitLoops(form);
+        return;
+    }
+    if (it == windows_.end()) {
+        if (!form.isVisible()) return;
+        it = windows_.emplace(&form, new FormWindow(form)).first;
+    }
+    it->second->syncForm();
+    if (!form.isVisible()) quitLoops(form);
+}
+
+void QtBackend::formDestroyed(Form& form) {
+    closeWindow(form);
+    quitLoops(form);
+}
+
+// The window may be in the middle of delivering the event that closed it: it is deleted later.
+void QtBackend::closeWindow(const Form& form) {
+    const auto it = windows_.find(&form);
+    if (it == windows_.end()) return;
+    FormWindow* window = it->second;
+    windows_.erase(it);
+    window->detach();
+    window->hide();
+    window->deleteLater();
+}
+
+void QtBackend::controlChanged(Control& control) {
+    const auto it = windows_.find(&control.form());
+    if (it != windows_.end()) it->second->syncControl(control);
+}
+
+void QtBackend::controlDestroyed(Control& control) {
+    if (control.kind() == Kind::Timer) timers_.erase(static_cast<const Timer*>(&control));
+    const auto it = windows_.find(&control.form());
+    if (it != windows_.end()) it->second->removeControl(control);
+}
+
+void QtBackend::focusChanged(Form& form) {
+    const auto it = windows_.find(&form);
+    if (it != windows_.end()) it->second->syncFocus();
+}
+
+void QtBackend::mousePointerChanged(int pointer) {
+    const bool wait = pointer == vbHourglass;
+    if (wait == waitCursor_) return;
+    waitCursor_ = wait;
+    if (wait) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else QApplication::restoreOverrideCursor();
+}
+
+double QtBackend::textWidth(const Font& font, const std::string& text) {
+    return QFontMetricsF(screenFont(font)).horizontalAdvance(qs(text)) * kTwipsPerPixel;
+}
+
+double QtBackend::textHeight(const Font& font) { return QFontMetricsF(screenFont(font)).height() * kTwipsPerPixel; }
+
+int QtBackend::screenWidth() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? static_cast<int>(screen->geometry().width() * kTwipsPerPixel) : Backend::screenWidth();
+}
+
+int QtBackend::screenHeight() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? static_cast<int>(screen->geometry().height() * kTwipsPerPixel) : Backend::screenHeight();
+}
+
+std::unique_ptr<PrinterDevice> QtBackend::openPrinter() {
+    if (auto system = makeSystemPrinterDevice()) return system;
+    return makePdfDevice(nextReportPath(Files::currentFolder() / "informes").string());
+}
+
+QWidget* QtBackend::windowOf(const Form& form) const {
+    const auto it = windows_.find(&form);
+    return it == windows_.end() ? nullptr : it->second;
+}
+
+QWidget* QtBackend::widgetOf(const Control& control) const {
+    const auto it = windows_.find(&control.form());
+    return it == windows_.end() ? nullptr : it->second->widgetOf(control);
+}
+
+// Every enabled timer of the shown forms fires once its interval has run since it was enabled,
+// its interval set, or it last fired. A timer whose handler is still running does not fire again.
+void QtBackend::tick() {
+    decltype(timers_) live;
+    std::vector<Timer*> due;
+    for (Form* f : Form::all()) {
+        if (!f->isVisible()) continue;
+        for (Control* c : f->controls()) {
+            if (c->kind() != Kind::Timer) continue;
+            auto* t = static_cast<Timer*>(c);
+            if (!t->timerEnabled || t->interval <= 0) continue;
+            TimerState state;
+            const auto old = timers_.find(t);
+            if (old != timers_.end() && old->second.interval == t->interval) {
+                state = old->second;
+            } else {
+                state.interval = t->interval;
+                state.since.start();
+            }
+            if (state.since.hasExpired(t->interval) && !firing_.count(t)) {
+                state.since.start();
+                due.push_back(t);
+            }
+            live.emplace(t, state);
+        }
+    }
+    timers_ = std::move(live);
+    for (Timer* t : due) {
+        // An earlier handler may have destroyed it or hidden its form.
+        if (!timers_.count(t) || !t->form().isVisible()) continue;
+        firing_.insert(t);
+        t->raiseTimer();
+        firing_.erase(t);
+    }
+}
+
+}  // namespace plat::qt

@@ -1,0 +1,73 @@
+#pragma once
+#include <QElapsedTimer>
+#include <QTimer>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/Printer.h"
+#include "platform/qt/QtPrinterDevice.h"
+
+class QEventLoop;
+class QWidget;
+
+namespace plat {
+class Timer;
+}
+
+namespace plat::qt {
+
+class FormWindow;
+
+// The program's front end: each form a top-level Qt window, each control a widget placed in
+// twips (15 to the pixel), the user's actions fed back into the controls. Needs a QApplication.
+class QtBackend : public Backend {
+public:
+    QtBackend();
+    ~QtBackend() override;
+
+    int messageBox(const std::string& text, int style, const std::string& title) override;
+    void runModal(Form& form) override;
+
+    void formChanged(Form& form) override;
+    void formDestroyed(Form& form) override;
+    void controlChanged(Control& control) override;
+    void controlDestroyed(Control& control) override;
+    void focusChanged(Form& form) override;
+    void mousePointerChanged(int pointer) override;
+
+    double textWidth(const Font& font, const std::string& text) override;
+    double textHeight(const Font& font) override;
+    int screenWidth() const override;
+    int screenHeight() const override;
+
+    // The system's default printer when there is one; otherwise a PDF under informes/ of the
+    // current folder.
+    std::unique_ptr<PrinterDevice> openPrinter() override;
+
+    // The window of a form and the widget of a control; null until the form has been shown.
+    QWidget* windowOf(const Form& form) const;
+    QWidget* widgetOf(const Control& control) const;
+
+private:
+    void closeWindow(const Form& form);
+    void quitLoops(const Form& form);
+    void tick();
+
+    std::unordered_map<const Form*, FormWindow*> windows_;
+    std::unordered_map<const Form*, std::vector<QEventLoop*>> loops_;
+    // Timer controls run on one ticker: their interval and Enabled are plain fields, read at each tick.
+    struct TimerState {
+        int interval = 0;
+        QElapsedTimer since;
+    };
+    std::unordered_map<const Timer*, TimerState> timers_;
+    std::unordered_set<const Timer*> firing_;
+    QTimer ticker_;
+    bool waitCursor_ = false;
+};
+
+}  // namespace plat::qt

@@ -1,0 +1,614 @@
+#include "QtFormWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextCursor>
+#include <QTimer>
+#include <climits>
+#include <optional>
+#include <vector>
+
+#include "QtConvert.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/Form.h"
+
+namespace plat::qt {
+
+namespace {
+
+constexpr std::uint32_t kDefaultBackColor = 0xFFFFFF;
+
+bool isTextKind(Kind k) { return k == Kind::TextBox || k == Kind::MaskEdBox; }
+
+// Kinds whose clicks come from the mouse over them (they have no clicked signal).
+bool clickedByMouse(Kind k) { return k == Kind::Label || k == Kind::Image || k == Kind::PictureBox || k == Kind::Frame; }
+
+// Kinds that take keys; containers are left out so that keys a child ignores do not reach them.
+bool takesKeys(Kind k) {
+    switch (k) {
+        case Kind::TextBox:
+        case Kind::MaskEdBox:
+        case Kind::CommandButton:
+        case Kind::CheckBox:
+        case Kind::OptionButton:
+        case Kind::ComboBox:
+        case Kind::ListBox:
+        case Kind::DTPicker:
+            return true;
+        default:
+            return false;
+    }
+}
+
+Qt::Alignment horizontal(int alignment) {
+    switch (alignment) {
+        case 1: return Qt::AlignRight;
+        case 2: return Qt::AlignHCenter;
+        default: return Qt::AlignLeft;
+    }
+}
+
+// A multi-line box keeps CR LF in the model and a bare LF in Qt; positions are converted between them.
+QString toDisplay(const std::string& text) { return qs(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+int displayPosition(const QString& model, int position) {
+    return position - static_cast<int>(model.left(position).count(QStringLiteral("\r\n")));
+}
+int modelPosition(const QString& display, int position) {
+    return position + static_cast<int>(display.left(position).count(QLatin1Char('\n')));
+}
+
+QPixmap loadPicture(const std::string& file) {
+    if (file.empty()) return QPixmap();
+    return QPixmap(qs(Files::resolve(file).string()));
+}
+
+template <class List>
+bool sameItems(const List& widgetTexts, const ListControl& list) {
+    if (static_cast<int>(widgetTexts.size()) != list.listCount()) return false;
+    for (int i = 0; i < list.listCount(); ++i)
+        if (widgetTexts[i] != qs(list.list(i))) return false;
+    return true;
+}
+
+QStringList entries(const ListControl& list) {
+    QStringList r;
+    for (int i = 0; i < list.listCount(); ++i) r << qs(list.list(i));
+    return r;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(Form& form) : QWidget(nullptr, Qt::Window), form_(&form) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void FormWindow::detach() {
+    form_ = nullptr;
+    entries_.clear();
+    owners_.clear();
+    shownActive_ = nullptr;
+}
+
+QWidget* FormWindow::widgetOf(const Control& control) const {
+    const auto it = entries_.find(&control);
+    return it == entries_.end() ? nullptr : it->second.widget.data();
+}
+
+Control* FormWindow::ownerOf(const QObject* object) const {
+    for (; object; object = object->parent()) {
+        const auto it = owners_.find(object);
+        if (it != owners_.end()) return it->second;
+        if (object == this) return nullptr;
+    }
+    return nullptr;
+}
+
+void FormWindow::syncForm() {
+    if (!form_) return;
+    const Form& f = *form_;
+    Hold hold(syncing_);
+    setWindowTitle(qs(f.caption()));
+    const Qt::WindowFlags flags = f.borderless ? Qt::Window | Qt::FramelessWindowHint
+                                               : Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                     Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                                     Qt::WindowCloseButtonHint;
+    if (windowFlags() != flags) setWindowFlags(flags);
+    setFixedSize(toPixels(f.scaleWidth()), toPixels(f.scaleHeight()));
+    move(toPixels(f.left()), toPixels(f.top()));
+    if (f.picture != pictureFile_) {
+        pictureFile_ = f.picture;
+        picture_ = loadPicture(pictureFile_);
+        update();
+    }
+    for (Control* c : f.controls())
+        if (!entries_.count(c)) syncControl(*c);
+    if (!f.isVisible()) {
+        hide();
+        return;
+    }
+    const bool opening = !isVisible();
+    if (opening) setWindowModality(f.isModal() ? Qt::ApplicationModal : Qt::NonModal);
+    if (f.windowState() == vbMinimized) showMinimized();
+    else if (opening || isMinimized()) showNormal();
+    if (opening) {
+        raise();
+        activateWindow();
+        syncFocus();
+    }
+}
+
+void FormWindow::syncControl(Control& control) {
+    if (!form_) return;
+    QWidget* w = ensureWidget(control);
+    if (!w) return;
+    Hold hold(syncing_);
+    Entry& entry = entries_[&control];
+    applyCommon(control, w, entry);
+    applyKind(control, w, entry);
+}
+
+QWidget* FormWindow::ensureWidget(Control& control) {
+    if (QWidget* w = widgetOf(control)) return w;
+    if (control.kind() == Kind::Timer) return nullptr;
+    QWidget* w = createWidget(control);
+    entries_[&control] = Entry{w, LONG_MIN, {}, false};
+    owners_[w] = &control;
+    connectSignals(w);
+    watch(w);
+    return w;
+}
+
+QWidget* FormWindow::createWidget(Control& control) {
+    switch (control.kind()) {
+        case Kind::TextBox:
+        case Kind::MaskEdBox:
+            if (static_cast<TextBox&>(control).multiLine) return new QPlainTextEdit(this);
+            return new QLineEdit(this);
+        case Kind::Label:
+        case Kind::Image:
+        case Kind::PictureBox: {
+            auto* l = new QLabel(this);
+            l->setTextFormat(Qt::PlainText);
+            return l;
+        }
+        case Kind::CommandButton: {
+            auto* b = new QPushButton(this);
+            b->setAutoDefault(false);
+            return b;
+        }
+        case Kind::Frame: return new QGroupBox(this);
+        case Kind::CheckBox: return new QCheckBox(this);
+        case Kind::OptionButton: {
+            // The model clears the other options of the container.
+            auto* r = new QRadioButton(this);
+            r->setAutoExclusive(false);
+            return r;
+        }
+        case Kind::ComboBox: return new QComboBox(this);
+        case Kind::ListBox: return new QListWidget(this);
+        case Kind::DTPicker: {
+            auto* d = new QDateEdit(this);
+            d->setCalendarPopup(true);
+            return d;
+        }
+        case Kind::Timer: break;
+    }
+    return nullptr;
+}
+
+// Handlers look the control up again at each signal: the control may be gone by then.
+void FormWindow::connectSignals(QWidget* w) {
+    auto user = [this, w](auto action) {
+        return [this, w, action](auto... args) {
+            if (syncing_) return;
+            if (Control* c = ownerOf(w)) action(*c, args...);
+            refresh(w);
+        };
+    };
+    if (auto* le = qobject_cast<QLineEdit*>(w)) {
+        // Keys are typed through the model; what else edits the text (delete, paste, cut) is the
+        // user's text.
+        connect(le, &QLineEdit::textEdited, this, user([this, le](Control& c, const QString& text) {
+                    static_cast<TextBox&>(c).userSetText(ss(text));
+                    copySelection(c, le);
+                }));
+    } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+        connect(pe, &QPlainTextEdit::textChanged, this, user([pe](Control& c) {
+                    static_cast<TextBox&>(c).userSetText(ss(pe->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"))));
+                }));
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        connect(b, &QAbstractButton::clicked, this, user([](Control& c, bool) { c.userClick(); }));
+    } else if (auto* lw = qobject_cast<QListWidget*>(w)) {
+        connect(lw, &QListWidget::itemClicked, this,
+                user([lw](Control& c, QListWidgetItem* item) { static_cast<ListControl&>(c).userChoose(lw->row(item)); }));
+        // Moves by keyboard; a mouse press is taken by itemClicked.
+        connect(lw, &QListWidget::currentRowChanged, this, user([](Control& c, int row) {
+                    if (row >= 0 && QApplication::mouseButtons() == Qt::NoButton)
+                        static_cast<ListControl&>(c).userChoose(row);
+                }));
+    } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
+        connect(cb, &QComboBox::activated, this,
+                user([](Control& c, int index) { static_cast<ListControl&>(c).userChoose(index); }));
+    } else if (auto* de = qobject_cast<QDateEdit*>(w)) {
+        connect(de, &QDateEdit::dateChanged, this,
+                user([](Control& c, QDate date) { static_cast<DTPicker&>(c).setValue(fromQDate(date)); }));
+    }
+}
+
+void FormWindow::watch(QWidget* w) {
+    w->installEventFilter(this);
+    for (QWidget* child : w->findChildren<QWidget*>())
+        if (!owners_.count(child)) child->installEventFilter(this);
+}
+
+void FormWindow::refresh(QWidget* w) {
+    if (Control* c = ownerOf(w)) syncControl(*c);
+}
+
+void FormWindow::removeControl(const Control& control) {
+    const auto it = entries_.find(&control);
+    if (it == entries_.end()) return;
+    QWidget* w = it->second.widget;
+    if (shownActive_ == &control) shownActive_ = nullptr;
+    entries_.erase(it);
+    if (!w) return;
+    owners_.erase(w);
+    // The widgets of controls it contained outlive it.
+    for (auto& [c, e] : entries_)
+        if (e.widget && e.widget->parentWidget() == w) {
+            e.widget->setParent(this);
+            e.z = LONG_MIN;
+        }
+    w->hide();
+    w->deleteLater();
+}
+
+void FormWindow::applyCommon(Control& control, QWidget* w, Entry& entry) {
+    QWidget* parent = control.container() ? ensureWidget(*control.container()) : nullptr;
+    if (!parent) parent = this;
+    if (w->parentWidget() != parent) {
+        w->setParent(parent);
+        entry.z = LONG_MIN;
+    }
+    w->setGeometry(toPixels(control.left()), toPixels(control.top()), toPixels(control.width()),
+                   toPixels(control.height()));
+    w->setEnabled(control.enabled());
+    w->setToolTip(qs(control.toolTipText()));
+    w->setFont(screenFont(control.font()));
+    applyColors(control, w);
+    if (entry.z != control.zPosition()) restack(control, w, entry);
+    w->setVisible(control.visible());
+}
+
+// White is the model's default back colour: kinds that sit on the window keep the window's face
+// unless a colour was set; boxes and lists always paint theirs.
+void FormWindow::applyColors(Control& control, QWidget* w) {
+    QPalette pal = QApplication::palette(w);
+    const std::uint32_t back = control.backColor();
+    const std::uint32_t fore = control.foreColor();
+    const bool ownBack = !isSystemColor(back);
+    const bool setBack = ownBack && back != kDefaultBackColor;
+    const bool ownFore = !isSystemColor(fore);
+    bool fill = false;
+    switch (control.kind()) {
+        case Kind::TextBox:
+        case Kind::MaskEdBox:
+        case Kind::ComboBox:
+        case Kind::ListBox:
+        case Kind::DTPicker:
+            if (ownBack) pal.setColor(QPalette::Base, toQColor(back));
+            if (ownFore) pal.setColor(QPalette::Text, toQColor(fore));
+            break;
+        case Kind::CommandButton:
+            if (setBack) pal.setColor(QPalette::Button, toQColor(back));
+            if (ownFore) pal.setColor(QPalette::ButtonText, toQColor(fore));
+            break;
+        case Kind::Label:
+            fill = !static_cast<Label&>(control).transparent && ownBack;
+            if (fill) pal.setColor(QPalette::Window, toQColor(back));
+            if (ownFore) pal.setColor(QPalette::WindowText, toQColor(fore));
+            break;
+        case Kind::PictureBox:
+            fill = ownBack;
+            if (fill) pal.setColor(QPalette::Window, toQColor(back));
+            break;
+        case Kind::Frame:
+        case Kind::CheckBox:
+        case Kind::OptionButton:
+            fill = setBack;
+            if (fill) pal.setColor(QPalette::Window, toQColor(back));
+            if (ownFore) pal.setColor(QPalette::WindowText, toQColor(fore));
+            break;
+        case Kind::Image:
+        case Kind::Timer:
+            break;
+    }
+    w->setAutoFillBackground(fill);
+    w->setPalette(pal);
+}
+
+// Siblings are stacked by their z position, the highest in front: the control goes just under the
+// sibling next above it.
+void FormWindow::restack(const Control& control, QWidget* w, Entry& entry) {
+    const Control* above = nullptr;
+    for (const Control* c : form_->controls())
+        if (c != &control && c->container() == control.container() && widgetOf(*c) &&
+            c->zPosition() > control.zPosition() && (!above || c->zPosition() < above->zPosition()))
+            above = c;
+    if (above) w->stackUnder(widgetOf(*above));
+    else w->raise();
+    entry.z = control.zPosition();
+}
+
+void FormWindow::applyKind(Control& control, QWidget* w, Entry& entry) {
+    // A picture is read again only when its file changes.
+    auto newPicture = [&](const std::string& file) -> std::optional<QPixmap> {
+        if (entry.pictureLoaded && entry.picture == file) return std::nullopt;
+        entry.picture = file;
+        entry.pictureLoaded = true;
+        return loadPicture(file);
+    };
+    switch (control.kind()) {
+        case Kind::TextBox:
+        case Kind::MaskEdBox: {
+            auto& tb = static_cast<TextBox&>(control);
+            const bool editing = control.hasFocus();
+            if (auto* le = qobject_cast<QLineEdit*>(w)) {
+                const bool formatted = control.kind() == Kind::MaskEdBox && !editing;
+                const QString text = qs(formatted ? static_cast<MaskEdBox&>(control).formattedText() : tb.text());
+                if (le->text() != text) le->setText(text);
+                le->setReadOnly(tb.locked());
+                le->setMaxLength(tb.maxLength() > 0 ? tb.maxLength() : 32767);
+                le->setAlignment(horizontal(tb.alignment) | Qt::AlignVCenter);
+                if (editing) {
+                    if (tb.selLength() > 0) le->setSelection(tb.selStart(), tb.selLength());
+                    else le->setCursorPosition(tb.selStart());
+                }
+            } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+                const QString text = toDisplay(tb.text());
+                if (pe->toPlainText() != text) pe->setPlainText(text);
+                pe->setReadOnly(tb.locked());
+                if (editing) {
+                    const QString model = qs(tb.text());
+                    QTextCursor cursor = pe->textCursor();
+                    cursor.setPosition(displayPosition(model, tb.selStart()));
+                    cursor.setPosition(displayPosition(model, tb.selStart() + tb.selLength()), QTextCursor::KeepAnchor);
+                    pe->setTextCursor(cursor);
+                }
+            }
+            break;
+        }
+        case Kind::Label: {
+            auto& l = static_cast<Label&>(control);
+            auto* q = static_cast<QLabel*>(w);
+            q->setText(qs(l.caption()));
+            q->setAlignment(horizontal(l.alignment) | Qt::AlignTop);
+            q->setWordWrap(l.wordWrap);
+            break;
+        }
+        case Kind::Image:
+        case Kind::PictureBox: {
+            auto& p = static_cast<PictureControl&>(control);
+            auto* q = static_cast<QLabel*>(w);
+            if (const auto pm = newPicture(p.picture())) q->setPixmap(*pm);
+            q->setScaledContents(p.stretch);
+            q->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            break;
+        }
+        case Kind::CommandButton: {
+            auto& b = static_cast<CommandButton&>(control);
+            auto* q = static_cast<QPushButton*>(w);
+            q->setText(qs(b.caption()));
+            if (const auto pm = newPicture(b.picture())) {
+                q->setIcon(QIcon(*pm));
+                q->setIconSize(pm->size());
+            }
+            break;
+        }
+        case Kind::Frame: {
+            auto& f = static_cast<Frame&>(control);
+            auto* q = static_cast<QGroupBox*>(w);
+            q->setTitle(qs(f.caption()));
+            q->setStyleSheet(f.border ? QString() : QStringLiteral("QGroupBox { border: none; }"));
+            break;
+        }
+        case Kind::CheckBox: {
+            auto& c = static_cast<CheckBox&>(control);
+            auto* q = static_cast<QCheckBox*>(w);
+            q->setText(qs(c.caption()));
+            q->setTristate(c.value() == 2);
+            q->setCheckState(c.value() == 1 ? Qt::Checked : c.value() == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+            break;
+        }
+        case Kind::OptionButton: {
+            auto& o = static_cast<OptionButton&>(control);
+            auto* q = static_cast<QRadioButton*>(w);
+            q->setText(qs(o.caption()));
+            q->setChecked(o.value());
+            break;
+        }
+        case Kind::ListBox: {
+            auto& l = static_cast<ListControl&>(control);
+            auto* q = static_cast<QListWidget*>(w);
+            QStringList shown;
+            for (int i = 0; i < q->count(); ++i) shown << q->item(i)->text();
+            if (!sameItems(shown, l)) {
+                q->clear();
+                q->addItems(entries(l));
+            }
+            if (q->currentRow() != l.listIndex()) q->setCurrentRow(l.listIndex());
+            if (l.listIndex() < 0) q->clearSelection();
+            break;
+        }
+        case Kind::ComboBox: {
+            auto& c = static_cast<ComboBox&>(control);
+            auto* q = static_cast<QComboBox*>(w);
+            QStringList shown;
+            for (int i = 0; i < q->count(); ++i) shown << q->itemText(i);
+            if (!sameItems(shown, c)) {
+                q->clear();
+                q->addItems(entries(c));
+            }
+            const bool editable = c.style == 0;
+            if (q->isEditable() != editable) {
+                q->setEditable(editable);
+                watch(q);
+            }
+            if (q->currentIndex() != c.listIndex()) q->setCurrentIndex(c.listIndex());
+            if (editable && q->currentText() != qs(c.text())) q->setEditText(qs(c.text()));
+            break;
+        }
+        case Kind::DTPicker: {
+            auto& d = static_cast<DTPicker&>(control);
+            auto* q = static_cast<QDateEdit*>(w);
+            q->setDisplayFormat(qs(d.customFormat));
+            q->setDate(toQDate(d.value()));
+            break;
+        }
+        case Kind::Timer: break;
+    }
+}
+
+void FormWindow::syncFocus() {
+    if (!form_) return;
+    Control* active = form_->activeControl();
+    // A masked box shows its display format only without the focus.
+    const Control* before = shownActive_;
+    shownActive_ = active;
+    for (Control* c : form_->controls())
+        if ((c == before || c == active) && c->kind() == Kind::MaskEdBox) syncControl(*c);
+    QWidget* w = active ? widgetOf(*active) : nullptr;
+    if (w && !w->hasFocus()) {
+        Hold hold(syncing_);
+        w->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void FormWindow::syncFocusLater() {
+    QTimer::singleShot(0, this, [this] { syncFocus(); });
+}
+
+// A focus change made in Qt goes through the form's focus rule; where the rule leaves the focus
+// elsewhere, Qt follows.
+void FormWindow::focusIn(Control& control, Qt::FocusReason reason) {
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
+        syncFocusLater();
+        return;
+    }
+    if (form_->activeControl() == &control) return;
+    form_->moveFocus(&control);
+    if (!form_ || form_->activeControl() != &control) syncFocusLater();
+}
+
+void FormWindow::copySelection(Control& control, QWidget* w) {
+    auto& tb = static_cast<TextBox&>(control);
+    int start = 0;
+    int length = 0;
+    if (auto* le = qobject_cast<QLineEdit*>(w)) {
+        start = le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
+        length = le->hasSelectedText() ? static_cast<int>(le->selectedText().size()) : 0;
+    } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+        const QString display = pe->toPlainText();
+        const QTextCursor cursor = pe->textCursor();
+        start = modelPosition(display, cursor.selectionStart());
+        length = modelPosition(display, cursor.selectionEnd()) - start;
+    }
+    if (tb.selStart() == start && tb.selLength() == length) return;
+    tb.setSelStart(start);
+    tb.setSelLength(length);
+}
+
+// Tab moves by the form's tab order; printable keys, Backspace and Enter reach KeyPress as code-page
+// key codes before anything is inserted: a box's text is typed by the model, never by Qt.
+bool FormWindow::keyPress(Control& control, QWidget* w, QKeyEvent& event) {
+    const int key = event.key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        const bool backwards = key == Qt::Key_Backtab || (event.modifiers() & Qt::ShiftModifier);
+        Control* from = form_->activeControl() ? form_->activeControl() : &control;
+        if (Control* next = form_->nextInTabOrder(from, backwards)) form_->moveFocus(next);
+        syncFocus();
+        return true;
+    }
+    if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)) return false;
+    std::vector<int> codes;
+    if (key == Qt::Key_Backspace) codes.push_back(8);
+    else if (key == Qt::Key_Return || key == Qt::Key_Enter) codes.push_back(13);
+    else
+        for (const QChar ch : event.text())
+            if (ch.unicode() >= 0x20 && ch.unicode() != 0x7F) codes.push_back(CodePage::keyCode(ss(QString(ch))));
+    if (codes.empty()) return false;
+    const bool typed = isTextKind(control.kind()) ||
+                       (control.kind() == Kind::ComboBox && static_cast<ComboBox&>(control).style == 0);
+    if (typed) copySelection(control, w);
+    for (int code : codes) {
+        Control* c = ownerOf(w);
+        if (!c) break;
+        c->userKey(code);
+    }
+    return typed;
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    Control* c = form_ ? ownerOf(watched) : nullptr;
+    if (!c) return false;
+    auto* w = static_cast<QWidget*>(watched);
+    QWidget* own = widgetOf(*c);
+    switch (event->type()) {
+        case QEvent::FocusIn:
+            if (!syncing_) focusIn(*c, static_cast<QFocusEvent*>(event)->reason());
+            return false;
+        case QEvent::KeyPress:
+            return takesKeys(c->kind()) && keyPress(*c, own, *static_cast<QKeyEvent*>(event));
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick: {
+            auto* me = static_cast<QMouseEvent*>(event);
+            // Over a child control, the event is that control's.
+            QWidget* under = w->childAt(me->position().toPoint());
+            if (under && ownerOf(under) != c) return false;
+            if (event->type() == QEvent::MouseButtonDblClick) {
+                c->userDblClick();
+                return clickedByMouse(c->kind());
+            }
+            if (!clickedByMouse(c->kind())) return false;
+            if (event->type() == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton &&
+                w->rect().contains(me->position().toPoint()))
+                c->userClick();
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    if (form_ && form_->isVisible()) {
+        form_->userClose();
+        if (form_ && form_->isVisible()) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+}
+
+void FormWindow::paintEvent(QPaintEvent*) {
+    if (picture_.isNull()) return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
+}
+
+}  // namespace plat::qt

@@ -1,0 +1,181 @@
+#include "QtPrinterDevice.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <cmath>
+#include <cstdio>
+#include <regex>
+#include <system_error>
+
+#include "QtConvert.h"
+#include "platform/Files.h"
+#include "platform/RuntimeError.h"
+
+namespace plat::qt {
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+constexpr double kLineWidthTwips = 10.0;
+
+int mmToTwips(double mm) { return static_cast<int>(std::lround(mm / 25.4 * kTwipsPerInch)); }
+
+[[noreturn]] void printFailure(const std::string& message) { throw RuntimeError(ErrorCode::PrinterError, message); }
+
+// Drawing on a paged device in twips from the top-left of its printable area.
+class PaintedJob : public PrinterDevice {
+public:
+    int paperWidth() const override { return paperWidth_; }
+    int paperHeight() const override { return paperHeight_; }
+
+    double textWidth(const Font& font, const std::string& text) override {
+        return QFontMetricsF(printFont(font), device_).horizontalAdvance(qs(text)) / scaleX_;
+    }
+    double textHeight(const Font& font) override { return QFontMetricsF(printFont(font), device_).height() / scaleY_; }
+
+    // Print places the top of the text at y; Qt draws on the baseline.
+    void drawText(double x, double y, const Font& font, const std::string& text) override {
+        if (!painting()) return;
+        const QFont f = printFont(font);
+        painter_.setFont(f);
+        painter_.drawText(QPointF(x * scaleX_, y * scaleY_ + QFontMetricsF(f, device_).ascent()), qs(text));
+    }
+    void drawLine(double x1, double y1, double x2, double y2) override {
+        if (painting()) painter_.drawLine(point(x1, y1), point(x2, y2));
+    }
+    void drawBox(double x1, double y1, double x2, double y2, bool filled) override {
+        if (!painting()) return;
+        const QRectF r = QRectF(point(x1, y1), point(x2, y2)).normalized();
+        if (filled) painter_.fillRect(r, Qt::black);
+        else painter_.drawRect(r);
+    }
+    void drawPicture(const std::string& file, double x, double y, double w, double h) override {
+        if (!painting()) return;
+        const QImage image(qs(Files::resolve(file).string()));
+        if (!image.isNull()) painter_.drawImage(QRectF(point(x, y), point(x + w, y + h)), image);
+    }
+    void newPage() override {
+        if (painting() && !device_->newPage()) failed_ = true;
+    }
+
+protected:
+    void start(QPagedPaintDevice& device) {
+        device_ = &device;
+        const QRectF paper = device.pageLayout().fullRect(QPageLayout::Millimeter);
+        paperWidth_ = mmToTwips(paper.width());
+        paperHeight_ = mmToTwips(paper.height());
+        scaleX_ = device.logicalDpiX() / kTwipsPerInch;
+        scaleY_ = device.logicalDpiY() / kTwipsPerInch;
+        failed_ = !painter_.begin(&device);
+        if (failed_) return;
+        QPen pen(Qt::black);
+        pen.setWidthF(kLineWidthTwips * scaleX_);
+        painter_.setPen(pen);
+        painter_.setBrush(Qt::NoBrush);
+    }
+    // Ends the painting; true when every page was painted.
+    bool finish() {
+        if (painter_.isActive() && !painter_.end()) failed_ = true;
+        return !failed_;
+    }
+    bool painting() const { return !failed_ && painter_.isActive(); }
+
+    QPainter painter_;
+    bool failed_ = false;
+
+private:
+    QPointF point(double x, double y) const { return QPointF(x * scaleX_, y * scaleY_); }
+
+    QPagedPaintDevice* device_ = nullptr;
+    int paperWidth_ = 0;
+    int paperHeight_ = 0;
+    double scaleX_ = 1;
+    double scaleY_ = 1;
+};
+
+// The PDF is built in memory and saved whole at EndDoc, so a failed job leaves no partial file.
+class PdfJob : public PaintedJob {
+public:
+    explicit PdfJob(std::string path) : path_(std::move(path)) {
+        buffer_.open(QIODevice::WriteOnly);
+        writer_ = std::make_unique<QPdfWriter>(&buffer_);
+        writer_->setPageSize(QPageSize(QPageSize::A4));
+        writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer_->setResolution(1200);
+        start(*writer_);
+    }
+    ~PdfJob() override { finish(); }
+
+    void endDoc() override {
+        if (!finish()) printFailure("No se ha podido preparar el informe " + path_);
+        const std::filesystem::path target(path_);
+        std::error_code ec;
+        if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
+        QSaveFile file(qs(path_));
+        const QByteArray& bytes = buffer_.data();
+        if (ec || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            printFailure("No se ha podido guardar el informe en " + path_);
+    }
+    void killDoc() override { finish(); }
+    std::string destination() const override { return path_; }
+
+private:
+    std::string path_;
+    QBuffer buffer_;
+    std::unique_ptr<QPdfWriter> writer_;
+};
+
+class SystemPrinterJob : public PaintedJob {
+public:
+    explicit SystemPrinterJob(const QPrinterInfo& info) : printer_(info, QPrinter::HighResolution) {
+        printer_.setPageSize(QPageSize(QPageSize::A4));
+        printer_.setFullPage(false);
+        start(printer_);
+    }
+    ~SystemPrinterJob() override { finish(); }
+
+    void endDoc() override {
+        if (!finish() || printer_.printerState() == QPrinter::Error)
+            printFailure("No se ha podido imprimir el informe en la impresora " + ss(printer_.printerName()));
+    }
+    void killDoc() override {
+        if (painter_.isActive()) printer_.abort();
+        finish();
+    }
+
+private:
+    QPrinter printer_;
+};
+
+}  // namespace
+
+std::unique_ptr<PrinterDevice> makePdfDevice(const std::string& path) { return std::make_unique<PdfJob>(path); }
+
+std::unique_ptr<PrinterDevice> makeSystemPrinterDevice() {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) return nullptr;
+    return std::make_unique<SystemPrinterJob>(info);
+}
+
+std::filesystem::path nextReportPath(const std::filesystem::path& folder) {
+    static const std::regex name(R"(informe-(\d{1,9})\.pdf)", std::regex::icase);
+    long last = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        std::smatch m;
+        const std::string file = entry.path().filename().string();
+        if (std::regex_match(file, m, name)) last = std::max(last, std::stol(m[1].str()));
+    }
+    char file[48];
+    std::snprintf(file, sizeof file, "informe-%03ld.pdf", last + 1);
+    return folder / file;
+}
+
+}  // namespace plat::qt

@@ -1,0 +1,20 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/Printer.h"
+
+namespace plat::qt {
+
+// A print job written as a PDF file at path (A4, the whole sheet printable). Nothing is written
+// until EndDoc, which throws RuntimeError when the file cannot be written; KillDoc writes nothing.
+std::unique_ptr<PrinterDevice> makePdfDevice(const std::string& path);
+
+// A print job on the system's default printer (A4); null when the system has none.
+std::unique_ptr<PrinterDevice> makeSystemPrinterDevice();
+
+// The next free report name in folder: informe-001.pdf, informe-002.pdf, ...
+std::filesystem::path nextReportPath(const std::filesystem::path& folder);
+
+}  // namespace plat::qt

@@ -1,0 +1,34 @@
+#include "QtEnvironment.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QApplication> application;
+std::unique_ptr<plat::qt::QtBackend> installed;
+
+class QtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "test_qt";
+        static char* argv[] = {name, nullptr};
+        application = std::make_unique<QApplication>(argc, argv);
+        installed = std::make_unique<plat::qt::QtBackend>();
+        plat::setBackend(installed.get());
+    }
+    void TearDown() override {
+        plat::setBackend(nullptr);
+        installed.reset();
+        application.reset();
+    }
+};
+
+[[maybe_unused]] const auto* registered = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+}  // namespace
+
+plat::qt::QtBackend& qtBackend() { return *installed; }

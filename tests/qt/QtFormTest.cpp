@@ -1,0 +1,181 @@
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "QtEnvironment.h"
+#include "platform/Form.h"
+
+using namespace plat;
+
+namespace {
+
+QWidget* widget(const Control& c) { return qtBackend().widgetOf(c); }
+
+// A key as the window system delivers it to the focused widget.
+void press(QWidget* w, int key, const QString& text = {}) {
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(w, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(w, &up);
+}
+
+void type(QWidget* w, const QString& text) {
+    for (const QChar ch : text) press(w, ch.toUpper().unicode(), QString(ch));
+}
+
+TEST(QtForm, ControlsAreWidgetsAtTheirTwipPositions) {
+    Form f("Prueba");
+    f.setCaption("Prueba de ventana");
+    f.move(0, 0, 6000, 4000);
+    Label etiqueta(f, "Etiqueta");
+    etiqueta.setCaption("Base de cotización");
+    etiqueta.move(150, 300, 1500, 285);
+    Frame marco(f, "Marco");
+    marco.move(1500, 1500, 3000, 1500);
+    TextBox dentro(f, "Dentro");
+    dentro.setContainer(&marco);
+    dentro.move(150, 300, 1200, 300);
+    f.show();
+
+    QWidget* window = qtBackend().windowOf(f);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QString("Prueba de ventana"));
+    EXPECT_EQ(window->size(), QSize(392, 238));  // the client area: 5880 x 3565 twips
+    auto* label = qobject_cast<QLabel*>(widget(etiqueta));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->geometry(), QRect(10, 20, 100, 19));
+    EXPECT_EQ(label->text(), QString("Base de cotización"));
+    EXPECT_EQ(widget(dentro)->parentWidget(), widget(marco));
+    EXPECT_EQ(widget(dentro)->geometry(), QRect(10, 20, 80, 20));
+    EXPECT_TRUE(widget(dentro)->isVisible());
+
+    // Hiding the frame hides what it holds on screen; the box keeps its own Visible flag.
+    marco.setVisible(false);
+    EXPECT_TRUE(dentro.visible());
+    EXPECT_FALSE(widget(dentro)->isVisible());
+    EXPECT_FALSE(widget(dentro)->isHidden());
+    marco.setVisible(true);
+    EXPECT_TRUE(widget(dentro)->isVisible());
+
+    f.unload();
+    EXPECT_EQ(qtBackend().windowOf(f), nullptr);
+}
+
+TEST(QtForm, ZOrderDecidesWhichOverlappingControlIsInFront) {
+    Form f("Capas");
+    Label atras(f, "Atras");
+    atras.move(0, 0, 1500, 1500);
+    Label delante(f, "Delante");
+    delante.move(750, 750, 1500, 1500);
+    f.show();
+    QWidget* window = qtBackend().windowOf(f);
+    const QPoint overlap(75, 75);
+    EXPECT_EQ(window->childAt(overlap), widget(delante));
+    atras.zOrder(0);
+    EXPECT_EQ(window->childAt(overlap), widget(atras));
+    atras.zOrder(1);
+    EXPECT_EQ(window->childAt(overlap), widget(delante));
+    f.unload();
+}
+
+TEST(QtForm, KeyPressFilterActsBeforeQtInsertsTheCharacter) {
+    Form f("Teclas");
+    TextBox cifras(f, "Cifras");
+    cifras.move(120, 120, 1500, 300);
+    TextBox otra(f, "Otra");
+    otra.move(120, 600, 1500, 300);
+    std::vector<int> seen;
+    cifras.on.keyPress = [&](int& key) {
+        seen.push_back(key);
+        if (key != 8 && (key < '0' || key > '9')) key = 0;
+    };
+    int otraFocus = 0;
+    otra.on.gotFocus = [&] { ++otraFocus; };
+    f.show();
+    ASSERT_EQ(f.activeControl(), &cifras);
+    auto* edit = qobject_cast<QLineEdit*>(widget(cifras));
+    ASSERT_NE(edit, nullptr);
+
+    type(edit, QString::fromUtf8("1a2ñ3"));
+    EXPECT_EQ(seen, (std::vector<int>{'1', 'a', '2', 0xF1, '3'}));
+    EXPECT_EQ(cifras.text(), "123");
+    EXPECT_EQ(edit->text(), QString("123"));
+
+    press(edit, Qt::Key_Backspace);
+    EXPECT_EQ(seen.back(), 8);
+    EXPECT_EQ(cifras.text(), "12");
+    EXPECT_EQ(edit->text(), QString("12"));
+
+    press(edit, Qt::Key_Tab);
+    EXPECT_EQ(f.activeControl(), &otra);
+    EXPECT_EQ(otraFocus, 1);
+    f.unload();
+}
+
+TEST(QtForm, MaskedBoxShowsItsFormatOnlyWithoutTheFocus) {
+    Form f("Mascara");
+    MaskEdBox importe(f, "Importe");
+    importe.format = "###,##0.00";
+    importe.move(120, 120, 1500, 300);
+    TextBox otra(f, "Otra");
+    otra.move(120, 600, 1500, 300);
+    f.show();
+    ASSERT_EQ(f.activeControl(), &importe);
+    auto* edit = qobject_cast<QLineEdit*>(widget(importe));
+    importe.setText("1234,5");
+    EXPECT_EQ(edit->text(), QString("1234,5"));
+    otra.setFocus();
+    EXPECT_EQ(edit->text(), QString("1.234,50"));
+    EXPECT_EQ(importe.text(), "1234,5");
+    importe.setFocus();
+    EXPECT_EQ(edit->text(), QString("1234,5"));
+    f.unload();
+}
+
+TEST(QtForm, ClosingByTheFrameGoesThroughQueryUnload) {
+    Form f("Modal");
+    int asked = 0;
+    bool unloaded = false;
+    f.on.queryUnload = [&](bool& cancel, int mode) {
+        EXPECT_EQ(mode, vbFormControlMenu);
+        cancel = ++asked == 1;
+    };
+    f.on.unload = [&] { unloaded = true; };
+    QTimer::singleShot(0, [&] {
+        qtBackend().windowOf(f)->close();
+        EXPECT_TRUE(f.isVisible());
+        qtBackend().windowOf(f)->close();
+    });
+    f.showModal();
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(unloaded);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(qtBackend().windowOf(f), nullptr);
+}
+
+TEST(QtForm, TimerFiresInsideTheModalLoop) {
+    Form f("Reloj");
+    Timer reloj(f, "Reloj");
+    reloj.interval = 30;
+    int ticks = 0;
+    reloj.on.timer = [&] {
+        if (++ticks == 2) f.hide();
+    };
+    f.showModal();
+    EXPECT_EQ(ticks, 2);
+}
+
+TEST(QtForm, ArialIsMeasuredWithItsMetricCompatibleFont) {
+    const Font arial{"Arial", 10};
+    const Font liberation{"Liberation Sans", 10};
+    const double width = qtBackend().textWidth(arial, "Base de cotización");
+    EXPECT_GT(width, 0);
+    EXPECT_DOUBLE_EQ(width, qtBackend().textWidth(liberation, "Base de cotización"));
+}
+
+}  // namespace
