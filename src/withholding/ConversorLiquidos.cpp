@@ -96,8 +96,12 @@ ResultadoConversion Itera(const DatosConversion& d, const CalculoTipo& tipo) {
 }
 
 ResultadoConversion LiquidosCalcular(const DatosConversion& d, RegistroRetencion& reg) {
+    // The inputs do not change while the calculation runs: the record is filled once, and each
+    // pass rewrites only the two figures that change.
+    RecogeDatosRetencion(d, 0, 0, reg);
     return Itera(d, [&](double anual, double gastos) {
-        RecogeDatosRetencion(d, anual, gastos, reg);
+        reg.Retribuciones = anual;
+        reg.Gastos = gastos;
         Retenciones::CalculaRetencion(reg);
         return Retenciones::TipoRetencion;
     });
