@@ -3,7 +3,9 @@
 #include "frame/ConfigFrm.h"
 #include "frame/FondoFrm.h"
 #include "frame/PresentaFrm.h"
+#include "frame/Programa.h"
 #include "frame/Ventana.h"
+#include "withholding/RetIrpfFrm.h"
 
 namespace {
 template <class V>
@@ -13,7 +15,9 @@ void Registra(const char* nombre) {
 }  // namespace
 
 void RegistraVentanas() {
+    Registra<Programa>("Programa");
     Registra<ConfigFrm>("ConfigFrm");
     Registra<PresentaFrm>("PresentaFrm");
     Registra<FondoFrm>("FondoFrm");
+    Registra<RetIrpfFrm>("RetIrpfFrm");
 }
