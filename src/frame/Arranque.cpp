@@ -13,6 +13,7 @@ std::filesystem::path CarpetaPrograma;
 void Ejecuta(const std::filesystem::path& carpetaPrograma) {
     CarpetaPrograma = carpetaPrograma;
     Programa menu;
+    menu.Inicia();
     menu.showModal();
     menu.unload();
     FormPrincipal = nullptr;

@@ -77,7 +77,7 @@ private:
 
 }  // namespace
 
-Programa::Programa() : plat::Form("Programa") {
+Programa::Programa() : Ventana("Programa") {
     MarcoFoto.setContainer(&Menu);
     MarcoFoto.move(2310, 1250, 4900, 4700);
     MenuFoto.setContainer(&MarcoFoto);
@@ -99,7 +99,6 @@ Programa::Programa() : plat::Form("Programa") {
     }
     Opcion.on.click = [this](int k) { Opcion_Click(k); };
     LogoVelbor.on.dblClick = [this] { AbreConfiguracion(); };
-    on.load = [this] { Inicia(); };
     on.resize = [this] { CentraPanel(*this, Menu); };
 }
 
@@ -112,7 +111,7 @@ void Programa::Inicia() {
     Arranque::ExtrasSesion = 2;
     Arranque::LiquidoSesion = 915;
     Arranque::FormPrincipal = this;
-    plat::Files::setCurrentFolder(Arranque::CarpetaPrograma);
+    if (!Arranque::CarpetaPrograma.empty()) plat::Files::setCurrentFolder(Arranque::CarpetaPrograma);
     MenuFoto.setPicture((Arranque::CarpetaPrograma / "portada.bmp").string());
     CentraEn(MenuFoto, MarcoFoto);
     LogoVelbor.setPicture((Arranque::CarpetaPrograma / "logo.bmp").string());

@@ -6,12 +6,13 @@
 #include "platform/Form.h"
 
 // The main menu: sixteen option buttons that open the calculators and windows of the program.
-class Programa : public plat::Form {
+class Programa : public Ventana {
 public:
     Programa();
 
-    // Start-up: splash, program-wide variables, program folder, pictures and config.nom.
-    void Inicia();
+    // Start-up, once before the first show: splash, program-wide variables, program folder, pictures
+    // and config.nom.
+    void Inicia() override;
     void Opcion_Click(int k);
     // Hidden entry to the menu configuration (double-click on the logo, with the marker file only).
     void AbreConfiguracion();
