@@ -57,22 +57,24 @@ TEST_F(Catalogo, FlagsAndLimits) {
     struct Caso {
         const char* codigo;
         const char* flags;
-        std::int32_t limite;
+        double limite;
     };
     const Caso casos[] = {
-        {"01", "SSSSSS", 99999999}, {"77", "NSSSSS", 99999999}, {"8A", "NNNNNN", 52}, {"8C", "NNNNNN", 91},
-        {"8D", "NNNSSS", 91},       {"82", "NNNNNS", 92},       {"SP", "SNNSSN", 99999999},
+        {"01", "SSSSSS", 99999999}, {"77", "NSSSSS", 99999999}, {"8A", "NNNNNN", 52.29}, {"8C", "NNNNNN", 91.35},
+        {"8D", "NNNSSS", 91.35},    {"82", "NNNNNS", 92.1},       {"SP", "SNNSSN", 99999999},
         {"ZZ", "NNNNNN", -7},  // unknown: the caller's limit is left as it was
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.codigo);
-        std::int32_t limite = -7;
+        double limite = -7;
         EXPECT_EQ(FlagsConcepto(c.codigo, limite), c.flags);
         EXPECT_EQ(limite, c.limite);
     }
-    std::int32_t limite = 0;
+    // The exempt allowance keeps its cents: 52,10 is within the limit of "8A", 52,30 is not.
+    double limite = 0;
     FlagsConcepto("8A", limite);
-    EXPECT_GT(52.10, limite);
+    EXPECT_LE(52.10, limite);
+    EXPECT_GT(52.30, limite);
 }
 
 TEST_F(Catalogo, TextsOfTheCatalogueAndOfTheList) {

@@ -170,7 +170,7 @@ void AgregaConcepto(plat::ListControl& lista, const std::string& codigo, const s
     c.Flags = flags;
     c.Texto = texto;
     c.Unidad = unidad;
-    c.Limite = limite ? plat::Regional::toLong(*limite) : SinLimite;
+    c.Limite = limite ? *limite : SinLimite;
     Conceptos.push_back(c);
 }
 
@@ -189,7 +189,7 @@ std::int32_t BuscaConcepto(const std::string& codigo, std::string& unidad) {
     return -1;
 }
 
-std::string FlagsConcepto(const std::string& codigo, std::int32_t& limite) {
+std::string FlagsConcepto(const std::string& codigo, double& limite) {
     const ConceptoNomina* c = busca(codigo);
     if (!c) return "NNNNNN";
     limite = c->Limite;

@@ -20,10 +20,11 @@ struct ConceptoNomina {
     plat::FixedText<6> Flags;
     plat::FixedText<40> Texto;
     plat::FixedText<1> Unidad;  // "A" fixed amount, "E" share of an extra payment, blank: the line's own
-    std::int32_t Limite = 0;    // whole euros
+    // Largest amount the window accepts, in euros and cents (the exempt allowances end in cents).
+    double Limite = 0;
 };
 
-constexpr std::int32_t SinLimite = 99999999;
+constexpr double SinLimite = 99999999;
 
 // Concept k (1..NumConceptos()) is Conceptos[k - 1], in catalogue order.
 extern std::vector<ConceptoNomina> Conceptos;
@@ -39,7 +40,7 @@ void CargaIncidencias(plat::ListControl& lista);
 // Catalogue position (from 1) of the code, with its unit; -1 when none has it, 0 for a blank code.
 std::int32_t BuscaConcepto(const std::string& codigo, std::string& unidad);
 // Flags of the code and its limit; "NNNNNN" with the limit untouched when none has it.
-std::string FlagsConcepto(const std::string& codigo, std::int32_t& limite);
+std::string FlagsConcepto(const std::string& codigo, double& limite);
 // The 40-character text of the code; "???" when none has it.
 std::string TextoConcepto(const std::string& codigo);
 std::string TextoConceptoLista(const std::string& codigo, const plat::ListControl& lista);

@@ -98,7 +98,7 @@ double ProporcionPagaExtra(const std::string& inicio, const std::string& fin, co
 
 void ProcesaConcepto(CalculoNomina& Calculo, const std::string& codigo, double importe, std::string unidad,
                      double fraccion, bool pagaExtra) {
-    std::int32_t limite = 0;
+    double limite = 0;
     std::string flags = NominasConceptos::FlagsConcepto(codigo.starts_with("#") ? "PE" : codigo, limite);
     double k = 1;
     if (pagaExtra) {
