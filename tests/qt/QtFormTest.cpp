@@ -1,7 +1,9 @@
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <vector>
@@ -25,6 +27,14 @@ void press(QWidget* w, int key, const QString& text = {}) {
 
 void type(QWidget* w, const QString& text) {
     for (const QChar ch : text) press(w, ch.toUpper().unicode(), QString(ch));
+}
+
+void click(QWidget* w, QPoint at) {
+    const QPointF global = w->mapToGlobal(QPointF(at));
+    QMouseEvent down(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &up);
 }
 
 TEST(QtForm, ControlsAreWidgetsAtTheirTwipPositions) {
@@ -114,6 +124,45 @@ TEST(QtForm, KeyPressFilterActsBeforeQtInsertsTheCharacter) {
     press(edit, Qt::Key_Tab);
     EXPECT_EQ(f.activeControl(), &otra);
     EXPECT_EQ(otraFocus, 1);
+    f.unload();
+}
+
+TEST(QtForm, ClicksOnWidgetsReachTheControls) {
+    Form f("Clics");
+    CommandButton boton(f, "Boton");
+    boton.move(120, 120, 1200, 375);
+    CheckBox marca(f, "Marca");
+    marca.move(120, 600, 1500, 300);
+    ListBox lista(f, "Lista");
+    lista.move(120, 1000, 1500, 900);
+    lista.addItem("Enero");
+    lista.addItem("Febrero");
+    Label rotulo(f, "Rotulo");
+    rotulo.move(1800, 120, 1500, 300);
+    int botonClicks = 0, listaClicks = 0, rotuloClicks = 0;
+    boton.on.click = [&] { ++botonClicks; };
+    lista.on.click = [&] { ++listaClicks; };
+    rotulo.on.click = [&] { ++rotuloClicks; };
+    f.show();
+
+    static_cast<QAbstractButton*>(widget(boton))->click();
+    EXPECT_EQ(botonClicks, 1);
+    EXPECT_EQ(f.activeControl(), &boton);
+
+    static_cast<QAbstractButton*>(widget(marca))->click();
+    EXPECT_EQ(marca.value(), 1);
+    EXPECT_EQ(static_cast<QCheckBox*>(widget(marca))->checkState(), Qt::Checked);
+
+    auto* list = static_cast<QListWidget*>(widget(lista));
+    const QPoint febrero = list->visualItemRect(list->item(1)).center();
+    click(list->viewport(), febrero);
+    EXPECT_EQ(lista.listIndex(), 1);
+    EXPECT_EQ(listaClicks, 1);
+    click(list->viewport(), febrero);  // the entry already chosen clicks again
+    EXPECT_EQ(listaClicks, 2);
+
+    click(widget(rotulo), QPoint(5, 5));
+    EXPECT_EQ(rotuloClicks, 1);
     f.unload();
 }
 

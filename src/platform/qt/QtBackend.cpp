@@ -62,6 +62,8 @@ QtBackend::~QtBackend() {
         window->detach();
         delete window;
     }
+    // Windows of forms that went away during the last events.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (waitCursor_) QApplication::restoreOverrideCursor();
 }
 
@@ -135,7 +137,8 @@ void QtBackend::controlChanged(Control& control) {
 }
 
 void QtBackend::controlDestroyed(Control& control) {
-    if (control.kind() == Kind::Timer) timers_.erase(static_cast<const Timer*>(&control));
+    // Called from the control's base destructor: it is no longer a Timer, only its address is used.
+    timers_.erase(&control);
     const auto it = windows_.find(&control.form());
     if (it != windows_.end()) it->second->removeControl(control);
 }

@@ -14,10 +14,6 @@
 class QEventLoop;
 class QWidget;
 
-namespace plat {
-class Timer;
-}
-
 namespace plat::qt {
 
 class FormWindow;
@@ -64,8 +60,8 @@ private:
         int interval = 0;
         QElapsedTimer since;
     };
-    std::unordered_map<const Timer*, TimerState> timers_;
-    std::unordered_set<const Timer*> firing_;
+    std::unordered_map<const Control*, TimerState> timers_;
+    std::unordered_set<const Control*> firing_;
     QTimer ticker_;
     bool waitCursor_ = false;
 };

@@ -235,8 +235,8 @@ void FormWindow::connectSignals(QWidget* w) {
         connect(lw, &QListWidget::itemClicked, this,
                 user([lw](Control& c, QListWidgetItem* item) { static_cast<ListControl&>(c).userChoose(lw->row(item)); }));
         // Moves by keyboard; a mouse press is taken by itemClicked.
-        connect(lw, &QListWidget::currentRowChanged, this, user([](Control& c, int row) {
-                    if (row >= 0 && QApplication::mouseButtons() == Qt::NoButton)
+        connect(lw, &QListWidget::currentRowChanged, this, user([this](Control& c, int row) {
+                    if (row >= 0 && !mouseDown_)
                         static_cast<ListControl&>(c).userChoose(row);
                 }));
     } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
@@ -575,6 +575,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick: {
+            mouseDown_ = event->type() != QEvent::MouseButtonRelease;
             auto* me = static_cast<QMouseEvent*>(event);
             // Over a child control, the event is that control's.
             QWidget* under = w->childAt(me->position().toPoint());

@@ -69,6 +69,8 @@ private:
     std::unordered_map<const Control*, Entry> entries_;
     std::unordered_map<const QObject*, Control*> owners_;
     int syncing_ = 0;
+    // A mouse button is down on a control (a list's row change then comes from the mouse).
+    bool mouseDown_ = false;
     const Control* shownActive_ = nullptr;
     std::string pictureFile_;
     QPixmap picture_;
