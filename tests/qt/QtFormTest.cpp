@@ -29,12 +29,21 @@ void type(QWidget* w, const QString& text) {
     for (const QChar ch : text) press(w, ch.toUpper().unicode(), QString(ch));
 }
 
+void mouse(QWidget* w, QEvent::Type type, QPoint at) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
 void click(QWidget* w, QPoint at) {
-    const QPointF global = w->mapToGlobal(QPointF(at));
-    QMouseEvent down(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &down);
-    QMouseEvent up(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &up);
+    mouse(w, QEvent::MouseButtonPress, at);
+    mouse(w, QEvent::MouseButtonRelease, at);
+}
+
+void doubleClick(QWidget* w, QPoint at) {
+    click(w, at);
+    mouse(w, QEvent::MouseButtonDblClick, at);
+    mouse(w, QEvent::MouseButtonRelease, at);
 }
 
 TEST(QtForm, ControlsAreWidgetsAtTheirTwipPositions) {
@@ -160,6 +169,12 @@ TEST(QtForm, ClicksOnWidgetsReachTheControls) {
     EXPECT_EQ(listaClicks, 1);
     click(list->viewport(), febrero);  // the entry already chosen clicks again
     EXPECT_EQ(listaClicks, 2);
+    int listaDobles = 0;
+    lista.on.dblClick = [&] { ++listaDobles; };
+    doubleClick(list->viewport(), list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(lista.listIndex(), 0);
+    EXPECT_EQ(listaClicks, 3);
+    EXPECT_EQ(listaDobles, 1);
 
     click(widget(rotulo), QPoint(5, 5));
     EXPECT_EQ(rotuloClicks, 1);
