@@ -140,6 +140,7 @@ void Anade(plat::ListBox& lista, const std::string& texto, std::int32_t dato) {
 
 RetIrpfFrm::RetIrpfFrm() : VentanaCalculo("RetIrpfFrm", Esqueleto()) {
     setCaption("Retenciones del Trabajo Personal a cuenta del IRPF");
+    RegistraSupuesto(Supuesto);
     Construye();
     Conecta();
 }

@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "frame/CarpetaTemporal.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/Date.h"
+#include "withholding/RetIrpfFrm.h"
+
+// A fresh withholding window, prepared and shown as an opener does, in a fresh folder on 15-06-2005.
+class VentanaRetenciones : public CarpetaTemporal {
+protected:
+    void SetUp() override {
+        CarpetaTemporal::SetUp();
+        plat::Clock::setToday(plat::Date::fromYmd(2005, 6, 15));
+        v = Abre();
+    }
+    static std::unique_ptr<RetIrpfFrm> Abre() {
+        auto w = std::make_unique<RetIrpfFrm>();
+        w->Inicia();
+        w->show();
+        return w;
+    }
+    // The user's typing: the focus comes to the field, then one key press per character.
+    static void Teclea(plat::Control& c, const std::string& texto) {
+        c.form().moveFocus(&c);
+        for (std::size_t i = 0; i < texto.size();) {
+            const auto lead = static_cast<unsigned char>(texto[i]);
+            const std::size_t n = lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+            c.userKey(plat::CodePage::keyCode(texto.substr(i, n)));
+            i += n;
+        }
+    }
+    // The first worked example: pay 20000, costs 1270, born 1964, situation 3.
+    void CasoSoltero() {
+        v->Nombre.setText("Ana Pérez");
+        v->NIF.setText("12345678Z");
+        v->AñoNacimiento.setText("1964");
+        v->SituacionFamiliar[3].setValue(true);
+        v->Retribuciones.setText("20000");
+        v->Gastos.setText("1270");
+    }
+    void Calcula() {
+        v->Navegacion("Siguiente0").userClick();
+        v->Navegacion("Siguiente1").userClick();
+    }
+
+    std::unique_ptr<RetIrpfFrm> v;
+};

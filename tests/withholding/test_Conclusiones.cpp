@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "VentanaRetenciones.h"
+#include "platform/Printer.h"
+#include "platform/Regional.h"
+#include "shared/RutinasImpresion.h"
+#include "withholding/Retenciones.h"
+#include "withholding/RetencionesConclusiones.h"
+
+namespace {
+
+std::vector<std::string> Lineas(const std::string& texto) {
+    std::vector<std::string> r;
+    std::size_t desde = 0;
+    for (std::size_t fin; (fin = texto.find("\r\n", desde)) != std::string::npos; desde = fin + 2)
+        r.push_back(texto.substr(desde, fin - desde));
+    EXPECT_EQ(desde, texto.size()) << "the text ends with a line break";
+    return r;
+}
+
+class Conclusiones : public VentanaRetenciones {};
+
+TEST_F(Conclusiones, FirstWorkedExampleLineByLine) {
+    CasoSoltero();
+    Calcula();
+    const std::vector<std::string> esperadas = {
+        "- Situación Familiar ................................ 3",
+        "- Situación Laboral ................................ Activo",
+        "- Tipo de contrato .................................. Régimen General",
+        "- Rendimientos obtenidos en Ceuta y Melilla ......... No",
+        "- Discapacidad ...................................... Sin discapacidad",
+        "- Ingresos Anuales .................................. 20.000,00 €",
+        "- Reducciones Art. 17.2 ............................. ",
+        "- Gastos Anuales <<art. 17.3 a), b) y c)>> .......... 1.270,00 €",
+        "- Pensión compensatoria en favor del cónyuge......... ",
+        "- Anualidades a favor de los hijos .................. ",
+        "- Descendientes menores de 3 años ................... 0",
+        "- Descendientes entre 3 y 25 años ................... 0",
+        "- Descendientes discapacitados (>=33% y <65%)........ 0",
+        "- Descendientes discapacitados (>=65%) .............. 0",
+        "- Descendientes discapacitados movilidad reducida.... 0",
+        "- Descendientes adoptados en los últimos 3 años ..... 0",
+        "- Descendientes totales ............................. 0",
+        "- Descendientes totales computados por entero ....... 0",
+        "- Ascendientes discapacitados (>=33% y <65%)........ 0",
+        "- Ascendientes discapacitados (>=65%) .............. 0",
+        "- Ascendientes discapacitados movilidad reducida.... 0",
+        "- Ascendientes totales ............................. 0",
+        "- Ascendientes totales computados por entero ....... 0",
+        "- Reducciones por personas mayores de 65 años ...... 0,00",
+        "- Reducciones por personas mayores de 75 años ...... 0,00",
+        "- Reducciones por personas con discapacidad ........ 0,00",
+        "- Reducciones por otros conceptos .................. 5.800,00",
+        "- RENDIMIENTOS NETOS TOTALES ....................... 18.730,00",
+        "- REDUCCIONES TOTALES DE LA BASE ................... 5.800,00",
+        "- BASE PARA LA RETENCIÓN ........................... 12.930,00",
+        " LE CORRESPONDEN EL TIPO E IMPORTE ANUAL DE RETENCIÓN SIGUIENTES:",
+        "- Tipo de Retención ................................. 14,00",
+        "- Importe anual de la retención ..................... 2.800,00 €",
+    };
+    const auto lineas = Lineas(v->Conclusion().text());
+    ASSERT_EQ(lineas.size(), esperadas.size());
+    for (std::size_t i = 0; i < lineas.size(); ++i) EXPECT_EQ(lineas[i], esperadas[i]) << "line " << i + 1;
+    EXPECT_TRUE(v->Resultado);
+    EXPECT_EQ(Retenciones::TipoRetencion, 14);
+    EXPECT_EQ(v->Subtitulo().caption(), "CONCLUSIONES SOBRE RETENCION A CUENTA DEL IRPF");
+}
+
+TEST_F(Conclusiones, EveryCalculationReplacesTheBox) {
+    CasoSoltero();
+    Calcula();
+    v->Navegacion("Anterior2").userClick();
+    v->Retribuciones.setText("12000");
+    v->Gastos.setText("762");
+    v->SituacionFamiliar[2].setValue(true);
+    v->Navegacion("Siguiente1").userClick();
+    const auto lineas = Lineas(v->Conclusion().text());
+    ASSERT_EQ(lineas.size(), 33u);
+    EXPECT_EQ(lineas[0], "- Situación Familiar ................................ 2");
+    EXPECT_EQ(lineas[5], "- Ingresos Anuales .................................. 12.000,00 €");
+    EXPECT_EQ(lineas[31], "- Tipo de Retención ................................. " +
+                              plat::Regional::format(Retenciones::TipoRetencion, "##0.00"));
+}
+
+TEST(FormatoEuros, EmptyForZeroElseGroupedWithTheEuroSign) {
+    const std::vector<std::pair<plat::Variant, std::string>> casos = {
+        {0.0, ""}, {plat::Variant(), ""}, {"abc", ""}, {1234.5, "1.234,50 €"}, {20000.0, "20.000,00 €"},
+        {0.004, "0,00 €"}, {-3.0, "-3,00 €"}, {"1.234,5", "1.234,50 €"},
+    };
+    for (const auto& [valor, texto] : casos) EXPECT_EQ(Retenciones::FormatoEuros(valor), texto) << valor.text();
+}
+
+TEST_F(Conclusiones, ChoicesWithNothingSelected) {
+    for (int i : {1, 2, 3}) v->SituacionFamiliar[i].setValue(false);
+    v->CeutaMelilla[0].setValue(false);
+    v->TipoContrato.setListIndex(-1);
+    v->Discapacidad[1].setValue(true);
+    for (int i : {0, 1, 2}) v->GradoDiscapacidad[i].setValue(false);
+    EXPECT_EQ(Retenciones::TextoSituacionFamiliar(*v), "3");
+    EXPECT_EQ(Retenciones::TextoCeutaMelilla(*v), "");
+    EXPECT_EQ(Retenciones::TextoTipoContrato(*v), "");
+    EXPECT_EQ(Retenciones::TextoDiscapacidadPerceptor(*v), "");
+    const std::vector<std::pair<int, std::string>> grados = {
+        {0, ">= 33% Y <65%"}, {1, ">= 33% Y <65%, necesita ayuda"}, {2, ">= 65%"}};
+    for (const auto& [g, texto] : grados) {
+        v->GradoDiscapacidad[g].setValue(true);
+        EXPECT_EQ(Retenciones::TextoDiscapacidadPerceptor(*v), texto);
+    }
+    const std::vector<std::string> contratos = {
+        "Régimen General", "Contratos de Duración inferior al año y peonadas o jornales diarios",
+        "Relación laboral especial de caracter dependiente"};
+    for (int i = 0; i < 3; ++i) {
+        v->TipoContrato.setListIndex(i);
+        EXPECT_EQ(Retenciones::TextoTipoContrato(*v), contratos[i]);
+    }
+}
+
+// The report's paragraphs: the texts printed on one line joined, in printing order, page by page.
+std::vector<std::string> Parrafos(const plat::headless::PrintedDocument& d, int pagina) {
+    std::map<double, std::string> porLinea;
+    for (const auto& op : d.pages[pagina])
+        if (op.kind == plat::headless::PrintOp::Text) porLinea[op.y1] += op.text;
+    std::vector<std::string> r;
+    for (const auto& [y, texto] : porLinea) r.push_back(texto);
+    return r;
+}
+
+TEST_F(Conclusiones, ReportPrintsTheDataBlockThenTheConclusionsOnTwoPages) {
+    RutinasImpresion::Estado() = {};
+    CasoSoltero();
+    Calcula();
+    v->BotonPrint()->userClick();
+    ASSERT_EQ(ui->documents.size(), 1u);
+    const auto& doc = ui->documents[0];
+    EXPECT_TRUE(doc.ended);
+    ASSERT_EQ(doc.pages.size(), 2u) << "45 paragraphs from 6 cm at 0.5 cm do not fit one page";
+    std::vector<std::string> todo = Parrafos(doc, 0);
+    for (const auto& p : Parrafos(doc, 1)) todo.push_back(p);
+    ASSERT_GE(todo.size(), 3u);
+    EXPECT_EQ(todo[0], "RETENCIONES - RENTA 2003");
+    EXPECT_EQ(todo[1], "Fecha: 15-06-2005");
+    EXPECT_EQ(todo[2], "- Nombre: Ana Pérez");
+    const std::vector<std::string> siguen = {
+        "- NIF ............................................... 12345678Z",
+        "- Año Nacimiento .................................... 1964",
+        "- Situación Familiar ................................ 3",
+        "- Situación Laboral ................................. Activo",
+        "- Tipo de contrato .................................. Régimen General",
+        "- Rendimientos obtenidos en Ceuta y Melilla ......... No",
+        "- Discapacidad ...................................... Sin discapacidad",
+        "- Retribuciones Anuales ............................. 20.000,00 €",
+        "- Reducciones Art. 17.2 .............................",
+        "- Gastos Anuales <<art. 17.3 a), b) y c)>> .......... 1.270,00 €",
+        "- Pensión compensatoria en favor del cónyuge.........",
+        "- Anualidades a favor de los hijos ..................",
+        "- Situación Familiar ................................ 3",
+        "- Tipo de contrato .................................. Régimen General",
+        "- Rendimientos obtenidos en Ceuta y Melilla ......... No",
+        "- Discapacidad ...................................... Sin discapacidad",
+        "- Ingresos Anuales .................................. 20.000,00 €",
+    };
+    for (std::size_t i = 0; i < siguen.size(); ++i) EXPECT_EQ(todo[3 + i], siguen[i]) << i;
+    ASSERT_EQ(todo.size(), 1 + 1 + 3 + 10 + 9 + 20 + 1 + 2 + 1u);
+    EXPECT_EQ(todo[todo.size() - 4], " LE CORRESPONDEN EL TIPO E IMPORTE ANUAL DE RETENCIÓN SIGUIENTES:");
+    EXPECT_EQ(todo[todo.size() - 3], "- Tipo de Retención ................................. 14,00");
+    EXPECT_EQ(todo[todo.size() - 2], "- Importe anual de la retención ..................... 2.800,00 €");
+    EXPECT_EQ(todo.back(), "Régimen Normal");
+    bool nombreEnNegrita = false;
+    for (const auto& op : doc.pages[0])
+        if (op.text == "Ana Pérez") nombreEnNegrita = op.font.bold && op.font.name == "Courier New";
+    EXPECT_TRUE(nombreEnNegrita);
+    ASSERT_FALSE(ui->boxes.empty());
+    EXPECT_EQ(ui->boxes.back().text, "Impresión terminada");
+}
+
+}  // namespace

@@ -1,0 +1,409 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "VentanaRetenciones.h"
+#include "frame/CargaSupuesto.h"
+#include "frame/GrabaSupuesto.h"
+#include "platform/MsgBox.h"
+#include "platform/RecordFile.h"
+#include "withholding/Retenciones.h"
+
+namespace {
+
+const char* const kIncorrecto = "Algún dato no es correcto. Revise el supuesto";
+// The fields used to add family members, the buttons and the conclusions are not part of a scenario.
+const std::set<std::string> NoGuardados = {"NacimientoHijo", "AdopcionHijo", "DiscapacidadHijo", "ComputoHijo",
+                                           "NacimientoAscen", "ConvAscen", "DiscapacidadAscen", "Hijos",
+                                           "Ascen", "Conclusion"};
+
+class RetIrpf : public VentanaRetenciones {
+protected:
+    // The save flow: the dialog is given the name and confirms.
+    void Graba(RetIrpfFrm& w, const std::string& nombre) {
+        ui->modalActions.push_back([nombre](plat::Form& f) {
+            auto& d = dynamic_cast<GrabaSupuesto&>(f);
+            d.Nombre.setText(nombre);
+            d.BotonGrabar.userClick();
+        });
+        w.BotonGraba()->userClick();
+    }
+    // The load flow: the dialog's entry of that name is chosen.
+    void Carga(RetIrpfFrm& w, const std::string& nombre) {
+        ui->modalActions.push_back([nombre](plat::Form& f) {
+            auto& d = dynamic_cast<CargaSupuesto&>(f);
+            d.ListaSupuestos.userChoose(d.ListaSupuestos.findEntry(nombre));
+            d.BotonCargar.userClick();
+        });
+        w.BotonCarga()->userClick();
+    }
+    std::string Fichero() {
+        std::ifstream in(carpeta_ / "RIRPF.nom", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    RegistroRetencion Registro(long k) {
+        RegistroRetencion r;
+        plat::RecordFile("RIRPF.nom", RegistroRetencion::Longitud).get(k, r);
+        return r;
+    }
+    void AnadeHijo(const std::string& anio, int grado, bool entero, const std::string& adopcion) {
+        v->NacimientoHijo.setText(anio);
+        v->DiscapacidadHijo[grado].setValue(true);
+        v->ComputoHijo.setValue(entero ? 1 : 0);
+        v->AdopcionHijo.setText(adopcion);
+        v->Hijos[0].userClick();
+    }
+    void AnadeAscendiente(const std::string& anio, int grado, const std::string& convivencia) {
+        v->NacimientoAscen.setText(anio);
+        v->DiscapacidadAscen[grado].setValue(true);
+        v->ConvAscen.setText(convivencia);
+        v->Ascen[0].userClick();
+    }
+    // Every data control's value, as a user sees it.
+    static std::vector<std::string> Valores(const RetIrpfFrm& w) {
+        std::vector<std::string> r;
+        for (const plat::Control* c : w.controls()) {
+            if (c->kind() == plat::Kind::Label || c->kind() == plat::Kind::Image || NoGuardados.count(c->name())) continue;
+            r.push_back(c->name() + "(" + std::to_string(c->index()) + ")=" + c->valueText() +
+                        (c->visible() ? "" : " oculto"));
+            if (auto* l = dynamic_cast<const plat::ListBox*>(c))
+                for (int i = 0; i < l->listCount(); ++i) r.push_back(l->list(i) + "#" + std::to_string(l->itemData(i)));
+        }
+        return r;
+    }
+};
+
+TEST_F(RetIrpf, IniciaLeavesScreen0ClearedWithItsVocabularies) {
+    EXPECT_EQ(v->caption(), "Retenciones del Trabajo Personal a cuenta del IRPF");
+    EXPECT_EQ(v->Subtitulo().caption(), "Datos del solicitante");
+    EXPECT_EQ(v->Contenedor().width(), 9600);
+    EXPECT_EQ(v->Pantallas()[1].left(), 1250);
+    EXPECT_EQ(v->Pantallas()[1].width(), 9600 - 1250 - 50);
+    EXPECT_EQ(v->AñoNacimiento.text(), "0");
+    EXPECT_EQ(v->BaseA.text(), "0.00");
+    EXPECT_EQ(v->ConvAscen.text(), "1");
+    EXPECT_EQ(v->TipoContrato.valueText(), "General");
+    EXPECT_EQ(v->TipoContrato.listCount(), 3);
+    EXPECT_EQ(v->TipoContrato.list(2), "Relación laboral de carácter especial");
+    EXPECT_EQ(v->SituacionLaboral.list(1), "Pensionista o Clases Pasivas");
+    ASSERT_EQ(v->Causa.listCount(), 15);
+    EXPECT_EQ(v->Causa.list(0), "Aumento retribuciones/gastos deducibles");
+    EXPECT_EQ(v->Causa.list(14), "Otras causas");
+    EXPECT_TRUE(v->SituacionFamiliar[1].value());
+    EXPECT_FALSE(v->SituacionFamiliar.exists(0));
+    EXPECT_FALSE(v->FrmDiscapacidad.visible());
+    EXPECT_FALSE(v->NIFConyuge.visible());
+    EXPECT_FALSE(v->EtiqNifConyuge.visible());
+    for (plat::Control* c : std::initializer_list<plat::Control*>{&v->FrmRegularizacion, &v->BaseA, &v->TipoA,
+                                                                   &v->Etiq[26], &v->Etiq[27]})
+        EXPECT_FALSE(c->visible()) << c->name();
+    // The adoption field changed last: the descendants' button is on, the ascendants' off.
+    EXPECT_TRUE(v->Hijos[0].enabled());
+    EXPECT_FALSE(v->Ascen[0].enabled());
+    EXPECT_FALSE(v->Hijos[1].enabled());
+    EXPECT_FALSE(v->Ascen[1].enabled());
+    EXPECT_EQ(v->activeControl(), &v->Nombre);
+    v->Navegacion("Siguiente0").userClick();
+    EXPECT_EQ(v->Subtitulo().caption(), "");
+    EXPECT_FALSE(v->Pantallas()[0].visible());
+}
+
+TEST_F(RetIrpf, DescendantEntriesCarryGradeComputoAndAdoptionInTheirItemNumber) {
+    struct Caso {
+        const char* anio;
+        int grado;
+        bool entero;
+        const char* adopcion;
+        const char* texto;
+        long dato;
+    };
+    const Caso casos[] = {
+        {"1998", 1, true, "2003", "1998-Discapacidad >=33% y <65%", 112003},
+        {"2001", 0, false, "0", "2001-Sin discapacidad", 0},
+        {"1999", 3, true, "2002", "1999-Discapacidad >=65%", 312002},
+        {"1995", 2, false, "0", "1995-Disc >=33% y <65% Mov.Red.", 200000},
+    };
+    for (const Caso& c : casos) {
+        AnadeHijo(c.anio, c.grado, c.entero, c.adopcion);
+        const int i = v->Descendientes.findEntry(c.texto);
+        ASSERT_GE(i, 0) << c.texto;
+        EXPECT_EQ(v->Descendientes.itemData(i), c.dato) << c.texto;
+        EXPECT_EQ(v->NacimientoHijo.text(), "0");
+        EXPECT_EQ(v->AdopcionHijo.text(), "0");
+        EXPECT_TRUE(v->DiscapacidadHijo[0].value());
+        EXPECT_FALSE(v->Hijos[0].enabled());
+        EXPECT_EQ(v->ComputoHijo.value(), c.entero ? 1 : 0) << "the check box keeps its state";
+    }
+    // Kept in the order of their texts.
+    EXPECT_EQ(v->Descendientes.list(0), "1995-Disc >=33% y <65% Mov.Red.");
+    EXPECT_EQ(v->Descendientes.list(3), "2001-Sin discapacidad");
+
+    AnadeAscendiente("1930", 2, "3");
+    AnadeAscendiente("1935", 2, "");
+    EXPECT_EQ(v->Ascendientes.itemData(v->Ascendientes.findEntry("1930-Disc >=33% y <65% Mov.Red.")), 23);
+    EXPECT_EQ(v->Ascendientes.itemData(v->Ascendientes.findEntry("1935-Disc >=33% y <65% Mov.Red.")), 20);
+    EXPECT_EQ(v->NacimientoAscen.text(), "0");
+    EXPECT_FALSE(v->Ascen[0].enabled());
+}
+
+TEST_F(RetIrpf, RemoveNeedsASelectedEntryAndGoesOffWithTheLastOne) {
+    AnadeHijo("2001", 0, false, "0");
+    AnadeHijo("2002", 0, false, "0");
+    EXPECT_FALSE(v->Hijos[1].enabled());
+    v->Descendientes.userChoose(0);
+    EXPECT_TRUE(v->Hijos[1].enabled());
+    v->Hijos[1].userClick();
+    EXPECT_EQ(v->Descendientes.listCount(), 1);
+    EXPECT_TRUE(v->Hijos[1].enabled());
+    v->Hijos[1].userClick();  // nothing selected: nothing happens
+    EXPECT_EQ(v->Descendientes.listCount(), 1);
+    v->Descendientes.userChoose(0);
+    v->Hijos[1].userClick();
+    EXPECT_EQ(v->Descendientes.listCount(), 0);
+    EXPECT_FALSE(v->Hijos[1].enabled());
+}
+
+TEST_F(RetIrpf, YearsEnableTheAddButtonsWhileTypedAndAreCheckedOnLeaving) {
+    struct Caso {
+        plat::MaskEdBox* campo;
+        plat::CommandButton* boton;
+        const char* texto;
+        bool habilitado;
+    };
+    const Caso casos[] = {
+        {&v->NacimientoHijo, &v->Hijos[0], "1899", false}, {&v->NacimientoHijo, &v->Hijos[0], "1900", true},
+        {&v->NacimientoHijo, &v->Hijos[0], "2005", true},  {&v->NacimientoHijo, &v->Hijos[0], "2006", false},
+        {&v->NacimientoHijo, &v->Hijos[0], "0", false},    {&v->AdopcionHijo, &v->Hijos[0], "1850", false},
+        {&v->AdopcionHijo, &v->Hijos[0], "0", true},       {&v->AdopcionHijo, &v->Hijos[0], "2003", true},
+        {&v->NacimientoAscen, &v->Ascen[0], "1930", true}, {&v->NacimientoAscen, &v->Ascen[0], "0", false},
+    };
+    for (const Caso& c : casos) {
+        c.campo->setText(c.texto);
+        EXPECT_EQ(c.boton->enabled(), c.habilitado) << c.campo->name() << " " << c.texto;
+    }
+    EXPECT_TRUE(ui->boxes.empty()) << "typing shows nothing";
+
+    const std::vector<std::tuple<plat::MaskEdBox*, plat::CommandButton*, const char*>> malos = {
+        {&v->NacimientoHijo, &v->Hijos[0], "Año de nacimiento incorrecto"},
+        {&v->AdopcionHijo, &v->Hijos[0], "Año de adopción incorrecto"},
+        {&v->NacimientoAscen, &v->Ascen[0], "Año de nacimiento incorrecto"},
+    };
+    v->Navegacion("Siguiente0").userClick();
+    for (const auto& [campo, boton, mensaje] : malos) {
+        ui->boxes.clear();
+        Teclea(*campo, campo == &v->AdopcionHijo ? "1850" : "1899");
+        v->moveFocus(&v->ComputoHijo);
+        ASSERT_EQ(ui->boxes.size(), 1u) << campo->name();
+        EXPECT_EQ(ui->boxes[0].text, mensaje);
+        EXPECT_EQ(ui->boxes[0].style & plat::vbCritical, plat::vbCritical);
+        EXPECT_EQ(ui->boxes[0].title, plat::appTitle());
+        EXPECT_EQ(campo->text(), "0");
+        EXPECT_FALSE(boton->enabled());
+    }
+    ui->boxes.clear();
+    Teclea(v->AdopcionHijo, "0");
+    v->moveFocus(&v->ComputoHijo);
+    EXPECT_TRUE(ui->boxes.empty());
+    EXPECT_TRUE(v->Hijos[0].enabled());
+}
+
+TEST_F(RetIrpf, ConvivenciaTakesOneDigitFromOneToNine) {
+    v->Navegacion("Siguiente0").userClick();
+    v->moveFocus(&v->ConvAscen);
+    v->ConvAscen.setText("0");
+    EXPECT_FALSE(v->moveFocus(&v->NacimientoAscen));
+    ASSERT_EQ(mensajes().size(), 1u);
+    EXPECT_EQ(mensajes()[0], "El número de personas que conviven debe estar entre 1 y 9");
+    EXPECT_EQ(ui->boxes[0].title, "Comunicación de error");
+    EXPECT_EQ(v->activeControl(), &v->ConvAscen);
+    v->ConvAscen.setText("");
+    EXPECT_TRUE(v->moveFocus(&v->NacimientoAscen));
+    v->moveFocus(&v->ConvAscen);
+    v->ConvAscen.setText("7");
+    EXPECT_TRUE(v->moveFocus(&v->NacimientoAscen));
+    EXPECT_EQ(mensajes().size(), 1u);
+}
+
+TEST_F(RetIrpf, OptionsShowAndHideTheirPanelsKeepingTheirValues) {
+    v->Regularizacion[1].userClick();
+    for (plat::Control* c : std::initializer_list<plat::Control*>{&v->FrmRegularizacion, &v->BaseA, &v->TipoA,
+                                                                   &v->Etiq[26], &v->Etiq[27]})
+        EXPECT_TRUE(c->visible()) << c->name();
+    v->TipoA.setText("15");
+    v->Regularizacion[0].userClick();
+    EXPECT_FALSE(v->FrmRegularizacion.visible());
+    EXPECT_FALSE(v->TipoA.visible());
+    EXPECT_EQ(v->TipoA.text(), "15");
+
+    v->SituacionFamiliar[2].userClick();
+    EXPECT_TRUE(v->NIFConyuge.visible());
+    EXPECT_TRUE(v->EtiqNifConyuge.visible());
+    Teclea(v->NIFConyuge, "x1234567y");
+    v->SituacionFamiliar[3].userClick();
+    EXPECT_FALSE(v->NIFConyuge.visible());
+    EXPECT_EQ(v->NIFConyuge.text(), "X1234567Y") << "upper-cased on leaving";
+
+    v->Discapacidad[1].userClick();
+    EXPECT_TRUE(v->FrmDiscapacidad.visible());
+    Teclea(v->NIF, "12345678ñ");
+    EXPECT_EQ(v->NIF.text(), "12345678Ñ");
+}
+
+TEST_F(RetIrpf, AmountAndYearFieldsFilterKeysAndCheckTheirRange) {
+    Teclea(v->AñoNacimiento, "19a64");
+    EXPECT_EQ(v->AñoNacimiento.text(), "1964");
+    Teclea(v->Retribuciones, "-12.5x.");
+    EXPECT_EQ(v->Retribuciones.text(), "12,5") << "no minus over a selected text, one comma";
+    v->moveFocus(&v->Gastos);
+    EXPECT_TRUE(mensajes().empty());
+    Teclea(v->Gastos, "100000001");
+    v->moveFocus(&v->Pension);
+    ASSERT_EQ(mensajes().size(), 1u);
+    EXPECT_EQ(mensajes()[0], "El número no es correcto. Debe introducir un número entre 0 y 99999999");
+    EXPECT_EQ(v->activeControl(), &v->Gastos);
+    v->moveFocus(&v->Pension);
+    EXPECT_EQ(mensajes().size(), 2u) << "leaving again with the wrong amount repeats the message";
+    Teclea(v->Gastos, "1270");
+    ui->boxes.clear();
+    Teclea(v->AñoNacimiento, "2006");
+    v->moveFocus(&v->TipoContrato);
+    ASSERT_EQ(mensajes().size(), 1u) << ::testing::PrintToString(mensajes());
+    EXPECT_EQ(mensajes()[0], "El número no es correcto. Debe introducir un número entre 1900 y 2005");
+}
+
+TEST_F(RetIrpf, SavedScenarioReadsBackIntoTheSameControls) {
+    CasoSoltero();
+    v->TipoContrato.setListIndex(2);
+    v->Discapacidad[1].setValue(true);
+    v->GradoDiscapacidad[2].setValue(true);
+    v->SituacionFamiliar[2].setValue(true);
+    v->NIFConyuge.setText("X1234567Y");
+    v->CeutaMelilla[1].setValue(true);
+    v->Movil[1].setValue(true);
+    v->Pension.setText("1200,5");
+    v->Regularizacion[1].setValue(true);
+    v->RetribucionAcumulada.setText("10000");
+    v->RetencionAcumulada.setText("1000");
+    v->RetribucionInicial.setText("19000");
+    v->RetencionInicial.setText("2700");
+    v->Causa.setListIndex(14);
+    v->BaseA.setText("12900,25");
+    v->TipoA.setText("15");
+    v->Rencemea[1].setValue(true);
+    AnadeHijo("2003", 1, true, "2003");
+    AnadeHijo("1999", 3, false, "0");
+    AnadeAscendiente("1930", 2, "3");
+    Graba(*v, "Caso completo");
+
+    const std::string fichero = Fichero();
+    ASSERT_EQ(fichero.size(), 482u);
+    EXPECT_EQ(fichero.substr(395), std::string(87, '\0'));
+    const RegistroRetencion r = Registro(1);
+    EXPECT_EQ(r.NombreSupuesto.trimmed(), "Caso completo");
+    EXPECT_EQ(r.Nombre.trimmed(), "Ana Pérez");
+    EXPECT_EQ(r.AñoNacimiento, 1964);
+    EXPECT_EQ(r.TipoContrato, 2);
+    EXPECT_EQ(r.GradoDiscapacidad, 2);
+    EXPECT_EQ(r.SituacionFamiliar, 2);
+    EXPECT_EQ(r.Pension, 1200.5);
+    EXPECT_EQ(r.BaseA, 12900.25);
+    EXPECT_EQ(r.TipoA, 15);
+    EXPECT_EQ(r.Causa, 14);
+    EXPECT_EQ(r.Rencemea, 1);
+    EXPECT_EQ(r.Movil, 1);
+    EXPECT_EQ(r.Prolon, 0);
+    // Slots in list order: 1999 before 2003.
+    EXPECT_EQ(r.Descendientes[0].Presente, 1);
+    EXPECT_EQ(r.Descendientes[0].Anio, 1999);
+    EXPECT_EQ(r.Descendientes[0].Grado, 3);
+    EXPECT_EQ(r.Descendientes[0].Computo, 0);
+    EXPECT_EQ(r.Descendientes[1].Anio, 2003);
+    EXPECT_EQ(r.Descendientes[1].Grado, 1);
+    EXPECT_EQ(r.Descendientes[1].Computo, 1);
+    EXPECT_EQ(r.Descendientes[1].AnioAdopcion, 2003);
+    for (std::size_t i = 2; i < r.Descendientes.size(); ++i) EXPECT_EQ(r.Descendientes[i].Presente, 0);
+    EXPECT_EQ(r.Ascendientes[0].Presente, 1);
+    EXPECT_EQ(r.Ascendientes[0].Grado, 2);
+    EXPECT_EQ(r.Ascendientes[0].Convivientes, 3);
+    for (std::size_t i = 1; i < r.Ascendientes.size(); ++i) EXPECT_EQ(r.Ascendientes[i].Presente, 0);
+
+    auto otra = Abre();
+    Carga(*otra, "Caso completo");
+    EXPECT_EQ(otra->Subtitulo().caption(), "Datos del solicitante");
+    EXPECT_EQ(otra->Descendientes.list(0), "1999 - Discapacidad >=65%");
+    EXPECT_EQ(otra->Descendientes.itemData(0), 2000 * 0 + 300000);
+    EXPECT_EQ(otra->Descendientes.itemData(1), 112003);
+    EXPECT_EQ(otra->Ascendientes.list(0), "1930 - Disc >=33% y <65% Mov.Red.");
+    EXPECT_EQ(otra->Ascendientes.itemData(0), 23);
+    EXPECT_EQ(otra->Pension.text(), "1200,5");
+    EXPECT_EQ(otra->BaseA.text(), "12900,25");
+    EXPECT_TRUE(otra->FrmRegularizacion.visible());
+    EXPECT_TRUE(otra->NIFConyuge.visible());
+    EXPECT_TRUE(otra->FrmDiscapacidad.visible());
+
+    // Saving the loaded scenario again over itself writes the same bytes.
+    ui->queueAnswer(plat::vbYes);
+    Graba(*otra, "Caso completo");
+    EXPECT_EQ(Fichero(), fichero);
+    // Both windows show the same case once the lists' texts are set aside.
+    std::vector<std::string> a = Valores(*v), b = Valores(*otra);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].find('#') != std::string::npos) continue;
+        EXPECT_EQ(a[i], b[i]);
+    }
+}
+
+TEST_F(RetIrpf, CollectionErrorStopsAtTheFieldAndNeitherCalculatesNorSaves) {
+    CasoSoltero();
+    Graba(*v, "Primero");
+    const std::string antes = Fichero();
+    v->Nombre.setText("Otro Nombre");
+    v->NIF.setText("99999999R");
+    v->AñoNacimiento.setText("");
+    v->TipoContrato.setListIndex(1);
+    v->Navegacion("Siguiente0").userClick();
+    v->Navegacion("Siguiente1").userClick();
+    ASSERT_EQ(mensajes().size(), 1u);
+    EXPECT_EQ(mensajes()[0], kIncorrecto);
+    EXPECT_EQ(v->Subtitulo().caption(), "") << "stays on the data screen";
+    EXPECT_EQ(v->Conclusion().text(), "");
+    EXPECT_EQ(v->Supuesto.Nombre.trimmed(), "Otro Nombre");
+    EXPECT_EQ(v->Supuesto.NIF.str(), "99999999R");
+    EXPECT_EQ(v->Supuesto.TipoContrato, 0) << "fields after the failing one keep their values";
+    ui->queueAnswer(plat::vbYes);
+    Graba(*v, "Primero");
+    EXPECT_EQ(Fichero(), antes) << "the stored scenario is kept as it was";
+}
+
+TEST_F(RetIrpf, OnlyTheFirstTenDescendantsAndFiveAscendantsReachTheRecord) {
+    for (int anio = 1990; anio <= 2000; ++anio) AnadeHijo(std::to_string(anio), 0, false, "0");
+    for (int anio = 1920; anio <= 1925; ++anio) AnadeAscendiente(std::to_string(anio), 0, "1");
+    EXPECT_EQ(v->Descendientes.listCount(), 11);
+    CasoSoltero();
+    Graba(*v, "Familia grande");
+    const RegistroRetencion r = Registro(1);
+    for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(r.Descendientes[i].Anio, 1990 + static_cast<int>(i));
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(r.Ascendientes[i].Anio, 1920 + static_cast<int>(i));
+}
+
+TEST_F(RetIrpf, ADamagedRecordIsReportedAndTheWindowStaysUsable) {
+    RegistroRetencion r;
+    r.NombreSupuesto = "Roto";
+    r.Estado = " ";
+    r.TipoContrato = 9;
+    plat::RecordFile("RIRPF.nom", RegistroRetencion::Longitud).put(1, r);
+    Carga(*v, "Roto");
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes[0].title, "Comunicación de error");
+    CasoSoltero();
+    Calcula();
+    EXPECT_EQ(Retenciones::TipoRetencion, 14);
+}
+
+}  // namespace
