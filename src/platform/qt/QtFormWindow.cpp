@@ -232,10 +232,8 @@ void FormWindow::connectSignals(QWidget* w) {
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
         connect(b, &QAbstractButton::clicked, this, user([](Control& c, bool) { c.userClick(); }));
     } else if (auto* lw = qobject_cast<QListWidget*>(w)) {
-        // Qt clicks again on the release that ends a double click; the entry was chosen by the first.
-        connect(lw, &QListWidget::itemClicked, this, user([this, lw](Control& c, QListWidgetItem* item) {
-                    if (!doubleClicked_) static_cast<ListControl&>(c).userChoose(lw->row(item));
-                }));
+        connect(lw, &QListWidget::itemClicked, this,
+                user([lw](Control& c, QListWidgetItem* item) { static_cast<ListControl&>(c).userChoose(lw->row(item)); }));
         // Moves by keyboard; a mouse press is taken by itemClicked.
         connect(lw, &QListWidget::currentRowChanged, this, user([this](Control& c, int row) {
                     if (row >= 0 && !mouseDown_)
@@ -578,7 +576,6 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick: {
             mouseDown_ = event->type() != QEvent::MouseButtonRelease;
-            if (event->type() != QEvent::MouseButtonRelease) doubleClicked_ = event->type() == QEvent::MouseButtonDblClick;
             auto* me = static_cast<QMouseEvent*>(event);
             // Over a child control, the event is that control's.
             QWidget* under = w->childAt(me->position().toPoint());

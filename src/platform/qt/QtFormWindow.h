@@ -71,7 +71,6 @@ private:
     int syncing_ = 0;
     // A mouse button is down on a control (a list's row change then comes from the mouse).
     bool mouseDown_ = false;
-    bool doubleClicked_ = false;
     const Control* shownActive_ = nullptr;
     std::string pictureFile_;
     QPixmap picture_;
