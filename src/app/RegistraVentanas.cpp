@@ -5,6 +5,7 @@
 #include "frame/PresentaFrm.h"
 #include "frame/Programa.h"
 #include "frame/Ventana.h"
+#include "withholding/LiquidosFrm.h"
 #include "withholding/RetIrpfFrm.h"
 
 namespace {
@@ -20,4 +21,5 @@ void RegistraVentanas() {
     Registra<PresentaFrm>("PresentaFrm");
     Registra<FondoFrm>("FondoFrm");
     Registra<RetIrpfFrm>("RetIrpfFrm");
+    Registra<LiquidosFrm>("LiquidosFrm");
 }

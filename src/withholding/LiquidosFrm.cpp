@@ -1,0 +1,434 @@
+#include "withholding/LiquidosFrm.h"
+
+#include <functional>
+#include <initializer_list>
+#include <limits>
+#include <optional>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "frame/Arranque.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/Regional.h"
+#include "platform/RuntimeError.h"
+#include "shared/FocoCampos.h"
+#include "shared/General.h"
+#include "shared/VARIOS.h"
+
+namespace {
+
+using plat::Control;
+using Opciones = plat::ControlArray<plat::OptionButton>;
+
+EsqueletoCalculo Esqueleto() {
+    EsqueletoCalculo p;
+    p.contenedor = "Liquidos";
+    p.numPantallas = 3;
+    p.subtitulo.clear();
+    p.conclusion.clear();
+    p.okMal = false;
+    p.prefijoBotones = "Liquidos";
+    p.soloSalir = true;
+    p.flechas = {{"Siguiente", 0, true, 1},
+                 {"Siguiente1", 1, true, -1},
+                 {"Anterior1", 1, false, 0},
+                 {"Anterior2", 2, false, 1}};
+    return p;
+}
+
+// Items 3 to 9 are padded to 40 characters and items 10 and 11 to 41, as the list was designed.
+const std::pair<const char*, int> kGrupos[] = {
+    {"1. Ingenieros y licenciados", 0},
+    {"2. Ing. técnicos, peritos y ayud. titul.", 0},
+    {"3. Jefes administrativos y de taller", 40},
+    {"4. Ayudantes no titulados", 40},
+    {"5. Oficiales administrativos", 40},
+    {"6. Subalternos", 40},
+    {"7. Auxiliares administrativos", 40},
+    {"8. Oficiales de 1ª y 2ª", 40},
+    {"9. Oficiales de 3ª y especialistas", 40},
+    {"10. Peones", 41},
+    {"11. Trabajadores menores de 18 años", 41},
+};
+
+const PanelFamilia::TextosGrado kDiscapacidadFamiliar = {
+    "Sin discapacidad", "Discapacidad >=33% y <65%", "Discapacidad >=33% y <65%, necesita ayuda",
+    "Discapacidad >=65%"};
+const char* const kOpcionesDiscapacidadFamiliar[] = {"Sin discapacidad", "De 33% o más y menos de 65%",
+                                                     "De 33% o más y menos de 65%, movilidad reducida",
+                                                     "Mayor o igual que 65%"};
+
+constexpr int kAltoCampo = 315;
+constexpr int kPantallaLeft = 1250;
+constexpr int kPantallaTop = 800;
+constexpr int kMargenPantalla = 50;
+constexpr double kMaximoImporte = 99999999;
+constexpr int kAnioMinimo = 1900;
+constexpr const char* kAproximado =
+    "Las cifras son aproximadas: el cálculo ha llegado a su número máximo de pasadas sin dar con un "
+    "salario bruto exacto.";
+
+std::string Rellena(const char* texto, int ancho) {
+    std::string s = texto;
+    const auto n = static_cast<int>(plat::CodePage::charCount(s));
+    if (n < ancho) s.append(static_cast<std::size_t>(ancho - n), ' ');
+    return s;
+}
+
+void Coloca(Control& c, Control& dentro, int left, int top, int width, int height = kAltoCampo) {
+    c.setContainer(&dentro);
+    c.move(left, top, width, height);
+}
+
+void Campo(plat::MaskEdBox& c, Control& dentro, int left, int top, int width, const char* formato, int maximo) {
+    Coloca(c, dentro, left, top, width);
+    c.format = formato;
+    c.setMaxLength(maximo);
+}
+
+// An option group laid out in a row or a column from its first index.
+void Grupo(Opciones& g, Control& dentro, int primero, std::initializer_list<const char*> titulos, int left, int top,
+           int width, bool enFila) {
+    int i = primero;
+    for (const char* titulo : titulos) {
+        plat::OptionButton& o = g.add(i);
+        const int paso = i - primero;
+        Coloca(o, dentro, enFila ? left + paso * width : left, enFila ? top : top + paso * kAltoCampo, width);
+        o.setCaption(titulo);
+        ++i;
+    }
+}
+
+void SiNo(Opciones& g, Control& dentro) { Grupo(g, dentro, 0, {"No", "Sí"}, 80, 80, 650, true); }
+
+void GradosFamiliar(Opciones& g, Control& dentro) {
+    Grupo(g, dentro, 0,
+          {kOpcionesDiscapacidadFamiliar[0], kOpcionesDiscapacidadFamiliar[1], kOpcionesDiscapacidadFamiliar[2],
+           kOpcionesDiscapacidadFamiliar[3]},
+          80, 240, 2450, false);
+}
+
+// The net pay kept for the next opening: the field's number as a whole number, halves to the even
+// one; nullopt when the field holds no number or one outside the 4-byte range.
+std::optional<std::int32_t> LiquidoEntero(const std::string& texto) {
+    const auto n = plat::Regional::parseNumber(texto);
+    if (!n || *n <= std::numeric_limits<std::int32_t>::min() - 0.5 ||
+        *n >= std::numeric_limits<std::int32_t>::max() + 0.5)
+        return std::nullopt;
+    return plat::Regional::toLong(*n);
+}
+
+}  // namespace
+
+LiquidosFrm::LiquidosFrm()
+    : VentanaCalculo("LiquidosFrm", Esqueleto()),
+      familia_({NacimientoHijo, AdopcionHijo, DiscapacidadHijo, ComputoHijo, Hijos, Descendientes, NacimientoAscen,
+                ConvAscen, DiscapacidadAscen, Ascen, Ascendientes},
+               kDiscapacidadFamiliar) {
+    setCaption("Conversión de Salarios Líquidos en Brutos");
+    Construye();
+    Conecta();
+    on.queryUnload = [this](bool&, int) { Form_QueryUnload(); };
+}
+
+void LiquidosFrm::Construye() {
+    plat::PictureBox& contenedor = Contenedor();
+    plat::Font titulo;
+    titulo.name = "Arial";
+    titulo.size = 14;
+    titulo.bold = true;
+    Coloca(LiquidosTitulo, contenedor, kPantallaLeft, 200, 8200, 400);
+    LiquidosTitulo.setFont(titulo);
+    LiquidosTitulo.setCaption("CONVERSIÓN DE SALARIOS LÍQUIDOS EN BRUTOS");
+    Coloca(LogoVelbor, contenedor, 150, 150, 1000, 900);
+    LogoVelbor.stretch = true;
+    Coloca(LiquidosCalcular, contenedor, 300, 3920, 600, 600);
+    LiquidosCalcular.stretch = true;
+    LiquidosCalcular.setPicture("calcular.bmp");
+    LiquidosCalcular.setToolTipText("Pulse aquí para ver el resultado");
+
+    ConstruyePantallaDatos();
+    ConstruyePantallaFamilia();
+    ConstruyePantallaResultados();
+    OrdenTabulacion();
+}
+
+void LiquidosFrm::ConstruyePantallaDatos() {
+    plat::PictureBox& p0 = Pantallas()[0];
+    const auto rotulo = [this, &p0](int i, const char* texto, int left, int top, int width) {
+        Coloca(Etiq.add(i), p0, left, top + 30, width);
+        Etiq[i].setCaption(texto);
+    };
+    rotulo(0, "Grupo de Cotización:", 120, 100, 2100);
+    Coloca(NomiCategoria, p0, 2300, 100, 3700);
+    rotulo(1, "Salario\"líquido\" mensual:", 120, 480, 2100);
+    Coloca(LiquidosLiquido, p0, 2300, 480, 1300);
+    rotulo(2, "Nº Pagas Extra:", 4000, 480, 1500);
+    Coloca(LiquidosExtra, p0, 5600, 480, 500);
+    Coloca(TipoContrato, p0, 2300, 860, 2600);
+    rotulo(3, "Año de Nacimiento:", 5300, 860, 1550);
+    Campo(AñoNacimiento, p0, 6900, 860, 900, "###0", 8);
+
+    rotulo(4, "Tiene discapacidad", 120, 1340, 2100);
+    Coloca(FrmTieneDiscapacidad, p0, 2300, 1240, 1450, 420);
+    SiNo(Discapacidad, FrmTieneDiscapacidad);
+    Coloca(FrmDiscapacidad, p0, 3900, 1240, 4300, 1100);
+    FrmDiscapacidad.setCaption("Grado de la discapacidad");
+    Grupo(GradoDiscapacidad, FrmDiscapacidad, 0,
+          {"Mayor o igual a 33% y menor que 65%",
+           "Mayor o igual que 33% y menor que 65%, con necesidad de ayuda o movilidad reducida",
+           "Mayor o igual que 65%"},
+          80, 240, 4150, false);
+
+    Coloca(FrmSituacionFamiliar, p0, 120, 2450, 8060, 1250);
+    FrmSituacionFamiliar.setCaption("Situación Familiar");
+    Grupo(SituacionFamiliar, FrmSituacionFamiliar, 1,
+          {"Soltero, viudo, divorciado o separado legalmente, con hijos menores de 18 años que convivan "
+           "exclusivamente con Vd.",
+           "Casado y no separado legalmente cuyo cónyuge no tiene rentas superiores a 1.500 €.",
+           "Situación distinta a las anteriores o no desea manifestarla."},
+          120, 240, 7850, false);
+
+    // Left column: the amounts; right column: the three option pairs.
+    rotulo(5, "Pensión Cónyuge", 120, 3850, 2100);
+    Campo(Pension, p0, 2300, 3850, 1400, "##,###,##0.00", 10);
+    rotulo(6, "Anualidades Hijos", 120, 4300, 2100);
+    Campo(Anualidades, p0, 2300, 4300, 1400, "##,###,##0.00", 10);
+    const std::tuple<plat::Frame*, Opciones*, const char*> pares[] = {
+        {&FrmCeutaMelilla, &CeutaMelilla, "Ceuta y Melilla"},
+        {&FrmMovil, &Movil, "Movilidad geográfica:"},
+        {&FrmProlon, &Prolon, "Prolongación actividad laboral:"},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const auto [marco, grupo, texto] = pares[i];
+        const int top = 3780 + i * 450;
+        rotulo(7 + i, texto, 4000, top + 60, 2500);
+        Coloca(*marco, p0, 6550, top, 1450, 420);
+        SiNo(*grupo, *marco);
+        (*grupo)[0].setValue(true);
+    }
+    rotulo(10, "(Continuación...)", 6000, 5070, 1400);
+}
+
+void LiquidosFrm::ConstruyePantallaFamilia() {
+    plat::PictureBox& p1 = Pantallas()[1];
+    const auto rotulo = [this, &p1](int i, const char* texto, int left, int top, int width) -> plat::Label& {
+        Coloca(Etiq.add(i), p1, left, top + 30, width);
+        Etiq[i].setCaption(texto);
+        return Etiq[i];
+    };
+    const auto boton = [&p1](plat::ControlArray<plat::CommandButton>& b, int i, const char* texto, int top) {
+        Coloca(b.add(i), p1, 5150, top, 900, 330);
+        b[i].setCaption(texto);
+    };
+
+    rotulo(20, "Descendientes dependientes del interesado/a", 120, 0, 6000).setFontBold(true);
+    rotulo(21, "Año Nacimiento:", 120, 380, 1350);
+    Campo(NacimientoHijo, p1, 1500, 380, 800, "###0", 8);
+    rotulo(22, "Año Adopción:", 120, 760, 1350);
+    Campo(AdopcionHijo, p1, 1500, 760, 800, "###0", 8);
+    Coloca(ComputoHijo, p1, 120, 1150, 2200);
+    ComputoHijo.setCaption("Familia Monoparental");
+    Coloca(FrmDiscapacidadHijo, p1, 2450, 300, 2600, 1350);
+    FrmDiscapacidadHijo.setCaption("Discapacidad");
+    GradosFamiliar(DiscapacidadHijo, FrmDiscapacidadHijo);
+    boton(Hijos, 0, "Añadir", 380);
+    Hijos[0].setToolTipText("Añadir datos del descendiente a la lista");
+    boton(Hijos, 1, "Borrar", 760);
+    Hijos[1].setToolTipText("Eliminar datos del descendiente de la lista");
+    Coloca(Descendientes, p1, 6150, 300, 2050, 1350);
+    Descendientes.sorted = true;
+
+    rotulo(23, "Ascendientes dependientes del interesado/a", 120, 1800, 6000).setFontBold(true);
+    rotulo(24, "Año Nacimiento:", 120, 2180, 1350);
+    Campo(NacimientoAscen, p1, 1500, 2180, 800, "###0", 8);
+    plat::Label& convivencia = rotulo(25, "Convivencia con otros descendientes:", 120, 2560, 1350);
+    convivencia.wordWrap = true;
+    convivencia.setHeight(450);
+    Campo(ConvAscen, p1, 1500, 2600, 400, "0", 1);
+    ConvAscen.setToolTipText("Convivencia con otros descendientes del mismo grado (1 a 9)");
+    Coloca(FrmDiscapacidadAscen, p1, 2450, 2100, 2600, 1350);
+    FrmDiscapacidadAscen.setCaption("Discapacidad");
+    GradosFamiliar(DiscapacidadAscen, FrmDiscapacidadAscen);
+    boton(Ascen, 0, "Añadir", 2180);
+    boton(Ascen, 1, "Borrar", 2560);
+    Coloca(Ascendientes, p1, 6150, 2100, 2050, 1350);
+    Ascendientes.sorted = true;
+    // Design state: the buttons "Borrar" and the descendants' "Añadir" start disabled.
+    for (plat::CommandButton* b : {&Hijos[0], &Hijos[1], &Ascen[1]}) b->setEnabled(false);
+    DiscapacidadAscen[0].setValue(true);
+
+    rotulo(26, "(Pantalla previa...)", 700, 5070, 1600);
+    rotulo(27, "(Continuación...)", 6000, 5070, 1400);
+}
+
+void LiquidosFrm::ConstruyePantallaResultados() {
+    plat::PictureBox& p2 = Pantallas()[2];
+    Coloca(Etiq.add(40), p2, 120, 150, 6000);
+    Etiq[40].setCaption("CONCLUSIONES SOBRE EL SALARIO:");
+    Etiq[40].setFontBold(true);
+    const std::tuple<plat::Label*, const char*, const char*, const char*> filas[] = {
+        {&LiquidosAnual, "Retribución anual bruta:", "00000000", "€"},
+        {&Ret, "% Retención IRPF:", "00", "%"},
+        {&IRetAnual, "Retenciones totales:", "00000000", "€"},
+        {&LiquidosBruto, "Salario Bruto:", "0000000", "€"},
+        {&iSS, "Seguridad Social:", "00000000", "€"},
+        {&iRet, "Retención mensual:", "00000000", "€"},
+        {&iLiq, "Líquido mensual:", "00000000", "€"},
+    };
+    for (int i = 0; i < 7; ++i) {
+        const auto [resultado, titulo, inicial, unidad] = filas[i];
+        const int top = 750 + i * 500;
+        Coloca(Etiq.add(41 + i), p2, 1200, top, 2600);
+        Etiq[41 + i].setCaption(titulo);
+        Coloca(*resultado, p2, 3900, top, 1800);
+        resultado->alignment = 1;
+        resultado->setCaption(inicial);
+        Coloca(Etiq.add(51 + i), p2, 5800, top, 300);
+        Etiq[51 + i].setCaption(unidad);
+    }
+    Coloca(Etiq.add(60), p2, 700, 5070, 1700);
+    Etiq[60].setCaption("(Pantalla Anterior...)");
+}
+
+void LiquidosFrm::OrdenTabulacion() {
+    Contenedor().setTabStop(false);
+    for (int i : Pantallas().indexes()) Pantallas()[i].setTabStop(false);
+    const std::vector<std::reference_wrapper<Control>> orden = {
+        NomiCategoria, LiquidosLiquido, LiquidosExtra, TipoContrato, AñoNacimiento, Discapacidad[0], Discapacidad[1],
+        GradoDiscapacidad[0], GradoDiscapacidad[1], GradoDiscapacidad[2], SituacionFamiliar[1], SituacionFamiliar[2],
+        SituacionFamiliar[3], Pension, Anualidades, CeutaMelilla[0], CeutaMelilla[1], Movil[0], Movil[1], Prolon[0],
+        Prolon[1],
+        // Screen 1.
+        NacimientoHijo, AdopcionHijo, ComputoHijo, DiscapacidadHijo[0], DiscapacidadHijo[1], DiscapacidadHijo[2],
+        DiscapacidadHijo[3], Hijos[0], Hijos[1], Descendientes, NacimientoAscen, ConvAscen, DiscapacidadAscen[0],
+        DiscapacidadAscen[1], DiscapacidadAscen[2], DiscapacidadAscen[3], Ascen[0], Ascen[1], Ascendientes};
+    int tab = 0;
+    for (Control& c : orden) c.setTabIndex(tab++);
+}
+
+void LiquidosFrm::Conecta() {
+    General::FocoCampos(hayError)
+        .seleccionaYLimpia({Pension, Anualidades, AñoNacimiento})
+        .selecciona({NacimientoHijo, NacimientoAscen, AdopcionHijo});
+
+    // The two amounts show their number in full while they are edited.
+    LiquidosLiquido.on.gotFocus = [this] {
+        LiquidosLiquido.setText(plat::Regional::format(General::ADoble(LiquidosLiquido.text()), "######0.00"));
+        General::SeleccionaTexto(LiquidosLiquido);
+    };
+    LiquidosExtra.on.gotFocus = [this] {
+        LiquidosExtra.setText(plat::Regional::format(General::ADoble(LiquidosExtra.text()), "0"));
+        General::SeleccionaTexto(LiquidosExtra);
+    };
+    for (plat::TextBox* importe : std::initializer_list<plat::TextBox*>{&LiquidosLiquido, &LiquidosExtra, &Pension,
+                                                                         &Anualidades})
+        importe->on.keyPress = [importe](int& k) { General::FiltraTeclaDecimal(k, importe->text()); };
+    for (plat::MaskEdBox* importe : {&Pension, &Anualidades})
+        importe->on.lostFocus = [this, importe] { VARIOS::ValidaNumero(*importe, 0, kMaximoImporte, hayError); };
+    AñoNacimiento.on.keyPress = [](int& k) { k = General::SoloDigitos(k); };
+    AñoNacimiento.on.lostFocus = [this] {
+        VARIOS::ValidaNumero(AñoNacimiento, kAnioMinimo, plat::Clock::today().year(), hayError);
+    };
+    Discapacidad.on.click = [this](int i) { FrmDiscapacidad.setVisible(i == 1); };
+    familia_.Conecta();
+
+    LiquidosCalcular.on.click = [this] { LiquidosCalcular_Click(); };
+    Navegacion("Siguiente1").on.click = [this] {
+        LiquidosCalcular_Click();
+        MuestraPantalla(2);
+    };
+}
+
+void LiquidosFrm::AlCargar() {
+    Pantallas()[0].zOrder(0);
+    ConvAscen.setText("1");
+}
+
+void LiquidosFrm::Inicia() {
+    ColocaVentana();
+    plat::PictureBox& contenedor = Contenedor();
+    for (int i : Pantallas().indexes())
+        Pantallas()[i].move(kPantallaLeft, kPantallaTop, contenedor.width() - kPantallaLeft - kMargenPantalla,
+                            contenedor.height() - kPantallaTop - kMargenPantalla);
+    LogoVelbor.setPicture((Arranque::CarpetaPrograma / "logo.bmp").string());
+    NomiCategoria.clear();
+    for (const auto& [grupo, ancho] : kGrupos) NomiCategoria.addItem(Rellena(grupo, ancho));
+    NomiCategoria.setListIndex(0);
+    LiquidosLiquido.setText(plat::Regional::format(Arranque::LiquidoSesion, "######0"));
+    LiquidosExtra.setText(std::to_string(Arranque::ExtrasSesion));
+    TipoContrato.clear();
+    TipoContrato.addItem("Contrato indefinido");
+    TipoContrato.addItem("Duración Determinada");
+    TipoContrato.setListIndex(0);
+    AñoNacimiento.setText("0");
+    AdopcionHijo.setText("0");
+    Discapacidad[0].setValue(true);
+    GradoDiscapacidad[0].setValue(true);
+    SituacionFamiliar[1].setValue(true);
+    CeutaMelilla[0].setValue(true);
+    Pension.setText("0");
+    Anualidades.setText("0");
+    Descendientes.clear();
+    NacimientoHijo.setText("0");
+    DiscapacidadHijo[0].setValue(true);
+    FrmDiscapacidad.setVisible(false);
+    Hijos[1].setEnabled(false);
+}
+
+void LiquidosFrm::Form_QueryUnload() {
+    // An emptied field, or one beyond the 4-byte range, keeps the net pay this opening started from.
+    if (const auto liquido = LiquidoEntero(LiquidosLiquido.text())) Arranque::LiquidoSesion = *liquido;
+}
+
+std::uint8_t LiquidosFrm::LeeDiscapacidad() const { return Discapacidad[0].value() ? 0 : 1; }
+
+std::uint8_t LiquidosFrm::LeeGradoDiscapacidad() const {
+    for (int i = 0; i < 3; ++i)
+        if (GradoDiscapacidad[i].value()) return static_cast<std::uint8_t>(i);
+    return 0;
+}
+
+std::uint8_t LiquidosFrm::LeeSituacionFamiliar() const {
+    if (SituacionFamiliar[1].value()) return 1;
+    if (SituacionFamiliar[2].value()) return 2;
+    return 3;
+}
+
+std::uint8_t LiquidosFrm::LeeCeutaMelilla() const { return CeutaMelilla[1].value() ? 1 : 0; }
+
+ConversorLiquidos::DatosConversion LiquidosFrm::Datos() const {
+    ConversorLiquidos::DatosConversion d;
+    d.Grupo = NomiCategoria.listIndex() + 1;
+    d.Liquido = LiquidosLiquido.text();
+    d.Extras = LiquidosExtra.text();
+    d.TipoContrato = static_cast<std::uint8_t>(TipoContrato.listIndex() == 1 ? ConversorLiquidos::DuracionDeterminada
+                                                                              : ConversorLiquidos::ContratoIndefinido);
+    d.AñoNacimiento = AñoNacimiento.text();
+    d.Discapacidad = LeeDiscapacidad();
+    d.GradoDiscapacidad = LeeGradoDiscapacidad();
+    d.SituacionFamiliar = LeeSituacionFamiliar();
+    d.CeutaMelilla = LeeCeutaMelilla();
+    d.Pension = Pension.text();
+    d.Anualidades = Anualidades.text();
+    d.Movil = Movil[1].value() ? 1 : 0;
+    d.Prolon = Prolon[1].value() ? 1 : 0;
+    d.Descendientes = familia_.EntradasDescendientes();
+    d.Ascendientes = familia_.EntradasAscendientes();
+    return d;
+}
+
+void LiquidosFrm::LiquidosCalcular_Click() {
+    const ConversorLiquidos::ResultadoConversion r = ConversorLiquidos::LiquidosCalcular(Datos(), Registro);
+    const ConversorLiquidos::TextosResultado t = ConversorLiquidos::Textos(r);
+    LiquidosAnual.setCaption(t.LiquidosAnual);
+    Ret.setCaption(t.Ret);
+    IRetAnual.setCaption(t.IRetAnual);
+    LiquidosBruto.setCaption(t.LiquidosBruto);
+    iSS.setCaption(t.iSS);
+    iRet.setCaption(t.iRet);
+    iLiq.setCaption(t.iLiq);
+    if (r.Aproximado) General::Informa(kAproximado);
+}

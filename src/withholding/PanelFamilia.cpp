@@ -1,0 +1,124 @@
+#include "withholding/PanelFamilia.h"
+
+#include "platform/Clock.h"
+#include "platform/MsgBox.h"
+#include "platform/Regional.h"
+#include "shared/General.h"
+
+namespace {
+
+constexpr int AnioMinimo = 1900;
+
+// The lowest selected index of a group; 0 when none is selected.
+std::uint8_t Seleccionada(const PanelFamilia::Opciones& g) {
+    for (int i : g.indexes())
+        if (g[i].value()) return static_cast<std::uint8_t>(i);
+    return 0;
+}
+
+void Anade(plat::ListBox& lista, const std::string& texto, std::int32_t dato) {
+    lista.addItem(texto);
+    lista.setItemData(lista.newIndex(), dato);
+}
+
+}  // namespace
+
+PanelFamilia::PanelFamilia(Controles c, TextosGrado textos) : c_(c), textos_(textos) {}
+
+bool PanelFamilia::AnioValido(const std::string& texto) {
+    const double anio = plat::Regional::val(texto);
+    return anio >= AnioMinimo && anio <= plat::Clock::today().year();
+}
+
+std::string PanelFamilia::TextoDiscapacidad(int grado) const {
+    return grado >= 0 && grado <= 3 ? textos_[grado] : "";
+}
+
+std::uint8_t PanelFamilia::LeeDiscapacidadHijo() const { return Seleccionada(c_.DiscapacidadHijo); }
+std::uint8_t PanelFamilia::LeeDiscapacidadAscen() const { return Seleccionada(c_.DiscapacidadAscen); }
+
+std::vector<EntradaFamilia> PanelFamilia::Entradas(const plat::ListBox& lista) {
+    std::vector<EntradaFamilia> r;
+    for (int i = 0; i < lista.listCount(); ++i)
+        r.push_back({lista.list(i), static_cast<std::int32_t>(lista.itemData(i))});
+    return r;
+}
+
+void PanelFamilia::Conecta() {
+    Controles& c = c_;
+    c.NacimientoHijo.on.change = [&c] { HabilitaPorAnio(c.Hijos[0], c.NacimientoHijo.text(), false); };
+    c.AdopcionHijo.on.change = [&c] { HabilitaPorAnio(c.Hijos[0], c.AdopcionHijo.text(), true); };
+    c.NacimientoAscen.on.change = [&c] { HabilitaPorAnio(c.Ascen[0], c.NacimientoAscen.text(), false); };
+    c.NacimientoHijo.on.lostFocus = [&c] {
+        CompruebaAnio(c.Hijos[0], c.NacimientoHijo, false, "Año de nacimiento incorrecto");
+    };
+    c.AdopcionHijo.on.lostFocus = [&c] {
+        CompruebaAnio(c.Hijos[0], c.AdopcionHijo, true, "Año de adopción incorrecto");
+    };
+    c.NacimientoAscen.on.lostFocus = [&c] {
+        CompruebaAnio(c.Ascen[0], c.NacimientoAscen, false, "Año de nacimiento incorrecto");
+    };
+    // An empty text is found too, so it passes.
+    c.ConvAscen.on.validate = [&c](bool& cancel) {
+        if (std::string("123456789").find(c.ConvAscen.text()) != std::string::npos) return;
+        General::MuestraError("El número de personas que conviven debe estar entre 1 y 9");
+        cancel = true;
+    };
+    c.Hijos.on.click = [this](int i) {
+        if (i == 0) AnadeDescendiente();
+        else Borra(c_.Descendientes, c_.Hijos[1]);
+    };
+    c.Ascen.on.click = [this](int i) {
+        if (i == 0) AnadeAscendiente();
+        else Borra(c_.Ascendientes, c_.Ascen[1]);
+    };
+    c.Descendientes.on.click = [&c] { c.Hijos[1].setEnabled(true); };
+    c.Ascendientes.on.click = [&c] { c.Ascen[1].setEnabled(true); };
+}
+
+void PanelFamilia::HabilitaPorAnio(plat::CommandButton& boton, const std::string& texto, bool ceroHabilita) {
+    boton.setEnabled(texto == "0" ? ceroHabilita : AnioValido(texto));
+}
+
+void PanelFamilia::CompruebaAnio(plat::CommandButton& boton, plat::MaskEdBox& campo, bool ceroHabilita,
+                                 const char* mensaje) {
+    if (campo.text() == "0" || AnioValido(campo.text())) {
+        boton.setEnabled(campo.text() == "0" ? ceroHabilita : true);
+        return;
+    }
+    plat::MsgBox(mensaje, plat::vbCritical);
+    campo.setText("0");
+    boton.setEnabled(false);
+}
+
+void PanelFamilia::AnadeDescendiente() {
+    const int grado = LeeDiscapacidadHijo();
+    // Grade, check state and the four digits of the adoption year; a year that is no valid year
+    // (left by code, never by the user's focus) counts as no adoption, so it cannot spill into the
+    // other digits.
+    const std::string& adopcion = c_.AdopcionHijo.text();
+    const std::int32_t anioAdopcion = AnioValido(adopcion) ? plat::Regional::toLong(plat::Regional::val(adopcion)) : 0;
+    Anade(c_.Descendientes, c_.NacimientoHijo.text() + "-" + TextoDiscapacidad(grado),
+          grado * 100000 + (c_.ComputoHijo.value() == 1 ? 1 : 0) * 10000 + anioAdopcion);
+    c_.NacimientoHijo.setText("0");
+    c_.AdopcionHijo.setText("0");
+    c_.DiscapacidadHijo[0].setValue(true);
+    c_.Hijos[0].setEnabled(false);
+    c_.NacimientoHijo.setFocus();
+}
+
+void PanelFamilia::AnadeAscendiente() {
+    const int grado = LeeDiscapacidadAscen();
+    Anade(c_.Ascendientes, c_.NacimientoAscen.text() + "-" + TextoDiscapacidad(grado),
+          grado * 10 + General::AEntero(c_.ConvAscen.text()));
+    c_.NacimientoAscen.setText("0");
+    c_.DiscapacidadAscen[0].setValue(true);
+    c_.Ascen[0].setEnabled(false);
+    c_.NacimientoAscen.setFocus();
+}
+
+void PanelFamilia::Borra(plat::ListBox& lista, plat::CommandButton& borrar) {
+    if (lista.listIndex() < 0) return;
+    lista.removeItem(lista.listIndex());
+    borrar.setEnabled(lista.listCount() > 0);
+}
