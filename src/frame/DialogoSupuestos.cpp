@@ -1,0 +1,121 @@
+#include "DialogoSupuestos.h"
+
+#include <algorithm>
+
+#include "Supuestos.h"
+#include "platform/CodePage.h"
+#include "platform/RecordFile.h"
+#include "platform/RuntimeError.h"
+#include "shared/General.h"
+
+namespace {
+constexpr int kBoton = 735;
+constexpr int kListaLeft = 120, kListaWidth = 5200, kListaHeight = 2790;
+constexpr int kBotonesLeft = 5520;
+}  // namespace
+
+plat::Font DialogoSupuestos::Arial(double size) {
+    plat::Font f;
+    f.name = "Arial";
+    f.size = size;
+    return f;
+}
+
+DialogoSupuestos::DialogoSupuestos(const std::string& nombre, const std::string& titulo, int top)
+    : plat::Form(nombre), top_(top) {
+    setCaption(titulo);
+    move(0, 0, kBotonesLeft + kBoton + 240 + kFrameWidth, top + 300 + kListaHeight + 240 + kFrameHeight);
+
+    SupuestosExistentes.setCaption("Supuestos existentes en la base de datos");
+    SupuestosExistentes.setFont(Arial(9.75));
+    SupuestosExistentes.move(kListaLeft, top, kListaWidth, 255);
+    ListaSupuestos.sorted = true;
+    ListaSupuestos.setFont(Arial(8.25));
+    ListaSupuestos.move(kListaLeft, top + 300, kListaWidth, kListaHeight);
+
+    BotonBorrar.setPicture("borrar.bmp");
+    BotonBorrar.on.click = [this] { BotonBorrar_Click(); };
+    BotonCancelar.setPicture("cancelar.bmp");
+    BotonCancelar.on.click = [this] { Termina(0); };
+
+    // Closing by the frame cancels, whatever was chosen before.
+    on.queryUnload = [this](bool&, int modo) {
+        if (modo == plat::vbFormControlMenu) reg = 0;
+    };
+}
+
+void DialogoSupuestos::ColocaBotones(plat::Image& confirma) {
+    const int top = top_ + 300;
+    const int paso = (kListaHeight - kBoton) / 2;
+    int i = 0;
+    for (plat::Image* b : {&confirma, &BotonBorrar, &BotonCancelar}) {
+        b->stretch = true;
+        b->move(kBotonesLeft, top + paso * i++, kBoton, kBoton);
+    }
+}
+
+void DialogoSupuestos::Guarda(const std::string& fic, std::size_t lReg, int maxProtegido) {
+    fic_ = fic;
+    lReg_ = lReg;
+    maxProtegido_ = maxProtegido;
+}
+
+void DialogoSupuestos::Termina(std::int16_t resultado) {
+    reg = resultado;
+    hide();
+}
+
+void DialogoSupuestos::CargaLista() {
+    ListaSupuestos.clear();
+    std::vector<Entrada> entradas;
+    try {
+        const plat::RecordFile f(fic_, lReg_);
+        int i = 0;
+        for (const CabeceraSupuesto& c : Supuestos::LeeCabeceras(f)) {
+            ++i;
+            if (!c.borrado()) entradas.push_back({c.NombreSupuesto.str(), i, std::string()});
+        }
+    } catch (const plat::RuntimeError& e) {
+        Supuestos::AvisaErrorFichero("leer la lista de supuestos", e);
+        return;
+    }
+    Rellena(entradas);
+}
+
+void DialogoSupuestos::Rellena(std::vector<Entrada>& entradas) {
+    // The order the sorted list keeps (its text in lower case, equal texts in arrival order), reached
+    // by one sort: adding thousands of entries one by one to the sorted list costs seconds.
+    for (Entrada& e : entradas) e.clave = plat::CodePage::lower(e.texto);
+    std::stable_sort(entradas.begin(), entradas.end(), [](const Entrada& a, const Entrada& b) { return a.clave < b.clave; });
+    ListaSupuestos.sorted = false;
+    for (const Entrada& e : entradas) {
+        ListaSupuestos.addItem(e.texto);
+        ListaSupuestos.setItemData(ListaSupuestos.newIndex(), e.registro);
+    }
+    ListaSupuestos.sorted = true;
+}
+
+void DialogoSupuestos::BorraRegistro(const std::string& fic, int j, std::size_t lReg) {
+    plat::RecordFile f(fic, lReg);
+    // Only the header changes; the rest of the record stays as it was.
+    std::vector<std::uint8_t> registro = f.read(j);
+    CabeceraSupuesto borrada;
+    borrada.Estado = "*";
+    const std::vector<std::uint8_t> cabecera = plat::packRecord(borrada);
+    std::copy(cabecera.begin(), cabecera.end(), registro.begin());
+    f.write(j, registro);
+}
+
+void DialogoSupuestos::BotonBorrar_Click() {
+    const int sel = ListaSupuestos.listIndex();
+    if (sel < 0) return;
+    const int k = static_cast<int>(ListaSupuestos.itemData(sel));
+    if (Supuestos::RechazaEjemplo(k, maxProtegido_)) return;
+    if (!General::Confirma("¿Borrar el supuesto?")) return;
+    try {
+        BorraRegistro(fic_, k, lReg_);
+    } catch (const plat::RuntimeError& e) {
+        Supuestos::AvisaErrorFichero("borrar el supuesto", e);
+    }
+    CargaLista();
+}

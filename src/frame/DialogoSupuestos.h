@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Control.h"
+#include "platform/Form.h"
+
+// What the save and load dialogs share: the sorted list of live scenarios with their record numbers,
+// deletion with the example check, cancelling, and the result reg. A dialog serves one use: created,
+// given Inicia, shown modally, read and unloaded.
+class DialogoSupuestos : public plat::Form {
+public:
+    // 0 cancelled, 9999 new scenario (save dialog), else the record chosen.
+    std::int16_t reg = 0;
+
+    plat::Label SupuestosExistentes{*this, "SupuestosExistentes"};
+    plat::ListBox ListaSupuestos{*this, "ListaSupuestos"};
+    plat::Image BotonBorrar{*this, "BotonBorrar"};
+    plat::Image BotonCancelar{*this, "BotonCancelar"};
+
+    void CargaLista();
+    static void BorraRegistro(const std::string& fic, int j, std::size_t lReg);
+
+protected:
+    // top: where the list's label starts (the save dialog keeps its name frame above it).
+    DialogoSupuestos(const std::string& nombre, const std::string& titulo, int top);
+    void Guarda(const std::string& fic, std::size_t lReg, int maxProtegido);
+    // The column beside the list: the confirming button, BotonBorrar, BotonCancelar.
+    void ColocaBotones(plat::Image& confirma);
+    void Termina(std::int16_t resultado);
+    static plat::Font Arial(double size);
+
+    std::string fic_;
+    std::size_t lReg_ = 0;
+    int maxProtegido_ = 1;
+
+private:
+    struct Entrada {
+        std::string texto;
+        int registro = 0;
+        std::string clave;
+    };
+    void Rellena(std::vector<Entrada>& entradas);
+    void BotonBorrar_Click();
+    int top_;
+};

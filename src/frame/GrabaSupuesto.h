@@ -1,0 +1,19 @@
+#pragma once
+#include "DialogoSupuestos.h"
+
+// The save dialog: the name to save under, and the scenarios already in the file.
+class GrabaSupuesto : public DialogoSupuestos {
+public:
+    GrabaSupuesto();
+
+    plat::Frame FrameAviso{*this, "FrameAviso"};
+    plat::Label Aviso{*this, "Aviso"};
+    plat::TextBox Nombre{*this, "Nombre"};
+    plat::Image BotonGrabar{*this, "BotonGrabar"};
+
+    void Inicia(const std::string& NombreSup, const std::string& fic, std::size_t lReg, int maxProtegido);
+
+private:
+    void BotonGrabar_Click();
+    void ListaSupuestos_DblClick();
+};

@@ -1,0 +1,68 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "CabeceraSupuesto.h"
+#include "platform/RecordFile.h"
+
+// The scenario store: the record writers and the load and save flows that every calculator window
+// runs with its file, record length and maxProtegido.
+namespace Supuestos {
+
+// The save dialog's answer for a new scenario; 0 is always "cancelled".
+constexpr std::int16_t kNuevoSupuesto = 9999;
+
+// One window's scenario file. The save dialog may be given the name in another letter case.
+struct Fichero {
+    std::string carga;
+    std::string graba;
+    std::size_t longitud = 0;
+    int maxProtegido = 1;
+};
+
+// Example check: records below maxProtegido are the delivered examples, protected unless the marker
+// file vorpu exists in the current folder. A refusal shows its message and returns true.
+bool RechazaEjemplo(int k, int maxProtegido);
+
+// Record count of an open scenario file; a file past the 2-byte range raises overflow.
+std::int16_t NumeroRegistros(const plat::RecordFile& f);
+// The headers of every record, in record order.
+std::vector<CabeceraSupuesto> LeeCabeceras(const plat::RecordFile& f);
+
+// Writers on the packed record (whose Estado is already " "). Raise plat::RuntimeError on file errors;
+// the file is always closed.
+void AnadeRegistro(const std::string& fic, std::size_t lReg, const std::vector<std::uint8_t>& supuesto);
+void GrabaRegistro(const std::string& fic, std::size_t lReg, std::int16_t nReg, const std::vector<std::uint8_t>& supuesto);
+
+// DatosAppendRegistro: the record as live, over the first deleted record or after the last.
+template <class R>
+void DatosAppendRegistro(const std::string& fic, std::size_t lReg, R& supuesto) {
+    supuesto.Estado = " ";
+    AnadeRegistro(fic, lReg, plat::packRecord(supuesto));
+}
+// DatosGrabaRegistro: the record as live at nReg; with 0, over the live record of the same name.
+template <class R>
+void DatosGrabaRegistro(const std::string& fic, std::size_t lReg, std::int16_t nReg, R& supuesto) {
+    supuesto.Estado = " ";
+    GrabaRegistro(fic, lReg, nReg, plat::packRecord(supuesto));
+}
+
+// Shows the message for a file error that ended an operation.
+void AvisaErrorFichero(const std::string& operacion, const std::exception& error);
+
+// The load flow: the load dialog, then the read hook with its answer (0 when cancelled).
+void CargaDatos(const Fichero& f, const std::function<void(std::int16_t&)>& DatosLeeRegistro);
+
+// The hooks of the save flow.
+struct Grabacion {
+    std::function<void(const std::string&)> PonNombreSupuesto;  // the dialog's name into the record
+    std::function<bool()> DatosRecogeRegistro;                   // false after a conversion error
+    std::function<void()> DatosAppendRegistro;
+    std::function<void(std::int16_t)> DatosGrabaRegistro;
+};
+// The save flow: the save dialog offering NombreSupuesto; on a chosen record, name, collect and write.
+void GrabaDatos(const std::string& NombreSupuesto, const Fichero& f, const Grabacion& hooks);
+
+}  // namespace Supuestos

@@ -1,0 +1,201 @@
+#include "VentanaCalculo.h"
+
+#include "Colocacion.h"
+#include "Recentrado.h"
+#include "platform/Printer.h"
+#include "platform/RuntimeError.h"
+#include "shared/General.h"
+
+namespace {
+constexpr int kAnchoContenedor = 9600;
+constexpr int kAltoContenedor = 6600;
+constexpr int kBoton = 600;
+constexpr int kFlecha = 480;
+
+const char* const kBotones[5][3] = {
+    {"BotonNuevo", "Nuevo supuesto", "nuevo.bmp"},
+    {"BotonCarga", "Cargar supuesto", "cargar.bmp"},
+    {"BotonGraba", "Grabar supuesto", "grabar.bmp"},
+    {"BotonPrint", "Imprimir", "imprimir.bmp"},
+    {"BotonExit", "Volver al menú principal", "salir.bmp"},
+};
+
+std::unique_ptr<plat::Image> Imagen(plat::Form& f, const std::string& nombre, plat::Control& dentro,
+                                    const std::string& fichero, const std::string& ayuda) {
+    auto img = std::make_unique<plat::Image>(f, nombre);
+    img->setContainer(&dentro);
+    img->setPicture(fichero);
+    img->stretch = true;
+    img->setToolTipText(ayuda);
+    return img;
+}
+}  // namespace
+
+VentanaCalculo::VentanaCalculo(const std::string& nombre, EsqueletoCalculo parametros)
+    : Ventana(nombre), p_(std::move(parametros)), pantallas_(*this, p_.pantallas) {
+    contenedor_ = std::make_unique<plat::PictureBox>(*this, p_.contenedor);
+    contenedor_->move(0, 0, kAnchoContenedor, kAltoContenedor);
+    const int anchoPantalla = kAnchoContenedor - p_.pantallaLeft - 200;
+    const int altoPantalla = kAltoContenedor - p_.pantallaTop - 200;
+    for (int i = 0; i < p_.numPantallas; ++i) {
+        plat::PictureBox& pantalla = pantallas_.add(i);
+        pantalla.setContainer(contenedor_.get());
+        pantalla.move(0, 0, anchoPantalla, altoPantalla);
+    }
+    if (!p_.subtitulo.empty()) {
+        subtitulo_ = std::make_unique<plat::Label>(*this, p_.subtitulo);
+        subtitulo_->setContainer(contenedor_.get());
+        subtitulo_->setCaption(p_.textoSubtitulo);
+        plat::Font f;
+        f.name = "Arial";
+        f.size = 12;
+        f.bold = true;
+        subtitulo_->setFont(f);
+        subtitulo_->move(p_.pantallaLeft, p_.pantallaTop - 420, anchoPantalla, 330);
+    }
+    if (!p_.conclusion.empty()) {
+        plat::PictureBox& ultima = pantallas_[PantallaConclusiones()];
+        conclusion_ = std::make_unique<plat::TextBox>(*this, p_.conclusion);
+        conclusion_->setContainer(&ultima);
+        conclusion_->multiLine = true;
+        conclusion_->move(120, 120, anchoPantalla - 1200, altoPantalla - kFlecha - 360);
+        if (p_.okMal) {
+            ok_ = Imagen(*this, "Ok", ultima, "ok.bmp", "");
+            mal_ = Imagen(*this, "Mal", ultima, "mal.bmp", "");
+            for (plat::Image* i : {ok_.get(), mal_.get()}) i->move(anchoPantalla - 960, 120, 840, 840);
+        }
+    }
+    for (const ::Flecha& fl : p_.flechas) {
+        auto img = Imagen(*this, fl.nombre, pantallas_[fl.pantalla], fl.adelante ? "siguiente.bmp" : "anterior.bmp",
+                          fl.adelante ? "Mostrar pantalla siguiente" : "Mostrar pantalla anterior");
+        img->move(fl.adelante ? anchoPantalla - kFlecha - 120 : 120, altoPantalla - kFlecha - 120, kFlecha, kFlecha);
+        if (fl.destino >= 0) {
+            img->on.click = [this, fl] {
+                if (fl.valida && !ValidaPantalla()) return;
+                MuestraPantalla(fl.destino);
+            };
+        }
+        flechas_.push_back(std::move(img));
+    }
+    for (int i = p_.soloSalir ? 4 : 0; i < 5; ++i) {
+        botones_[i] = Imagen(*this, p_.prefijoBotones + kBotones[i][0], *contenedor_, kBotones[i][2], kBotones[i][1]);
+        botones_[i]->move(300, 1400 + i * (kBoton + 240), kBoton, kBoton);
+    }
+    if (!p_.soloSalir) {
+        botones_[0]->on.click = [this] { NuevoSupuesto(); };
+        botones_[1]->on.click = [this] { CargaDatos(); };
+        botones_[2]->on.click = [this] { GrabaDatos(); };
+        botones_[3]->on.click = [this] { Imprime(); };
+    }
+    botones_[4]->on.click = [this] { hide(); };
+
+    on.load = [this] { CargaVentana(); };
+    on.resize = [this] { CentraPanel(*this, *contenedor_); };
+}
+
+int VentanaCalculo::PantallaConclusiones() const { return p_.conclusion.empty() ? -1 : p_.numPantallas - 1; }
+
+plat::Image& VentanaCalculo::Navegacion(const std::string& nombre) {
+    for (auto& f : flechas_)
+        if (f->name() == nombre) return *f;
+    plat::raiseSubscriptOutOfRange(nombre, -1);
+}
+
+void VentanaCalculo::CargaVentana() {
+    for (int i : pantallas_.indexes()) pantallas_[i].move(p_.pantallaLeft, p_.pantallaTop);
+    AlCargar();
+    contenedor_->zOrder(0);
+}
+
+void VentanaCalculo::ColocaVentana() {
+    load();
+    ::ColocaVentana(*this, *contenedor_);
+    contenedor_->zOrder(0);
+}
+
+void VentanaCalculo::MuestraPantalla(int n) {
+    plat::PictureBox& pantalla = pantallas_[n];
+    if (p_.apilado == Apilado::Alterna) {
+        pantallas_[1 - n].setVisible(false);
+        pantalla.setVisible(true);
+    } else if (p_.apilado == Apilado::UltimaMostrada) {
+        pantallas_[ultimaMostrada_].setVisible(false);
+        pantalla.setVisible(true);
+        ultimaMostrada_ = n;
+    }
+    pantalla.zOrder(0);
+    if (subtitulo_) subtitulo_->setCaption(TituloPantalla(n));
+    PreparaPantalla(n);
+}
+
+void VentanaCalculo::PreparaPantalla(int n) {
+    if (n == PantallaConclusiones()) PreparaPantallaConclusiones();
+    else if (n == 0) PreparaPantallaDatos();
+}
+
+void VentanaCalculo::PreparaPantallaConclusiones() {
+    CalculaConclusiones();
+    if (p_.focoConclusion) conclusion_->setFocus();
+    MuestraResultado();
+}
+
+void VentanaCalculo::MuestraResultado() {
+    if (!ok_) return;
+    plat::Image& oculta = Resultado ? *mal_ : *ok_;
+    plat::Image& muestra = Resultado ? *ok_ : *mal_;
+    oculta.setVisible(false);
+    muestra.setVisible(true);
+}
+
+void VentanaCalculo::AddConc(const std::string& xtxt) { conclusion_->setText(conclusion_->text() + xtxt); }
+
+void VentanaCalculo::NuevoSupuesto() {
+    Iniciando = true;
+    LimpiaDatos();
+    MuestraPantalla(0);
+    FocoNuevoSupuesto();
+    Iniciando = false;
+}
+
+void VentanaCalculo::CargaDatos() {
+    Supuestos::CargaDatos(p_.fichero, [this](std::int16_t& n) { DatosLeeRegistro(n); });
+}
+
+void VentanaCalculo::GrabaDatos() {
+    const plat::Control* campo = find(p_.campoNombre);
+    NombreSupuesto = campo ? campo->valueText() : std::string();
+    Supuestos::Grabacion hooks;
+    hooks.PonNombreSupuesto = [this](const std::string& n) { nombra_(n); };
+    hooks.DatosRecogeRegistro = [this] { return DatosRecogeRegistro(); };
+    hooks.DatosAppendRegistro = [this] { DatosAppendRegistro(); };
+    hooks.DatosGrabaRegistro = [this](std::int16_t reg) { DatosGrabaRegistro(reg); };
+    Supuestos::GrabaDatos(NombreSupuesto, p_.fichero, hooks);
+}
+
+void VentanaCalculo::DatosAppendRegistro() {
+    marcaVivo_();
+    Supuestos::AnadeRegistro(p_.fichero.carga, p_.fichero.longitud, empaqueta_());
+}
+
+void VentanaCalculo::DatosGrabaRegistro(std::int16_t nReg) {
+    marcaVivo_();
+    Supuestos::GrabaRegistro(p_.fichero.carga, p_.fichero.longitud, nReg, empaqueta_());
+}
+
+void VentanaCalculo::Imprime() {
+    plat::Printer& impresora = plat::printer();
+    try {
+        ImprimeInforme();
+        impresora.endDoc();
+    } catch (const plat::RuntimeError& e) {
+        // The job is discarded and the window stays as it was.
+        if (impresora.jobOpen()) impresora.killDoc();
+        General::MuestraError(std::string("No se ha podido imprimir el informe. ") + e.what());
+        return;
+    } catch (...) {
+        if (impresora.jobOpen()) impresora.killDoc();
+        throw;
+    }
+    const std::string destino = impresora.lastDestination();
+    General::Informa(destino.empty() ? "Impresión terminada" : "Impresión terminada\r\n" + destino);
+}

@@ -1,0 +1,137 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Supuestos.h"
+#include "Ventana.h"
+#include "platform/Control.h"
+#include "platform/Form.h"
+#include "platform/RecordFile.h"
+
+// A navigation image on a screen. destino -1: the window wires its own click handler.
+struct Flecha {
+    std::string nombre;
+    int pantalla = 0;
+    bool adelante = true;
+    int destino = -1;
+    bool valida = false;  // ask ValidaPantalla() first
+};
+
+// How a window stacks its screens when one is shown.
+enum class Apilado {
+    Encima,         // the screen comes to the front; the others stay visible under it
+    Alterna,        // two screens: the other one is hidden (DesempFrm)
+    UltimaMostrada  // the screen shown last is hidden (RetIrpfFrm)
+};
+
+// What one calculator window gives its skeleton: control names, screens and scenario file.
+struct EsqueletoCalculo {
+    std::string contenedor = "Supuesto";
+    std::string pantallas = "Pantalla";
+    int numPantallas = 2;
+    std::string subtitulo = "Subtitulo";  // empty: the window has none
+    std::string textoSubtitulo = "Datos del solicitante";
+    std::string conclusion = "Conclusion";  // empty: no conclusions screen
+    bool okMal = true;
+    std::string prefijoBotones;  // "Jubi", "Nomi": BotonNuevo becomes JubiBotonNuevo...
+    bool soloSalir = false;      // only the exit button
+    int pantallaLeft = 1300;
+    int pantallaTop = 800;
+    Apilado apilado = Apilado::Encima;
+    bool focoConclusion = false;  // the conclusions screen puts the focus in the box (MuerteFrm)
+    std::vector<Flecha> flechas;
+    std::string campoNombre = "Nombre";  // the person's name, offered to the save dialog
+    Supuestos::Fichero fichero;
+};
+
+// The calculator-window skeleton: a 9600 x 6600 container kept centred, stacked screens, subtitle,
+// navigation, the conclusions box with Ok/Mal, and the new, load, save, print and exit buttons.
+// A window supplies its parameters and overrides the hooks.
+class VentanaCalculo : public Ventana {
+public:
+    VentanaCalculo(const std::string& nombre, EsqueletoCalculo parametros);
+
+    bool Resultado = false;
+    bool Iniciando = false;
+    bool hayError = false;
+    std::string NombreSupuesto;
+    std::array<std::string, 8> TitulosPantalla;
+
+    // Appends exactly xtxt to the conclusions box.
+    void AddConc(const std::string& xtxt);
+
+    // The scenario record: Estado and NombreSupuesto are set by the flows, the rest by the hooks.
+    template <class R>
+    void RegistraSupuesto(R& registro) {
+        empaqueta_ = [&registro] { return plat::packRecord(registro); };
+        marcaVivo_ = [&registro] { registro.Estado = " "; };
+        nombra_ = [&registro](const std::string& n) { registro.NombreSupuesto = n; };
+    }
+    virtual void DatosAppendRegistro();
+    virtual void DatosGrabaRegistro(std::int16_t nReg);
+
+    plat::PictureBox& Contenedor() { return *contenedor_; }
+    plat::ControlArray<plat::PictureBox>& Pantallas() { return pantallas_; }
+    plat::Label& Subtitulo() { return *subtitulo_; }
+    plat::TextBox& Conclusion() { return *conclusion_; }
+    plat::Image& Ok() { return *ok_; }
+    plat::Image& Mal() { return *mal_; }
+    plat::Image& Navegacion(const std::string& nombre);
+    plat::Image* BotonNuevo() { return boton(0); }
+    plat::Image* BotonCarga() { return boton(1); }
+    plat::Image* BotonGraba() { return boton(2); }
+    plat::Image* BotonPrint() { return boton(3); }
+    plat::Image* BotonExit() { return boton(4); }
+
+    int PantallaConclusiones() const;
+
+protected:
+    // The first steps of Inicia: window over the screen, container sized, centred and in front.
+    void ColocaVentana();
+    void MuestraPantalla(int n);
+    // Ok or Mal by Resultado.
+    void MuestraResultado();
+    void PreparaPantallaConclusiones();
+    virtual void NuevoSupuesto();
+    void CargaDatos();
+    void GrabaDatos();
+    void Imprime();
+
+    // Hooks.
+    virtual void AlCargar() {}  // the window's own building at load, before the container comes forward
+    virtual void LimpiaDatos() {}
+    virtual void PreparaPantalla(int n);
+    virtual void PreparaPantallaDatos() {}
+    virtual void CalculaConclusiones() {}
+    virtual std::string TituloPantalla(int n) { return TitulosPantalla[n]; }
+    virtual bool ValidaPantalla() { return true; }
+    virtual void FocoNuevoSupuesto() {}
+    virtual void ImprimeInforme() {}
+    virtual void DatosLeeRegistro(std::int16_t& n) { (void)n; }
+    // False after a conversion error, whose message it has shown.
+    virtual bool DatosRecogeRegistro() { return true; }
+
+    const EsqueletoCalculo& Parametros() const { return p_; }
+
+private:
+    plat::Image* boton(int i) { return botones_[i].get(); }
+    void CargaVentana();
+
+    EsqueletoCalculo p_;
+    std::unique_ptr<plat::PictureBox> contenedor_;
+    plat::ControlArray<plat::PictureBox> pantallas_;
+    std::unique_ptr<plat::Label> subtitulo_;
+    std::unique_ptr<plat::TextBox> conclusion_;
+    std::unique_ptr<plat::Image> ok_, mal_;
+    std::vector<std::unique_ptr<plat::Image>> flechas_;
+    std::array<std::unique_ptr<plat::Image>, 5> botones_;
+    int ultimaMostrada_ = 0;
+
+    std::function<std::vector<std::uint8_t>()> empaqueta_;
+    std::function<void()> marcaVivo_;
+    std::function<void(const std::string&)> nombra_;
+};

@@ -1,0 +1,43 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/Files.h"
+#include "platform/headless/HeadlessBackend.h"
+
+// Each test runs in a fresh current folder with the headless backend reset.
+class CarpetaTemporal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui = &plat::headless::install();
+        ui->reset();
+        anterior_ = plat::Files::currentFolder();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        carpeta_ = std::filesystem::temp_directory_path() /
+                   ("frame_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(carpeta_);
+        std::filesystem::create_directories(carpeta_);
+        plat::Files::setCurrentFolder(carpeta_);
+    }
+    void TearDown() override {
+        plat::Files::setCurrentFolder(anterior_);
+        std::filesystem::remove_all(carpeta_);
+    }
+    // Texts of the message boxes shown so far.
+    std::vector<std::string> mensajes() const {
+        std::vector<std::string> r;
+        for (const auto& b : ui->boxes) r.push_back(b.text);
+        return r;
+    }
+
+    plat::headless::HeadlessBackend* ui = nullptr;
+    std::filesystem::path carpeta_;
+
+private:
+    std::filesystem::path anterior_;
+};

@@ -1,0 +1,80 @@
+#include "VentanaPrueba.h"
+
+#include <charconv>
+
+#include "platform/Printer.h"
+#include "platform/RuntimeError.h"
+#include "shared/General.h"
+
+EsqueletoCalculo VentanaPrueba::Esqueleto(Apilado apilado) {
+    EsqueletoCalculo p;
+    p.apilado = apilado;
+    p.flechas = {{"Siguiente", 0, true, 1, true}, {"Anterior", 1, false, 0, false}};
+    p.fichero = {"Prueba.nom", "PRUEBA.nom", RegistroPrueba::kLongitud, 1};
+    return p;
+}
+
+VentanaPrueba::VentanaPrueba(Apilado apilado) : VentanaCalculo("VentanaPrueba", Esqueleto(apilado)) {
+    Nombre.setContainer(&Pantallas()[0]);
+    Nombre.setMaxLength(50);
+    Nombre.move(200, 200, 3000, 315);
+    Numero.setContainer(&Pantallas()[0]);
+    Numero.move(200, 700, 1000, 315);
+    RegistraSupuesto(Supuesto);
+}
+
+void VentanaPrueba::Inicia() {
+    ColocaVentana();
+    TitulosPantalla[0] = "Datos del solicitante";
+    TitulosPantalla[1] = "CONCLUSIONES DE PRUEBA";
+    Iniciando = true;
+    LimpiaDatos();
+    Pantallas()[0].zOrder(0);
+    Iniciando = false;
+}
+
+void VentanaPrueba::LimpiaDatos() {
+    Nombre.setText("");
+    Numero.setText("0");
+}
+
+void VentanaPrueba::PreparaPantallaDatos() {
+    if (!Iniciando) Nombre.setFocus();
+}
+
+void VentanaPrueba::CalculaConclusiones() {
+    ++calculos;
+    DatosRecogeRegistro();
+    Resultado = false;
+    Conclusion().setText("");
+    AddConc("Número: " + std::to_string(Supuesto.Numero) + "\r\n");
+    Resultado = Supuesto.Numero > 0;
+}
+
+void VentanaPrueba::ImprimeInforme() {
+    plat::printer().print(Conclusion().text(), true);
+    if (fallaInforme) throw plat::RuntimeError(plat::ErrorCode::PrinterError, "Error de impresora");
+}
+
+void VentanaPrueba::DatosLeeRegistro(std::int16_t& n) {
+    if (n < 1) return;
+    plat::RecordFile f(Parametros().fichero.carga, RegistroPrueba::kLongitud);
+    f.get(n, Supuesto);
+    std::string nombre = Supuesto.Nombre.trimmed();
+    nombre.erase(0, nombre.find_first_not_of(' '));
+    Nombre.setText(nombre);
+    Numero.setText(std::to_string(Supuesto.Numero));
+}
+
+bool VentanaPrueba::DatosRecogeRegistro() {
+    Supuesto.Nombre = Nombre.text();
+    const std::string& t = Numero.text();
+    int valor = 0;
+    const auto [fin, error] = std::from_chars(t.data(), t.data() + t.size(), valor);
+    if (error != std::errc() || fin != t.data() + t.size()) {
+        General::MuestraError("Algún dato no es correcto. Revise el supuesto");
+        return false;
+    }
+    Supuesto.Numero = static_cast<std::int16_t>(valor);
+    return true;
+}

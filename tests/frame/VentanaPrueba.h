@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "frame/CabeceraSupuesto.h"
+#include "frame/VentanaCalculo.h"
+
+// A small calculator on the skeleton, for the tests: a name and a whole number; entitled when the
+// number is above 0.
+struct RegistroPrueba : CabeceraSupuesto {
+    static constexpr std::size_t kLongitud = 200;
+    plat::FixedText<20> Dato;
+    std::int16_t Numero = 0;
+    template <class A>
+    void campos(A& a) {
+        CabeceraSupuesto::campos(a);
+        a(Dato);
+        a(Numero);
+    }
+};
+
+class VentanaPrueba : public VentanaCalculo {
+public:
+    static EsqueletoCalculo Esqueleto(Apilado apilado);
+    explicit VentanaPrueba(Apilado apilado = Apilado::Encima);
+
+    plat::TextBox Nombre{*this, "Nombre"};
+    plat::TextBox Numero{*this, "Numero"};
+    RegistroPrueba Supuesto;
+
+    int calculos = 0;
+    bool fallaInforme = false;
+    bool datosValidos = true;  // what ValidaPantalla answers
+
+    void Inicia() override;
+    // What the tests drive from outside.
+    using VentanaCalculo::MuestraPantalla;
+    using VentanaCalculo::NuevoSupuesto;
+
+protected:
+    void LimpiaDatos() override;
+    bool ValidaPantalla() override { return datosValidos; }
+    void PreparaPantallaDatos() override;
+    void CalculaConclusiones() override;
+    void ImprimeInforme() override;
+    void DatosLeeRegistro(std::int16_t& n) override;
+    bool DatosRecogeRegistro() override;
+};

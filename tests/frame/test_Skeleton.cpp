@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CarpetaTemporal.h"
+#include "VentanaPrueba.h"
+#include "platform/Form.h"
+
+namespace {
+
+class SkeletonTest : public CarpetaTemporal {
+protected:
+    void SetUp() override {
+        CarpetaTemporal::SetUp();
+        v = std::make_unique<VentanaPrueba>();
+        v->Inicia();
+    }
+    // The screen in front of the container.
+    int Delante(VentanaCalculo& w) {
+        int delante = -1;
+        long z = 0;
+        for (int i : w.Pantallas().indexes())
+            if (delante < 0 || w.Pantallas()[i].zPosition() > z) {
+                delante = i;
+                z = w.Pantallas()[i].zPosition();
+            }
+        return delante;
+    }
+    void Siguiente() { v->Navegacion("Siguiente").raiseClick(); }
+    void Anterior() { v->Navegacion("Anterior").raiseClick(); }
+
+    std::unique_ptr<VentanaPrueba> v;
+};
+
+TEST_F(SkeletonTest, IniciaColocaLaVentanaYCentraElContenedor) {
+    EXPECT_EQ(v->left(), 0);
+    EXPECT_EQ(v->top(), 0);
+    EXPECT_EQ(v->width(), 15360);
+    EXPECT_EQ(v->height(), 11520 - 400);
+    plat::PictureBox& c = v->Contenedor();
+    EXPECT_EQ(c.name(), "Supuesto");
+    EXPECT_EQ(c.width(), 9600);
+    EXPECT_EQ(c.height(), 6600);
+    EXPECT_EQ(c.left(), (15360 - 120 - 9600) / 2);
+    EXPECT_EQ(c.top(), 2042);  // (11120 - 435 - 6600) / 2 = 2042.5, half to even
+    for (int i : {0, 1}) {
+        EXPECT_EQ(v->Pantallas()[i].left(), 1300);
+        EXPECT_EQ(v->Pantallas()[i].top(), 800);
+        EXPECT_EQ(v->Pantallas()[i].container(), &c);
+    }
+    EXPECT_EQ(Delante(*v), 0);
+    EXPECT_EQ(v->Subtitulo().caption(), "Datos del solicitante");
+}
+
+TEST_F(SkeletonTest, ElRedimensionadoCentraConDesplazamientosNegativosYNadaMinimizada) {
+    plat::PictureBox& c = v->Contenedor();
+    v->move(0, 0, 8120, 5435);  // client 8000 x 5000: cut equally on both sides
+    EXPECT_EQ(c.left(), -800);
+    EXPECT_EQ(c.top(), -800);
+    v->setWindowState(plat::vbMinimized);
+    v->move(0, 0, 2000, 1000);
+    EXPECT_EQ(c.left(), -800);
+    EXPECT_EQ(c.top(), -800);
+    v->setWindowState(plat::vbNormal);  // restored: centred again
+    EXPECT_EQ(c.left(), (2000 - 120 - 9600) / 2);
+    EXPECT_EQ(c.top(), (1000 - 435 - 6600) / 2 - 1);  // -3017.5 rounds to even
+    v->move(0, 0, 12120, 9435);
+    EXPECT_EQ(c.left(), 1200);
+    EXPECT_EQ(c.top(), 1200);
+    EXPECT_EQ(c.width(), 9600);
+    EXPECT_EQ(c.height(), 6600);
+}
+
+TEST_F(SkeletonTest, LasConclusionesSeRecalculanCadaVezQueSeEntra) {
+    v->Numero.setText("5");
+    Siguiente();
+    EXPECT_EQ(Delante(*v), 1);
+    EXPECT_EQ(v->Subtitulo().caption(), "CONCLUSIONES DE PRUEBA");
+    EXPECT_EQ(v->Conclusion().text(), "Número: 5\r\n");
+    EXPECT_TRUE(v->Ok().visible());
+    EXPECT_FALSE(v->Mal().visible());
+
+    Anterior();
+    EXPECT_EQ(Delante(*v), 0);
+    EXPECT_EQ(v->Subtitulo().caption(), "Datos del solicitante");
+    v->Numero.setText("-2");
+    Siguiente();
+    EXPECT_EQ(v->calculos, 2);
+    EXPECT_EQ(v->Conclusion().text(), "Número: -2\r\n");
+    EXPECT_FALSE(v->Ok().visible());
+    EXPECT_TRUE(v->Mal().visible());
+}
+
+TEST_F(SkeletonTest, SiValidaPantallaFallaSeQuedaEnLaPrimera) {
+    v->datosValidos = false;
+    Siguiente();
+    EXPECT_EQ(Delante(*v), 0);
+    EXPECT_EQ(v->calculos, 0);
+}
+
+TEST_F(SkeletonTest, NuevoSupuestoLimpiaVuelveALaPrimeraYConservaLasConclusiones) {
+    v->Nombre.setText("Ana");
+    v->Numero.setText("5");
+    v->NombreSupuesto = "Caso";
+    Siguiente();
+    v->BotonNuevo()->raiseClick();
+    EXPECT_EQ(Delante(*v), 0);
+    EXPECT_EQ(v->Subtitulo().caption(), "Datos del solicitante");
+    EXPECT_EQ(v->Nombre.text(), "");
+    EXPECT_EQ(v->Numero.text(), "0");
+    EXPECT_FALSE(v->Iniciando);
+    EXPECT_EQ(v->Conclusion().text(), "Número: 5\r\n");
+    EXPECT_TRUE(v->Resultado);
+    EXPECT_TRUE(v->Ok().visible());
+    EXPECT_EQ(v->NombreSupuesto, "Caso");
+    EXPECT_EQ(v->Supuesto.Numero, 5);
+    EXPECT_EQ(v->calculos, 1);
+}
+
+TEST_F(SkeletonTest, AddConcAnadeExactamenteElTexto) {
+    int cambios = 0;
+    v->Conclusion().on.change = [&] { ++cambios; };
+    v->AddConc("Uno");
+    v->AddConc("");
+    v->AddConc(" dos\r\n");
+    EXPECT_EQ(v->Conclusion().text(), "Uno dos\r\n");
+    EXPECT_EQ(cambios, 2);
+}
+
+TEST(SkeletonApilado, CadaVentanaOcultaLoQueDice) {
+    plat::headless::install().reset();
+    struct Caso {
+        Apilado apilado;
+        std::vector<std::pair<int, std::vector<bool>>> pasos;  // screen shown, then visibility of 0 and 1
+    };
+    const std::vector<Caso> casos{
+        {Apilado::Encima, {{1, {true, true}}, {0, {true, true}}}},
+        {Apilado::Alterna, {{1, {false, true}}, {0, {true, false}}, {0, {true, false}}}},
+        {Apilado::UltimaMostrada, {{1, {false, true}}, {1, {false, true}}, {0, {true, false}}}},
+    };
+    for (const Caso& c : casos) {
+        VentanaPrueba w(c.apilado);
+        w.Inicia();
+        for (const auto& [n, visibles] : c.pasos) {
+            w.MuestraPantalla(n);
+            EXPECT_EQ(w.Pantallas()[0].visible(), visibles[0]) << static_cast<int>(c.apilado) << " " << n;
+            EXPECT_EQ(w.Pantallas()[1].visible(), visibles[1]) << static_cast<int>(c.apilado) << " " << n;
+        }
+    }
+}
+
+TEST_F(SkeletonTest, ImprimirTerminaElTrabajoYDespuesAvisa) {
+    v->Numero.setText("5");
+    Siguiente();
+    bool terminadoAlAvisar = false;
+    ui->onMessage = [&](const plat::headless::RecordedBox&) {
+        terminadoAlAvisar = !ui->documents.empty() && ui->documents.back().ended;
+    };
+    v->BotonPrint()->raiseClick();
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes[0].text, "Impresión terminada");
+    EXPECT_EQ(ui->boxes[0].title, "Mensaje informativo");
+    EXPECT_TRUE(terminadoAlAvisar);
+}
+
+TEST_F(SkeletonTest, UnFalloDeImpresionDescartaElTrabajoAvisaYLaVentanaSigueUtil) {
+    v->fallaInforme = true;
+    v->BotonPrint()->raiseClick();
+    ui->failNextJob = true;  // the report prints, the end of the job fails
+    v->fallaInforme = false;
+    v->BotonPrint()->raiseClick();
+    ASSERT_EQ(ui->boxes.size(), 2u);
+    for (const auto& b : ui->boxes) {
+        EXPECT_EQ(b.text.rfind("No se ha podido imprimir el informe. ", 0), 0u) << b.text;
+        EXPECT_EQ(b.title, "Comunicación de error");
+    }
+    ASSERT_EQ(ui->documents.size(), 2u);
+    EXPECT_TRUE(ui->documents[0].killed);
+    EXPECT_FALSE(ui->documents[1].ended);
+
+    v->BotonPrint()->raiseClick();
+    EXPECT_EQ(ui->boxes.back().text, "Impresión terminada");
+    Siguiente();
+    EXPECT_EQ(Delante(*v), 1);
+}
+
+TEST_F(SkeletonTest, SalirOcultaSinDescargar) {
+    ui->modalActions.push_back([&](plat::Form&) { v->BotonExit()->userClick(); });
+    v->showModal();
+    EXPECT_FALSE(v->isVisible());
+    EXPECT_TRUE(v->loaded());
+    EXPECT_TRUE(ui->boxes.empty());
+}
+
+TEST(SkeletonBotones, NombresYAyudasDeLosBotones) {
+    plat::headless::install().reset();
+    EsqueletoCalculo p = VentanaPrueba::Esqueleto(Apilado::Encima);
+    p.prefijoBotones = "Jubi";
+    VentanaCalculo w("Jubi", p);
+    const std::vector<std::pair<std::string, std::string>> esperado{
+        {"JubiBotonNuevo", "Nuevo supuesto"}, {"JubiBotonCarga", "Cargar supuesto"}, {"JubiBotonGraba", "Grabar supuesto"},
+        {"JubiBotonPrint", "Imprimir"},       {"JubiBotonExit", "Volver al menú principal"}};
+    for (const auto& [nombre, ayuda] : esperado) {
+        const plat::Control* b = w.find(nombre);
+        ASSERT_NE(b, nullptr) << nombre;
+        EXPECT_EQ(b->toolTipText(), ayuda);
+        EXPECT_EQ(b->container(), &w.Contenedor());
+    }
+    EXPECT_EQ(w.Navegacion("Siguiente").toolTipText(), "Mostrar pantalla siguiente");
+    EXPECT_EQ(w.Navegacion("Anterior").toolTipText(), "Mostrar pantalla anterior");
+    EXPECT_EQ(w.Navegacion("Anterior").container(), &w.Pantallas()[1]);
+
+    p.soloSalir = true;
+    p.prefijoBotones = "Liquidos";
+    VentanaCalculo l("Liquidos", p);
+    EXPECT_NE(l.find("LiquidosBotonExit"), nullptr);
+    EXPECT_EQ(l.find("LiquidosBotonNuevo"), nullptr);
+}
+
+}  // namespace

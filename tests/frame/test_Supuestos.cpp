@@ -1,0 +1,347 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "CarpetaTemporal.h"
+#include "VentanaPrueba.h"
+#include "frame/CargaSupuesto.h"
+#include "frame/GrabaSupuesto.h"
+#include "frame/Supuestos.h"
+#include "platform/MsgBox.h"
+#include "platform/RecordFile.h"
+
+namespace {
+
+const std::string kFichero = "Prueba.nom";
+const std::string kProtegido = "No pueden borrarse ni  sobreescribirse los supuestos entregados como ejemplo";
+
+// A live (" ") or deleted ("*") record with its scenario name.
+struct Fila {
+    std::string estado;
+    std::string nombre;
+};
+
+class SupuestosTest : public CarpetaTemporal {
+protected:
+    void Escribe(const std::vector<Fila>& filas, const std::string& fic = kFichero, std::size_t lReg = RegistroPrueba::kLongitud) {
+        plat::RecordFile f(fic, lReg);
+        long k = 1;
+        for (const Fila& fila : filas) {
+            RegistroPrueba r;
+            r.Estado = fila.estado;
+            r.NombreSupuesto = fila.nombre;
+            r.Nombre = fila.nombre;
+            r.Dato = "viejo";
+            r.Numero = static_cast<std::int16_t>(k);
+            f.put(k++, r);
+        }
+    }
+    RegistroPrueba Lee(long k, const std::string& fic = kFichero, std::size_t lReg = RegistroPrueba::kLongitud) {
+        RegistroPrueba r;
+        plat::RecordFile(fic, lReg).get(k, r);
+        return r;
+    }
+    long Cuenta(const std::string& fic = kFichero, std::size_t lReg = RegistroPrueba::kLongitud) {
+        return plat::RecordFile(fic, lReg).count();
+    }
+    std::string Contenido(const std::string& fic = kFichero) {
+        std::ifstream in(carpeta_ / fic, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static std::string Relleno(const std::string& s, std::size_t n = 80) { return s + std::string(n - s.size(), ' '); }
+
+    // The save flow of the test window, with the dialog driven by accion.
+    void Graba(VentanaPrueba& v, std::function<void(GrabaSupuesto&)> accion) {
+        if (accion) ui->modalActions.push_back([accion](plat::Form& f) { accion(dynamic_cast<GrabaSupuesto&>(f)); });
+        v.BotonGraba()->raiseClick();
+    }
+    static void Teclea(GrabaSupuesto& d, const std::string& nombre) { d.Nombre.setText(nombre); }
+    static int Posicion(const plat::ListBox& l, long registro) {
+        for (int i = 0; i < l.listCount(); ++i)
+            if (l.itemData(i) == registro) return i;
+        return -1;
+    }
+};
+
+TEST_F(SupuestosTest, LosBorradosSeReutilizanEnOrdenYDespuesSeAnade) {
+    Escribe({{" ", "a"}, {"*", "b"}, {" ", "c"}, {" ", "d"}, {"*", "e"}, {" ", "f"}});
+    RegistroPrueba nuevo;
+    nuevo.NombreSupuesto = "nuevo";
+    nuevo.Dato = "nuevo";
+    for (long esperado : {2, 5, 7}) {
+        nuevo.Estado = "*";
+        Supuestos::DatosAppendRegistro(kFichero, RegistroPrueba::kLongitud, nuevo);
+        const RegistroPrueba r = Lee(esperado);
+        EXPECT_EQ(r.Estado.str(), " ") << esperado;
+        EXPECT_EQ(r.NombreSupuesto.str(), Relleno("nuevo"));
+        // The whole record is written: nothing of the deleted one is left.
+        EXPECT_EQ(r.Dato.str(), Relleno("nuevo", 20));
+        EXPECT_EQ(r.Numero, 0);
+    }
+    EXPECT_EQ(Cuenta(), 7);
+}
+
+TEST_F(SupuestosTest, UnSupuestoNuevoTrasTresVivosEsElCuarto) {
+    Escribe({{" ", "a"}, {" ", "b"}, {" ", "c"}});
+    VentanaPrueba v;
+    v.Nombre.setText("Ana");
+    v.Numero.setText("12");
+    Graba(v, [](GrabaSupuesto& d) { d.BotonGrabar.userClick(); });
+    ASSERT_EQ(Cuenta(), 4);
+    const RegistroPrueba r = Lee(4);
+    EXPECT_EQ(r.Estado.str(), " ");
+    EXPECT_EQ(r.NombreSupuesto.str(), Relleno("Ana"));
+    EXPECT_EQ(r.Nombre.str(), Relleno("Ana", 80));
+    EXPECT_EQ(r.Numero, 12);
+    EXPECT_EQ(v.NombreSupuesto, "Ana");
+    EXPECT_TRUE(ui->boxes.empty());
+}
+
+struct CasoNombre {
+    const char* tecleado;
+    long registro;   // the record that receives the scenario
+    bool pregunta;   // the overwrite question is asked
+    long cuenta;     // records in the file afterwards
+};
+
+class NombreTest : public SupuestosTest, public ::testing::WithParamInterface<CasoNombre> {};
+
+TEST_P(NombreTest, ElNombreSeComparaRecortadoYExacto) {
+    const CasoNombre c = GetParam();
+    // Listed in text order: Ana (2), Ana (3), Pepe (1).
+    Escribe({{" ", "Pepe"}, {" ", "Ana"}, {" ", "Ana"}});
+    VentanaPrueba v;
+    v.Numero.setText("99");
+    const std::string tecleado = c.tecleado;
+    Graba(v, [&](GrabaSupuesto& d) {
+        Teclea(d, tecleado);
+        d.BotonGrabar.userClick();
+    });
+    EXPECT_EQ(ui->boxes.size(), c.pregunta ? 1u : 0u);
+    if (c.pregunta) {
+        EXPECT_EQ(ui->boxes[0].text, "¿Desea sobreescribir el antigüo supuesto?");
+    }
+    EXPECT_EQ(Cuenta(), c.cuenta);
+    const RegistroPrueba r = Lee(c.registro);
+    EXPECT_EQ(r.NombreSupuesto.str(), Relleno(tecleado));  // as typed, blanks kept
+    EXPECT_EQ(r.Numero, 99);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, NombreTest,
+                         ::testing::Values(CasoNombre{"  Pepe ", 1, true, 3},   // outer blanks match
+                                           CasoNombre{"pepe", 4, false, 4},     // letter case does not
+                                           CasoNombre{"Ana", 2, true, 3},       // the first in list order
+                                           CasoNombre{"Pe pe", 4, false, 4}));  // inner blanks count
+
+struct CasoEjemplo {
+    int registro;
+    bool marcador;
+    bool rechazado;
+};
+
+class EjemploTest : public SupuestosTest, public ::testing::WithParamInterface<CasoEjemplo> {
+protected:
+    static constexpr std::size_t kCapit = 341;
+    void SetUp() override {
+        SupuestosTest::SetUp();
+        std::vector<Fila> filas;
+        for (int i = 1; i <= 10; ++i) filas.push_back({" ", "Ejemplo " + std::to_string(i)});
+        Escribe(filas, "Capit.nom", kCapit);
+        if (GetParam().marcador) std::ofstream(carpeta_ / "vorpu").put('\n');
+    }
+};
+
+TEST_P(EjemploTest, BorrarRespetaLosEjemplosSalvoConVorpu) {
+    const CasoEjemplo c = GetParam();
+    CargaSupuesto d;
+    d.Inicia("capit.NOM", kCapit, 9);
+    ui->queueAnswer(plat::vbYes);
+    ui->modalActions.push_back([&](plat::Form&) {
+        d.ListaSupuestos.userChoose(Posicion(d.ListaSupuestos, c.registro));
+        d.BotonBorrar.userClick();
+        d.BotonCancelar.userClick();
+    });
+    d.showModal();
+    EXPECT_EQ(d.reg, 0);
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes[0].text, c.rechazado ? kProtegido : "¿Borrar el supuesto?");
+    EXPECT_EQ(Lee(c.registro, "Capit.nom", kCapit).Estado.str(), c.rechazado ? " " : "*");
+    EXPECT_EQ(d.ListaSupuestos.listCount(), c.rechazado ? 10 : 9);
+}
+
+TEST_P(EjemploTest, SobreescribirRespetaLosEjemplosSalvoConVorpu) {
+    const CasoEjemplo c = GetParam();
+    GrabaSupuesto d;
+    d.Inicia("Ejemplo " + std::to_string(c.registro), "Capit.nom", kCapit, 9);
+    ui->queueAnswer(plat::vbYes);
+    ui->modalActions.push_back([&](plat::Form&) { d.BotonGrabar.userClick(); });
+    d.showModal();  // a refusal leaves the dialog open; with no more input it is closed by its frame
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes[0].text, c.rechazado ? kProtegido : "¿Desea sobreescribir el antigüo supuesto?");
+    EXPECT_EQ(d.reg, c.rechazado ? 0 : c.registro);
+}
+
+INSTANTIATE_TEST_SUITE_P(Capit, EjemploTest,
+                         ::testing::Values(CasoEjemplo{1, false, true}, CasoEjemplo{8, false, true},
+                                           CasoEjemplo{9, false, false}, CasoEjemplo{10, false, false},
+                                           CasoEjemplo{1, true, false}, CasoEjemplo{8, true, false}));
+
+TEST_F(SupuestosTest, UnaCabeceraBorradaEsAsteriscoY160NulYElRestoQuedaIgual) {
+    Escribe({{" ", "a"}, {" ", "b"}});
+    DialogoSupuestos::BorraRegistro(kFichero, 2, RegistroPrueba::kLongitud);
+    const std::string bytes = Contenido();
+    ASSERT_EQ(bytes.size(), 2 * RegistroPrueba::kLongitud);
+    const std::string segundo = bytes.substr(RegistroPrueba::kLongitud);
+    EXPECT_EQ(segundo.substr(0, 161), "*" + std::string(160, '\0'));
+    EXPECT_EQ(segundo.substr(161, 5), "viejo");
+}
+
+TEST_F(SupuestosTest, CancelarNoEscribeNada) {
+    Escribe({{" ", "Pepe"}});
+    const std::string antes = Contenido();
+    VentanaPrueba v;
+    v.Nombre.setText("Pepe");
+    // Cancel button; "no" to the overwrite question then cancel; the frame closed (no input left).
+    Graba(v, [](GrabaSupuesto& d) { d.BotonCancelar.userClick(); });
+    ui->queueAnswer(plat::vbNo);
+    Graba(v, [](GrabaSupuesto& d) {
+        d.BotonGrabar.userClick();
+        EXPECT_TRUE(d.isVisible());
+        d.BotonCancelar.userClick();
+    });
+    Graba(v, nullptr);
+    EXPECT_EQ(Contenido(), antes);
+
+    v.Numero.setText("7");
+    ui->modalActions.push_back([](plat::Form& f) { dynamic_cast<CargaSupuesto&>(f).BotonCancelar.userClick(); });
+    v.BotonCarga()->raiseClick();
+    EXPECT_EQ(v.Numero.text(), "7");
+}
+
+TEST_F(SupuestosTest, CerrarElDialogoPorElMarcoEsCancelar) {
+    Escribe({{" ", "Pepe"}});
+    GrabaSupuesto d;
+    d.Inicia("Nuevo", kFichero, RegistroPrueba::kLongitud, 1);
+    d.reg = 5;
+    d.showModal();  // no input: closed by its frame
+    EXPECT_EQ(d.reg, 0);
+}
+
+TEST_F(SupuestosTest, UnaRecogidaConErrorNoGrabaNada) {
+    Escribe({{" ", "Pepe"}});
+    const std::string antes = Contenido();
+    VentanaPrueba v;
+    v.Nombre.setText("Pepe");
+    v.Numero.setText("doce");
+    ui->queueAnswer(plat::vbYes);
+    Graba(v, [](GrabaSupuesto& d) { d.BotonGrabar.userClick(); });
+    Graba(v, [](GrabaSupuesto& d) {
+        Teclea(d, "Otro");
+        d.BotonGrabar.userClick();
+    });
+    EXPECT_EQ(Contenido(), antes);
+    EXPECT_EQ(mensajes(), (std::vector<std::string>{"¿Desea sobreescribir el antigüo supuesto?",
+                                                    "Algún dato no es correcto. Revise el supuesto",
+                                                    "Algún dato no es correcto. Revise el supuesto"}));
+}
+
+TEST_F(SupuestosTest, UnErrorDeFicheroSeAvisaYNoSeDaPorGrabado) {
+    std::filesystem::create_directory(carpeta_ / kFichero);  // a folder where the file should be
+    VentanaPrueba v;
+    v.Nombre.setText("Ana");
+    v.Numero.setText("1");
+    Graba(v, [](GrabaSupuesto& d) {
+        EXPECT_EQ(d.ListaSupuestos.listCount(), 0);
+        d.BotonGrabar.userClick();
+    });
+    const auto m = mensajes();
+    ASSERT_EQ(m.size(), 2u) << ::testing::PrintToString(m);
+    EXPECT_EQ(m[0].rfind("No se ha podido leer la lista de supuestos. ", 0), 0u) << m[0];
+    EXPECT_EQ(m[1].rfind("No se ha podido grabar el supuesto. ", 0), 0u) << m[1];
+    EXPECT_EQ(ui->boxes[1].title, "Comunicación de error");
+
+    // Reading a chosen record that the file cannot give.
+    ui->boxes.clear();
+    std::int16_t n = 3;
+    Supuestos::CargaDatos({kFichero, kFichero, RegistroPrueba::kLongitud, 1}, [&](std::int16_t& reg) {
+        reg = n;
+        plat::RecordFile(kFichero, RegistroPrueba::kLongitud).read(reg);
+    });
+    ASSERT_EQ(mensajes().size(), 2u);
+    EXPECT_EQ(mensajes()[1].rfind("No se ha podido leer el supuesto. ", 0), 0u) << mensajes()[1];
+}
+
+TEST_F(SupuestosTest, CargarLeeElRegistroElegido) {
+    Escribe({{" ", "Zoe"}, {"*", "Borrado"}, {" ", "Ana"}});
+    VentanaPrueba v;
+    ui->modalActions.push_back([](plat::Form& f) {
+        auto& d = dynamic_cast<CargaSupuesto&>(f);
+        ASSERT_EQ(d.ListaSupuestos.listCount(), 2);
+        d.ListaSupuestos.userDblClick();  // nothing selected: nothing happens
+        EXPECT_TRUE(d.isVisible());
+        d.ListaSupuestos.userChoose(1);
+        d.ListaSupuestos.userDblClick();
+    });
+    v.BotonCarga()->raiseClick();
+    EXPECT_EQ(v.Nombre.text(), "Zoe");
+    EXPECT_EQ(v.Numero.text(), "1");
+}
+
+TEST_F(SupuestosTest, ElDialogoDeGrabarListaOrdenadoYHabilitaGrabar) {
+    Escribe({{" ", "Zoe"}, {"*", "Borrado"}, {" ", "ana"}, {"x", "Nunca"}});
+    GrabaSupuesto d;
+    d.Inicia("  Luis  ", kFichero, RegistroPrueba::kLongitud, 1);
+    EXPECT_EQ(d.Nombre.text(), "Luis");
+    ASSERT_EQ(d.ListaSupuestos.listCount(), 3);
+    const std::vector<std::pair<std::string, long>> esperado{{"ana", 3}, {"Nunca", 4}, {"Zoe", 1}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(d.ListaSupuestos.list(i), Relleno(esperado[i].first));
+        EXPECT_EQ(d.ListaSupuestos.itemData(i), esperado[i].second);
+    }
+    EXPECT_TRUE(d.BotonGrabar.enabled());
+    d.Nombre.setText("   ");
+    EXPECT_FALSE(d.BotonGrabar.enabled());
+    d.Nombre.setText("x");
+    EXPECT_TRUE(d.BotonGrabar.enabled());
+
+    ui->modalActions.push_back([&](plat::Form&) {
+        d.Nombre.setText("");
+        d.BotonGrabar.raiseClick();  // disabled for the user; the blank check still holds
+        d.ListaSupuestos.userChoose(2);
+        d.ListaSupuestos.userDblClick();
+        EXPECT_EQ(d.Nombre.text(), Relleno("Zoe"));
+        EXPECT_EQ(d.activeControl(), &d.Nombre);
+        d.BotonCancelar.userClick();
+    });
+    d.showModal();
+    EXPECT_EQ(mensajes(), std::vector<std::string>{"El nombre del supuesto no puede estar en blanco."});
+}
+
+// Benchmark, not a timed test: the load dialog over a full file of 9,998 scenarios.
+TEST_F(SupuestosTest, MedidaDelDialogoDeCargaCon9998Registros) {
+    {
+        std::ofstream out(carpeta_ / kFichero, std::ios::binary);
+        for (int i = 1; i <= 9998; ++i) {
+            RegistroPrueba r;
+            r.Estado = " ";
+            r.NombreSupuesto = "Supuesto " + std::to_string((i * 7919) % 9998);
+            const auto bytes = plat::packRecord(r);
+            std::string registro(bytes.begin(), bytes.end());
+            registro.resize(RegistroPrueba::kLongitud, '\0');
+            out << registro;
+        }
+    }
+    const auto inicio = std::chrono::steady_clock::now();
+    CargaSupuesto d;
+    d.Inicia(kFichero, RegistroPrueba::kLongitud, 1);
+    const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+    EXPECT_EQ(d.ListaSupuestos.listCount(), 9998);
+    RecordProperty("ms", std::to_string(ms));
+    std::printf("Carga de 9998 supuestos: %.1f ms\n", ms);
+}
+
+}  // namespace
