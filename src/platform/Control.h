@@ -125,8 +125,10 @@ public:
     virtual void userKey(int keyAscii);
     void userDblClick();
 
-protected:
+    // Tells the backend the control exists or has changed (a control created after its form was shown).
     void changed();
+
+protected:
 
 private:
     Form& form_;

@@ -121,6 +121,7 @@ public:
         auto& slot = elements_[index];
         slot = std::make_unique<T>(form_, name_, index);
         slot->arrayEvents = &on;
+        slot->changed();
         return *slot;
     }
     T& load(int index) {
