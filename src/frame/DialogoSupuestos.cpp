@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Supuestos.h"
-#include "platform/CodePage.h"
 #include "platform/RecordFile.h"
 #include "platform/RuntimeError.h"
 #include "shared/General.h"
@@ -73,7 +72,7 @@ void DialogoSupuestos::CargaLista() {
         int i = 0;
         for (const CabeceraSupuesto& c : Supuestos::LeeCabeceras(f)) {
             ++i;
-            if (!c.borrado()) entradas.push_back({c.NombreSupuesto.str(), i, std::string()});
+            if (!c.borrado()) entradas.push_back({c.NombreSupuesto.str(), i});
         }
     } catch (const plat::RuntimeError& e) {
         Supuestos::AvisaErrorFichero("leer la lista de supuestos", e);
@@ -82,17 +81,11 @@ void DialogoSupuestos::CargaLista() {
     Rellena(entradas);
 }
 
-void DialogoSupuestos::Rellena(std::vector<Entrada>& entradas) {
-    // The order the sorted list keeps (its text in lower case, equal texts in arrival order), reached
-    // by one sort: adding thousands of entries one by one to the sorted list costs seconds.
-    for (Entrada& e : entradas) e.clave = plat::CodePage::lower(e.texto);
-    std::stable_sort(entradas.begin(), entradas.end(), [](const Entrada& a, const Entrada& b) { return a.clave < b.clave; });
-    ListaSupuestos.sorted = false;
+void DialogoSupuestos::Rellena(const std::vector<Entrada>& entradas) {
     for (const Entrada& e : entradas) {
         ListaSupuestos.addItem(e.texto);
         ListaSupuestos.setItemData(ListaSupuestos.newIndex(), e.registro);
     }
-    ListaSupuestos.sorted = true;
 }
 
 void DialogoSupuestos::BorraRegistro(const std::string& fic, int j, std::size_t lReg) {

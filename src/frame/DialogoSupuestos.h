@@ -39,9 +39,8 @@ private:
     struct Entrada {
         std::string texto;
         int registro = 0;
-        std::string clave;
     };
-    void Rellena(std::vector<Entrada>& entradas);
+    void Rellena(const std::vector<Entrada>& entradas);
     void BotonBorrar_Click();
     int top_;
 };

@@ -454,15 +454,17 @@ void OptionButton::copyPropertiesFrom(const Control& other) {
 // ---- ListBox and ComboBox
 
 void ListControl::addItem(const std::string& text, int position) {
+    Item item{text, 0, CodePage::lower(text)};
     int at = position;
     if (sorted) {
-        const std::string key = CodePage::lower(text);
-        at = 0;
-        while (at < listCount() && CodePage::lower(items_[at].text) <= key) ++at;
+        // After the entries that sort equal, as the runtime's sorted lists did.
+        const auto it = std::upper_bound(items_.begin(), items_.end(), item.key,
+                                         [](const std::string& key, const Item& i) { return key < i.key; });
+        at = static_cast<int>(it - items_.begin());
     } else if (position < 0 || position > listCount()) {
         at = listCount();
     }
-    items_.insert(items_.begin() + at, Item{text, 0});
+    items_.insert(items_.begin() + at, std::move(item));
     if (listIndex_ >= at) ++listIndex_;
     newIndex_ = at;
     changed();
@@ -491,6 +493,7 @@ std::string ListControl::list(int position) const {
 void ListControl::setList(int position, const std::string& text) {
     if (position < 0 || position >= listCount()) raiseSubscriptOutOfRange(name(), position);
     items_[position].text = text;
+    items_[position].key = CodePage::lower(text);
     changed();
 }
 

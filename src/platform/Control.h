@@ -334,6 +334,7 @@ protected:
     struct Item {
         std::string text;
         long data = 0;
+        std::string key;  // lower-case text, the order of a sorted list
     };
     std::vector<Item> items_;
     int listIndex_ = -1;
