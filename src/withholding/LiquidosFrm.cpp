@@ -420,8 +420,9 @@ ConversorLiquidos::DatosConversion LiquidosFrm::Datos() const {
     return d;
 }
 
-void LiquidosFrm::LiquidosCalcular_Click() {
-    const ConversorLiquidos::ResultadoConversion r = ConversorLiquidos::LiquidosCalcular(Datos(), Registro);
+void LiquidosFrm::LiquidosCalcular_Click() { EscribeResultados(ConversorLiquidos::LiquidosCalcular(Datos(), Registro)); }
+
+void LiquidosFrm::EscribeResultados(const ConversorLiquidos::ResultadoConversion& r) {
     const ConversorLiquidos::TextosResultado t = ConversorLiquidos::Textos(r);
     LiquidosAnual.setCaption(t.LiquidosAnual);
     Ret.setCaption(t.Ret);

@@ -84,6 +84,9 @@ public:
     // The calculation: the gross pay for the wanted net pay into the result labels.
     void LiquidosCalcular_Click();
 
+    // The result labels; an approximate result is also told to the user in a box.
+    void EscribeResultados(const ConversorLiquidos::ResultadoConversion& r);
+
     // What the calculation reads from the controls.
     ConversorLiquidos::DatosConversion Datos() const;
 
