@@ -308,25 +308,48 @@ def nuevo(p):
     p.line(19, 5, 24, 10, DARK)
 
 
-def carga(p):
+def cargar(p):
     p.polygon([(5, 10), (12, 10), (14, 12), (26, 12), (26, 26), (5, 26)], GOLD)
     p.polygon([(8, 16), (29, 16), (26, 26), (5, 26)], (245, 205, 90))
 
 
-def graba(p):
+def grabar(p):
     p.rect(6, 6, 26, 26, NAVY)
     p.rect(10, 6, 22, 13, WHITE)
     p.rect(18, 7, 21, 12, NAVY)
     p.rect(9, 17, 23, 26, LIGHT)
 
 
-def imprime(p):
+def imprimir(p):
     p.rect(10, 5, 22, 13, WHITE)
     p.frame(10, 5, 22, 13, DARK)
     p.rect(5, 13, 27, 23, GREY)
     p.rect(10, 19, 22, 28, WHITE)
     p.frame(10, 19, 22, 28, DARK)
     p.rect(23, 15, 25, 17, GREEN)
+
+
+def borrar(p):
+    p.rect(9, 9, 23, 27, GREY)
+    p.frame(9, 9, 23, 27, DARK)
+    p.rect(7, 6, 25, 9, DARK)
+    p.rect(13, 4, 19, 6, DARK)
+    for x in (12, 16, 20):
+        p.rect(x, 12, x + 1, 25, DARK)
+
+
+def cancelar(p):
+    p.ring(16, 16, 11, 3, RED)
+    p.line(9, 9, 23, 23, RED, 3)
+
+
+def calcular(p):
+    p.rect(8, 4, 24, 28, DARK)
+    p.rect(10, 6, 22, 11, (190, 230, 190))
+    for row in range(4):
+        for col in range(3):
+            x, y = 10 + col * 4, 13 + row * 4
+            p.rect(x, y, x + 3, y + 3, WHITE)
 
 
 def salir(p):
@@ -366,7 +389,8 @@ def main():
         pictures[f"presen{n}.bmp"] = pagina(titulo, lineas)
     for n in CHAPTERS:
         pictures[f"fondo{n}.bmp"] = fondo(n)
-    for nombre, dibujo in [("nuevo", nuevo), ("carga", carga), ("graba", graba), ("imprime", imprime),
+    for nombre, dibujo in [("nuevo", nuevo), ("cargar", cargar), ("grabar", grabar), ("imprimir", imprimir),
+                           ("borrar", borrar), ("cancelar", cancelar), ("calcular", calcular),
                            ("salir", salir), ("siguiente", siguiente), ("anterior", anterior)]:
         pictures[f"{nombre}.bmp"] = boton(dibujo)
     for name, picture in pictures.items():

@@ -1,6 +1,7 @@
 #include "Arranque.h"
 
 #include "Programa.h"
+#include "shared/RutinasImpresion.h"
 
 namespace Arranque {
 
@@ -17,6 +18,7 @@ void Ejecuta(const std::filesystem::path& carpetaPrograma) {
     menu.showModal();
     menu.unload();
     FormPrincipal = nullptr;
+    RutinasImpresion::FijaFormPrincipal(nullptr);
 }
 
 }  // namespace Arranque

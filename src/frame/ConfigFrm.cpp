@@ -73,7 +73,7 @@ ConfigFrm::ConfigFrm() : Ventana("ConfigFrm") {
     BotonCDROM.setContainer(&Fondo);
     BotonCDROM.autoSize = true;
     BotonCDROM.move(8200, 150, 480, 480);
-    BotonCDROM.setPicture((Arranque::CarpetaPrograma / "graba.bmp").string());
+    BotonCDROM.setPicture((Arranque::CarpetaPrograma / "grabar.bmp").string());
     BotonCDROM.setToolTipText("Grabar configuración");
     BotonExit.setContainer(&Fondo);
     BotonExit.autoSize = true;

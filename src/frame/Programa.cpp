@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/RuntimeError.h"
 #include "shared/General.h"
+#include "shared/RutinasImpresion.h"
 #include "shared/VARIOS.h"
 
 namespace {
@@ -111,6 +112,7 @@ void Programa::Inicia() {
     Arranque::ExtrasSesion = 2;
     Arranque::LiquidoSesion = 915;
     Arranque::FormPrincipal = this;
+    RutinasImpresion::FijaFormPrincipal(this);
     if (!Arranque::CarpetaPrograma.empty()) plat::Files::setCurrentFolder(Arranque::CarpetaPrograma);
     MenuFoto.setPicture((Arranque::CarpetaPrograma / "portada.bmp").string());
     CentraEn(MenuFoto, MarcoFoto);

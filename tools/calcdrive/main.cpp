@@ -7,6 +7,7 @@
 
 #include "Driver.h"
 #include "app/RegistraVentanas.h"
+#include "frame/Arranque.h"
 #include "platform/Clock.h"
 #include "platform/Date.h"
 #include "platform/Files.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
 
     try {
         plat::Files::setCurrentFolder(folder);
+        Arranque::CarpetaPrograma = plat::Files::currentFolder();
     } catch (const std::exception&) {
         return usage("no se puede usar la carpeta " + folder);
     }
