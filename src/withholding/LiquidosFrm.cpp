@@ -1,12 +1,10 @@
 #include "withholding/LiquidosFrm.h"
 
-#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <optional>
 #include <tuple>
 #include <utility>
-#include <vector>
 
 #include "frame/Arranque.h"
 #include "platform/Clock.h"
@@ -16,11 +14,12 @@
 #include "shared/FocoCampos.h"
 #include "shared/General.h"
 #include "shared/VARIOS.h"
+#include "withholding/Disposicion.h"
 
 namespace {
 
 using plat::Control;
-using Opciones = plat::ControlArray<plat::OptionButton>;
+using namespace Disposicion;
 
 EsqueletoCalculo Esqueleto() {
     EsqueletoCalculo p;
@@ -56,14 +55,7 @@ const std::pair<const char*, int> kGrupos[] = {
 const PanelFamilia::TextosGrado kDiscapacidadFamiliar = {
     "Sin discapacidad", "Discapacidad >=33% y <65%", "Discapacidad >=33% y <65%, necesita ayuda",
     "Discapacidad >=65%"};
-const char* const kOpcionesDiscapacidadFamiliar[] = {"Sin discapacidad", "De 33% o más y menos de 65%",
-                                                     "De 33% o más y menos de 65%, movilidad reducida",
-                                                     "Mayor o igual que 65%"};
 
-constexpr int kAltoCampo = 315;
-constexpr int kPantallaLeft = 1250;
-constexpr int kPantallaTop = 800;
-constexpr int kMargenPantalla = 50;
 constexpr double kMaximoImporte = 99999999;
 constexpr int kAnioMinimo = 1900;
 constexpr const char* kAproximado =
@@ -75,39 +67,6 @@ std::string Rellena(const char* texto, int ancho) {
     const auto n = static_cast<int>(plat::CodePage::charCount(s));
     if (n < ancho) s.append(static_cast<std::size_t>(ancho - n), ' ');
     return s;
-}
-
-void Coloca(Control& c, Control& dentro, int left, int top, int width, int height = kAltoCampo) {
-    c.setContainer(&dentro);
-    c.move(left, top, width, height);
-}
-
-void Campo(plat::MaskEdBox& c, Control& dentro, int left, int top, int width, const char* formato, int maximo) {
-    Coloca(c, dentro, left, top, width);
-    c.format = formato;
-    c.setMaxLength(maximo);
-}
-
-// An option group laid out in a row or a column from its first index.
-void Grupo(Opciones& g, Control& dentro, int primero, std::initializer_list<const char*> titulos, int left, int top,
-           int width, bool enFila) {
-    int i = primero;
-    for (const char* titulo : titulos) {
-        plat::OptionButton& o = g.add(i);
-        const int paso = i - primero;
-        Coloca(o, dentro, enFila ? left + paso * width : left, enFila ? top : top + paso * kAltoCampo, width);
-        o.setCaption(titulo);
-        ++i;
-    }
-}
-
-void SiNo(Opciones& g, Control& dentro) { Grupo(g, dentro, 0, {"No", "Sí"}, 80, 80, 650, true); }
-
-void GradosFamiliar(Opciones& g, Control& dentro) {
-    Grupo(g, dentro, 0,
-          {kOpcionesDiscapacidadFamiliar[0], kOpcionesDiscapacidadFamiliar[1], kOpcionesDiscapacidadFamiliar[2],
-           kOpcionesDiscapacidadFamiliar[3]},
-          80, 240, 2450, false);
 }
 
 // The net pay kept for the next opening: the field's number as a whole number, halves to the even
@@ -135,15 +94,8 @@ LiquidosFrm::LiquidosFrm()
 
 void LiquidosFrm::Construye() {
     plat::PictureBox& contenedor = Contenedor();
-    plat::Font titulo;
-    titulo.name = "Arial";
-    titulo.size = 14;
-    titulo.bold = true;
-    Coloca(LiquidosTitulo, contenedor, kPantallaLeft, 200, 8200, 400);
-    LiquidosTitulo.setFont(titulo);
-    LiquidosTitulo.setCaption("CONVERSIÓN DE SALARIOS LÍQUIDOS EN BRUTOS");
-    Coloca(LogoVelbor, contenedor, 150, 150, 1000, 900);
-    LogoVelbor.stretch = true;
+    Titulo(LiquidosTitulo, contenedor, 1250, 200, 8200, "CONVERSIÓN DE SALARIOS LÍQUIDOS EN BRUTOS");
+    Logo(LogoVelbor, contenedor);
     Coloca(LiquidosCalcular, contenedor, 300, 3920, 600, 600);
     LiquidosCalcular.stretch = true;
     LiquidosCalcular.setPicture("calcular.bmp");
@@ -158,8 +110,7 @@ void LiquidosFrm::Construye() {
 void LiquidosFrm::ConstruyePantallaDatos() {
     plat::PictureBox& p0 = Pantallas()[0];
     const auto rotulo = [this, &p0](int i, const char* texto, int left, int top, int width) {
-        Coloca(Etiq.add(i), p0, left, top + 30, width);
-        Etiq[i].setCaption(texto);
+        Rotulo(Etiq, i, p0, texto, left, top, width);
     };
     rotulo(0, "Grupo de Cotización:", 120, 100, 2100);
     Coloca(NomiCategoria, p0, 2300, 100, 3700);
@@ -175,49 +126,28 @@ void LiquidosFrm::ConstruyePantallaDatos() {
     Coloca(FrmTieneDiscapacidad, p0, 2300, 1240, 1450, 420);
     SiNo(Discapacidad, FrmTieneDiscapacidad);
     Coloca(FrmDiscapacidad, p0, 3900, 1240, 4300, 1100);
-    FrmDiscapacidad.setCaption("Grado de la discapacidad");
-    Grupo(GradoDiscapacidad, FrmDiscapacidad, 0,
-          {"Mayor o igual a 33% y menor que 65%",
-           "Mayor o igual que 33% y menor que 65%, con necesidad de ayuda o movilidad reducida",
-           "Mayor o igual que 65%"},
-          80, 240, 4150, false);
+    GradosDiscapacidad(GradoDiscapacidad, FrmDiscapacidad, 4150);
 
     Coloca(FrmSituacionFamiliar, p0, 120, 2450, 8060, 1250);
-    FrmSituacionFamiliar.setCaption("Situación Familiar");
-    Grupo(SituacionFamiliar, FrmSituacionFamiliar, 1,
-          {"Soltero, viudo, divorciado o separado legalmente, con hijos menores de 18 años que convivan "
-           "exclusivamente con Vd.",
-           "Casado y no separado legalmente cuyo cónyuge no tiene rentas superiores a 1.500 €.",
-           "Situación distinta a las anteriores o no desea manifestarla."},
-          120, 240, 7850, false);
+    SituacionesFamiliares(SituacionFamiliar, FrmSituacionFamiliar, 7850);
 
     // Left column: the amounts; right column: the three option pairs.
     rotulo(5, "Pensión Cónyuge", 120, 3850, 2100);
     Campo(Pension, p0, 2300, 3850, 1400, "##,###,##0.00", 10);
     rotulo(6, "Anualidades Hijos", 120, 4300, 2100);
     Campo(Anualidades, p0, 2300, 4300, 1400, "##,###,##0.00", 10);
-    const std::tuple<plat::Frame*, Opciones*, const char*> pares[] = {
-        {&FrmCeutaMelilla, &CeutaMelilla, "Ceuta y Melilla"},
-        {&FrmMovil, &Movil, "Movilidad geográfica:"},
-        {&FrmProlon, &Prolon, "Prolongación actividad laboral:"},
-    };
-    for (int i = 0; i < 3; ++i) {
-        const auto [marco, grupo, texto] = pares[i];
-        const int top = 3780 + i * 450;
-        rotulo(7 + i, texto, 4000, top + 60, 2500);
-        Coloca(*marco, p0, 6550, top, 1450, 420);
-        SiNo(*grupo, *marco);
-        (*grupo)[0].setValue(true);
-    }
+    ParesSiNo(Etiq, 7, p0, 3780,
+              {{FrmCeutaMelilla, CeutaMelilla, "Ceuta y Melilla"},
+               {FrmMovil, Movil, "Movilidad geográfica:"},
+               {FrmProlon, Prolon, "Prolongación actividad laboral:"}});
+    for (Opciones* grupo : {&CeutaMelilla, &Movil, &Prolon}) (*grupo)[0].setValue(true);
     rotulo(10, "(Continuación...)", 6000, 5070, 1400);
 }
 
 void LiquidosFrm::ConstruyePantallaFamilia() {
     plat::PictureBox& p1 = Pantallas()[1];
     const auto rotulo = [this, &p1](int i, const char* texto, int left, int top, int width) -> plat::Label& {
-        Coloca(Etiq.add(i), p1, left, top + 30, width);
-        Etiq[i].setCaption(texto);
-        return Etiq[i];
+        return Rotulo(Etiq, i, p1, texto, left, top, width);
     };
     const auto boton = [&p1](plat::ControlArray<plat::CommandButton>& b, int i, const char* texto, int top) {
         Coloca(b.add(i), p1, 5150, top, 900, 330);
@@ -233,7 +163,7 @@ void LiquidosFrm::ConstruyePantallaFamilia() {
     ComputoHijo.setCaption("Familia Monoparental");
     Coloca(FrmDiscapacidadHijo, p1, 2450, 300, 2600, 1350);
     FrmDiscapacidadHijo.setCaption("Discapacidad");
-    GradosFamiliar(DiscapacidadHijo, FrmDiscapacidadHijo);
+    PanelFamilia::Grados(DiscapacidadHijo, FrmDiscapacidadHijo);
     boton(Hijos, 0, "Añadir", 380);
     Hijos[0].setToolTipText("Añadir datos del descendiente a la lista");
     boton(Hijos, 1, "Borrar", 760);
@@ -251,7 +181,7 @@ void LiquidosFrm::ConstruyePantallaFamilia() {
     ConvAscen.setToolTipText("Convivencia con otros descendientes del mismo grado (1 a 9)");
     Coloca(FrmDiscapacidadAscen, p1, 2450, 2100, 2600, 1350);
     FrmDiscapacidadAscen.setCaption("Discapacidad");
-    GradosFamiliar(DiscapacidadAscen, FrmDiscapacidadAscen);
+    PanelFamilia::Grados(DiscapacidadAscen, FrmDiscapacidadAscen);
     boton(Ascen, 0, "Añadir", 2180);
     boton(Ascen, 1, "Borrar", 2560);
     Coloca(Ascendientes, p1, 6150, 2100, 2050, 1350);
@@ -294,9 +224,7 @@ void LiquidosFrm::ConstruyePantallaResultados() {
 }
 
 void LiquidosFrm::OrdenTabulacion() {
-    Contenedor().setTabStop(false);
-    for (int i : Pantallas().indexes()) Pantallas()[i].setTabStop(false);
-    const std::vector<std::reference_wrapper<Control>> orden = {
+    Disposicion::OrdenTabulacion(Contenedor(), Pantallas(), {
         NomiCategoria, LiquidosLiquido, LiquidosExtra, TipoContrato, AñoNacimiento, Discapacidad[0], Discapacidad[1],
         GradoDiscapacidad[0], GradoDiscapacidad[1], GradoDiscapacidad[2], SituacionFamiliar[1], SituacionFamiliar[2],
         SituacionFamiliar[3], Pension, Anualidades, CeutaMelilla[0], CeutaMelilla[1], Movil[0], Movil[1], Prolon[0],
@@ -304,9 +232,7 @@ void LiquidosFrm::OrdenTabulacion() {
         // Screen 1.
         NacimientoHijo, AdopcionHijo, ComputoHijo, DiscapacidadHijo[0], DiscapacidadHijo[1], DiscapacidadHijo[2],
         DiscapacidadHijo[3], Hijos[0], Hijos[1], Descendientes, NacimientoAscen, ConvAscen, DiscapacidadAscen[0],
-        DiscapacidadAscen[1], DiscapacidadAscen[2], DiscapacidadAscen[3], Ascen[0], Ascen[1], Ascendientes};
-    int tab = 0;
-    for (Control& c : orden) c.setTabIndex(tab++);
+        DiscapacidadAscen[1], DiscapacidadAscen[2], DiscapacidadAscen[3], Ascen[0], Ascen[1], Ascendientes});
 }
 
 void LiquidosFrm::Conecta() {
@@ -349,10 +275,7 @@ void LiquidosFrm::AlCargar() {
 
 void LiquidosFrm::Inicia() {
     ColocaVentana();
-    plat::PictureBox& contenedor = Contenedor();
-    for (int i : Pantallas().indexes())
-        Pantallas()[i].move(kPantallaLeft, kPantallaTop, contenedor.width() - kPantallaLeft - kMargenPantalla,
-                            contenedor.height() - kPantallaTop - kMargenPantalla);
+    ColocaPantallas(Contenedor(), Pantallas());
     LogoVelbor.setPicture((Arranque::CarpetaPrograma / "logo.bmp").string());
     NomiCategoria.clear();
     for (const auto& [grupo, ancho] : kGrupos) NomiCategoria.addItem(Rellena(grupo, ancho));

@@ -4,10 +4,14 @@
 #include "platform/MsgBox.h"
 #include "platform/Regional.h"
 #include "shared/General.h"
+#include "withholding/Disposicion.h"
 
 namespace {
 
 constexpr int AnioMinimo = 1900;
+
+const char* const kOpcionesGrado[] = {"Sin discapacidad", "De 33% o más y menos de 65%",
+                                      "De 33% o más y menos de 65%, movilidad reducida", "Mayor o igual que 65%"};
 
 // The lowest selected index of a group; 0 when none is selected.
 std::uint8_t Seleccionada(const PanelFamilia::Opciones& g) {
@@ -42,6 +46,23 @@ std::vector<EntradaFamilia> PanelFamilia::Entradas(const plat::ListBox& lista) {
     for (int i = 0; i < lista.listCount(); ++i)
         r.push_back({lista.list(i), static_cast<std::int32_t>(lista.itemData(i))});
     return r;
+}
+
+void PanelFamilia::Grados(Opciones& g, plat::Control& marco) {
+    Disposicion::Grupo(g, marco, 0, {kOpcionesGrado[0], kOpcionesGrado[1], kOpcionesGrado[2], kOpcionesGrado[3]},
+                       80, 240, 2450, false);
+}
+
+void PanelFamilia::Carga(const RegistroRetencion& r) {
+    c_.Descendientes.clear();
+    for (const Descendiente& d : r.Descendientes)
+        if (d.Presente == 1)
+            Anade(c_.Descendientes, std::to_string(d.Anio) + " - " + TextoDiscapacidad(d.Grado),
+                  plat::Regional::toLong(d.Grado * 100000.0 + d.Computo * 10000.0 + d.AnioAdopcion));
+    c_.Ascendientes.clear();
+    for (const Ascendiente& a : r.Ascendientes)
+        if (a.Presente == 1)
+            Anade(c_.Ascendientes, std::to_string(a.Anio) + " - " + TextoDiscapacidad(a.Grado), DatoAscendiente(a));
 }
 
 void PanelFamilia::Conecta() {

@@ -9,8 +9,9 @@
 #include "withholding/RegistroRetencion.h"
 
 // The descendants' and ascendants' panel of the withholding and the net-pay windows: the rules of the
-// year fields, the add and remove buttons, and the lists read back in list order. The window owns and
-// lays out the controls; the panel only gives them their behaviour.
+// year fields, the add and remove buttons, and the lists read back in list order or rebuilt from a
+// record. The window owns and lays out the controls; the panel only gives them their behaviour and the
+// captions of the grade options.
 class PanelFamilia {
 public:
     using Opciones = plat::ControlArray<plat::OptionButton>;
@@ -36,6 +37,9 @@ public:
     PanelFamilia(const PanelFamilia&) = delete;
     PanelFamilia& operator=(const PanelFamilia&) = delete;
 
+    // The four grade options in their frame, as both windows caption them.
+    static void Grados(Opciones& g, plat::Control& marco);
+
     // Wires the change and lost-focus rules of the year fields, the check of ConvAscen, the add and
     // remove buttons and the lists' clicks.
     void Conecta();
@@ -49,6 +53,8 @@ public:
     std::vector<EntradaFamilia> EntradasDescendientes() const { return Entradas(c_.Descendientes); }
     std::vector<EntradaFamilia> EntradasAscendientes() const { return Entradas(c_.Ascendientes); }
     static std::vector<EntradaFamilia> Entradas(const plat::ListBox& lista);
+    // Both lists emptied and refilled from the record's present slots, year and text joined by " - ".
+    void Carga(const RegistroRetencion& r);
 
     // A year at least 1900 and not after this year, by the number its text starts with.
     static bool AnioValido(const std::string& texto);

@@ -1,25 +1,24 @@
 #include "withholding/RetIrpfFrm.h"
 
 #include <algorithm>
-#include <functional>
 #include <initializer_list>
-#include <vector>
+#include <utility>
 
 #include "frame/Arranque.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
-#include "platform/MsgBox.h"
 #include "platform/Regional.h"
 #include "platform/RuntimeError.h"
 #include "shared/FocoCampos.h"
 #include "shared/General.h"
 #include "shared/VARIOS.h"
+#include "withholding/Disposicion.h"
 #include "withholding/RetencionesConclusiones.h"
 
 namespace {
 
 using plat::Control;
-using Opciones = plat::ControlArray<plat::OptionButton>;
+using namespace Disposicion;
 
 EsqueletoCalculo Esqueleto() {
     EsqueletoCalculo p;
@@ -56,42 +55,11 @@ const char* const kCausas[] = {
     "Otras causas",
 };
 // The four grades of a descendant's or ascendant's disability, as list entries show them.
-const char* const kDiscapacidadFamiliar[] = {"Sin discapacidad", "Discapacidad >=33% y <65%",
-                                             "Disc >=33% y <65% Mov.Red.", "Discapacidad >=65%"};
-// The same grades as the option captions of screen 1.
-const char* const kOpcionesDiscapacidadFamiliar[] = {"Sin discapacidad", "De 33% o más y menos de 65%",
-                                                     "De 33% o más y menos de 65%, movilidad reducida",
-                                                     "Mayor o igual que 65%"};
+const PanelFamilia::TextosGrado kDiscapacidadFamiliar = {"Sin discapacidad", "Discapacidad >=33% y <65%",
+                                                         "Disc >=33% y <65% Mov.Red.", "Discapacidad >=65%"};
 
-constexpr int kAltoCampo = 315;
 constexpr int kAnchoImporte = 1400;
 constexpr double kMaximoImporte = 99999999;
-
-void Coloca(Control& c, Control& dentro, int left, int top, int width, int height = kAltoCampo) {
-    c.setContainer(&dentro);
-    c.move(left, top, width, height);
-}
-
-void Campo(plat::MaskEdBox& c, Control& dentro, int left, int top, int width, const char* formato, int maximo) {
-    Coloca(c, dentro, left, top, width);
-    c.format = formato;
-    c.setMaxLength(maximo);
-}
-
-// An option group laid out in a row or a column from its first index.
-void Grupo(Opciones& g, Control& dentro, int primero, std::initializer_list<const char*> titulos, int left, int top,
-           int width, bool enFila) {
-    int i = primero;
-    for (const char* titulo : titulos) {
-        plat::OptionButton& o = g.add(i);
-        const int paso = i - primero;
-        Coloca(o, dentro, enFila ? left + paso * width : left, enFila ? top : top + paso * kAltoCampo, width);
-        o.setCaption(titulo);
-        ++i;
-    }
-}
-
-void SiNo(Opciones& g, Control& dentro, int left, int top) { Grupo(g, dentro, 0, {"No", "Sí"}, left, top, 650, true); }
 
 // The lowest selected index of a group; -1 when none is selected.
 int Seleccionada(const Opciones& g) {
@@ -103,11 +71,6 @@ int Seleccionada(const Opciones& g) {
 std::uint8_t Indice0(const Opciones& g) { return static_cast<std::uint8_t>(std::max(Seleccionada(g), 0)); }
 // A No/Sí pair read as the record keeps it: 0 only when "No" is selected.
 std::uint8_t NoEsCero(const Opciones& g) { return g[0].value() ? 0 : 1; }
-
-bool AnioValido(const std::string& texto) {
-    const double anio = plat::Regional::val(texto);
-    return anio >= 1900 && anio <= plat::Clock::today().year();
-}
 
 std::string Recorta(const std::string& s) {
     const auto a = s.find_first_not_of(' ');
@@ -123,56 +86,29 @@ double Numero(const std::string& texto) {
 }
 std::uint8_t Posicion(const plat::ListControl& lista) { return plat::Regional::toByte(lista.listIndex()); }
 
-// The entries of a family list in list order, as the record's slots take them.
-std::vector<EntradaFamilia> Entradas(const plat::ListBox& lista) {
-    std::vector<EntradaFamilia> r;
-    for (int i = 0; i < lista.listCount(); ++i)
-        r.push_back({lista.list(i), static_cast<std::int32_t>(lista.itemData(i))});
-    return r;
-}
-
-void Anade(plat::ListBox& lista, const std::string& texto, std::int32_t dato) {
-    lista.addItem(texto);
-    lista.setItemData(lista.newIndex(), dato);
-}
-
 }  // namespace
 
-RetIrpfFrm::RetIrpfFrm() : VentanaCalculo("RetIrpfFrm", Esqueleto()) {
+RetIrpfFrm::RetIrpfFrm()
+    : VentanaCalculo("RetIrpfFrm", Esqueleto()),
+      familia_({NacimientoHijo, AdopcionHijo, DiscapacidadHijo, ComputoHijo, Hijos, Descendientes, NacimientoAscen,
+                ConvAscen, DiscapacidadAscen, Ascen, Ascendientes},
+               kDiscapacidadFamiliar) {
     setCaption("Retenciones del Trabajo Personal a cuenta del IRPF");
     RegistraSupuesto(Supuesto);
     Construye();
     Conecta();
 }
 
-std::string RetIrpfFrm::TextoDiscapacidadHijo(int grado) {
-    return grado >= 0 && grado <= 3 ? kDiscapacidadFamiliar[grado] : "";
-}
-
-std::string RetIrpfFrm::TextoDiscapacidadAscen(int grado) { return TextoDiscapacidadHijo(grado); }
-
 void RetIrpfFrm::Construye() {
     plat::PictureBox& contenedor = Contenedor();
     plat::PictureBox& p0 = Pantallas()[0];
     plat::PictureBox& p1 = Pantallas()[1];
     plat::PictureBox& p2 = Pantallas()[2];
-    const auto rotulo = [this](int i, Control& dentro, const char* texto, int left, int top, int width) {
-        plat::Label& l = Etiq.add(i);
-        Coloca(l, dentro, left, top + 30, width);
-        l.setCaption(texto);
-        return std::ref(l);
-    };
+    const auto rotulo = [this](int i, Control& dentro, const char* texto, int left, int top,
+                               int width) -> plat::Label& { return Rotulo(Etiq, i, dentro, texto, left, top, width); };
 
-    plat::Font titulo;
-    titulo.name = "Arial";
-    titulo.size = 14;
-    titulo.bold = true;
-    Coloca(Titulo, contenedor, 1300, 60, 8100, 400);
-    Titulo.setFont(titulo);
-    Titulo.setCaption("RETENCIONES DEL TRABAJO PERSONAL");
-    plat::Image& logo = LogoVelbor.add(0);
-    Coloca(logo, contenedor, 150, 150, 1000, 900);
-    logo.stretch = true;
+    Disposicion::Titulo(Titulo, contenedor, 1300, 60, 8100, "RETENCIONES DEL TRABAJO PERSONAL");
+    Logo(LogoVelbor.add(0), contenedor);
 
     // Screen 0: personal and income data.
     Coloca(LblNombre, p0, 120, 130, 2100);
@@ -194,20 +130,9 @@ void RetIrpfFrm::Construye() {
     Coloca(FrmTieneDiscapacidad, p0, 2300, 1600, 1450, 480);
     SiNo(Discapacidad, FrmTieneDiscapacidad, 80, 120);
     Coloca(FrmDiscapacidad, p0, 5700, 800, 2480, 1300);
-    FrmDiscapacidad.setCaption("Grado de la discapacidad");
-    Grupo(GradoDiscapacidad, FrmDiscapacidad, 0,
-          {"Mayor o igual a 33% y menor que 65%",
-           "Mayor o igual que 33% y menor que 65%, con necesidad de ayuda o movilidad reducida",
-           "Mayor o igual que 65%"},
-          80, 240, 2320, false);
+    GradosDiscapacidad(GradoDiscapacidad, FrmDiscapacidad, 2320);
     Coloca(Frame3, p0, 120, 2150, 8060, 1300);
-    Frame3.setCaption("Situación Familiar");
-    Grupo(SituacionFamiliar, Frame3, 1,
-          {"Soltero, viudo, divorciado o separado legalmente, con hijos menores de 18 años que convivan "
-           "exclusivamente con Vd.",
-           "Casado y no separado legalmente cuyo cónyuge no tiene rentas superiores a 1.500 €.",
-           "Situación distinta a las anteriores o no desea manifestarla."},
-          120, 240, 5800, false);
+    SituacionesFamiliares(SituacionFamiliar, Frame3, 5800);
     Coloca(EtiqNifConyuge, Frame3, 6000, 590, 950);
     EtiqNifConyuge.setCaption("NIF Cónyuge:");
     Coloca(NIFConyuge, Frame3, 6950, 555, 1000);
@@ -225,32 +150,21 @@ void RetIrpfFrm::Construye() {
         Campo(*importes[i].first, p0, 2300, top, kAnchoImporte, "##,###,##0.00", 10);
     }
     // Lower right, top to bottom: Prolon, Movil, CeutaMelilla.
-    const std::tuple<plat::Frame*, Opciones*, const char*> pares[] = {
-        {&FrmProlon, &Prolon, "Prolongación actividad laboral:"},
-        {&FrmMovil, &Movil, "Movilidad geográfica:"},
-        {&FrmCeutaMelilla, &CeutaMelilla, "Ingresos en Ceuta y Melilla:"},
-    };
-    for (int i = 0; i < 3; ++i) {
-        const auto [marco, grupo, texto] = pares[i];
-        const int top = 3600 + i * 450;
-        rotulo(10 + i, p0, texto, 4000, top + 60, 2500);
-        Coloca(*marco, p0, 6550, top, 1450, 420);
-        SiNo(*grupo, *marco, 80, 80);
-    }
+    ParesSiNo(Etiq, 10, p0, 3600,
+              {{FrmProlon, Prolon, "Prolongación actividad laboral:"},
+               {FrmMovil, Movil, "Movilidad geográfica:"},
+               {FrmCeutaMelilla, CeutaMelilla, "Ingresos en Ceuta y Melilla:"}});
     rotulo(13, p0, "(Continuación...)", 6000, 5150, 1400);
 
     // Screen 1: descendants.
-    rotulo(14, p1, "HIJOS Y OTROS DESCENDIENTES", 120, 30, 4000).get().setFontBold(true);
+    rotulo(14, p1, "HIJOS Y OTROS DESCENDIENTES", 120, 30, 4000).setFontBold(true);
     rotulo(15, p1, "Año Nacimiento:", 120, 380, 1350);
     Campo(NacimientoHijo, p1, 1500, 380, 800, "###0", 8);
     rotulo(16, p1, "Año Adopción:", 120, 760, 1350);
     Campo(AdopcionHijo, p1, 1500, 760, 800, "###0", 8);
     Coloca(Frame8, p1, 2450, 300, 2600, 1350);
     Frame8.setCaption("Discapacidad");
-    Grupo(DiscapacidadHijo, Frame8, 0,
-          {kOpcionesDiscapacidadFamiliar[0], kOpcionesDiscapacidadFamiliar[1], kOpcionesDiscapacidadFamiliar[2],
-           kOpcionesDiscapacidadFamiliar[3]},
-          80, 240, 2450, false);
+    PanelFamilia::Grados(DiscapacidadHijo, Frame8);
     Coloca(ComputoHijo, p1, 120, 1150, 2200);
     ComputoHijo.setCaption("Familia Monoparental");
     Coloca(Hijos.add(0), p1, 5150, 380, 900, 330);
@@ -264,7 +178,7 @@ void RetIrpfFrm::Construye() {
     Descendientes.sorted = true;
 
     // Screen 1: ascendants.
-    rotulo(17, p1, "ASCENDIENTES", 120, 1720, 4000).get().setFontBold(true);
+    rotulo(17, p1, "ASCENDIENTES", 120, 1720, 4000).setFontBold(true);
     rotulo(18, p1, "Año Nacimiento:", 120, 2080, 1350);
     Campo(NacimientoAscen, p1, 1500, 2080, 800, "###0", 8);
     rotulo(19, p1, "Convivencia:", 120, 2460, 1350);
@@ -272,10 +186,7 @@ void RetIrpfFrm::Construye() {
     ConvAscen.setToolTipText("Convivencia con otros descendientes del mismo grado (1 a 9)");
     Coloca(Frame2, p1, 2450, 2000, 2600, 1350);
     Frame2.setCaption("Discapacidad");
-    Grupo(DiscapacidadAscen, Frame2, 0,
-          {kOpcionesDiscapacidadFamiliar[0], kOpcionesDiscapacidadFamiliar[1], kOpcionesDiscapacidadFamiliar[2],
-           kOpcionesDiscapacidadFamiliar[3]},
-          80, 240, 2450, false);
+    PanelFamilia::Grados(DiscapacidadAscen, Frame2);
     Coloca(Ascen.add(0), p1, 5150, 2080, 900, 330);
     Ascen[0].setCaption("Añadir");
     Coloca(Ascen.add(1), p1, 5150, 2460, 900, 330);
@@ -287,7 +198,7 @@ void RetIrpfFrm::Construye() {
     // Screen 1: regularisation.
     rotulo(20, p1, "Regularización", 120, 3480, 1350);
     Coloca(FrmRegulariza, p1, 1500, 3420, 1450, 420);
-    SiNo(Regularizacion, FrmRegulariza, 80, 80);
+    SiNo(Regularizacion, FrmRegulariza);
     rotulo(26, p1, "Base retención anterior:", 3100, 3480, 1850);
     Campo(BaseA, p1, 5000, 3480, 1300, "##,###,##0.00", 8);
     rotulo(27, p1, "Tipo anterior:", 6400, 3480, 1050);
@@ -322,10 +233,8 @@ void RetIrpfFrm::Construye() {
     Conclusion().setFont(fija);
     Conclusion().setLocked(true);
 
-    // The panels are no stops of the tab order; the fields are, in the order of the design sheet.
-    contenedor.setTabStop(false);
-    for (int i : Pantallas().indexes()) Pantallas()[i].setTabStop(false);
-    const std::vector<std::reference_wrapper<Control>> orden = {
+    // The fields in the order of the design sheet.
+    OrdenTabulacion(contenedor, Pantallas(), {
         Nombre, NIF, AñoNacimiento, TipoContrato, Discapacidad[0], Discapacidad[1], GradoDiscapacidad[0],
         GradoDiscapacidad[1], GradoDiscapacidad[2], SituacionFamiliar[1], SituacionFamiliar[2],
         SituacionFamiliar[3], NIFConyuge, SituacionLaboral, Retribuciones, Reducciones, Gastos, Pension, Anualidades,
@@ -337,9 +246,7 @@ void RetIrpfFrm::Construye() {
         DiscapacidadAscen[2], DiscapacidadHijo[2], AdopcionHijo, RetribucionInicial, RetencionInicial,
         RetribucionAcumulada, RetencionAcumulada, Causa, BaseA, TipoA, Rencemea[0], Rencemea[1],
         // Screen 2.
-        Conclusion()};
-    int tab = 0;
-    for (Control& c : orden) c.setTabIndex(tab++);
+        Conclusion()});
 }
 
 void RetIrpfFrm::Conecta() {
@@ -368,27 +275,7 @@ void RetIrpfFrm::Conecta() {
         for (Control* c : std::initializer_list<Control*>{&FrmRegularizacion, &TipoA, &BaseA, &Etiq[27], &Etiq[26]})
             c->setVisible(i == 1);
     };
-
-    NacimientoHijo.on.change = [this] { HabilitaPorAnio(Hijos[0], NacimientoHijo.text(), false); };
-    AdopcionHijo.on.change = [this] { HabilitaPorAnio(Hijos[0], AdopcionHijo.text(), true); };
-    NacimientoAscen.on.change = [this] { HabilitaPorAnio(Ascen[0], NacimientoAscen.text(), false); };
-    NacimientoHijo.on.lostFocus = [this] {
-        CompruebaAnio(Hijos[0], NacimientoHijo, false, "Año de nacimiento incorrecto");
-    };
-    AdopcionHijo.on.lostFocus = [this] { CompruebaAnio(Hijos[0], AdopcionHijo, true, "Año de adopción incorrecto"); };
-    NacimientoAscen.on.lostFocus = [this] {
-        CompruebaAnio(Ascen[0], NacimientoAscen, false, "Año de nacimiento incorrecto");
-    };
-    ConvAscen.on.validate = [this](bool& cancel) {
-        if (std::string("123456789").find(ConvAscen.text()) != std::string::npos) return;
-        General::MuestraError("El número de personas que conviven debe estar entre 1 y 9");
-        cancel = true;
-    };
-
-    Hijos.on.click = [this](int i) { Hijos_Click(i); };
-    Ascen.on.click = [this](int i) { Ascen_Click(i); };
-    Descendientes.on.click = [this] { Hijos[1].setEnabled(true); };
-    Ascendientes.on.click = [this] { Ascen[1].setEnabled(true); };
+    familia_.Conecta();
 
     Navegacion("Siguiente1").on.click = [this] { Siguiente1_Click(); };
 }
@@ -399,9 +286,7 @@ void RetIrpfFrm::AlCargar() {
 
 void RetIrpfFrm::Inicia() {
     ColocaVentana();
-    plat::PictureBox& contenedor = Contenedor();
-    for (int i : Pantallas().indexes())
-        Pantallas()[i].move(1250, 800, contenedor.width() - 1250 - 50, contenedor.height() - 800 - 50);
+    ColocaPantallas(Contenedor(), Pantallas());
     Iniciando = true;
     LogoVelbor[0].setPicture((Arranque::CarpetaPrograma / "logo.bmp").string());
     TitulosPantalla[0] = "Datos del solicitante";
@@ -458,59 +343,6 @@ void RetIrpfFrm::Siguiente1_Click() {
     MuestraPantalla(2);
 }
 
-void RetIrpfFrm::HabilitaPorAnio(plat::CommandButton& boton, const std::string& texto, bool ceroHabilita) {
-    boton.setEnabled(texto == "0" ? ceroHabilita : AnioValido(texto));
-}
-
-bool RetIrpfFrm::CompruebaAnio(plat::CommandButton& boton, plat::MaskEdBox& campo, bool ceroHabilita,
-                               const char* mensaje) {
-    if (campo.text() == "0" || AnioValido(campo.text())) {
-        boton.setEnabled(campo.text() == "0" ? ceroHabilita : true);
-        return true;
-    }
-    plat::MsgBox(mensaje, plat::vbCritical);
-    campo.setText("0");
-    boton.setEnabled(false);
-    return false;
-}
-
-void RetIrpfFrm::Hijos_Click(int i) {
-    if (i == 1) {
-        if (Descendientes.listIndex() < 0) return;
-        Descendientes.removeItem(Descendientes.listIndex());
-        Hijos[1].setEnabled(Descendientes.listCount() > 0);
-        return;
-    }
-    const int grado = LeeDiscapacidadHijo();
-    // Grade, check state and the adoption year written with at least four digits, read as one number.
-    std::string adopcion = AdopcionHijo.text();
-    if (const auto n = plat::Regional::parseNumber(adopcion)) adopcion = plat::Regional::format(*n, "0000");
-    const std::int32_t dato = plat::Regional::toLong(
-        plat::Regional::val(std::to_string(grado) + std::to_string(ComputoHijo.value()) + adopcion));
-    Anade(Descendientes, NacimientoHijo.text() + "-" + TextoDiscapacidadHijo(grado), dato);
-    NacimientoHijo.setText("0");
-    DiscapacidadHijo[0].setValue(true);
-    AdopcionHijo.setText("0");
-    Hijos[0].setEnabled(false);
-    NacimientoHijo.setFocus();
-}
-
-void RetIrpfFrm::Ascen_Click(int i) {
-    if (i == 1) {
-        if (Ascendientes.listIndex() < 0) return;
-        Ascendientes.removeItem(Ascendientes.listIndex());
-        Ascen[1].setEnabled(Ascendientes.listCount() > 0);
-        return;
-    }
-    const int grado = LeeDiscapacidadAscen();
-    Anade(Ascendientes, NacimientoAscen.text() + "-" + TextoDiscapacidadAscen(grado),
-          grado * 10 + General::AEntero(ConvAscen.text()));
-    NacimientoAscen.setText("0");
-    DiscapacidadAscen[0].setValue(true);
-    Ascen[0].setEnabled(false);
-    NacimientoAscen.setFocus();
-}
-
 std::uint8_t RetIrpfFrm::LeeDiscapacidad() const { return Discapacidad[0].value() ? 0 : 1; }
 std::uint8_t RetIrpfFrm::LeeGradoDiscapacidad() const { return Indice0(GradoDiscapacidad); }
 std::uint8_t RetIrpfFrm::LeeSituacionFamiliar() const {
@@ -519,8 +351,6 @@ std::uint8_t RetIrpfFrm::LeeSituacionFamiliar() const {
 }
 std::uint8_t RetIrpfFrm::LeeCeutaMelilla() const { return Indice0(CeutaMelilla); }
 std::uint8_t RetIrpfFrm::LeeRegularizacion() const { return Indice0(Regularizacion); }
-std::uint8_t RetIrpfFrm::LeeDiscapacidadHijo() const { return Indice0(DiscapacidadHijo); }
-std::uint8_t RetIrpfFrm::LeeDiscapacidadAscen() const { return Indice0(DiscapacidadAscen); }
 
 bool RetIrpfFrm::DatosRecogeRegistro() {
     using plat::Regional::toByte;
@@ -553,7 +383,7 @@ bool RetIrpfFrm::DatosRecogeRegistro() {
         r.Rencemea = NoEsCero(Rencemea);
         r.Movil = NoEsCero(Movil);
         r.Prolon = NoEsCero(Prolon);
-        LlenaFamilia(r, Entradas(Descendientes), Entradas(Ascendientes));
+        LlenaFamilia(r, familia_.EntradasDescendientes(), familia_.EntradasAscendientes());
     } catch (const plat::RuntimeError&) {
         General::MuestraError("Algún dato no es correcto. Revise el supuesto");
         return false;
@@ -587,14 +417,6 @@ void RetIrpfFrm::DatosLeeRegistro(std::int16_t& n) {
     };
     for (const auto& [campo, valor] : importes) campo->setText(plat::Regional::numberText(valor));
     TipoA.setText(std::to_string(r.TipoA));
-    Descendientes.clear();
-    for (const Descendiente& d : r.Descendientes)
-        if (d.Presente == 1)
-            Anade(Descendientes, std::to_string(d.Anio) + " - " + TextoDiscapacidadHijo(d.Grado),
-                  plat::Regional::toLong(d.Grado * 100000.0 + d.Computo * 10000.0 + d.AnioAdopcion));
-    Ascendientes.clear();
-    for (const Ascendiente& a : r.Ascendientes)
-        if (a.Presente == 1) Anade(Ascendientes, std::to_string(a.Anio) + " - " + TextoDiscapacidadAscen(a.Grado),
-                                   DatoAscendiente(a));
+    familia_.Carga(r);
     MuestraPantalla(0);
 }

@@ -5,6 +5,7 @@
 #include "frame/VentanaCalculo.h"
 #include "platform/Control.h"
 #include "platform/Form.h"
+#include "withholding/PanelFamilia.h"
 #include "withholding/RegistroRetencion.h"
 
 // The income-tax withholding calculator: personal and income data (screen 0), descendants, ascendants
@@ -77,8 +78,8 @@ public:
     plat::MaskEdBox RetencionInicial{*this, "RetencionInicial"};
     plat::ControlArray<plat::OptionButton> Rencemea{*this, "Rencemea"};
 
-    static std::string TextoDiscapacidadHijo(int grado);
-    static std::string TextoDiscapacidadAscen(int grado);
+    std::string TextoDiscapacidadHijo(int grado) const { return familia_.TextoDiscapacidad(grado); }
+    std::string TextoDiscapacidadAscen(int grado) const { return familia_.TextoDiscapacidad(grado); }
 
 protected:
     void AlCargar() override;
@@ -93,16 +94,12 @@ private:
     void Construye();
     void Conecta();
     void Siguiente1_Click();
-    void Hijos_Click(int i);
-    void Ascen_Click(int i);
-    void HabilitaPorAnio(plat::CommandButton& boton, const std::string& texto, bool ceroHabilita);
-    bool CompruebaAnio(plat::CommandButton& boton, plat::MaskEdBox& campo, bool ceroHabilita, const char* mensaje);
 
     std::uint8_t LeeDiscapacidad() const;
     std::uint8_t LeeGradoDiscapacidad() const;
     std::uint8_t LeeSituacionFamiliar() const;
     std::uint8_t LeeCeutaMelilla() const;
     std::uint8_t LeeRegularizacion() const;
-    std::uint8_t LeeDiscapacidadHijo() const;
-    std::uint8_t LeeDiscapacidadAscen() const;
+
+    PanelFamilia familia_;
 };

@@ -1,0 +1,106 @@
+#include "withholding/Disposicion.h"
+
+namespace Disposicion {
+
+namespace {
+constexpr int PantallaLeft = 1250;
+constexpr int PantallaTop = 800;
+constexpr int MargenPantalla = 50;
+}  // namespace
+
+void Coloca(plat::Control& c, plat::Control& dentro, int left, int top, int width, int height) {
+    c.setContainer(&dentro);
+    c.move(left, top, width, height);
+}
+
+void Campo(plat::MaskEdBox& c, plat::Control& dentro, int left, int top, int width, const char* formato,
+           int maximo) {
+    Coloca(c, dentro, left, top, width);
+    c.format = formato;
+    c.setMaxLength(maximo);
+}
+
+plat::Label& Rotulo(plat::ControlArray<plat::Label>& etiq, int i, plat::Control& dentro, const char* texto,
+                    int left, int top, int width) {
+    plat::Label& l = etiq.add(i);
+    Coloca(l, dentro, left, top + 30, width);
+    l.setCaption(texto);
+    return l;
+}
+
+void Grupo(Opciones& g, plat::Control& dentro, int primero, std::initializer_list<const char*> titulos, int left,
+           int top, int width, bool enFila) {
+    int i = primero;
+    for (const char* titulo : titulos) {
+        plat::OptionButton& o = g.add(i);
+        const int paso = i - primero;
+        Coloca(o, dentro, enFila ? left + paso * width : left, enFila ? top : top + paso * AltoCampo, width);
+        o.setCaption(titulo);
+        ++i;
+    }
+}
+
+void SiNo(Opciones& g, plat::Control& dentro, int left, int top) {
+    Grupo(g, dentro, 0, {"No", "Sí"}, left, top, 650, true);
+}
+
+void ParesSiNo(plat::ControlArray<plat::Label>& etiq, int primera, plat::Control& dentro, int top,
+               std::initializer_list<ParSiNo> pares) {
+    int i = primera;
+    for (const ParSiNo& par : pares) {
+        Rotulo(etiq, i++, dentro, par.texto, 4000, top + 60, 2500);
+        Coloca(par.marco, dentro, 6550, top, 1450, 420);
+        SiNo(par.grupo, par.marco);
+        top += 450;
+    }
+}
+
+void GradosDiscapacidad(Opciones& g, plat::Frame& marco, int ancho) {
+    marco.setCaption("Grado de la discapacidad");
+    Grupo(g, marco, 0,
+          {"Mayor o igual a 33% y menor que 65%",
+           "Mayor o igual que 33% y menor que 65%, con necesidad de ayuda o movilidad reducida",
+           "Mayor o igual que 65%"},
+          80, 240, ancho, false);
+}
+
+void SituacionesFamiliares(Opciones& g, plat::Frame& marco, int ancho) {
+    marco.setCaption("Situación Familiar");
+    Grupo(g, marco, 1,
+          {"Soltero, viudo, divorciado o separado legalmente, con hijos menores de 18 años que convivan "
+           "exclusivamente con Vd.",
+           "Casado y no separado legalmente cuyo cónyuge no tiene rentas superiores a 1.500 €.",
+           "Situación distinta a las anteriores o no desea manifestarla."},
+          120, 240, ancho, false);
+}
+
+void Titulo(plat::Label& titulo, plat::Control& dentro, int left, int top, int width, const char* texto) {
+    plat::Font fuente;
+    fuente.name = "Arial";
+    fuente.size = 14;
+    fuente.bold = true;
+    Coloca(titulo, dentro, left, top, width, 400);
+    titulo.setFont(fuente);
+    titulo.setCaption(texto);
+}
+
+void Logo(plat::Image& logo, plat::Control& dentro) {
+    Coloca(logo, dentro, 150, 150, 1000, 900);
+    logo.stretch = true;
+}
+
+void ColocaPantallas(plat::Control& contenedor, plat::ControlArray<plat::PictureBox>& pantallas) {
+    for (int i : pantallas.indexes())
+        pantallas[i].move(PantallaLeft, PantallaTop, contenedor.width() - PantallaLeft - MargenPantalla,
+                          contenedor.height() - PantallaTop - MargenPantalla);
+}
+
+void OrdenTabulacion(plat::Control& contenedor, plat::ControlArray<plat::PictureBox>& pantallas,
+                     const std::vector<std::reference_wrapper<plat::Control>>& orden) {
+    contenedor.setTabStop(false);
+    for (int i : pantallas.indexes()) pantallas[i].setTabStop(false);
+    int tab = 0;
+    for (plat::Control& c : orden) c.setTabIndex(tab++);
+}
+
+}  // namespace Disposicion
