@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFont>
 #include <QFontMetricsF>
 #include <QMessageBox>
 #include <QPushButton>
@@ -52,6 +53,12 @@ QMessageBox::Icon boxIcon(int style) {
 }  // namespace
 
 QtBackend::QtBackend() {
+    // The fonts the windows name, by their metric-compatible free namesakes; the old default dialog
+    // font would otherwise fall back to a much wider face and cut the captions.
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution("Arial", "Liberation Sans");
+    QFont::insertSubstitution("Courier New", "Liberation Mono");
+    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
     ticker_.setInterval(kTickMs);
     QObject::connect(&ticker_, &QTimer::timeout, [this] { tick(); });
     ticker_.start();

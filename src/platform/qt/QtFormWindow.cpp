@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextCursor>
@@ -28,6 +29,24 @@
 namespace plat::qt {
 
 namespace {
+
+// Command button captions wrap at word boundaries, as the runtime's buttons did.
+QString wrapCaption(const QString& caption, const QFont& font, int width) {
+    const QFontMetrics fm(font);
+    QStringList lines;
+    QString line;
+    for (const QString& word : caption.split(' ', Qt::SkipEmptyParts)) {
+        const QString tried = line.isEmpty() ? word : line + ' ' + word;
+        if (!line.isEmpty() && fm.horizontalAdvance(tried) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = tried;
+        }
+    }
+    if (!line.isEmpty()) lines << line;
+    return lines.join('\n');
+}
 
 constexpr std::uint32_t kDefaultBackColor = 0xFFFFFF;
 
@@ -411,7 +430,7 @@ void FormWindow::applyKind(Control& control, QWidget* w, Entry& entry) {
         case Kind::CommandButton: {
             auto& b = static_cast<CommandButton&>(control);
             auto* q = static_cast<QPushButton*>(w);
-            q->setText(qs(b.caption()));
+            q->setText(wrapCaption(qs(b.caption()), q->font(), q->width() - 8));
             if (const auto pm = newPicture(b.picture())) {
                 q->setIcon(QIcon(*pm));
                 q->setIconSize(pm->size());
