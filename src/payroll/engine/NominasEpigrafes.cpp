@@ -21,10 +21,10 @@ constexpr double TipoIMSIncapacidad = 0.54;
 // A numeric code is written as the list shows it, with at least three digits ("1" -> "001"), and kept
 // so in the table: the lookups are asked with the list's first three characters.
 std::string codigoTresCifras(const std::string& campo) {
-    const auto inicio = campo.find_first_not_of(' ');
-    if (inicio == std::string::npos) return campo;
-    std::string cifras = campo.substr(inicio, campo.find_last_not_of(' ') - inicio + 1);
-    if (!std::all_of(cifras.begin(), cifras.end(), [](char c) { return c >= '0' && c <= '9'; })) return campo;
+    std::string cifras = General::SinBlancos(campo);
+    const bool numerico =
+        !cifras.empty() && std::all_of(cifras.begin(), cifras.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!numerico) return campo;
     cifras.erase(0, std::min(cifras.find_first_not_of('0'), cifras.size()));
     return cifras.size() < 3 ? std::string(3 - cifras.size(), '0') + cifras : cifras;
 }

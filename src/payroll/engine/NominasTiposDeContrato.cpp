@@ -23,12 +23,6 @@ constexpr int AniosMaximos = 9999;  // a later period end is no date
 constexpr double DiasDe35Anios = 12783.75;  // 35 years of 365.25 days
 constexpr double DiasDe5Anios = 1826.25;
 
-std::string recorta(const std::string& texto) {
-    const auto inicio = texto.find_first_not_of(' ');
-    if (inicio == std::string::npos) return {};
-    return texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
-}
-
 std::string izquierda(const std::string& texto, std::size_t n) { return plat::CodePage::leftChars(texto, n); }
 
 const TipoDeContrato& contrato(std::int32_t indice) {
@@ -46,7 +40,7 @@ std::int32_t aniosPeriodo(const std::string& campo) {
 // One contract line; raises Overflow when a year count does not fit its field or makes no date.
 TipoDeContrato leeContrato(const std::array<std::string, 12>& campo, const std::string& tipoGrupo) {
     TipoDeContrato c;
-    c.Codigo = recorta(campo[0]);
+    c.Codigo = General::SinBlancos(campo[0]);
     c.Descripcion = campo[1];
     c.Anotacion = campo[2];
     c.TipoJornada = campo[3];
@@ -92,10 +86,10 @@ bool CargaTiposContrato(plat::ListControl& lista) {
     std::string omitidas;
     for (std::size_t n = 0; n < lineas->size(); ++n) {
         std::string resto = (*lineas)[n];
-        if (recorta(resto).empty()) continue;
+        if (General::SinBlancos(resto).empty()) continue;
         std::array<std::string, 12> campo;
         for (auto& c : campo) c = General::ExtraeCampo(resto, '#');
-        if (recorta(campo[0]).starts_with('*')) {
+        if (General::SinBlancos(campo[0]).starts_with('*')) {
             lista.addItem(campo[1]);
             tipoGrupo = campo[2];
             continue;
