@@ -117,8 +117,8 @@ void Programa::Inicia() {
     MenuFoto.setPicture((Arranque::CarpetaPrograma / "portada.bmp").string());
     CentraEn(MenuFoto, MarcoFoto);
     LogoVelbor.setPicture((Arranque::CarpetaPrograma / "logo.bmp").string());
-    Menu.move(Menu.left(), Menu.top(), 9600, 6600);
-    CentraPanel(*this, Menu);
+    // Like every window of the program it fills the screen; the calculators then take these bounds.
+    ColocaVentana(*this, Menu);
     for (int k = 0; k < OpcionesConfigurables; ++k) {
         Opcion[k].setVisible(false);
         Opcion[k].tag.clear();

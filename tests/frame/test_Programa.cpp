@@ -85,8 +85,14 @@ TEST_F(ProgramaTest, StartUpShowsTheSplashThenBuildsTheMenuFromTheShippedConfigu
     EXPECT_FALSE(Arranque::PensionesFuturas);
     EXPECT_EQ(std::filesystem::canonical(plat::Files::currentFolder()), std::filesystem::canonical(carpeta_));
     EXPECT_EQ(menu->caption(), "Cálculo de Prestaciones de la Seguridad Social 2005");
+    EXPECT_EQ(menu->left(), 0);
+    EXPECT_EQ(menu->top(), 0);
+    EXPECT_EQ(menu->width(), plat::backend().screenWidth());
+    EXPECT_EQ(menu->height(), plat::backend().screenHeight() - 400);
     EXPECT_EQ(menu->Menu.width(), 9600);
     EXPECT_EQ(menu->Menu.height(), 6600);
+    EXPECT_EQ(menu->Menu.left(), (menu->scaleWidth() - 9600) / 2);
+    EXPECT_EQ(menu->Menu.top(), (menu->scaleHeight() - 6600) / 2);
     EXPECT_GT(menu->MenuFoto.pictureWidth(), 0);
     EXPECT_EQ(menu->MenuFoto.left(), (menu->MarcoFoto.width() - menu->MenuFoto.width()) / 2);
     EXPECT_EQ(menu->MenuFoto.top(), (menu->MarcoFoto.height() - menu->MenuFoto.height()) / 2);
