@@ -136,17 +136,24 @@ TEST(DiasNomina, CountersOutsideAByteAreAnOverflow) {
         const char* nombre;
         const char* tipo;
         int desde, hasta;
+        const char* segundoTipo;  // the second incidence takes the same days
+        bool parcial;
     };
     const Caso casos[] = {
-        {"last day before the first", "1", 10, 5},
-        {"unpaid leave beyond the days worked", "4", 1, 31},
+        {"last day before the first", "1", 10, 5, " ", false},
+        {"unpaid leave beyond the days worked", "4", 1, 31, " ", false},
+        {"more pattern days of incidences than in the month", "1", 1, 31, "3", true},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);
         RegistroNomina s = Supuesto("10-03-2005");
         Incidencia(s, 0, k.tipo, k.desde, k.hasta);
+        Incidencia(s, 1, k.segundoTipo, k.desde, k.hasta);
+        CalculoNomina c = Calculo(3, 3);
+        c.ContratoTPH = k.parcial;
+        c.DiasSemana = "LMW";
         try {
-            Dias(Calculo(3, 3), s);
+            Dias(c, s);
             ADD_FAILURE() << "no error";
         } catch (const plat::RuntimeError& e) {
             EXPECT_EQ(e.code(), plat::ErrorCode::Overflow);

@@ -2,6 +2,7 @@
 
 #include "PruebaNomina.h"
 #include "payroll/engine/NominasSalario.h"
+#include "platform/RuntimeError.h"
 
 using namespace NominasSalario;
 using namespace PruebaNomina;
@@ -126,6 +127,27 @@ TEST_F(Salario, ProratedExtrasAndMonthlySalary) {
     CalculoNomina c087 = Calculo(4, 3, Contrato087);
     ProrrataPagasExtra(c087, s);
     EXPECT_EQ(c087.ProrrataExtras, 0);
+
+    // Part time: a daily share of the year's extras for each day worked.
+    CalculoNomina patron = Calculo(4, 3);
+    patron.ContratoTPH = true;
+    patron.DiasSemana = "LMWJV";
+    patron.DiasTrabajados = 20;
+    ProrrataPagasExtra(patron, s);
+    EXPECT_DOUBLE_EQ(patron.ProrrataExtras, 9.23 * 20);
+    CalculoNomina maternidad = patron;
+    maternidad.DiasMaternidad = 8;
+    maternidad.DiasTrabajados = 12;
+    maternidad.Dias12 = 365;
+    ProrrataPagasExtra(maternidad, s);
+    EXPECT_DOUBLE_EQ(maternidad.ProrrataExtras, 6.58 * 12);
+    maternidad.Dias12 = 0;
+    try {
+        ProrrataPagasExtra(maternidad, s);
+        ADD_FAILURE() << "no error";
+    } catch (const plat::RuntimeError& e) {
+        EXPECT_EQ(e.code(), plat::ErrorCode::DivisionByZero);
+    }
 
     Linea(s, 0, "01", 1200, "M");
     Linea(s, 1, "02", 10, "D");

@@ -122,6 +122,42 @@ TEST_F(ProcesoNomina, IncapacityToTheEndOfTheMonth) {
     CompruebaTotales(c, {828, 80.01, 80.01, 747.99});
 }
 
+TEST_F(ProcesoNomina, MaternityToTheEndOfTheMonthFillsTheReturnsMaternityLines) {
+    RegistroNomina s = Supuesto();
+    Linea(s, 0, "01", 1200, "M");
+    s.NumPagas = {1, 1};
+    s.PagaExtra = {1200, 1200};
+    Incidencia(s, 0, "3", 20, 31);
+    CalculoNomina c = Calculo(3, 3);
+    c.BaseCCAnt = 1200;
+    c.BaseATEPAnt = 1200;
+    Nominas::ProcesaNomina(Almacenado(s), c);
+    EXPECT_EQ(c.DiasTrabajados, 19);
+    EXPECT_EQ(c.DiasCotizadosIncidencia, 11);
+    // Days worked: 760 paid and 200 / 30 x 19 of extras; the rest of a 30-day month is maternity.
+    EXPECT_DOUBLE_EQ(c.RemuneracionCC, 760);
+    EXPECT_DOUBLE_EQ(c.BaseCCTrabajados, 886.67);
+    EXPECT_DOUBLE_EQ(c.BaseCCIncidencias, 440);
+    EXPECT_DOUBLE_EQ(c.BaseCCMaternidad, 440);
+    EXPECT_EQ(c.BaseCCITAccidente, 0);
+    EXPECT_DOUBLE_EQ(c.BaseCC, 886.67);
+    EXPECT_DOUBLE_EQ(c.BaseCCTotal, 1326.67);
+    EXPECT_DOUBLE_EQ(c.BaseConjunta, 1326.67);
+    EXPECT_DOUBLE_EQ(c.BaseConjuntaSinMaternidad, 886.67);
+    EXPECT_DOUBLE_EQ(c.CuotaEmpresaCC, 209.25);
+    EXPECT_DOUBLE_EQ(c.CuotaEmpresaCCMaternidad, 103.84);
+    EXPECT_DOUBLE_EQ(c.CuotaCC, 250.92);
+    EXPECT_DOUBLE_EQ(c.CuotaIT, 8.87 + 1.19);
+    EXPECT_DOUBLE_EQ(c.CuotaIMS, 9.75 + 2.38);
+    EXPECT_DOUBLE_EQ(c.CuotaDesempleo, 53.20 + 13.74);
+    EXPECT_DOUBLE_EQ(c.CuotaDesempleoMaternidad, 26.40);
+    EXPECT_DOUBLE_EQ(c.CuotaFogasa, 3.55);
+    EXPECT_DOUBLE_EQ(c.CuotaFogasaMaternidad, 1.76);
+    EXPECT_DOUBLE_EQ(c.CuotaFormacion, 5.32 + 0.89);
+    EXPECT_DOUBLE_EQ(c.CuotaFormacionMaternidad, 2.64);
+    CompruebaTotales(c, {760, 56.30, 56.30, 703.70});
+}
+
 TEST_F(ProcesoNomina, AFailedStepReachesTheCaller) {
     RegistroNomina s = Supuesto();
     Incidencia(s, 0, "1", 10, 5);

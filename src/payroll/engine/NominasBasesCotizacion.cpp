@@ -9,13 +9,12 @@
 namespace NominasBasesCot {
 namespace {
 
+using NominasDiasNomina::DiasMesComercial;
+
 // Fixed monthly base of the contracts "087 " and "421A", reckoned by the day.
 constexpr double BaseFijaMensual2005 = 448.875;
 
 double R2(double x) { return General::Redondea(x, 2); }
-
-// Days of the month are reckoned as 30 by the monthly groups.
-constexpr double DiasMesComercial = 30;
 
 bool CasoTPH(const CalculoNomina& c) { return c.ContratoTPH && c.LaborablesIT + c.LaborablesAccidente > 0; }
 

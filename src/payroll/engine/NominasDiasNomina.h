@@ -15,6 +15,11 @@ inline constexpr int AnioNomina = 2005;
 
 // Groups 1 to 7 are contracted by the month and reckon 30 days; 8 to 11 by the day.
 inline bool GrupoMensual(const CalculoNomina& Calculo) { return Calculo.Grupo < 8; }
+inline constexpr double DiasMesComercial = 30;
+
+// Month count of a date, so that whole months subtract across a year end.
+inline int Meses(const plat::Date& fecha) { return 12 * fecha.year() + fecha.month(); }
+inline bool EsPrimeroDeMes(const plat::Date& fecha) { return fecha.day() == 1; }
 
 // Fills every day counter of Calculo.
 void CalculaDiasNomina(CalculoNomina& Calculo, const RegistroNomina& Supuesto);

@@ -12,18 +12,18 @@
 namespace NominasIndemnizaciones {
 namespace {
 
+using NominasDiasNomina::DiasMesComercial;
+using NominasDiasNomina::EsPrimeroDeMes;
+using NominasDiasNomina::Meses;
+
 // Shares of the daily regulatory base that the benefits pay in 2005.
 constexpr double PorcentajeDesempleoParcial2005 = 70;
 constexpr double FactorIT4a20 = 0.6;
 constexpr double FactorITDesde21 = 0.75;
 constexpr double FactorAccidente = 0.75;
-constexpr double DiasMesComercial = 30;
 constexpr int FilasExtraFiniquito = 4;
 
 double R2(double x) { return General::Redondea(x, 2); }
-
-int Meses(const plat::Date& d) { return 12 * d.year() + d.month(); }
-bool EsPrimeroDeMes(const plat::Date& d) { return d.day() == 1; }
 
 struct ParametrosExtincion {
     int dias, compensacion, maximo;

@@ -11,15 +11,15 @@
 namespace NominasSalario {
 namespace {
 
+using NominasDiasNomina::DiasMesComercial;
+using NominasDiasNomina::EsPrimeroDeMes;
+using NominasDiasNomina::Meses;
+
 constexpr int LineasSupuesto = 6;
-constexpr double DiasMesComercial = 30;
 constexpr double MesesAnio = 12;
 constexpr double DiasAnio = 365;
 
 double R2(double x) { return General::Redondea(x, 2); }
-
-bool EsPrimeroDeMes(const plat::Date& d) { return d.day() == 1; }
-int Meses(const plat::Date& d) { return 12 * d.year() + d.month(); }
 
 // The month is paid by days: the days counted depend on flags 2 (incidence) and 3 (unpaid leave).
 double ImportePorDias(const CalculoNomina& c, double mensual, const std::string& flags) {
