@@ -32,10 +32,7 @@ public:
 private:
     FocoCampos& declara(Campos campos, bool selecciona, bool limpia) {
         for (plat::Control& campo : campos) {
-            campo.on.gotFocus = [&campo, latch = &hayError_, selecciona, limpia] {
-                if (selecciona) SeleccionaTexto(campo);
-                if (limpia) *latch = false;
-            };
+            campo.on.gotFocus = [&campo, latch = &hayError_, selecciona, limpia] { alEntrar(campo, *latch, selecciona, limpia); };
         }
         return *this;
     }
@@ -43,10 +40,14 @@ private:
     template <class T>
     FocoCampos& declara(plat::ControlArray<T>& campos, bool selecciona, bool limpia) {
         campos.on.gotFocus = [&campos, latch = &hayError_, selecciona, limpia](int indice) {
-            if (selecciona) SeleccionaTexto(campos[indice]);
-            if (limpia) *latch = false;
+            alEntrar(campos[indice], *latch, selecciona, limpia);
         };
         return *this;
+    }
+
+    static void alEntrar(plat::Control& campo, bool& latch, bool selecciona, bool limpia) {
+        if (selecciona) SeleccionaTexto(campo);
+        if (limpia) latch = false;
     }
 
     bool& hayError_;

@@ -21,6 +21,8 @@ constexpr int CodigoEspacio = 32;
 constexpr int CodigoPunto = 46;
 constexpr int CodigoComa = 44;
 constexpr int CodigoMenos = 45;
+// Lifts amounts whose binary value lies just below a decimal tie.
+constexpr double AjusteRedondeo = 0.00000001;
 
 bool esDigito(int codigo) { return codigo >= '0' && codigo <= '9'; }
 
@@ -127,8 +129,7 @@ bool ExisteFichero(const std::string& ruta) {
 bool EstaEntre(double valor, double inferior, double superior) { return valor >= inferior && valor <= superior; }
 
 double Redondea(double valor, int decimales) {
-    // Lifts amounts whose binary value lies just below a decimal tie.
-    const double v = valor + 0.00000001;
+    const double v = valor + AjusteRedondeo;
     if (decimales == 0) return plat::Regional::toLong(v);
     const double escala = std::pow(10.0, decimales);
     return plat::Regional::toLong(v * escala) / escala;

@@ -124,7 +124,10 @@ TEST_F(Informe, A4HeaderFiguresAndLayout) {
 
 TEST_F(Informe, HeaderWithoutTitleStartsANewSheetWithRulesOnly) {
     RI::CabeceraPagina(1);
+    RI::PosicionaXY(3, 12);
     RI::CabeceraPagina();
+    EXPECT_DOUBLE_EQ(plat::printer().currentX, 0);
+    EXPECT_DOUBLE_EQ(y(), 4.5);
     const auto paginas = termina();
     ASSERT_EQ(paginas.size(), 2u);
     for (const auto& pagina : paginas) {
@@ -248,6 +251,31 @@ TEST_F(Informe, PageBreakInTheMiddleOfAParagraph) {
     EXPECT_EQ(despues[0].font, (plat::Font{"Courier New", 10}));
     EXPECT_NEAR(despues[0].x1 / Cm, 2, Tolerancia);
     EXPECT_NEAR(despues[0].y1 / Cm, 4.5, Tolerancia);
+}
+
+TEST_F(Informe, LowerCasePageMarkStartsANewSheetToo) {
+    RI::CabeceraPagina(1);
+    RI::ImprimeParrafo("antes$pdespués", 2, 0.5f);
+    const auto paginas = termina();
+    ASSERT_EQ(paginas.size(), 2u);
+    EXPECT_EQ(textos(paginas[0]), std::vector<Texto>{{"antes"}});
+    EXPECT_EQ(textos(paginas[1]), std::vector<Texto>{{"después"}});
+}
+
+TEST_F(Informe, APieceBeyondTheLimitStartsANewSheetFirst) {
+    RI::CabeceraPagina(1);
+    RI::PosicionaXY(5, 25.7f);
+    RI::ImprimeLinea("uno");
+    RI::ImprimeLinea("dos");
+    const auto paginas = termina();
+    ASSERT_EQ(paginas.size(), 2u);
+    EXPECT_TRUE(deTipo(paginas[0], PrintOp::Text).empty());
+    const auto piezas = deTipo(paginas[1], PrintOp::Text);
+    ASSERT_EQ(piezas.size(), 2u);
+    EXPECT_EQ(piezas[0].x1, 0);
+    EXPECT_NEAR(piezas[0].y1 / Cm, 4.5, Tolerancia);
+    EXPECT_NEAR(piezas[1].x1, plat::headless::textWidthTwips({"Arial", 10}, "uno"), 1e-6);
+    EXPECT_EQ(piezas[1].y1, piezas[0].y1);
 }
 
 TEST_F(Informe, PageBreaksOnlyWhenAParagraphStartsBeyondTheLimit) {

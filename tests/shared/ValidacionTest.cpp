@@ -96,6 +96,34 @@ TEST_F(Validacion, UpperBoundIsComparedInSinglePrecision) {
     EXPECT_EQ(backend.boxes[0].text, "El número no es correcto. Debe introducir un número entre 0 y 99999999");
 }
 
+TEST_F(Validacion, NumberIsReadByTheLeadingNumberRuleAgainstSinglePrecisionBounds) {
+    struct Caso {
+        const char* texto;
+        double inferior, superior;
+        bool pasa;
+    };
+    const Caso casos[] = {
+        {"12,5", 0, 12, true},    // the comma ends the number: 12
+        {"1.5e1", 0, 15, true},   // "." is the decimal point, with an exponent
+        {" 1 2 ", 12, 12, true},  // blanks are skipped wherever they stand
+        {"", 0, 10, true},        // empty text reads as 0
+        {"", 1, 10, false},
+        {"abc", 1, 10, false},
+        {"100000000", 0, 99999999, true},
+        {"1000000", 0, 999999, false},
+        {"-1", 0, 999999, false},
+    };
+    for (const auto& c : casos) {
+        backend.reset();
+        ventana.hayError = false;
+        ventana.Importe.setText(c.texto);
+        VARIOS::ValidaNumero(ventana.Importe, c.inferior, c.superior, ventana.hayError);
+        EXPECT_EQ(backend.boxes.empty(), c.pasa) << c.texto;
+        EXPECT_EQ(ventana.hayError, !c.pasa) << c.texto;
+        EXPECT_EQ(ventana.Importe.text(), c.texto);
+    }
+}
+
 TEST_F(Validacion, DateIsRewrittenDayMonthYear) {
     ventana.Fecha.setFocus();
     ventana.Fecha.setText("5-3-2005");
@@ -132,6 +160,15 @@ TEST_F(Validacion, FocusTableSelectsAndClearsAsDeclared) {
 
     ventana.Causa.setFocus();
     EXPECT_FALSE(ventana.hayError);
+
+    // The selection counts characters, not bytes; a masked box selects alike.
+    ventana.Nombre.setText("Muñoz");
+    ventana.Causa.setFocus();
+    ventana.Nombre.setFocus();
+    EXPECT_EQ(ventana.Nombre.selLength(), 5);
+    ventana.Fecha.setText("05-03-2005");
+    ventana.Fecha.setFocus();
+    EXPECT_TRUE(seleccionadoEntero(ventana.Fecha));
 
     ventana.hayError = true;
     ventana.Base[1].setFocus();
