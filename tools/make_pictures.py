@@ -183,12 +183,24 @@ def portada():
         p.rect(40 + i * 36, 250 - h, 66 + i * 36, 250, tuple(min(255, c + 40) for c in SKY) if i % 2 else SKY)
     p.line(40, 215, 280, 150, GOLD, 3)
     p.rect(30, 250, 290, 253, WHITE)
-    p.disc(160, 58, 34, WHITE)
-    p.disc(160, 58, 28, BLUE)
-    p.text(160 - text_width("SS", 3) // 2, 48, "SS", WHITE, 3)
+    emblema(p, 160, 58)
     p.centred_text(110, "CÁLCULO DE", WHITE, 2)
     p.centred_text(128, "PRESTACIONES", WHITE, 2)
     p.centred_text(270, "SEGURIDAD SOCIAL Y NÓMINAS 2005", WHITE)
+    return p
+
+
+def emblema(p, cx, cy):
+    p.disc(cx, cy, 34, WHITE)
+    p.disc(cx, cy, 28, BLUE)
+    p.text(cx - text_width("SS", 3) // 2, cy - 10, "SS", WHITE, 3)
+
+
+# The program's own emblem, for the maker's place in the information window.
+def estudio():
+    p = Picture(76, 76, WHITE)
+    p.disc(38, 38, 37, NAVY)
+    emblema(p, 38, 38)
     return p
 
 
@@ -384,7 +396,7 @@ def mal():
 
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "data")
-    pictures = {"portada.bmp": portada(), "logo.bmp": logo(), "ok.bmp": ok(), "mal.bmp": mal()}
+    pictures = {"portada.bmp": portada(), "logo.bmp": logo(), "estudio.bmp": estudio(), "ok.bmp": ok(), "mal.bmp": mal()}
     for n, (titulo, lineas) in PRESEN.items():
         pictures[f"presen{n}.bmp"] = pagina(titulo, lineas)
     for n in CHAPTERS:

@@ -34,14 +34,14 @@ PresentaFrm::PresentaFrm() : Ventana("PresentaFrm") {
     LogoVelbor.move(150, 195, 1920, 720);
     EstudioQOR.setContainer(&Presenta);
     EstudioQOR.autoSize = true;
-    EstudioQOR.move(150, 4500, 1920, 720);
-    EstudioQOR.setPicture((Arranque::CarpetaPrograma / "logo.bmp").string());
+    EstudioQOR.move(555, 4150, 1140, 1140);
+    EstudioQOR.setPicture((Arranque::CarpetaPrograma / "estudio.bmp").string());
     auto& credito = EstudioLblQOR.add(0);
     credito.setContainer(&Presenta);
     credito.setCaption("Cálculo de prestaciones 2005");
     credito.wordWrap = true;
     credito.alignment = 2;
-    credito.move(150, 5300, 1950, 500);
+    credito.move(150, 5350, 1950, 500);
     PresentaBotonExit.setContainer(&Presenta);
     PresentaBotonExit.autoSize = true;
     PresentaBotonExit.move(900, 5900, 480, 480);

@@ -38,6 +38,8 @@ TEST_F(PresentaTest, OpensOnTheFirstPictureCentredInItsFrame) {
     EXPECT_EQ(v.Presenta.height(), 6600);
     EXPECT_EQ(v.Presenta.left(), (v.scaleWidth() - 9600) / 2);
     EXPECT_GT(v.LogoVelbor.pictureWidth(), 0);
+    EXPECT_GT(v.EstudioQOR.pictureWidth(), 0);
+    EXPECT_NE(v.EstudioQOR.picture(), v.LogoVelbor.picture());
     esperaCentrada("presen1.bmp");
 }
 
