@@ -9,8 +9,9 @@
 
 namespace {
 constexpr int kBoton = 735;
-constexpr int kListaLeft = 120, kListaWidth = 5200, kListaHeight = 2790;
-constexpr int kBotonesLeft = 5520;
+// Wide enough for a name of 80 characters in Arial 8.25.
+constexpr int kListaLeft = 120, kListaWidth = 6400, kListaHeight = 2790;
+constexpr int kBotonesLeft = kListaLeft + kListaWidth + 200;
 }  // namespace
 
 plat::Font DialogoSupuestos::Arial(double size) {
@@ -23,7 +24,7 @@ plat::Font DialogoSupuestos::Arial(double size) {
 DialogoSupuestos::DialogoSupuestos(const std::string& nombre, const std::string& titulo, int top)
     : plat::Form(nombre), top_(top) {
     setCaption(titulo);
-    move(0, 0, kBotonesLeft + kBoton + 240 + kFrameWidth, top + 300 + kListaHeight + 240 + kFrameHeight);
+    move(0, 0, kBotonesLeft + kBoton + kListaLeft + kFrameWidth, top + 300 + kListaHeight + 240 + kFrameHeight);
 
     SupuestosExistentes.setCaption("Supuestos existentes en la base de datos");
     SupuestosExistentes.setFont(Arial(9.75));
@@ -42,6 +43,8 @@ DialogoSupuestos::DialogoSupuestos(const std::string& nombre, const std::string&
         if (modo == plat::vbFormControlMenu) reg = 0;
     };
 }
+
+int DialogoSupuestos::AnchoUtil() { return kBotonesLeft + kBoton - kListaLeft; }
 
 void DialogoSupuestos::ColocaBotones(plat::Image& confirma) {
     const int top = top_ + 300;

@@ -28,6 +28,8 @@ protected:
     void Guarda(const std::string& fic, std::size_t lReg, int maxProtegido);
     // The column beside the list: the confirming button, BotonBorrar, BotonCancelar.
     void ColocaBotones(plat::Image& confirma);
+    // From the list's left edge to the buttons' right edge.
+    static int AnchoUtil();
     void Termina(std::int16_t resultado);
     static plat::Font Arial(double size);
 

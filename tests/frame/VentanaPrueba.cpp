@@ -60,9 +60,7 @@ void VentanaPrueba::DatosLeeRegistro(std::int16_t& n) {
     if (n < 1) return;
     plat::RecordFile f(Parametros().fichero.carga, RegistroPrueba::kLongitud);
     f.get(n, Supuesto);
-    std::string nombre = Supuesto.Nombre.trimmed();
-    nombre.erase(0, nombre.find_first_not_of(' '));
-    Nombre.setText(nombre);
+    Nombre.setText(General::SinBlancos(Supuesto.Nombre.trimmed()));
     Numero.setText(std::to_string(Supuesto.Numero));
 }
 

@@ -275,6 +275,25 @@ TEST_F(SupuestosTest, UnErrorDeFicheroSeAvisaYNoSeDaPorGrabado) {
     EXPECT_EQ(mensajes()[1].rfind("No se ha podido leer el supuesto. ", 0), 0u) << mensajes()[1];
 }
 
+TEST_F(SupuestosTest, SinFicheroLosDialogosLoCreanVacioYGrabarEsElRegistro1) {
+    CargaSupuesto d;
+    d.Inicia(kFichero, RegistroPrueba::kLongitud, 1);
+    EXPECT_EQ(d.ListaSupuestos.listCount(), 0);
+    EXPECT_TRUE(std::filesystem::exists(carpeta_ / kFichero));
+    EXPECT_EQ(Cuenta(), 0);
+
+    VentanaPrueba v;
+    v.Nombre.setText("Ana");
+    v.Numero.setText("1");
+    Graba(v, [](GrabaSupuesto& g) {
+        EXPECT_EQ(g.ListaSupuestos.listCount(), 0);
+        g.BotonGrabar.userClick();
+    });
+    ASSERT_EQ(Cuenta(), 1);
+    EXPECT_EQ(Lee(1).NombreSupuesto.str(), Relleno("Ana"));
+    EXPECT_TRUE(ui->boxes.empty());
+}
+
 TEST_F(SupuestosTest, CargarLeeElRegistroElegido) {
     Escribe({{" ", "Zoe"}, {"*", "Borrado"}, {" ", "Ana"}});
     VentanaPrueba v;
