@@ -282,6 +282,7 @@ void TextBox::copyPropertiesFrom(const Control& other) {
         text_ = t->text_;
         maxLength_ = t->maxLength_;
         multiLine = t->multiLine;
+        scrollBars = t->scrollBars;
         locked_ = t->locked_;
         alignment = t->alignment;
     }

@@ -158,6 +158,8 @@ public:
     int maxLength() const { return maxLength_; }
     void setMaxLength(int n) { maxLength_ = n; }
     bool multiLine = false;
+    // 0 none, 1 horizontal, 2 vertical, 3 both; with a horizontal bar a multi-line box does not wrap.
+    int scrollBars = 0;
     bool locked() const { return locked_; }
     void setLocked(bool v);
     int alignment = 0;  // 0 left, 1 right, 2 centre

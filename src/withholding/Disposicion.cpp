@@ -29,12 +29,18 @@ plat::Label& Rotulo(plat::ControlArray<plat::Label>& etiq, int i, plat::Control&
 }
 
 void Grupo(Opciones& g, plat::Control& dentro, int primero, std::initializer_list<const char*> titulos, int left,
-           int top, int width, bool enFila) {
+           int top, int width, bool enFila, std::initializer_list<int> lineas) {
     int i = primero;
+    const int* n = lineas.begin();
     for (const char* titulo : titulos) {
         plat::OptionButton& o = g.add(i);
-        const int paso = i - primero;
-        Coloca(o, dentro, enFila ? left + paso * width : left, enFila ? top : top + paso * AltoCampo, width);
+        if (enFila) {
+            Coloca(o, dentro, left + (i - primero) * width, top, width);
+        } else {
+            const int alto = AltoOpcion(n != lineas.end() ? *n++ : 1);
+            Coloca(o, dentro, left, top, width, alto);
+            top += alto;
+        }
         o.setCaption(titulo);
         ++i;
     }
@@ -46,32 +52,40 @@ void SiNo(Opciones& g, plat::Control& dentro, int left, int top) {
 
 void ParesSiNo(plat::ControlArray<plat::Label>& etiq, int primera, plat::Control& dentro, int top,
                std::initializer_list<ParSiNo> pares) {
+    constexpr int alto = 360;
     int i = primera;
     for (const ParSiNo& par : pares) {
-        Rotulo(etiq, i++, dentro, par.texto, 4000, top + 60, 2500);
-        Coloca(par.marco, dentro, 6550, top, 1450, 420);
-        SiNo(par.grupo, par.marco);
-        top += 450;
+        Rotulo(etiq, i++, dentro, par.texto, 4050, top + 30, 2450);
+        Coloca(par.marco, dentro, 6600, top, 1450, alto);
+        SiNo(par.grupo, par.marco, 80, 30);
+        top += alto + 5;
     }
 }
 
-void GradosDiscapacidad(Opciones& g, plat::Frame& marco, int ancho) {
+void GradosDiscapacidad(Opciones& g, plat::Frame& marco, int ancho, std::initializer_list<int> lineas) {
     marco.setCaption("Grado de la discapacidad");
     Grupo(g, marco, 0,
           {"Mayor o igual a 33% y menor que 65%",
            "Mayor o igual que 33% y menor que 65%, con necesidad de ayuda o movilidad reducida",
            "Mayor o igual que 65%"},
-          80, 240, ancho, false);
+          80, 220, ancho, false, lineas);
 }
 
-void SituacionesFamiliares(Opciones& g, plat::Frame& marco, int ancho) {
+void SituacionesFamiliares(Opciones& g, plat::Frame& marco, int ancho, std::initializer_list<int> lineas) {
     marco.setCaption("Situación Familiar");
     Grupo(g, marco, 1,
           {"Soltero, viudo, divorciado o separado legalmente, con hijos menores de 18 años que convivan "
            "exclusivamente con Vd.",
            "Casado y no separado legalmente cuyo cónyuge no tiene rentas superiores a 1.500 €.",
            "Situación distinta a las anteriores o no desea manifestarla."},
-          120, 240, ancho, false);
+          120, 220, ancho, false, lineas);
+}
+
+void AnadirBorrar(plat::ControlArray<plat::CommandButton>& b, plat::Control& dentro, int top) {
+    Coloca(b.add(0), dentro, 120, top, 950, 300);
+    b[0].setCaption("Añadir");
+    Coloca(b.add(1), dentro, 1200, top, 950, 300);
+    b[1].setCaption("Borrar");
 }
 
 void Titulo(plat::Label& titulo, plat::Control& dentro, int left, int top, int width, const char* texto) {

@@ -12,6 +12,9 @@ namespace Disposicion {
 using Opciones = plat::ControlArray<plat::OptionButton>;
 
 constexpr int AltoCampo = 315;
+// An option whose caption wraps takes one more line of this height for each line after the first.
+constexpr int AltoLinea = 210;
+constexpr int AltoOpcion(int lineas) { return 270 + (lineas - 1) * AltoLinea; }
 
 void Coloca(plat::Control& c, plat::Control& dentro, int left, int top, int width, int height = AltoCampo);
 // A masked field with its display format and maximum length.
@@ -20,9 +23,10 @@ void Campo(plat::MaskEdBox& c, plat::Control& dentro, int left, int top, int wid
 // A label of the window's array Etiq, set a little lower than the field beside it.
 plat::Label& Rotulo(plat::ControlArray<plat::Label>& etiq, int i, plat::Control& dentro, const char* texto,
                     int left, int top, int width);
-// An option group laid out in a row or a column from its first index.
+// An option group laid out in a row or a column from its first index; in a column each option is as
+// tall as the lines its caption takes at that width (one when not given).
 void Grupo(Opciones& g, plat::Control& dentro, int primero, std::initializer_list<const char*> titulos, int left,
-           int top, int width, bool enFila);
+           int top, int width, bool enFila, std::initializer_list<int> lineas = {});
 void SiNo(Opciones& g, plat::Control& dentro, int left = 80, int top = 80);
 // No/Sí pairs in their frames one under the other at the right of a screen, each with its label on the
 // left taken from etiq from the element `primera` on.
@@ -34,9 +38,11 @@ struct ParSiNo {
 void ParesSiNo(plat::ControlArray<plat::Label>& etiq, int primera, plat::Control& dentro, int top,
                std::initializer_list<ParSiNo> pares);
 // The option groups both windows ask the employee's data with, in their captioned frames, each option
-// `ancho` wide: the three disability grades and the family situations 1 to 3.
-void GradosDiscapacidad(Opciones& g, plat::Frame& marco, int ancho);
-void SituacionesFamiliares(Opciones& g, plat::Frame& marco, int ancho);
+// `ancho` wide and `lineas` lines tall: the three disability grades and the family situations 1 to 3.
+void GradosDiscapacidad(Opciones& g, plat::Frame& marco, int ancho, std::initializer_list<int> lineas);
+void SituacionesFamiliares(Opciones& g, plat::Frame& marco, int ancho, std::initializer_list<int> lineas);
+// The "Añadir" and "Borrar" buttons of a family list, side by side at the left of a screen.
+void AnadirBorrar(plat::ControlArray<plat::CommandButton>& b, plat::Control& dentro, int top);
 // The window's title, in Arial 14 bold, and its logo.
 void Titulo(plat::Label& titulo, plat::Control& dentro, int left, int top, int width, const char* texto);
 void Logo(plat::Image& logo, plat::Control& dentro);

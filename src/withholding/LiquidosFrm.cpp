@@ -125,18 +125,18 @@ void LiquidosFrm::ConstruyePantallaDatos() {
     rotulo(4, "Tiene discapacidad", 120, 1340, 2100);
     Coloca(FrmTieneDiscapacidad, p0, 2300, 1240, 1450, 420);
     SiNo(Discapacidad, FrmTieneDiscapacidad);
-    Coloca(FrmDiscapacidad, p0, 3900, 1240, 4300, 1100);
-    GradosDiscapacidad(GradoDiscapacidad, FrmDiscapacidad, 4150);
+    Coloca(FrmDiscapacidad, p0, 3900, 1240, 4350, 1300);
+    GradosDiscapacidad(GradoDiscapacidad, FrmDiscapacidad, 4190, {1, 2, 1});
 
-    Coloca(FrmSituacionFamiliar, p0, 120, 2450, 8060, 1250);
-    SituacionesFamiliares(SituacionFamiliar, FrmSituacionFamiliar, 7850);
+    Coloca(FrmSituacionFamiliar, p0, 60, 2580, 8190, 1290);
+    SituacionesFamiliares(SituacionFamiliar, FrmSituacionFamiliar, 7950, {2, 1, 1});
 
     // Left column: the amounts; right column: the three option pairs.
-    rotulo(5, "Pensión Cónyuge", 120, 3850, 2100);
-    Campo(Pension, p0, 2300, 3850, 1400, "##,###,##0.00", 10);
+    rotulo(5, "Pensión Cónyuge", 120, 3920, 2100);
+    Campo(Pension, p0, 2300, 3920, 1400, "##,###,##0.00", 10);
     rotulo(6, "Anualidades Hijos", 120, 4300, 2100);
     Campo(Anualidades, p0, 2300, 4300, 1400, "##,###,##0.00", 10);
-    ParesSiNo(Etiq, 7, p0, 3780,
+    ParesSiNo(Etiq, 7, p0, 3900,
               {{FrmCeutaMelilla, CeutaMelilla, "Ceuta y Melilla"},
                {FrmMovil, Movil, "Movilidad geográfica:"},
                {FrmProlon, Prolon, "Prolongación actividad laboral:"}});
@@ -149,42 +149,40 @@ void LiquidosFrm::ConstruyePantallaFamilia() {
     const auto rotulo = [this, &p1](int i, const char* texto, int left, int top, int width) -> plat::Label& {
         return Rotulo(Etiq, i, p1, texto, left, top, width);
     };
-    const auto boton = [&p1](plat::ControlArray<plat::CommandButton>& b, int i, const char* texto, int top) {
-        Coloca(b.add(i), p1, 5150, top, 900, 330);
-        b[i].setCaption(texto);
+    // Two blocks alike: fields and buttons on the left, the grades in the middle, the list on the
+    // right, wide enough for its longest entry.
+    constexpr int marcoLeft = 2250, marcoAncho = 1900, listaLeft = 4250, listaAncho = 4000, altoMarco = 1990;
+    const auto grados = [&p1](plat::Frame& marco, Opciones& g, int top) {
+        Coloca(marco, p1, marcoLeft, top, marcoAncho, altoMarco);
+        marco.setCaption("Discapacidad");
+        PanelFamilia::Grados(g, marco, marcoAncho - 160, {1, 2, 2, 2});
     };
 
     rotulo(20, "Descendientes dependientes del interesado/a", 120, 0, 6000).setFontBold(true);
-    rotulo(21, "Año Nacimiento:", 120, 380, 1350);
-    Campo(NacimientoHijo, p1, 1500, 380, 800, "###0", 8);
-    rotulo(22, "Año Adopción:", 120, 760, 1350);
-    Campo(AdopcionHijo, p1, 1500, 760, 800, "###0", 8);
-    Coloca(ComputoHijo, p1, 120, 1150, 2200);
+    rotulo(21, "Año Nacimiento:", 120, 300, 1250);
+    Campo(NacimientoHijo, p1, 1400, 300, 750, "###0", 8);
+    rotulo(22, "Año Adopción:", 120, 660, 1250);
+    Campo(AdopcionHijo, p1, 1400, 660, 750, "###0", 8);
+    Coloca(ComputoHijo, p1, 120, 1020, 2030);
     ComputoHijo.setCaption("Familia Monoparental");
-    Coloca(FrmDiscapacidadHijo, p1, 2450, 300, 2600, 1350);
-    FrmDiscapacidadHijo.setCaption("Discapacidad");
-    PanelFamilia::Grados(DiscapacidadHijo, FrmDiscapacidadHijo);
-    boton(Hijos, 0, "Añadir", 380);
+    grados(FrmDiscapacidadHijo, DiscapacidadHijo, 250);
+    AnadirBorrar(Hijos, p1, 1380);
     Hijos[0].setToolTipText("Añadir datos del descendiente a la lista");
-    boton(Hijos, 1, "Borrar", 760);
     Hijos[1].setToolTipText("Eliminar datos del descendiente de la lista");
-    Coloca(Descendientes, p1, 6150, 300, 2050, 1350);
+    Coloca(Descendientes, p1, listaLeft, 250, listaAncho, altoMarco);
     Descendientes.sorted = true;
 
-    rotulo(23, "Ascendientes dependientes del interesado/a", 120, 1800, 6000).setFontBold(true);
-    rotulo(24, "Año Nacimiento:", 120, 2180, 1350);
-    Campo(NacimientoAscen, p1, 1500, 2180, 800, "###0", 8);
-    plat::Label& convivencia = rotulo(25, "Convivencia con otros descendientes:", 120, 2560, 1350);
+    rotulo(23, "Ascendientes dependientes del interesado/a", 120, 2320, 6000).setFontBold(true);
+    rotulo(24, "Año Nacimiento:", 120, 2620, 1250);
+    Campo(NacimientoAscen, p1, 1400, 2620, 750, "###0", 8);
+    plat::Label& convivencia = rotulo(25, "Convivencia con otros descendientes:", 120, 2950, 2030);
     convivencia.wordWrap = true;
     convivencia.setHeight(450);
-    Campo(ConvAscen, p1, 1500, 2600, 400, "0", 1);
+    Campo(ConvAscen, p1, 1400, 3440, 400, "0", 1);
     ConvAscen.setToolTipText("Convivencia con otros descendientes del mismo grado (1 a 9)");
-    Coloca(FrmDiscapacidadAscen, p1, 2450, 2100, 2600, 1350);
-    FrmDiscapacidadAscen.setCaption("Discapacidad");
-    PanelFamilia::Grados(DiscapacidadAscen, FrmDiscapacidadAscen);
-    boton(Ascen, 0, "Añadir", 2180);
-    boton(Ascen, 1, "Borrar", 2560);
-    Coloca(Ascendientes, p1, 6150, 2100, 2050, 1350);
+    grados(FrmDiscapacidadAscen, DiscapacidadAscen, 2570);
+    AnadirBorrar(Ascen, p1, 3800);
+    Coloca(Ascendientes, p1, listaLeft, 2570, listaAncho, altoMarco);
     Ascendientes.sorted = true;
     // Design state: the buttons "Borrar" and the descendants' "Añadir" start disabled.
     for (plat::CommandButton* b : {&Hijos[0], &Hijos[1], &Ascen[1]}) b->setEnabled(false);

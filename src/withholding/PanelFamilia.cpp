@@ -10,8 +10,8 @@ namespace {
 
 constexpr int AnioMinimo = 1900;
 
-const char* const kOpcionesGrado[] = {"Sin discapacidad", "De 33% o más y menos de 65%",
-                                      "De 33% o más y menos de 65%, movilidad reducida", "Mayor o igual que 65%"};
+const char* const kOpcionesGrado[] = {"Sin discapacidad", "De 33% a menos de 65%", "Igual, con movilidad reducida",
+                                      "Mayor o igual que 65%"};
 
 // The lowest selected index of a group; 0 when none is selected.
 std::uint8_t Seleccionada(const PanelFamilia::Opciones& g) {
@@ -48,9 +48,9 @@ std::vector<EntradaFamilia> PanelFamilia::Entradas(const plat::ListBox& lista) {
     return r;
 }
 
-void PanelFamilia::Grados(Opciones& g, plat::Control& marco) {
+void PanelFamilia::Grados(Opciones& g, plat::Control& marco, int ancho, std::initializer_list<int> lineas) {
     Disposicion::Grupo(g, marco, 0, {kOpcionesGrado[0], kOpcionesGrado[1], kOpcionesGrado[2], kOpcionesGrado[3]},
-                       80, 240, 2450, false);
+                       80, 220, ancho, false, lineas);
 }
 
 void PanelFamilia::Carga(const RegistroRetencion& r) {

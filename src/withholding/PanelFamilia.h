@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,9 @@ public:
     PanelFamilia(const PanelFamilia&) = delete;
     PanelFamilia& operator=(const PanelFamilia&) = delete;
 
-    // The four grade options in their frame, as both windows caption them.
-    static void Grados(Opciones& g, plat::Control& marco);
+    // The four grade options in their frame, as both windows caption them, `ancho` wide and `lineas`
+    // lines tall each.
+    static void Grados(Opciones& g, plat::Control& marco, int ancho, std::initializer_list<int> lineas);
 
     // Wires the change and lost-focus rules of the year fields, the check of ConvAscen, the add and
     // remove buttons and the lists' clicks.

@@ -111,31 +111,34 @@ void RetIrpfFrm::Construye() {
     Logo(LogoVelbor.add(0), contenedor);
 
     // Screen 0: personal and income data.
-    Coloca(LblNombre, p0, 120, 130, 2100);
+    Coloca(LblNombre, p0, 120, 90, 1850);
     LblNombre.setCaption("Nombre completo:");
-    Coloca(Nombre, p0, 2300, 100, 5800);
+    Coloca(Nombre, p0, 2000, 60, 6250);
     Nombre.setMaxLength(50);
-    rotulo(0, p0, "NIF:", 120, 480, 2100);
-    Coloca(NIF, p0, 2300, 480, 1300);
+    rotulo(0, p0, "NIF:", 120, 420, 1850);
+    Coloca(NIF, p0, 2000, 420, 1300);
     NIF.setMaxLength(9);
-    rotulo(1, p0, "Año de Nacimiento:", 4000, 480, 1550);
-    Campo(AñoNacimiento, p0, 5600, 480, 900, "###0", 8);
-    rotulo(2, p0, "Tipo de Contrato", 120, 860, 2100);
-    Coloca(TipoContrato, p0, 2300, 860, 3300);
+    rotulo(1, p0, "Año de Nacimiento:", 3550, 420, 1650);
+    Campo(AñoNacimiento, p0, 5250, 420, 900, "###0", 8);
+    rotulo(2, p0, "Tipo de Contrato", 120, 780, 1850);
+    Coloca(TipoContrato, p0, 2000, 780, 3200);
     for (const char* t : kTiposContrato) TipoContrato.addItem(t);
-    rotulo(3, p0, "Situación Laboral", 120, 1240, 2100);
-    Coloca(SituacionLaboral, p0, 2300, 1240, 3300);
+    rotulo(3, p0, "Situación Laboral", 120, 1140, 1850);
+    Coloca(SituacionLaboral, p0, 2000, 1140, 3200);
     for (const char* t : kSituacionesLaborales) SituacionLaboral.addItem(t);
-    rotulo(4, p0, "Tiene discapacidad", 120, 1700, 2100);
-    Coloca(FrmTieneDiscapacidad, p0, 2300, 1600, 1450, 480);
-    SiNo(Discapacidad, FrmTieneDiscapacidad, 80, 120);
-    Coloca(FrmDiscapacidad, p0, 5700, 800, 2480, 1300);
-    GradosDiscapacidad(GradoDiscapacidad, FrmDiscapacidad, 2320);
-    Coloca(Frame3, p0, 120, 2150, 8060, 1300);
-    SituacionesFamiliares(SituacionFamiliar, Frame3, 5800);
-    Coloca(EtiqNifConyuge, Frame3, 6000, 590, 950);
+    rotulo(4, p0, "Tiene discapacidad", 120, 1540, 1850);
+    Coloca(FrmTieneDiscapacidad, p0, 2000, 1440, 1450, 420);
+    SiNo(Discapacidad, FrmTieneDiscapacidad);
+    // Beside the lists, above the family situation: the long grade captions wrap.
+    Coloca(FrmDiscapacidad, p0, 5300, 780, 2950, 1720);
+    GradosDiscapacidad(GradoDiscapacidad, FrmDiscapacidad, 2790, {2, 3, 1});
+    Coloca(Frame3, p0, 60, 2540, 8190, 1290);
+    SituacionesFamiliares(SituacionFamiliar, Frame3, 7950, {2, 1, 1});
+    // The spouse's NIF beside the shortest situation, clear of the other two.
+    SituacionFamiliar[3].setWidth(4900);
+    Coloca(EtiqNifConyuge, Frame3, 5200, 1000, 1100);
     EtiqNifConyuge.setCaption("NIF Cónyuge:");
-    Coloca(NIFConyuge, Frame3, 6950, 555, 1000);
+    Coloca(NIFConyuge, Frame3, 6350, 970, 1200);
     NIFConyuge.setMaxLength(9);
     const std::pair<plat::MaskEdBox*, const char*> importes[] = {
         {&Retribuciones, "Ingresos anuales (€)"},
@@ -145,68 +148,65 @@ void RetIrpfFrm::Construye() {
         {&Anualidades, "Anualidades Hijos"},
     };
     for (int i = 0; i < 5; ++i) {
-        const int top = 3600 + i * 380;
-        rotulo(5 + i, p0, importes[i].second, 120, top, 2150);
-        Campo(*importes[i].first, p0, 2300, top, kAnchoImporte, "##,###,##0.00", 10);
+        const int top = 3880 + i * 340;
+        rotulo(5 + i, p0, importes[i].second, 120, top, 2300);
+        Campo(*importes[i].first, p0, 2450, top, kAnchoImporte, "##,###,##0.00", 10);
     }
     // Lower right, top to bottom: Prolon, Movil, CeutaMelilla.
-    ParesSiNo(Etiq, 10, p0, 3600,
+    ParesSiNo(Etiq, 10, p0, 3860,
               {{FrmProlon, Prolon, "Prolongación actividad laboral:"},
                {FrmMovil, Movil, "Movilidad geográfica:"},
                {FrmCeutaMelilla, CeutaMelilla, "Ingresos en Ceuta y Melilla:"}});
     rotulo(13, p0, "(Continuación...)", 6000, 5150, 1400);
 
+    // Screen 1, two blocks alike: fields and buttons on the left, the grades in the middle, the list
+    // on the right, wide enough for its longest entry.
+    constexpr int marcoLeft = 2250, marcoAncho = 2760, listaLeft = 5110, listaAncho = 3140, altoMarco = 1360;
     // Screen 1: descendants.
-    rotulo(14, p1, "HIJOS Y OTROS DESCENDIENTES", 120, 30, 4000).setFontBold(true);
-    rotulo(15, p1, "Año Nacimiento:", 120, 380, 1350);
-    Campo(NacimientoHijo, p1, 1500, 380, 800, "###0", 8);
-    rotulo(16, p1, "Año Adopción:", 120, 760, 1350);
-    Campo(AdopcionHijo, p1, 1500, 760, 800, "###0", 8);
-    Coloca(Frame8, p1, 2450, 300, 2600, 1350);
-    Frame8.setCaption("Discapacidad");
-    PanelFamilia::Grados(DiscapacidadHijo, Frame8);
-    Coloca(ComputoHijo, p1, 120, 1150, 2200);
+    rotulo(14, p1, "HIJOS Y OTROS DESCENDIENTES", 120, 0, 4000).setFontBold(true);
+    rotulo(15, p1, "Año Nacimiento:", 120, 300, 1250);
+    Campo(NacimientoHijo, p1, 1400, 300, 750, "###0", 8);
+    rotulo(16, p1, "Año Adopción:", 120, 660, 1250);
+    Campo(AdopcionHijo, p1, 1400, 660, 750, "###0", 8);
+    Coloca(ComputoHijo, p1, 120, 1020, 2030);
     ComputoHijo.setCaption("Familia Monoparental");
-    Coloca(Hijos.add(0), p1, 5150, 380, 900, 330);
-    Hijos[0].setCaption("Añadir");
+    AnadirBorrar(Hijos, p1, 1330);
     Hijos[0].setToolTipText("Añadir datos del descendiente a la lista");
-    Coloca(Hijos.add(1), p1, 5150, 760, 900, 330);
-    Hijos[1].setCaption("Borrar");
     Hijos[1].setToolTipText("Eliminar datos del descendiente de la lista");
     Hijos[1].setEnabled(false);
-    Coloca(Descendientes, p1, 6150, 300, 2050, 1350);
+    Coloca(Frame8, p1, marcoLeft, 250, marcoAncho, altoMarco);
+    Frame8.setCaption("Discapacidad");
+    PanelFamilia::Grados(DiscapacidadHijo, Frame8, marcoAncho - 160, {});
+    Coloca(Descendientes, p1, listaLeft, 250, listaAncho, altoMarco);
     Descendientes.sorted = true;
 
     // Screen 1: ascendants.
-    rotulo(17, p1, "ASCENDIENTES", 120, 1720, 4000).setFontBold(true);
-    rotulo(18, p1, "Año Nacimiento:", 120, 2080, 1350);
-    Campo(NacimientoAscen, p1, 1500, 2080, 800, "###0", 8);
-    rotulo(19, p1, "Convivencia:", 120, 2460, 1350);
-    Campo(ConvAscen, p1, 1500, 2460, 400, "0", 1);
+    rotulo(17, p1, "ASCENDIENTES", 120, 1680, 4000).setFontBold(true);
+    rotulo(18, p1, "Año Nacimiento:", 120, 1980, 1250);
+    Campo(NacimientoAscen, p1, 1400, 1980, 750, "###0", 8);
+    rotulo(19, p1, "Convivencia:", 120, 2340, 1250);
+    Campo(ConvAscen, p1, 1400, 2340, 400, "0", 1);
     ConvAscen.setToolTipText("Convivencia con otros descendientes del mismo grado (1 a 9)");
-    Coloca(Frame2, p1, 2450, 2000, 2600, 1350);
-    Frame2.setCaption("Discapacidad");
-    PanelFamilia::Grados(DiscapacidadAscen, Frame2);
-    Coloca(Ascen.add(0), p1, 5150, 2080, 900, 330);
-    Ascen[0].setCaption("Añadir");
-    Coloca(Ascen.add(1), p1, 5150, 2460, 900, 330);
-    Ascen[1].setCaption("Borrar");
+    AnadirBorrar(Ascen, p1, 2700);
     Ascen[1].setEnabled(false);
-    Coloca(Ascendientes, p1, 6150, 2000, 2050, 1350);
+    Coloca(Frame2, p1, marcoLeft, 1930, marcoAncho, altoMarco);
+    Frame2.setCaption("Discapacidad");
+    PanelFamilia::Grados(DiscapacidadAscen, Frame2, marcoAncho - 160, {});
+    Coloca(Ascendientes, p1, listaLeft, 1930, listaAncho, altoMarco);
     Ascendientes.sorted = true;
 
-    // Screen 1: regularisation.
-    rotulo(20, p1, "Regularización", 120, 3480, 1350);
-    Coloca(FrmRegulariza, p1, 1500, 3420, 1450, 420);
-    SiNo(Regularizacion, FrmRegulariza);
-    rotulo(26, p1, "Base retención anterior:", 3100, 3480, 1850);
-    Campo(BaseA, p1, 5000, 3480, 1300, "##,###,##0.00", 8);
-    rotulo(27, p1, "Tipo anterior:", 6400, 3480, 1050);
-    Campo(TipoA, p1, 7500, 3480, 600, "#0", 8);
-    Coloca(FrmRegularizacion, p1, 120, 3900, 8060, 1080);
+    // Screen 1: regularisation, its panel clear of the navigation images below it.
+    rotulo(20, p1, "Regularización", 120, 3390, 1250);
+    Coloca(FrmRegulariza, p1, 1400, 3360, 1450, 380);
+    SiNo(Regularizacion, FrmRegulariza, 80, 30);
+    rotulo(26, p1, "Base retención anterior:", 3100, 3390, 1800);
+    Campo(BaseA, p1, 4950, 3390, 1300, "##,###,##0.00", 8);
+    rotulo(27, p1, "Tipo anterior:", 6400, 3390, 1000);
+    Campo(TipoA, p1, 7450, 3390, 700, "#0", 8);
+    Coloca(FrmRegularizacion, p1, 60, 3800, 8200, 1100);
     FrmRegularizacion.setTabStop(false);
     rotulo(21, FrmRegularizacion, "Causa:", 60, 40, 700);
-    Coloca(Causa, FrmRegularizacion, 800, 40, 4300);
+    Coloca(Causa, FrmRegularizacion, 800, 40, 4500);
     const std::pair<plat::MaskEdBox*, const char*> regularizacion[] = {
         {&RetribucionAcumulada, "Ingresos Acumulados"},
         {&RetencionAcumulada, "Ret. Acumulada/Ingresos Cta."},
@@ -214,19 +214,23 @@ void RetIrpfFrm::Construye() {
         {&RetencionInicial, "Retención Anual Inicial"},
     };
     for (int i = 0; i < 4; ++i) {
-        const int left = i % 2 == 0 ? 60 : 3200;
-        const int top = 380 + (i / 2) * 340;
-        rotulo(22 + i, FrmRegularizacion, regularizacion[i].second, left, top, i % 2 == 0 ? 1800 : 2150);
-        Campo(*regularizacion[i].first, FrmRegularizacion, left + (i % 2 == 0 ? 1850 : 2200), top, 1000,
+        const bool izquierda = i % 2 == 0;
+        const int left = izquierda ? 60 : 3300;
+        const int top = 420 + (i / 2) * 340;
+        rotulo(22 + i, FrmRegularizacion, regularizacion[i].second, left, top, izquierda ? 1950 : 2300);
+        Campo(*regularizacion[i].first, FrmRegularizacion, left + (izquierda ? 2000 : 2350), top, 1100,
               "##,###,##0.00", 8);
     }
-    rotulo(28, FrmRegularizacion, "Rendimientos en Ceuta y Melilla", 5200, 40, 2700);
-    SiNo(Rencemea, FrmRegularizacion, 6400, 380);
+    rotulo(28, FrmRegularizacion, "Rendimientos en Ceuta y Melilla", 5500, 40, 2500);
+    SiNo(Rencemea, FrmRegularizacion, 6850, 420);
     rotulo(29, p1, "(Pantalla previa...)", 700, 5150, 1600);
     rotulo(30, p1, "(Continuación...)", 6000, 5150, 1400);
 
-    // Screen 2: the conclusions, in the fixed pitch their columns need.
+    // Screen 2: the conclusions over the whole screen, in the fixed pitch their columns need and
+    // unwrapped (the longest value scrolls sideways).
     rotulo(31, p2, "(Pantalla Anterior...)", 700, 5150, 1700);
+    Conclusion().move(60, 60, 8190, 4880);
+    Conclusion().scrollBars = 3;
     plat::Font fija;
     fija.name = "Courier New";
     fija.size = 8;

@@ -48,6 +48,13 @@ QString wrapCaption(const QString& caption, const QFont& font, int width) {
     return lines.join('\n');
 }
 
+// Option and check box captions wrap the same way when the control is tall enough for two lines.
+QString optionCaption(const QString& caption, const QAbstractButton& b) {
+    constexpr int kIndicator = 24;
+    if (b.height() < 2 * QFontMetrics(b.font()).height()) return caption;
+    return wrapCaption(caption, b.font(), b.width() - kIndicator);
+}
+
 constexpr std::uint32_t kDefaultBackColor = 0xFFFFFF;
 
 bool isTextKind(Kind k) { return k == Kind::TextBox || k == Kind::MaskEdBox; }
@@ -400,6 +407,7 @@ void FormWindow::applyKind(Control& control, QWidget* w, Entry& entry) {
                 const QString text = toDisplay(tb.text());
                 if (pe->toPlainText() != text) pe->setPlainText(text);
                 pe->setReadOnly(tb.locked());
+                pe->setLineWrapMode(tb.scrollBars & 1 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
                 if (editing) {
                     const QString model = qs(tb.text());
                     QTextCursor cursor = pe->textCursor();
@@ -447,7 +455,7 @@ void FormWindow::applyKind(Control& control, QWidget* w, Entry& entry) {
         case Kind::CheckBox: {
             auto& c = static_cast<CheckBox&>(control);
             auto* q = static_cast<QCheckBox*>(w);
-            q->setText(qs(c.caption()));
+            q->setText(optionCaption(qs(c.caption()), *q));
             q->setTristate(c.value() == 2);
             q->setCheckState(c.value() == 1 ? Qt::Checked : c.value() == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
             break;
@@ -455,7 +463,7 @@ void FormWindow::applyKind(Control& control, QWidget* w, Entry& entry) {
         case Kind::OptionButton: {
             auto& o = static_cast<OptionButton&>(control);
             auto* q = static_cast<QRadioButton*>(w);
-            q->setText(qs(o.caption()));
+            q->setText(optionCaption(qs(o.caption()), *q));
             q->setChecked(o.value());
             break;
         }
