@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Supuestos.h"
+#include "platform/CodePage.h"
 #include "platform/RecordFile.h"
 #include "platform/RuntimeError.h"
 #include "shared/General.h"
@@ -75,7 +76,7 @@ void DialogoSupuestos::CargaLista() {
         int i = 0;
         for (const CabeceraSupuesto& c : Supuestos::LeeCabeceras(f)) {
             ++i;
-            if (!c.borrado()) entradas.push_back({c.NombreSupuesto.str(), i});
+            if (!c.borrado()) entradas.push_back({c.NombreSupuesto.str(), plat::CodePage::lower(c.NombreSupuesto.str()), i});
         }
     } catch (const plat::RuntimeError& e) {
         Supuestos::AvisaErrorFichero("leer la lista de supuestos", e);
@@ -84,7 +85,9 @@ void DialogoSupuestos::CargaLista() {
     Rellena(entradas);
 }
 
-void DialogoSupuestos::Rellena(const std::vector<Entrada>& entradas) {
+void DialogoSupuestos::Rellena(std::vector<Entrada>& entradas) {
+    // Already in the list's order (equal names by record), each entry lands at the end: no shifting.
+    std::stable_sort(entradas.begin(), entradas.end(), [](const Entrada& a, const Entrada& b) { return a.clave < b.clave; });
     for (const Entrada& e : entradas) {
         ListaSupuestos.addItem(e.texto);
         ListaSupuestos.setItemData(ListaSupuestos.newIndex(), e.registro);

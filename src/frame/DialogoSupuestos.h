@@ -40,9 +40,10 @@ protected:
 private:
     struct Entrada {
         std::string texto;
+        std::string clave;  // the sorted list's key
         int registro = 0;
     };
-    void Rellena(const std::vector<Entrada>& entradas);
+    void Rellena(std::vector<Entrada>& entradas);
     void BotonBorrar_Click();
     int top_;
 };
