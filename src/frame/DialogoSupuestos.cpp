@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Supuestos.h"
-#include "platform/CodePage.h"
 #include "platform/RecordFile.h"
 #include "platform/RuntimeError.h"
 #include "shared/General.h"
@@ -70,28 +69,19 @@ void DialogoSupuestos::Termina(std::int16_t resultado) {
 
 void DialogoSupuestos::CargaLista() {
     ListaSupuestos.clear();
-    std::vector<Entrada> entradas;
+    std::vector<std::pair<std::string, long>> entradas;
     try {
         const plat::RecordFile f(fic_, lReg_);
         int i = 0;
         for (const CabeceraSupuesto& c : Supuestos::LeeCabeceras(f)) {
             ++i;
-            if (!c.borrado()) entradas.push_back({c.NombreSupuesto.str(), plat::CodePage::lower(c.NombreSupuesto.str()), i});
+            if (!c.borrado()) entradas.emplace_back(c.NombreSupuesto.str(), i);
         }
     } catch (const plat::RuntimeError& e) {
         Supuestos::AvisaErrorFichero("leer la lista de supuestos", e);
         return;
     }
-    Rellena(entradas);
-}
-
-void DialogoSupuestos::Rellena(std::vector<Entrada>& entradas) {
-    // Already in the list's order (equal names by record), each entry lands at the end: no shifting.
-    std::stable_sort(entradas.begin(), entradas.end(), [](const Entrada& a, const Entrada& b) { return a.clave < b.clave; });
-    for (const Entrada& e : entradas) {
-        ListaSupuestos.addItem(e.texto);
-        ListaSupuestos.setItemData(ListaSupuestos.newIndex(), e.registro);
-    }
+    ListaSupuestos.addItems(entradas);
 }
 
 void DialogoSupuestos::BorraRegistro(const std::string& fic, int j, std::size_t lReg) {

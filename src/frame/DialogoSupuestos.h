@@ -38,12 +38,6 @@ protected:
     int maxProtegido_ = 1;
 
 private:
-    struct Entrada {
-        std::string texto;
-        std::string clave;  // the sorted list's key
-        int registro = 0;
-    };
-    void Rellena(std::vector<Entrada>& entradas);
     void BotonBorrar_Click();
     int top_;
 };

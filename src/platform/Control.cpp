@@ -471,6 +471,23 @@ void ListControl::addItem(const std::string& text, int position) {
     changed();
 }
 
+void ListControl::addItems(const std::vector<std::pair<std::string, long>>& entries) {
+    const std::size_t selected = listIndex_ >= 0 ? static_cast<std::size_t>(listIndex_) : items_.size() + entries.size();
+    std::vector<std::pair<Item, std::size_t>> all;
+    all.reserve(items_.size() + entries.size());
+    for (auto& item : items_) all.emplace_back(std::move(item), all.size());
+    for (const auto& [text, data] : entries) all.emplace_back(Item{text, data, CodePage::lower(text)}, all.size());
+    if (sorted)
+        std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first.key < b.first.key; });
+    items_.clear();
+    listIndex_ = -1;
+    for (auto& [item, origin] : all) {
+        if (origin == selected) listIndex_ = static_cast<int>(items_.size());
+        items_.push_back(std::move(item));
+    }
+    changed();
+}
+
 void ListControl::removeItem(int position) {
     if (position < 0 || position >= listCount()) raiseSubscriptOutOfRange(name(), position);
     items_.erase(items_.begin() + position);

@@ -313,6 +313,9 @@ public:
     ListControl(Form& form, Kind kind, std::string name, int index) : Control(form, kind, std::move(name), index) {}
     // Appends, or inserts at position; a sorted list places the entry by text. Sets newIndex().
     void addItem(const std::string& text, int position = -1);
+    // Adds many entries with their item data at once; a sorted list sorts once, which is what makes
+    // a list of thousands fast. newIndex() is not set.
+    void addItems(const std::vector<std::pair<std::string, long>>& entries);
     void removeItem(int position);
     void clear();
     int listCount() const { return static_cast<int>(items_.size()); }

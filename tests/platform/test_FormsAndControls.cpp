@@ -202,6 +202,16 @@ TEST_F(Fixture, SortedListKeepsItemDataWithItsEntry) {
     EXPECT_EQ(l.listIndex(), -1);
     l.removeItem(0);
     EXPECT_EQ(l.list(0), "Beatriz");
+
+    // Many at once: merged into the order, item data and the selection kept.
+    l.setListIndex(1);
+    l.addItems({{"zoe", 9}, {"alba", 7}, {"beatriz", 8}});
+    EXPECT_EQ(l.listCount(), 5);
+    EXPECT_EQ(l.list(0), "alba");
+    EXPECT_EQ(l.list(1), "Beatriz");
+    EXPECT_EQ(l.itemData(2), 8);
+    EXPECT_EQ(l.list(l.listIndex()), "carlos");
+    EXPECT_EQ(l.itemData(4), 9);
 }
 
 TEST_F(Fixture, MessageBoxesAreRecordedAndAnsweredFromTheQueue) {

@@ -181,6 +181,30 @@ TEST(QtForm, ClicksOnWidgetsReachTheControls) {
     f.unload();
 }
 
+TEST(QtForm, AListGettingTheFocusChoosesNothingUntilAKeyMovesIt) {
+    Form f("Lista");
+    TextBox campo(f, "Campo");
+    campo.move(120, 120, 1500, 300);
+    ListBox lista(f, "Lista");
+    lista.move(120, 600, 1500, 900);
+    lista.addItem("Enero");
+    lista.addItem("Febrero");
+    int clicks = 0;
+    lista.on.click = [&] { ++clicks; };
+    f.show();
+
+    auto* list = static_cast<QListWidget*>(widget(lista));
+    list->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lista.listIndex(), -1);
+    EXPECT_EQ(clicks, 0);
+
+    press(list, Qt::Key_Down);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(lista.listIndex(), list->currentRow());
+    f.unload();
+}
+
 TEST(QtForm, MaskedBoxShowsItsFormatOnlyWithoutTheFocus) {
     Form f("Mascara");
     MaskEdBox importe(f, "Importe");

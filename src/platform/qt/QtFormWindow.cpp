@@ -260,10 +260,13 @@ void FormWindow::connectSignals(QWidget* w) {
     } else if (auto* lw = qobject_cast<QListWidget*>(w)) {
         connect(lw, &QListWidget::itemClicked, this,
                 user([lw](Control& c, QListWidgetItem* item) { static_cast<ListControl&>(c).userChoose(lw->row(item)); }));
-        // Moves by keyboard; a mouse press is taken by itemClicked.
+        // Moves by keyboard; a mouse press is taken by itemClicked, and the current row Qt sets when the
+        // list gets the focus is no choice of the user's.
         connect(lw, &QListWidget::currentRowChanged, this, user([this](Control& c, int row) {
-                    if (row >= 0 && !mouseDown_)
+                    if (row >= 0 && listKey_ && !mouseDown_) {
+                        listKey_ = false;
                         static_cast<ListControl&>(c).userChoose(row);
+                    }
                 }));
     } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
         connect(cb, &QComboBox::activated, this,
@@ -402,6 +405,8 @@ void FormWindow::applyKind(Control& control, QWidget* w, Entry& entry) {
                 if (editing) {
                     if (tb.selLength() > 0) le->setSelection(tb.selStart(), tb.selLength());
                     else le->setCursorPosition(tb.selStart());
+                } else {
+                    le->setCursorPosition(0);  // a box without the focus shows the start of its text
                 }
             } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
                 const QString text = toDisplay(tb.text());
@@ -595,9 +600,11 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     QWidget* own = widgetOf(*c);
     switch (event->type()) {
         case QEvent::FocusIn:
+            listKey_ = false;
             if (!syncing_) focusIn(*c, static_cast<QFocusEvent*>(event)->reason());
             return false;
         case QEvent::KeyPress:
+            listKey_ = c->kind() == Kind::ListBox;
             return takesKeys(c->kind()) && keyPress(*c, own, *static_cast<QKeyEvent*>(event));
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:

@@ -71,6 +71,8 @@ private:
     int syncing_ = 0;
     // A mouse button is down on a control (a list's row change then comes from the mouse).
     bool mouseDown_ = false;
+    // A key was pressed in a list: its next change of current row is the user's.
+    bool listKey_ = false;
     const Control* shownActive_ = nullptr;
     std::string pictureFile_;
     QPixmap picture_;
