@@ -72,12 +72,6 @@ std::uint8_t Indice0(const Opciones& g) { return static_cast<std::uint8_t>(std::
 // A No/Sí pair read as the record keeps it: 0 only when "No" is selected.
 std::uint8_t NoEsCero(const Opciones& g) { return g[0].value() ? 0 : 1; }
 
-std::string Recorta(const std::string& s) {
-    const auto a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return std::string();
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
 // The strict conversions of the collector: a text that is no number is a type mismatch.
 double Numero(const std::string& texto) {
     const auto n = plat::Regional::parseNumber(texto);
@@ -358,10 +352,10 @@ std::uint8_t RetIrpfFrm::LeeRegularizacion() const { return Indice0(Regularizaci
 
 bool RetIrpfFrm::DatosRecogeRegistro() {
     using plat::Regional::toByte;
-    NombreSupuesto = Recorta(Supuesto.NombreSupuesto.str());
+    NombreSupuesto = General::SinBlancos(Supuesto.NombreSupuesto.str());
     RegistroRetencion& r = Supuesto;
     try {
-        r.Nombre = Recorta(Nombre.text());
+        r.Nombre = General::SinBlancos(Nombre.text());
         r.NIF = NIF.text();
         r.AñoNacimiento = plat::Regional::toLong(Numero(AñoNacimiento.text()));
         r.TipoContrato = Posicion(TipoContrato);
@@ -397,10 +391,10 @@ bool RetIrpfFrm::DatosRecogeRegistro() {
 
 void RetIrpfFrm::DatosLeeRegistro(std::int16_t& n) {
     if (n <= 0) return;
-    plat::RecordFile("RIRPF.nom", RegistroRetencion::Longitud).get(n, Supuesto);
+    plat::RecordFile(Parametros().fichero.carga, RegistroRetencion::Longitud).get(n, Supuesto);
     const RegistroRetencion& r = Supuesto;
-    NombreSupuesto = Recorta(r.NombreSupuesto.str());
-    Nombre.setText(Recorta(r.Nombre.str()));
+    NombreSupuesto = General::SinBlancos(r.NombreSupuesto.str());
+    Nombre.setText(General::SinBlancos(r.Nombre.str()));
     NIF.setText(r.NIF.str());
     NIFConyuge.setText(r.NIFConyuge.str());
     AñoNacimiento.setText(std::to_string(r.AñoNacimiento));
