@@ -98,8 +98,9 @@ void Titulo(plat::Label& titulo, plat::Control& dentro, int left, int top, int w
     titulo.setCaption(texto);
 }
 
+// Stretched to the width of the button column with the proportions of logo.bmp (128 x 48).
 void Logo(plat::Image& logo, plat::Control& dentro) {
-    Coloca(logo, dentro, 150, 150, 1000, 900);
+    Coloca(logo, dentro, 150, 150, 1000, 375);
     logo.stretch = true;
 }
 
