@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "CarpetaTemporal.h"
+#include "comun/CarpetaTemporal.h"
 #include "frame/Arranque.h"
 
 // The temporary current folder holds a copy of the shipped program folder and is the program folder.

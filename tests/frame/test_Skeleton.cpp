@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "CarpetaTemporal.h"
+#include "comun/CarpetaTemporal.h"
 #include "VentanaPrueba.h"
 #include "platform/Form.h"
 

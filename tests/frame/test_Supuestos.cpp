@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "CarpetaTemporal.h"
+#include "comun/CarpetaTemporal.h"
 #include "VentanaPrueba.h"
 #include "frame/CargaSupuesto.h"
 #include "frame/GrabaSupuesto.h"

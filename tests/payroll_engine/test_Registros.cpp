@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "CarpetaPrueba.h"
+#include "comun/CarpetaTemporal.h"
 #include "payroll/engine/Nominas.h"
 #include "platform/RecordFile.h"
 
@@ -135,7 +135,7 @@ TEST(OpcionesNominaLayout, TotalLengthAndOffsets) {
     EXPECT_EQ(textoEn(b, 91, 14), "28123456789012");
 }
 
-class FicheroNominas : public CarpetaPrueba {
+class FicheroNominas : public CarpetaTemporal {
 protected:
     RegistroNomina leeCaso(long k) {
         RegistroNomina r;

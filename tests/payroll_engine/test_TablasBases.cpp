@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CarpetaPrueba.h"
+#include "comun/CarpetaTemporal.h"
 #include "payroll/engine/NominasBasesCot.h"
 #include "payroll/engine/NominasTiposDeContrato.h"
 #include "platform/Form.h"
@@ -43,11 +43,11 @@ TEST(BasesCot2005, GeneralAmountsIgnoreTheirArgument) {
     EXPECT_EQ(Redondea2(1234.5678), 1234.57);
 }
 
-class BasesPorJornada : public CarpetaPrueba {
+class BasesPorJornada : public CarpetaTemporal {
 protected:
     void SetUp() override {
-        CarpetaPrueba::SetUp();
-        copiaFixture("contrato_casos.nom", "CONTRATO.NOM");
+        CarpetaTemporal::SetUp();
+        copiaFixture("payroll/contrato_casos.nom", "CONTRATO.NOM");
         plat::Form form("Prueba");
         plat::ComboBox grupos(form, "Grupos");
         ASSERT_TRUE(NominasTiposDeContrato::CargaTiposContrato(grupos));

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CarpetaPrueba.h"
+#include "comun/CarpetaTemporal.h"
 #include "payroll/engine/NominasTiposDeContrato.h"
 #include "platform/Date.h"
 #include "platform/Form.h"
@@ -27,11 +27,11 @@ CalculoNomina calculo(int contrato, plat::Date alta, int mes) {
 
 }  // namespace
 
-class TablaContratos : public CarpetaPrueba {
+class TablaContratos : public CarpetaTemporal {
 protected:
     void SetUp() override {
-        CarpetaPrueba::SetUp();
-        copiaFixture("contrato_casos.nom", "CONTRATO.NOM");
+        CarpetaTemporal::SetUp();
+        copiaFixture("payroll/contrato_casos.nom", "CONTRATO.NOM");
         cargado = CargaTiposContrato(grupos);
     }
     plat::Form form{"Prueba"};
@@ -47,8 +47,8 @@ TEST_F(TablaContratos, LoadsGroupsAndContractsAndReportsUnreadableLines) {
     EXPECT_EQ(grupos.list(3), "999 Otros");
     EXPECT_EQ(NumContratos(), 7);
     // Lines whose years do not fit their field (300 in a byte) or make no date are left out and reported.
-    ASSERT_EQ(mensajes().size(), 1u);
-    EXPECT_EQ(mensajes()[0].text, "Estas líneas del fichero CONTRATO.NOM no son correctas y no se han cargado: 11, 12, 13.");
+    ASSERT_EQ(cajas().size(), 1u);
+    EXPECT_EQ(cajas()[0].text, "Estas líneas del fichero CONTRATO.NOM no son correctas y no se han cargado: 11, 12, 13.");
 }
 
 TEST_F(TablaContratos, LookupsByIndex) {
@@ -215,19 +215,19 @@ TEST_F(TablaContratos, MissingFileIsReportedAndLeavesNoContracts) {
     EXPECT_FALSE(CargaTiposContrato(grupos));
     EXPECT_EQ(grupos.listCount(), 0);
     EXPECT_EQ(NumContratos(), 0);
-    ASSERT_EQ(mensajes().size(), 2u);
-    EXPECT_EQ(mensajes()[1].title, "Comunicación de error");
-    EXPECT_NE(mensajes()[1].text.find("CONTRATO.NOM"), std::string::npos);
+    ASSERT_EQ(cajas().size(), 2u);
+    EXPECT_EQ(cajas()[1].title, "Comunicación de error");
+    EXPECT_NE(cajas()[1].text.find("CONTRATO.NOM"), std::string::npos);
 }
 
-class ContratosEntregados : public CarpetaPrueba {};
+class ContratosEntregados : public CarpetaTemporal {};
 
 TEST_F(ContratosEntregados, ShippedFileLoadsWithoutMessage) {
     copiaDatos("CONTRATO.NOM");
     plat::Form form("Prueba");
     plat::ComboBox grupos(form, "Grupos");
     ASSERT_TRUE(CargaTiposContrato(grupos));
-    EXPECT_TRUE(mensajes().empty());
+    EXPECT_TRUE(cajas().empty());
     ASSERT_GT(NumContratos(), 0);
     EXPECT_GT(grupos.listCount(), 0);
     EXPECT_FALSE(EsContratoPorHoras(1) || EsContratoPorDias(1));  // the ordinary contract comes first

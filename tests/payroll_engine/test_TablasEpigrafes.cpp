@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "CarpetaPrueba.h"
+#include "comun/CarpetaTemporal.h"
 #include "payroll/engine/NominasEpigrafes.h"
 #include "platform/Form.h"
 
 using namespace NominasEpigrafes;
 
-class TablaEpigrafes : public CarpetaPrueba {
+class TablaEpigrafes : public CarpetaTemporal {
 protected:
     bool carga(const std::string& fixture) {
-        copiaFixture(fixture, "EPIG.NOM");
+        copiaFixture("payroll/" + fixture, "EPIG.NOM");
         return CargaEpigrafes(lista);
     }
     plat::Form form{"Prueba"};
@@ -18,7 +18,7 @@ protected:
 
 TEST_F(TablaEpigrafes, LoadsEveryLineInFileOrder) {
     ASSERT_TRUE(carga("epig_casos.nom"));
-    EXPECT_TRUE(mensajes().empty());
+    EXPECT_TRUE(cajas().empty());
     const char* const esperadas[] = {
         "001-D", "113-Primera con el 113", "113-Segunda con el 113", "005-Código de una cifra",
         "126-Incapacidad temporal y maternidad", "102-", "204-Descripción",
@@ -78,7 +78,7 @@ TEST_F(TablaEpigrafes, EmptyFileGivesEmptyListAndNoRates) {
     EXPECT_EQ(lista.listCount(), 0);
     EXPECT_EQ(NumEpigrafes(), 0);
     EXPECT_EQ(TipoITEpigrafe("001"), 0);
-    EXPECT_TRUE(mensajes().empty());
+    EXPECT_TRUE(cajas().empty());
 }
 
 TEST_F(TablaEpigrafes, ReloadRebuildsTheTable) {
@@ -96,15 +96,15 @@ TEST_F(TablaEpigrafes, MissingFileIsReportedAndLeavesTheTableEmpty) {
     EXPECT_EQ(otra.listCount(), 0);
     EXPECT_EQ(NumEpigrafes(), 0);
     EXPECT_EQ(TipoITEpigrafe("001"), 0);
-    ASSERT_EQ(mensajes().size(), 1u);
-    EXPECT_EQ(mensajes()[0].title, "Comunicación de error");
-    EXPECT_NE(mensajes()[0].text.find("EPIG.NOM"), std::string::npos);
+    ASSERT_EQ(cajas().size(), 1u);
+    EXPECT_EQ(cajas()[0].title, "Comunicación de error");
+    EXPECT_NE(cajas()[0].text.find("EPIG.NOM"), std::string::npos);
 }
 
 TEST_F(TablaEpigrafes, ShippedFileLoadsWithoutMessage) {
     copiaDatos("EPIG.NOM");
     ASSERT_TRUE(CargaEpigrafes(lista));
-    EXPECT_TRUE(mensajes().empty());
+    EXPECT_TRUE(cajas().empty());
     EXPECT_GT(NumEpigrafes(), 0);
     EXPECT_EQ(lista.listCount(), NumEpigrafes());
     EXPECT_EQ(TipoITEpigrafe("126"), 0.27);

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "frame/CarpetaTemporal.h"
+#include "comun/CarpetaTemporal.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Date.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "frame/Arranque.h"
-#include "frame/CarpetaTemporal.h"
+#include "comun/CarpetaTemporal.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Date.h"

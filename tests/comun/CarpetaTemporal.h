@@ -19,7 +19,7 @@ protected:
         anterior_ = plat::Files::currentFolder();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         carpeta_ = std::filesystem::temp_directory_path() /
-                   ("frame_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" + std::to_string(::getpid()));
+                   ("prueba_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(carpeta_);
         std::filesystem::create_directories(carpeta_);
         plat::Files::setCurrentFolder(carpeta_);
@@ -33,6 +33,16 @@ protected:
         std::vector<std::string> r;
         for (const auto& b : ui->boxes) r.push_back(b.text);
         return r;
+    }
+    // The message boxes shown so far, with titles and styles.
+    const std::vector<plat::headless::RecordedBox>& cajas() const { return ui->boxes; }
+
+    // Copies a file of tests/fixtures, or of the shipped data/, into the folder.
+    void copiaFixture(const std::string& fixture, const std::string& nombre) {
+        std::filesystem::copy_file(std::filesystem::path(CALC_FIXTURES_DIR) / fixture, carpeta_ / nombre);
+    }
+    void copiaDatos(const std::string& nombre) {
+        std::filesystem::copy_file(std::filesystem::path(CALC_DATA_DIR) / nombre, carpeta_ / nombre);
     }
 
     plat::headless::HeadlessBackend* ui = nullptr;
