@@ -107,7 +107,8 @@ public:
         buffer_.open(QIODevice::WriteOnly);
         writer_ = std::make_unique<QPdfWriter>(&buffer_);
         writer_->setPageSize(QPageSize(QPageSize::A4));
-        writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
+        // The printable area of a common office printer: reports start where they would on paper.
+        writer_->setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
         writer_->setResolution(1200);
         start(*writer_);
     }
