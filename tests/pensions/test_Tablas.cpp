@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "comun/CarpetaTemporal.h"
+#include "pensions/Pensiones.h"
+#include "platform/Date.h"
+#include "platform/RuntimeError.h"
+
+namespace {
+
+using plat::Date;
+
+// The module's tables live for the whole program: each test starts them empty.
+class TablasPensiones : public CarpetaTemporal {
+protected:
+    void SetUp() override {
+        CarpetaTemporal::SetUp();
+        Pensiones::IPC = {};
+        Pensiones::IPCEstimado = false;
+        Pensiones::TablaBasesMinimas = {};
+    }
+
+    void escribeIPC(const std::string& contenido) {
+        std::ofstream(carpeta_ / Pensiones::FicheroIPC, std::ios::binary) << contenido;
+    }
+    // Blocks of the given years in the file's format, month m of year a holding a + m / 100.
+    static std::string bloques(int primero, int ultimo, const std::string& fin = "\r\n") {
+        std::ostringstream s;
+        for (int a = primero; a <= ultimo; ++a) {
+            s << a << fin;
+            for (int m = 1; m <= 12; ++m) s << a << "\tmes\t" << a << "," << (m < 10 ? "0" : "") << m << "\tnota" << fin;
+        }
+        return s.str();
+    }
+    static double leido(int anio, int mes) { return Pensiones::IPC[anio - 1984][mes - 1]; }
+};
+
+TEST(BasesMinimas, PublishedRowsStoredInEuros) {
+    Pensiones::CargaTablaBasesMinimas();
+    struct Fila {
+        Date fecha;
+        double euros;
+    };
+    const std::vector<Fila> filas = {
+        {Date::fromYmd(1980, 5, 31), 135.23},  {Date::fromYmd(1980, 12, 31), 148.39}, {Date::fromYmd(1981, 3, 31), 148.39},
+        {Date::fromYmd(1981, 12, 31), 166.96}, {Date::fromYmd(1982, 12, 31), 185.17}, {Date::fromYmd(1983, 12, 31), 209.33},
+        {Date::fromYmd(1984, 12, 31), 243.59}, {Date::fromYmd(1985, 12, 31), 260.66}, {Date::fromYmd(1986, 12, 31), 281.45},
+        {Date::fromYmd(1987, 12, 31), 295.52}, {Date::fromYmd(1988, 12, 31), 308.86}, {Date::fromYmd(1989, 12, 31), 327.43},
+        {Date::fromYmd(1990, 12, 31), 350.69}, {Date::fromYmd(1991, 12, 31), 373.41}, {Date::fromYmd(1992, 12, 31), 394.68},
+        {Date::fromYmd(1993, 12, 31), 410.55}, {Date::fromYmd(1994, 12, 31), 424.80}, {Date::fromYmd(1995, 12, 31), 439.58},
+        {Date::fromYmd(1996, 12, 31), 454.91}, {Date::fromYmd(1997, 12, 31), 467.17}, {Date::fromYmd(1998, 12, 31), 477.08},
+        {Date::fromYmd(1999, 12, 31), 485.74}, {Date::fromYmd(2000, 12, 31), 495.65}, {Date::fromYmd(2001, 12, 31), 505.75},
+        {Date::fromYmd(2002, 12, 31), 516.00}, {Date::fromYmd(2003, 12, 31), 526.50}, {Date::fromYmd(2004, 6, 30), 537.30},
+        {Date::fromYmd(2004, 12, 31), 572.70}, {Date::fromYmd(2005, 12, 31), 598.50},
+    };
+    for (std::size_t i = 0; i < filas.size(); ++i) {
+        EXPECT_EQ(filas[i].fecha, Pensiones::TablaBasesMinimas[i].Fecha) << "fila " << i + 1;
+        EXPECT_DOUBLE_EQ(filas[i].euros, Pensiones::TablaBasesMinimas[i].Mensual) << "fila " << i + 1;
+    }
+}
+
+TEST(BasesMinimas, ProjectedRowsInWholeEurosHalvesToEven) {
+    Pensiones::CargaTablaBasesMinimas();
+    const std::vector<std::pair<int, double>> proyectadas = {
+        {2006, 610},  {2007, 622},  {2008, 634},  {2009, 647},  {2010, 660},
+        {2037, 1125}, {2038, 1148}, {2039, 1171}, {2043, 1267}, {2044, 1292},
+    };
+    for (const auto& [anio, importe] : proyectadas) {
+        const auto& fila = Pensiones::TablaBasesMinimas[anio - 2006 + 29];
+        EXPECT_EQ(Date::fromYmd(anio, 12, 31), fila.Fecha) << anio;
+        EXPECT_DOUBLE_EQ(importe, fila.Mensual) << anio;
+    }
+    for (int i = 29; i < Pensiones::FilasBasesMinimas; ++i) {
+        const double importe = Pensiones::TablaBasesMinimas[i].Mensual;
+        EXPECT_EQ(std::floor(importe), importe) << "fila " << i + 1;
+    }
+}
+
+TEST(BasesMinimas, MonthTakesTheFirstRowEndingOnOrAfterItsFirstDay) {
+    Pensiones::CargaTablaBasesMinimas();
+    struct Caso {
+        int anio;
+        int mes;
+        double base;
+    };
+    const std::vector<Caso> casos = {
+        {1975, 1, 135.23}, {1980, 5, 135.23}, {1980, 6, 148.39}, {1981, 3, 148.39}, {1981, 4, 166.96},
+        {1992, 2, 394.68}, {2004, 6, 537.30}, {2004, 7, 572.70}, {2005, 1, 598.50}, {2005, 12, 598.50},
+        {2006, 1, 610},    {2006, 7, 610},    {2044, 12, 1292},  {2045, 1, 0},      {2100, 6, 0},
+    };
+    for (const auto& c : casos)
+        EXPECT_DOUBLE_EQ(c.base, Pensiones::BaseMinimaEnFecha(c.anio, c.mes, "M")) << c.anio << "-" << c.mes;
+}
+
+TEST(BasesMinimas, RowOutsideTheTableIsARunTimeError) {
+    EXPECT_THROW(Pensiones::AnotaBaseMinima(0, "31/12/2005", 1), plat::RuntimeError);
+    EXPECT_THROW(Pensiones::AnotaBaseMinima(69, "31/12/2005", 1), plat::RuntimeError);
+}
+
+TEST(FactorRevalorizacion, ProductOfTheLaterYears) {
+    const std::vector<std::pair<int, double>> casos = {
+        {1950, 0}, {1989, 0}, {2005, 1}, {2010, 1}, {2004, 1.02}, {2003, 1.035 * 1.02}, {1990, 1.7494049951148731},
+    };
+    for (const auto& [anio, factor] : casos) EXPECT_NEAR(factor, Pensiones::FactorRevalorizacion(anio), 1e-12) << anio;
+    EXPECT_NEAR(1.0557, Pensiones::FactorRevalorizacion(2003), 1e-12);
+}
+
+TEST_F(TablasPensiones, IndexOfAMonthReadOrEstimated) {
+    escribeIPC(bloques(1984, 2004));
+    Pensiones::LeeIPC();
+
+    EXPECT_EQ(0, Pensiones::IPCMes(1983, 12));
+    EXPECT_EQ(0, Pensiones::IPCMes(2004, 0));
+    EXPECT_EQ(0, Pensiones::IPCMes(2005, 13));
+    EXPECT_DOUBLE_EQ(1984.01, Pensiones::IPCMes(1984, 1));
+    EXPECT_DOUBLE_EQ(2004.12, Pensiones::IPCMes(2004, 12));
+    EXPECT_FALSE(Pensiones::IPCEstimado);
+
+    EXPECT_NEAR(111.69 + 2.0 / 12, Pensiones::IPCMes(2005, 1), 1e-9);
+    EXPECT_TRUE(Pensiones::IPCEstimado);
+    EXPECT_NEAR(113.69, Pensiones::IPCMes(2005, 12), 1e-9);
+    EXPECT_NEAR(115.69, Pensiones::IPCMes(2006, 12), 1e-9);
+    // Reading a month of the table afterwards leaves the flag set.
+    EXPECT_DOUBLE_EQ(2000.06, Pensiones::IPCMes(2000, 6));
+    EXPECT_TRUE(Pensiones::IPCEstimado);
+}
+
+TEST_F(TablasPensiones, ShippedIndexBase2001) {
+    copiaDatos(Pensiones::FicheroIPC);
+    Pensiones::CargaTablasPensiones();
+
+    double suma2001 = 0;
+    for (int m = 1; m <= 12; ++m) suma2001 += Pensiones::IPCMes(2001, m);
+    EXPECT_NEAR(100, suma2001 / 12, 0.001);
+    EXPECT_DOUBLE_EQ(42.792, Pensiones::IPCMes(1984, 1));
+    EXPECT_DOUBLE_EQ(111.184, Pensiones::IPCMes(2004, 12));
+    // December to December 2004: 3.2 % by the national statistics office.
+    EXPECT_NEAR(1.032, Pensiones::IPCMes(2004, 12) / Pensiones::IPCMes(2003, 12), 0.0005);
+    for (int a = 1984; a <= 2004; ++a)
+        for (int m = 1; m <= 12; ++m) EXPECT_GT(Pensiones::IPCMes(a, m), 0) << a << "-" << m;
+    EXPECT_EQ(0, leido(2005, 1));
+    EXPECT_FALSE(Pensiones::IPCEstimado);
+    EXPECT_DOUBLE_EQ(598.50, Pensiones::BaseMinimaEnFecha(2005, 1, "M"));
+}
+
+TEST(FicheroIPC, ShippedFileLayout) {
+    std::ifstream f(std::string(CALC_DATA_DIR) + "/ipc.txt", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty());
+    ASSERT_TRUE(bytes.ends_with("\r\n"));
+    std::vector<std::string> lineas;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        const std::size_t fin = bytes.find("\r\n", pos);
+        ASSERT_NE(std::string::npos, fin);
+        lineas.push_back(bytes.substr(pos, fin - pos));
+        pos = fin + 2;
+    }
+    ASSERT_EQ(21u * 13, lineas.size());
+    for (std::size_t i = 0; i < lineas.size(); ++i) {
+        const std::string& l = lineas[i];
+        EXPECT_EQ(std::string::npos, l.find('\n')) << i;
+        if (i % 13 == 0) {
+            EXPECT_EQ(std::to_string(1984 + i / 13), l);
+        } else {
+            const std::size_t t1 = l.find('\t');
+            const std::size_t t2 = l.find('\t', t1 + 1);
+            ASSERT_NE(std::string::npos, t2) << l;
+            const std::string indice = l.substr(t2 + 1);
+            EXPECT_EQ(std::string::npos, indice.find('.')) << l;
+            EXPECT_EQ(',', indice[indice.size() - 4]) << l;
+        }
+    }
+}
+
+TEST_F(TablasPensiones, DamagedFilesNeverStopTheProgram) {
+    struct Caso {
+        const char* nombre;
+        std::string contenido;
+        std::vector<std::pair<int, double>> esperados;  // month number from January 1984 (0) and its index
+    };
+    const std::string enero = "1984\r\n1984\tenero\t50,5\r\n";
+    const std::vector<Caso> casos = {
+        {"empty", "", {{0, 7}}},
+        {"ends inside a block", enero + "1984\tfebrero\t51\r\n", {{0, 50.5}, {1, 51}, {2, 7}, {12, 7}}},
+        {"header only", "1984\r\n", {{0, 7}}},
+        {"line ends LF only", bloques(1984, 1985, "\n"), {{0, 1984.01}, {23, 1985.12}, {24, 7}}},
+        {"no final line end", bloques(1984, 1984).substr(0, bloques(1984, 1984).size() - 2), {{11, 1984.12}, {12, 7}}},
+        {"blank lines after the last block", bloques(1984, 1984) + "\r\n\r\n", {{11, 1984.12}, {12, 7}}},
+        {"fewer than three fields", enero + "1984\tfebrero\r\n" + "1984\r\n", {{0, 50.5}, {1, 0}, {2, 0}, {3, 7}}},
+        {"index not a number", enero + "1984\tfebrero\tn/d\r\n1984\tmarzo\t\r\n1984\tabril\t1e999\r\n",
+         {{0, 50.5}, {1, 0}, {2, 0}, {3, 0}, {4, 7}}},
+        {"index with a thousands point, as the regional setting reads it", enero + "1984\tfebrero\t1.000,25\r\n",
+         {{1, 1000.25}}},
+        {"more than fifty blocks", bloques(1984, 2040), {{0, 1984.01}, {49 * 12 + 11, 2033.12}}},
+    };
+    for (const auto& c : casos) {
+        for (auto& bloque : Pensiones::IPC) bloque.fill(7);
+        escribeIPC(c.contenido);
+        EXPECT_NO_THROW(Pensiones::CargaTablasPensiones()) << c.nombre;
+        for (const auto& [n, indice] : c.esperados)
+            EXPECT_DOUBLE_EQ(indice, Pensiones::IPC[n / 12][n % 12]) << c.nombre << ", month " << n;
+    }
+}
+
+TEST_F(TablasPensiones, MissingFileKeepsWhatWasRead) {
+    escribeIPC(bloques(1984, 2004));
+    Pensiones::CargaTablasPensiones();
+    std::filesystem::remove(carpeta_ / Pensiones::FicheroIPC);
+    EXPECT_NO_THROW(Pensiones::CargaTablasPensiones());
+    EXPECT_DOUBLE_EQ(1990.07, Pensiones::IPCMes(1990, 7));
+    EXPECT_DOUBLE_EQ(598.50, Pensiones::BaseMinimaEnFecha(2005, 6, "M"));
+}
+
+TEST_F(TablasPensiones, RereadingKeepsTheBlocksBeyondTheFile) {
+    escribeIPC(bloques(1984, 2004));
+    Pensiones::LeeIPC();
+    escribeIPC("1984\r\n" + std::string("x\tx\t1\r\n") + "x\tx\t2\r\n");
+    Pensiones::LeeIPC();
+    EXPECT_DOUBLE_EQ(1, leido(1984, 1));
+    EXPECT_DOUBLE_EQ(2, leido(1984, 2));
+    EXPECT_DOUBLE_EQ(1984.03, leido(1984, 3));
+    EXPECT_DOUBLE_EQ(2004.12, leido(2004, 12));
+}
+
+TEST_F(TablasPensiones, FileNameInAnyCase) {
+    std::ofstream(carpeta_ / "IPC.TXT", std::ios::binary) << bloques(1984, 1984);
+    Pensiones::LeeIPC();
+    EXPECT_DOUBLE_EQ(1984.05, leido(1984, 5));
+}
+
+}  // namespace
