@@ -1,0 +1,164 @@
+#include "disability/CapitalizacionTarifas.h"
+
+#include <array>
+#include <cstddef>
+#include <utility>
+
+#include "frame/Arranque.h"
+#include "platform/Files.h"
+#include "platform/RecordFile.h"
+#include "platform/Regional.h"
+#include "platform/RuntimeError.h"
+#include "shared/General.h"
+
+namespace Capitalizacion {
+
+std::int32_t EdadMaximaDescendientes = 0;
+
+namespace {
+
+constexpr std::size_t AnchoValor = 9;
+constexpr std::size_t FinDeLinea = 2;
+
+// Line layout of a table file: the key, then the value fields.
+struct Formato {
+    std::size_t anchoClave;
+    std::int32_t columnas;
+};
+
+constexpr Formato Tarif1{3, 1};
+constexpr Formato Tarif2{3, 1};
+constexpr Formato Tarif3{2, 7};
+constexpr Formato Tarif4{2, 2};
+constexpr Formato Tarif5{2, 21};
+constexpr Formato Tarif6{2, 21};
+constexpr Formato Tarif7{2, 23};
+constexpr Formato Tarif9{2, 2};
+
+// Line and column numbers: nearest whole number, halves to even.
+std::int32_t Entero(double x) { return plat::Regional::toLong(x); }
+
+// Value `columna` of line `linea`, both from 1. A missing, unreadable or short file, or a field holding
+// no number, gives 0: the capital-cost rules expect a number and trap nothing.
+float LeeValor(const std::string& fichero, const Formato& formato, std::int32_t linea, std::int32_t columna) {
+    if (columna < 1 || columna > formato.columnas) return 0;
+    const std::string nombre = (Arranque::CarpetaPrograma / fichero).string();
+    // Opening for random access would create a missing table as an empty file.
+    if (!plat::Files::exists(nombre)) return 0;
+    try {
+        const plat::RecordFile tabla(nombre, formato.anchoClave + AnchoValor * static_cast<std::size_t>(formato.columnas) + FinDeLinea);
+        const auto registro = tabla.read(linea);
+        const auto desde = registro.begin() + static_cast<std::ptrdiff_t>(formato.anchoClave + AnchoValor * static_cast<std::size_t>(columna - 1));
+        const std::string campo(desde, desde + AnchoValor);
+        return plat::Regional::toSingle(General::ValorDecimal(campo));
+    } catch (const plat::RuntimeError&) {
+        return 0;
+    }
+}
+
+std::int32_t ColumnaDescendientes() { return EdadMaximaDescendientes == 21 ? 1 : 2; }
+
+void OrdenaEdades(double& edad1, double& edad2) {
+    if (edad1 < edad2) std::swap(edad1, edad2);
+}
+
+// The Tarif8 files, one per band of the younger age, in the order the bands are tried.
+struct Banda {
+    double menor;
+    double mayor;
+    const char* fichero;
+    std::int32_t columnas;
+    float (*lector)(std::int32_t, double, const std::string&);
+};
+
+constexpr double EdadMayorTarif8 = 103;
+
+constexpr std::array<Banda, 11> Bandas{{
+    {0, 5, "Tarif8A.NOM", 6, &Tarifa8A},
+    {6, 17, "Tarif8B.NOM", 12, &Tarifa8B},
+    {18, 29, "Tarif8C.NOM", 12, &Tarifa8C},
+    {30, 35, "Tarif8d.NOM", 6, &Tarifa8D},
+    {36, 47, "Tarif8e.NOM", 12, &Tarifa8E},
+    {48, 53, "Tarif8f.NOM", 6, &Tarifa8F},
+    {54, 65, "Tarif8g.NOM", 12, &Tarifa8G},
+    {66, 71, "Tarif8h.NOM", 6, &Tarifa8H},
+    {72, 83, "Tarif8i.NOM", 12, &Tarifa8I},
+    {84, 89, "Tarif8j.NOM", 6, &Tarifa8J},
+    {90, 100, "Tarif8k.NOM", 11, &Tarifa8K},
+}};
+
+float LeeBanda(std::size_t i, std::int32_t linea, double edadMenor, const std::string& fichero) {
+    const Banda& banda = Bandas[i];
+    // Beyond half a year outside the band the column lies outside the file anyway.
+    if (!(edadMenor >= banda.menor - 0.5 && edadMenor <= banda.mayor + 0.5)) return 0;
+    const auto base = static_cast<std::int32_t>(banda.menor);
+    return LeeValor(fichero, Formato{3, banda.columnas}, linea, Entero(edadMenor) - base + 1);
+}
+
+}  // namespace
+
+float Tarifa1(double edad) {
+    if (edad < 0 || edad > 104) return 0;
+    return LeeValor("tarif1.nom", Tarif1, Entero(edad + 1), 1);
+}
+
+float Tarifa2(double edad) {
+    if (edad < 0 || edad > 102) return 0;
+    return LeeValor("tarif2.nom", Tarif2, Entero(edad + 1), 1);
+}
+
+float Tarifa3(double edad, double n) {
+    if (edad < 16 || edad > 70 || n < 0) return 0;
+    if (n > 6) return Tarifa2(edad + n);
+    return LeeValor("tarif3.nom", Tarif3, Entero(edad - 15), Entero(n) + 1);
+}
+
+float Tarifa4(double clave) {
+    if (clave < 0 || clave > 23) return 0;
+    return LeeValor("tarif4.nom", Tarif4, Entero(clave + 1), ColumnaDescendientes());
+}
+
+float Tarifa5(double edad, double n) {
+    if (edad < 12 || edad > 70 || n < 1 || n > 21) return 0;
+    return LeeValor("tarif5.nom", Tarif5, Entero(edad - 11), Entero(n));
+}
+
+float Tarifa6(double edad, double n) {
+    if (edad < 12 || edad > 70 || n < 0 || n > 20) return 0;
+    return LeeValor("tarif6.nom", Tarif6, Entero(edad - 11), Entero(n) + 1);
+}
+
+float Tarifa7(double& edad1, double& edad2) {
+    if (edad1 < 0 || edad1 > 22 || edad2 < 0 || edad2 > 22) return 0;
+    OrdenaEdades(edad1, edad2);
+    return LeeValor("tarif7.nom", Tarif7, Entero(edad1 + 1), Entero(edad2) + 1);
+}
+
+float Tarifa8(double& edad1, double& edad2) {
+    if (edad1 < 0 || edad1 > EdadMayorTarif8 || edad2 < 0 || edad2 > 100) return 0;
+    OrdenaEdades(edad1, edad2);
+    for (const Banda& banda : Bandas) {
+        if (edad1 >= banda.menor && edad1 <= EdadMayorTarif8 && edad2 >= banda.menor && edad2 <= banda.mayor)
+            return banda.lector(Entero(edad1 - banda.menor + 1), edad2, banda.fichero);
+    }
+    return 0;
+}
+
+float Tarifa9(double clave) {
+    if (clave < 0 || clave > 22) return 0;
+    return LeeValor("tarif9.nom", Tarif9, Entero(clave + 1), ColumnaDescendientes());
+}
+
+float Tarifa8A(std::int32_t linea, double edadMenor, const std::string& fichero) { return LeeBanda(0, linea, edadMenor, fichero); }
+float Tarifa8B(std::int32_t linea, double edadMenor, const std::string& fichero) { return LeeBanda(1, linea, edadMenor, fichero); }
+float Tarifa8C(std::int32_t linea, double edadMenor, const std::string& fichero) { return LeeBanda(2, linea, edadMenor, fichero); }
+float Tarifa8D(std::int32_t linea, double edadMenor, const std::string& fichero) { return LeeBanda(3, linea, edadMenor, fichero); }
+float Tarifa8E(std::int32_t linea, double edadMenor, const std::string& fichero) { return LeeBanda(4, linea, edadMenor, fichero); }
+float Tarifa8F(std::int32_t linea, double edadMenor, const std::string& fichero) { return LeeBanda(5, linea, edadMenor, fichero); }
+float Tarifa8G(std::int32_t linea, double edadMenor, const std::string& fichero) { return LeeBanda(6, linea, edadMenor, fichero); }
+float Tarifa8H(std::int32_t linea, double edadMenor, const std::string& fichero) { return LeeBanda(7, linea, edadMenor, fichero); }
+float Tarifa8I(std::int32_t linea, double edadMenor, const std::string& fichero) { return LeeBanda(8, linea, edadMenor, fichero); }
+float Tarifa8J(std::int32_t linea, double edadMenor, const std::string& fichero) { return LeeBanda(9, linea, edadMenor, fichero); }
+float Tarifa8K(std::int32_t linea, double edadMenor, const std::string& fichero) { return LeeBanda(10, linea, edadMenor, fichero); }
+
+}  // namespace Capitalizacion

@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "comun/CarpetaTemporal.h"
+#include "disability/CapitalizacionTarifas.h"
+#include "frame/Arranque.h"
+#include "platform/Files.h"
+
+using namespace Capitalizacion;
+
+namespace {
+
+const std::vector<std::string> Ficheros = {
+    "tarif1.nom",  "tarif2.nom",  "tarif3.nom",  "tarif4.nom",  "tarif5.nom",  "tarif6.nom",  "tarif7.nom",
+    "tarif9.nom",  "Tarif8A.NOM", "Tarif8B.NOM", "Tarif8C.NOM", "Tarif8d.NOM", "Tarif8e.NOM", "Tarif8f.NOM",
+    "Tarif8g.NOM", "Tarif8h.NOM", "Tarif8i.NOM", "Tarif8j.NOM", "Tarif8k.NOM"};
+
+// Value `columna` of line `linea` of a shipped table, read here as plain text.
+float ValorEnFichero(const std::string& fichero, int linea, int columna) {
+    std::ifstream f(std::string(CALC_DATA_DIR) + "/" + fichero, std::ios::binary);
+    std::stringstream todo;
+    todo << f.rdbuf();
+    const std::string texto = todo.str();
+    std::size_t desde = 0;
+    for (int k = 1; k < linea; ++k) desde = texto.find("\r\n", desde) + 2;
+    const std::string renglon = texto.substr(desde, texto.find("\r\n", desde) - desde);
+    const std::size_t anchoClave = (renglon.size() - 2) % 9 + 2;  // 2- or 3-character keys
+    std::string campo = renglon.substr(anchoClave + 9 * static_cast<std::size_t>(columna - 1), 9);
+    for (char& c : campo)
+        if (c == ',') c = '.';
+    return static_cast<float>(std::stod(campo));
+}
+
+class TarifasTest : public CarpetaTemporal {
+protected:
+    void SetUp() override {
+        CarpetaTemporal::SetUp();
+        Arranque::CarpetaPrograma.clear();
+        EdadMaximaDescendientes = 21;
+    }
+    void copiaTablas() {
+        for (const auto& f : Ficheros) copiaDatos(f);
+    }
+    static void escribe(const std::string& nombre, const std::string& contenido) {
+        std::ofstream(nombre, std::ios::binary) << contenido;
+    }
+};
+
+struct Lectura {
+    const char* caso;
+    std::function<float()> busca;
+    const char* fichero;
+    int linea;
+    int columna;
+};
+
+TEST_F(TarifasTest, EachLookupReadsItsLineAndColumn) {
+    copiaTablas();
+    const std::vector<Lectura> casos = {
+        {"Tarifa1(0)", [] { return Tarifa1(0); }, "tarif1.nom", 1, 1},
+        {"Tarifa1(104)", [] { return Tarifa1(104); }, "tarif1.nom", 105, 1},
+        {"Tarifa1(30.5) rounds the line 31.5 to 32", [] { return Tarifa1(30.5); }, "tarif1.nom", 32, 1},
+        {"Tarifa1(29.5) rounds the line 30.5 to 30", [] { return Tarifa1(29.5); }, "tarif1.nom", 30, 1},
+        {"Tarifa2(102)", [] { return Tarifa2(102); }, "tarif2.nom", 103, 1},
+        {"Tarifa3(16, 0)", [] { return Tarifa3(16, 0); }, "tarif3.nom", 1, 1},
+        {"Tarifa3(40, 6)", [] { return Tarifa3(40, 6); }, "tarif3.nom", 25, 7},
+        {"Tarifa3(70, 6)", [] { return Tarifa3(70, 6); }, "tarif3.nom", 55, 7},
+        {"Tarifa3(40, 6.4): column of 6", [] { return Tarifa3(40, 6.4); }, "tarif3.nom", 25, 7},
+        {"Tarifa3(40, 7) is Tarifa2(47)", [] { return Tarifa3(40, 7); }, "tarif2.nom", 48, 1},
+        {"Tarifa3(40, 6.5) is Tarifa2(46.5)", [] { return Tarifa3(40, 6.5); }, "tarif2.nom", 48, 1},
+        {"Tarifa4(0)", [] { return Tarifa4(0); }, "tarif4.nom", 1, 1},
+        {"Tarifa4(5)", [] { return Tarifa4(5); }, "tarif4.nom", 6, 1},
+        {"Tarifa4(23)", [] { return Tarifa4(23); }, "tarif4.nom", 24, 1},
+        {"Tarifa5(12, 1)", [] { return Tarifa5(12, 1); }, "tarif5.nom", 1, 1},
+        {"Tarifa5(70, 21)", [] { return Tarifa5(70, 21); }, "tarif5.nom", 59, 21},
+        {"Tarifa5(30, 10.5): column of 10", [] { return Tarifa5(30, 10.5); }, "tarif5.nom", 19, 10},
+        {"Tarifa6(12, 0)", [] { return Tarifa6(12, 0); }, "tarif6.nom", 1, 1},
+        {"Tarifa6(70, 20)", [] { return Tarifa6(70, 20); }, "tarif6.nom", 59, 21},
+        {"Tarifa7(0, 0)", [] { double a = 0, b = 0; return Tarifa7(a, b); }, "tarif7.nom", 1, 1},
+        {"Tarifa7(22, 22)", [] { double a = 22, b = 22; return Tarifa7(a, b); }, "tarif7.nom", 23, 23},
+        {"Tarifa7(5, 20)", [] { double a = 5, b = 20; return Tarifa7(a, b); }, "tarif7.nom", 21, 6},
+        {"Tarifa8(40, 3)", [] { double a = 40, b = 3; return Tarifa8(a, b); }, "Tarif8A.NOM", 41, 4},
+        {"Tarifa8(103, 0)", [] { double a = 103, b = 0; return Tarifa8(a, b); }, "Tarif8A.NOM", 104, 1},
+        {"Tarifa8(40, 6)", [] { double a = 40, b = 6; return Tarifa8(a, b); }, "Tarif8B.NOM", 35, 1},
+        {"Tarifa8(17, 17)", [] { double a = 17, b = 17; return Tarifa8(a, b); }, "Tarif8B.NOM", 12, 12},
+        {"Tarifa8(29, 60)", [] { double a = 29, b = 60; return Tarifa8(a, b); }, "Tarif8C.NOM", 43, 12},
+        {"Tarifa8(35, 30)", [] { double a = 35, b = 30; return Tarifa8(a, b); }, "Tarif8d.NOM", 6, 1},
+        {"Tarifa8(47, 47)", [] { double a = 47, b = 47; return Tarifa8(a, b); }, "Tarif8e.NOM", 12, 12},
+        {"Tarifa8(102, 50)", [] { double a = 102, b = 50; return Tarifa8(a, b); }, "Tarif8f.NOM", 55, 3},
+        {"Tarifa8(65, 80)", [] { double a = 65, b = 80; return Tarifa8(a, b); }, "Tarif8g.NOM", 27, 12},
+        {"Tarifa8(71, 66)", [] { double a = 71, b = 66; return Tarifa8(a, b); }, "Tarif8h.NOM", 6, 1},
+        {"Tarifa8(83, 103)", [] { double a = 83, b = 103; return Tarifa8(b, a); }, "Tarif8i.NOM", 32, 12},
+        {"Tarifa8(89, 89)", [] { double a = 89, b = 89; return Tarifa8(a, b); }, "Tarif8j.NOM", 6, 6},
+        {"Tarifa8(100, 100)", [] { double a = 100, b = 100; return Tarifa8(a, b); }, "Tarif8k.NOM", 11, 11},
+        {"Tarifa8(103, 90)", [] { double a = 103, b = 90; return Tarifa8(a, b); }, "Tarif8k.NOM", 14, 1},
+        {"Tarifa9(0)", [] { return Tarifa9(0); }, "tarif9.nom", 1, 1},
+        {"Tarifa9(22)", [] { return Tarifa9(22); }, "tarif9.nom", 23, 1},
+    };
+    for (const auto& c : casos) {
+        const float esperado = ValorEnFichero(c.fichero, c.linea, c.columna);
+        EXPECT_FLOAT_EQ(c.busca(), esperado) << c.caso;
+    }
+}
+
+TEST_F(TarifasTest, DescendantsAgeLimitChoosesTheColumn) {
+    copiaTablas();
+    const std::vector<std::pair<std::int32_t, int>> casos = {{21, 1}, {23, 2}, {0, 2}};
+    for (const auto& [limite, columna] : casos) {
+        EdadMaximaDescendientes = limite;
+        EXPECT_FLOAT_EQ(Tarifa4(5), ValorEnFichero("tarif4.nom", 6, columna)) << limite;
+        EXPECT_FLOAT_EQ(Tarifa9(5), ValorEnFichero("tarif9.nom", 6, columna)) << limite;
+    }
+}
+
+TEST_F(TarifasTest, TwoAgeLookupsPutTheOlderAgeFirstInPlace) {
+    copiaTablas();
+    double a = 5, b = 20;
+    Tarifa7(a, b);
+    EXPECT_EQ(a, 20);
+    EXPECT_EQ(b, 5);
+    double c = 3, d = 40;
+    Tarifa8(c, d);
+    EXPECT_EQ(c, 40);
+    EXPECT_EQ(d, 3);
+    // The range test comes first: nothing moves when the second age is above 100.
+    double e = 50, f = 102;
+    EXPECT_EQ(Tarifa8(e, f), 0);
+    EXPECT_EQ(e, 50);
+    EXPECT_EQ(f, 102);
+}
+
+TEST_F(TarifasTest, ArgumentsOutsideTheTablesGiveZero) {
+    copiaTablas();
+    EdadMaximaDescendientes = 23;
+    const std::vector<std::pair<const char*, std::function<float()>>> casos = {
+        {"Tarifa1(105)", [] { return Tarifa1(105); }},
+        {"Tarifa1(-1)", [] { return Tarifa1(-1); }},
+        {"Tarifa1(104.2)", [] { return Tarifa1(104.2); }},
+        {"Tarifa2(103)", [] { return Tarifa2(103); }},
+        {"Tarifa3(71, 0)", [] { return Tarifa3(71, 0); }},
+        {"Tarifa3(15.9, 0)", [] { return Tarifa3(15.9, 0); }},
+        {"Tarifa3(30, -1)", [] { return Tarifa3(30, -1); }},
+        {"Tarifa3(70, 40): Tarifa2(110)", [] { return Tarifa3(70, 40); }},
+        {"Tarifa4(23.5)", [] { return Tarifa4(23.5); }},
+        {"Tarifa4(-0.5)", [] { return Tarifa4(-0.5); }},
+        {"Tarifa5(12, 0)", [] { return Tarifa5(12, 0); }},
+        {"Tarifa5(12, 21.5)", [] { return Tarifa5(12, 21.5); }},
+        {"Tarifa5(11, 5)", [] { return Tarifa5(11, 5); }},
+        {"Tarifa6(12, 21)", [] { return Tarifa6(12, 21); }},
+        {"Tarifa6(70.5, 0)", [] { return Tarifa6(70.5, 0); }},
+        {"Tarifa7(23, 0)", [] { double a = 23, b = 0; return Tarifa7(a, b); }},
+        {"Tarifa7(3, -1)", [] { double a = 3, b = -1; return Tarifa7(a, b); }},
+        {"Tarifa8(40, 5.5): between two bands", [] { double a = 40, b = 5.5; return Tarifa8(a, b); }},
+        {"Tarifa8(40, 17.25)", [] { double a = 40, b = 17.25; return Tarifa8(a, b); }},
+        {"Tarifa8(104, 0)", [] { double a = 104, b = 0; return Tarifa8(a, b); }},
+        {"Tarifa8(0, -1)", [] { double a = 0, b = -1; return Tarifa8(a, b); }},
+        {"Tarifa9(23)", [] { return Tarifa9(23); }},
+        {"Tarifa9(-1)", [] { return Tarifa9(-1); }},
+    };
+    for (const auto& [caso, busca] : casos) EXPECT_EQ(busca(), 0.0f) << caso;
+}
+
+TEST_F(TarifasTest, FileNamesMatchWhateverTheirCase) {
+    std::filesystem::copy_file(std::filesystem::path(CALC_DATA_DIR) / "tarif1.nom", carpeta_ / "TARIF1.NOM");
+    std::filesystem::copy_file(std::filesystem::path(CALC_DATA_DIR) / "Tarif8k.NOM", carpeta_ / "tarif8K.nom");
+    EXPECT_FLOAT_EQ(Tarifa1(60), ValorEnFichero("tarif1.nom", 61, 1));
+    double a = 95, b = 92;
+    EXPECT_FLOAT_EQ(Tarifa8(a, b), ValorEnFichero("Tarif8k.NOM", 6, 3));
+}
+
+TEST_F(TarifasTest, TheProgramFolderHoldsTheTables) {
+    copiaDatos("tarif2.nom");
+    std::filesystem::create_directory("otra");
+    plat::Files::setCurrentFolder(carpeta_ / "otra");
+    Arranque::CarpetaPrograma = carpeta_;
+    EXPECT_FLOAT_EQ(Tarifa2(40), ValorEnFichero("tarif2.nom", 41, 1));
+    Arranque::CarpetaPrograma.clear();
+    plat::Files::setCurrentFolder(carpeta_);
+}
+
+TEST_F(TarifasTest, MissingTablesGiveZeroAndAreNotCreated) {
+    double a = 40, b = 3, c = 10, d = 5;
+    EXPECT_EQ(Tarifa1(40), 0);
+    EXPECT_EQ(Tarifa2(40), 0);
+    EXPECT_EQ(Tarifa3(40, 2), 0);
+    EXPECT_EQ(Tarifa3(40, 8), 0);
+    EXPECT_EQ(Tarifa4(5), 0);
+    EXPECT_EQ(Tarifa5(40, 5), 0);
+    EXPECT_EQ(Tarifa6(40, 5), 0);
+    EXPECT_EQ(Tarifa7(c, d), 0);
+    EXPECT_EQ(Tarifa8(a, b), 0);
+    EXPECT_EQ(Tarifa9(5), 0);
+    for (const auto& f : Ficheros) EXPECT_FALSE(plat::Files::exists(f)) << f;
+}
+
+TEST_F(TarifasTest, ShortOrDamagedTablesGiveZero) {
+    // Three lines only; the third cut in its value.
+    escribe("tarif1.nom", "  0 20,00000\r\n  1 19,50000\r\n  2 19,0");
+    EXPECT_FLOAT_EQ(Tarifa1(1), 19.5f);
+    EXPECT_FLOAT_EQ(Tarifa1(2), 19.0f);
+    EXPECT_EQ(Tarifa1(3), 0);
+    EXPECT_EQ(Tarifa1(104), 0);
+    // A field without a number, and one beyond single precision.
+    escribe("tarif4.nom", " 0      abc    1E+99\r\n");
+    EdadMaximaDescendientes = 21;
+    EXPECT_EQ(Tarifa4(0), 0);
+    EdadMaximaDescendientes = 23;
+    EXPECT_EQ(Tarifa4(0), 0);
+    // An empty table.
+    escribe("Tarif8A.NOM", "");
+    double a = 40, b = 3;
+    EXPECT_EQ(Tarifa8(a, b), 0);
+}
+
+TEST_F(TarifasTest, ReadersOfTheTarif8FilesTakeTheBandsColumns) {
+    copiaTablas();
+    EXPECT_FLOAT_EQ(Tarifa8G(27, 65, "Tarif8g.NOM"), ValorEnFichero("Tarif8g.NOM", 27, 12));
+    EXPECT_FLOAT_EQ(Tarifa8K(14, 90, "Tarif8k.NOM"), ValorEnFichero("Tarif8k.NOM", 14, 1));
+    // A younger age whose column the band's file does not have.
+    EXPECT_EQ(Tarifa8K(14, 101, "Tarif8k.NOM"), 0);
+    EXPECT_EQ(Tarifa8A(1, 1e12, "Tarif8A.NOM"), 0);
+}
+
+// PER-2000P qx of the year 2000 and improvement factors from age 100 to the table's end (115).
+const std::vector<double> QMujeres = {0.280047, 0.308068, 0.329176, 0.350765, 0.372819, 0.395331,
+                                      0.418305, 0.441756, 0.468981, 0.497884, 0.528568, 0.561143,
+                                      0.595725, 0.632439, 0.671416, 1.0};
+const std::vector<double> QHombres = {0.292911, 0.32489,  0.34757,  0.371835, 0.397793, 0.425563,
+                                      0.455272, 0.487055, 0.510801, 0.535704, 0.561821, 0.589211,
+                                      0.617937, 0.648064, 0.679659, 1.0};
+constexpr double LambdaA100 = 0.0015;
+
+// Survival to each year from age 100 + desde, with the qx improved to 2005 (only age 100 improves).
+std::vector<double> Supervivencia(const std::vector<double>& q, std::size_t desde) {
+    std::vector<double> p{1.0};
+    for (std::size_t i = desde; i < q.size(); ++i) {
+        const double qx = i == 0 ? q[i] * std::exp(-LambdaA100 * 5) : q[i];
+        p.push_back(p.back() * (1 - qx));
+    }
+    return p;
+}
+
+double Vencida(int t) { return std::pow(1.05, -t); }
+
+double VitaliciaPrepagable(const std::vector<double>& q, std::size_t desde) {
+    const auto p = Supervivencia(q, desde);
+    double a = 0;
+    for (std::size_t t = 0; t < p.size(); ++t) a += Vencida(static_cast<int>(t)) * p[t];
+    return a;
+}
+
+TEST_F(TarifasTest, FactorsAreAnnuitiesDueAtFivePercent) {
+    copiaTablas();
+    // Whole-life annuities of the survivors' (women's) and the disabled worker's (men's) tables.
+    EXPECT_NEAR(Tarifa1(100), VitaliciaPrepagable(QMujeres, 0), 1e-5);
+    EXPECT_NEAR(Tarifa1(104), VitaliciaPrepagable(QMujeres, 4), 1e-5);
+    EXPECT_NEAR(Tarifa2(100), VitaliciaPrepagable(QHombres, 0), 1e-5);
+    // Joint life of two women of 100.
+    const auto p = Supervivencia(QMujeres, 0);
+    double conjunta = 0;
+    for (std::size_t t = 0; t < p.size(); ++t) conjunta += Vencida(static_cast<int>(t)) * p[t] * p[t];
+    double a = 100, b = 100;
+    EXPECT_NEAR(Tarifa8(a, b), conjunta, 1e-5);
+    // Annuity-certain until the limit age: 23 yearly payments from age 0 when the limit is 23.
+    EdadMaximaDescendientes = 23;
+    EXPECT_NEAR(Tarifa9(0), (1 - std::pow(1.05, -23)) / (1 - 1 / 1.05), 1e-5);
+    EXPECT_NEAR(Tarifa9(22), 1.0, 1e-6);
+    EdadMaximaDescendientes = 21;
+    EXPECT_EQ(Tarifa9(21), 0);
+    EXPECT_EQ(Tarifa4(21), 0);
+}
+
+TEST_F(TarifasTest, TablesAgreeWithOneAnother) {
+    copiaTablas();
+    const float tolerancia = 3e-5f;
+    for (double x : {12.0, 30.0, 55.0, 70.0}) {
+        // Deferred one year = whole life less the first payment.
+        EXPECT_NEAR(Tarifa5(x, 1), Tarifa1(x) - 1, tolerancia) << x;
+    }
+    // Temporary to 21 = whole life less the part deferred to 21.
+    EXPECT_NEAR(Tarifa4(12), Tarifa1(12) - Tarifa5(12, 9), tolerancia);
+    // The disabled worker's table, with no select period of its own.
+    for (double x : {16.0, 40.0, 70.0})
+        for (double n : {0.0, 3.0, 6.0}) EXPECT_FLOAT_EQ(Tarifa3(x, n), Tarifa2(x + n)) << x << " " << n;
+    // Joint annuities lie below the single ones over the same time.
+    double a = 60, b = 30;
+    EXPECT_LT(Tarifa8(a, b), Tarifa1(60));
+    EdadMaximaDescendientes = 23;
+    double c = 10, d = 4;
+    EXPECT_LT(Tarifa7(c, d), Tarifa4(10));
+}
+
+}  // namespace
