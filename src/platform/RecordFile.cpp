@@ -84,9 +84,9 @@ off_t recordOffset(long k, std::size_t length) {
 RecordFile::RecordFile(const std::string& name, std::size_t recordLength)
     : path_(Files::resolve(name)), length_(recordLength) {
     if (length_ == 0) throw RuntimeError(ErrorCode::InvalidProcedureCall, "Llamada a procedimiento o argumento no válido");
-    // Created when missing; a read-only file still opens, for reading.
+    // Created when missing; a read-only file, or one on a read-only medium, still opens, for reading.
     Descriptor file(path_, O_RDWR | O_CREAT);
-    if (file.fd() < 0 && errno == EACCES) {
+    if (file.fd() < 0 && (errno == EACCES || errno == EROFS)) {
         Descriptor readOnly(path_, O_RDONLY);
         if (readOnly.fd() >= 0) return;
     }
