@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "frame/Arranque.h"
+#include "frame/Disposicion.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Regional.h"
@@ -14,7 +15,7 @@
 #include "shared/FocoCampos.h"
 #include "shared/General.h"
 #include "shared/VARIOS.h"
-#include "withholding/Disposicion.h"
+#include "withholding/OpcionesPersonales.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "withholding/PanelFamilia.h"
 
+#include "frame/Disposicion.h"
 #include "platform/Clock.h"
 #include "platform/MsgBox.h"
 #include "platform/Regional.h"
 #include "shared/General.h"
-#include "withholding/Disposicion.h"
 
 namespace {
 

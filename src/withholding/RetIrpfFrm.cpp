@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "frame/Arranque.h"
+#include "frame/Disposicion.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Regional.h"
@@ -12,7 +13,7 @@
 #include "shared/FocoCampos.h"
 #include "shared/General.h"
 #include "shared/VARIOS.h"
-#include "withholding/Disposicion.h"
+#include "withholding/OpcionesPersonales.h"
 #include "withholding/RetencionesConclusiones.h"
 
 namespace {

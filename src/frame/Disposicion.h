@@ -6,7 +6,7 @@
 #include "platform/Control.h"
 #include "platform/Form.h"
 
-// Layout helpers of the withholding and net-pay windows, in twips.
+// Layout helpers of the calculator windows, in twips.
 namespace Disposicion {
 
 using Opciones = plat::ControlArray<plat::OptionButton>;
@@ -37,10 +37,6 @@ struct ParSiNo {
 };
 void ParesSiNo(plat::ControlArray<plat::Label>& etiq, int primera, plat::Control& dentro, int top,
                std::initializer_list<ParSiNo> pares);
-// The option groups both windows ask the employee's data with, in their captioned frames, each option
-// `ancho` wide and `lineas` lines tall: the three disability grades and the family situations 1 to 3.
-void GradosDiscapacidad(Opciones& g, plat::Frame& marco, int ancho, std::initializer_list<int> lineas);
-void SituacionesFamiliares(Opciones& g, plat::Frame& marco, int ancho, std::initializer_list<int> lineas);
 // The "Añadir" and "Borrar" buttons of a family list, side by side at the left of a screen.
 void AnadirBorrar(plat::ControlArray<plat::CommandButton>& b, plat::Control& dentro, int top);
 // The window's title, in Arial 14 bold, and its logo.
