@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "benefits/ProteccionFamiliar.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "shared/RutinasImpresion.h"
+#include "test_Familiar.h"
+
+namespace {
+
+using Lineas = std::vector<std::string>;
+
+const char* const kHijoACargo = "El interesado/a desea solicitar una prestación por hijo a cargo.";
+const char* const kNacimiento = "El interesado/a puede solicitar una prestación por nacimiento de hijo(s).";
+
+class Reglas : public VentanaFamiliar {};
+
+TEST_F(Reglas, ChildAllowanceWorkedExamples) {
+    struct Caso {
+        const char* que;
+        const char* hijos;
+        const char* h1;
+        const char* h2;
+        const char* h3;
+        const char* ingresos;
+        Lineas lineas;
+    };
+    const Caso casos[] = {
+        {"two children below the limit", "2", "0", "0", "0", "5000",
+         {kHijoACargo, "El importe mensual es de: 24,25 € por hijo no minusválido, equivalentes",
+          "a  291,00 € por hijo al año.", "La asignación total es de 582,00 € anuales"}},
+        {"income equal to the limit is within it", "1", "0", "0", "0", "8793,03",
+         {kHijoACargo, "El importe mensual es de: 24,25 € por hijo no minusválido, equivalentes",
+          "a  291,00 € por hijo al año.", "La asignación total es de 291,00 € anuales"}},
+        {"one child, reduced allowance", "1", "0", "0", "0", "8900",
+         {kHijoACargo, "El importe mensual es de: 15,34 € por hijo no minusválido, equivalentes",
+          "a  184,03 € por hijo al año.", "La asignación total es de 184,03 € anuales"}},
+        {"one child, reduced below the lowest allowance", "1", "0", "0", "0", "9070",
+         {kHijoACargo,
+          "La prestación por los hijos no minusválidos es inferior al límite de 24,25 € por hijo y año.",
+          "No corresponde prestación por los hijos no minusválidos."}},
+        {"one adult child above 75%, no income test", "0", "1", "0", "0", "90000",
+         {kHijoACargo, "La asignación por cada hijo minusválido >75% es de 5141,52 € anuales.",
+          "La asignación total es de 5.141,52 € anuales"}},
+        // Three children counted together: the limit is 14990.94, so 15100 reduces 291 to 181.94.
+        {"three children together", "1", "0", "1", "1", "15100",
+         {kHijoACargo, "El importe mensual es de: 15,16 € por hijo no minusválido, equivalentes",
+          "a  181,94 € por hijo al año.", "La asignación por cada hijo minusválido >65% es de 3427,68 € anuales.",
+          "La asignación por cada hijo minusválido >33% es de 581,66 € anuales.",
+          "La asignación total es de 4.191,28 € anuales"}},
+        {"every kind of child", "3", "2", "1", "1", "1000",
+         {kHijoACargo, "El importe mensual es de: 24,25 € por hijo no minusválido, equivalentes",
+          "a  291,00 € por hijo al año.", "La asignación por cada hijo minusválido >75% es de 5141,52 € anuales.",
+          "La asignación por cada hijo minusválido >65% es de 3427,68 € anuales.",
+          "La asignación por cada hijo minusválido >33% es de 581,66 € anuales.",
+          "La asignación total es de 15.165,38 € anuales"}},
+        {"no child at all", "0", "0", "0", "0", "0", {kHijoACargo}},
+        // Emptied fields count as no children and no income.
+        {"empty fields", "", "", "", "", "", {kHijoACargo}},
+        {"empty income", "1", "", "", "", "",
+         {kHijoACargo, "El importe mensual es de: 24,25 € por hijo no minusválido, equivalentes",
+          "a  291,00 € por hijo al año.", "La asignación total es de 291,00 € anuales"}},
+    };
+    for (const Caso& c : casos) {
+        HijoACargo(c.hijos, c.h1, c.h2, c.h3, c.ingresos);
+        ProteccionFamiliar::Conclusiones(*v);
+        EXPECT_EQ(LineasConclusion(), c.lineas) << c.que;
+        EXPECT_TRUE(v->Resultado) << c.que << ": every child-allowance case ends with the right";
+    }
+}
+
+TEST_F(Reglas, BirthLumpSumWorkedExamples) {
+    const char* const kCumple = "Cumple la condición sobre rentas de la unidad familiar.";
+    const char* const kPagoUnico = "La prestación económica consistirá en un pago único de 450,76 € por hijo,";
+    const char* const kMultiple = "Al ser parto múltiple, tiene derecho a una prestación sin condiciones sobre rentas.";
+    const char* const kDiferencia =
+        "diferencia entre los ingresos anuales y el límite anual más el importe de la prestación por hijo";
+    struct Caso {
+        const char* que;
+        const char* parto;
+        const char* total;
+        const char* ingresos;
+        Lineas lineas;
+        bool resultado;
+    };
+    const Caso casos[] = {
+        {"third child, no income", "1", "3", "0",
+         {kNacimiento, kCumple, kPagoUnico, "a partir del tercer nacimiento, es decir 450,76 €."}, true},
+        {"twins as first children", "2", "2", "0",
+         {kNacimiento, "No tiene derecho a la prestación por tratarse del primer o segundo hijo.", kMultiple,
+          "Esta prestación económica consistirá en un pago único de 2.052,00 €"},
+         true},
+        {"triplets after two children: only the multiple birth", "3", "5", "90000",
+         {kMultiple, "Esta prestación económica consistirá en un pago único de 4.104,00 €"}, true},
+        {"third child, income a little above the limit", "1", "3", "15200",
+         {kNacimiento, "Aunque superando los ingresos el límite anual de 14.990,94 € tiene derecho a ",
+          "una prestación de 242 € totales (241,70 €/Hijo)", kDiferencia},
+         true},
+        {"third child, income above the limit and the lump sum", "1", "3", "15500",
+         {kNacimiento, "No tiene derecho a la prestación por ser las rentas de la unidad",
+          "familiar superiores al máximo anual de 14.990,94 €."},
+         false},
+        {"income equal to the limit is within it", "1", "3", "14990,94",
+         {kNacimiento, kCumple, kPagoUnico, "a partir del tercer nacimiento, es decir 450,76 €."}, true},
+        {"twins as third and fourth children", "2", "4", "16000",
+         {kNacimiento, kCumple, kPagoUnico, "a partir del tercer nacimiento, es decir 901,52 €.", kMultiple,
+          "Esta prestación económica consistirá en un pago único de 2.052,00 €"},
+         true},
+        {"twins, reduced lump sum shared per child", "2", "4", "17720,57",
+         {kNacimiento, "Aunque superando los ingresos el límite anual de 17.419,05 € tiene derecho a ",
+          "una prestación de 600 € totales (300,00 €/Hijo)", kDiferencia, kMultiple,
+          "Esta prestación económica consistirá en un pago único de 2.052,00 €"},
+         true},
+        {"quadruplets as first children", "4", "4", "0",
+         {kNacimiento, kCumple, kPagoUnico, "a partir del tercer nacimiento, es decir 901,52 €.", kMultiple,
+          "Esta prestación económica consistirá en un pago único de 6.156,00 €"},
+         true},
+        // No floor on the limit below three children: with no child counted it is 8793.03 - 1318.9545.
+        {"no child counted", "1", "0", "8000",
+         {kNacimiento, "No tiene derecho a la prestación por ser las rentas de la unidad",
+          "familiar superiores al máximo anual de 7.474,08 €."},
+         false},
+        {"first child", "1", "1", "0",
+         {kNacimiento, "No tiene derecho a la prestación por tratarse del primer o segundo hijo."}, false},
+    };
+    for (const Caso& c : casos) {
+        Nacimiento(c.parto, c.total, c.ingresos);
+        ProteccionFamiliar::Conclusiones(*v);
+        EXPECT_EQ(LineasConclusion(), c.lineas) << c.que;
+        EXPECT_EQ(v->Resultado, c.resultado) << c.que;
+    }
+}
+
+TEST_F(Reglas, ConclusionsTextParagraphByParagraph) {
+    Nacimiento("2", "2", "0");
+    v->Resultado = true;
+    v->AddConc("de antes");
+    ProteccionFamiliar::Conclusiones(*v);
+    EXPECT_EQ(v->Conclusion().text(),
+              "El interesado/a puede solicitar una prestación por nacimiento de hijo(s).\r\n"
+              "No tiene derecho a la prestación por tratarse del primer o segundo hijo.\r\n"
+              "Al ser parto múltiple, tiene derecho a una prestación sin condiciones sobre rentas.\r\n"
+              "Esta prestación económica consistirá en un pago único de 2.052,00 €\r\n");
+    // With no benefit chosen nothing is concluded.
+    v->Ayuda.setListIndex(-1);
+    ProteccionFamiliar::Conclusiones(*v);
+    EXPECT_EQ(v->Conclusion().text(), "");
+    EXPECT_FALSE(v->Resultado);
+}
+
+TEST_F(Reglas, ConclusionsScreenNamesTheBenefitAndShowsItsPicture) {
+    struct Caso {
+        int ayuda;
+        const char* titulo;
+        bool ok;
+    };
+    Nacimiento("1", "1", "0");
+    HijoACargo("1", "0", "0", "0", "0");
+    const Caso casos[] = {{1, "CONCLUSIONES SOBRE PRESTACION POR NACIMIENTO DE HIJO(S)", false},
+                          {0, "CONCLUSIONES SOBRE PRESTACION POR HIJO A CARGO", true}};
+    for (const Caso& c : casos) {
+        v->Ayuda.setListIndex(c.ayuda);
+        Calcula();
+        EXPECT_EQ(v->Subtitulo().caption(), c.titulo);
+        EXPECT_EQ(v->Ok().visible(), c.ok);
+        EXPECT_EQ(v->Mal().visible(), !c.ok);
+        v->Navegacion("Anterior").userClick();
+        EXPECT_EQ(v->Subtitulo().caption(), "Datos del solicitante");
+        EXPECT_EQ(v->activeControl(), &v->Nombre);
+    }
+    // Going back and forward again recalculates.
+    v->Hijos.setText("0");
+    Calcula();
+    EXPECT_EQ(v->Conclusion().text(), std::string(kHijoACargo) + "\r\n");
+}
+
+// The report's paragraphs: the texts printed on one line joined, in printing order.
+std::vector<std::string> Parrafos(const plat::headless::PrintedDocument& d) {
+    std::map<double, std::string> porLinea;
+    for (const auto& op : d.pages[0])
+        if (op.kind == plat::headless::PrintOp::Text) porLinea[op.y1] += op.text;
+    std::vector<std::string> r;
+    for (const auto& [y, texto] : porLinea) r.push_back(texto);
+    return r;
+}
+
+TEST_F(Reglas, ReportPrintsTheChosenBenefitsDataThenTheConclusions) {
+    struct Caso {
+        const char* que;
+        int ayuda;
+        Lineas datos;
+        std::size_t conclusiones;
+    };
+    v->Nombre.setText("Ana Pérez");
+    HijoACargo("2", "1", "0", "0", "12345,5");
+    Nacimiento("2", "4", "7000");
+    const Caso casos[] = {
+        {"child allowance", 0,
+         {"Número de hijos: 2", "Número de hijos MAYORES de 18 años con grado de minsuvalía superior a 75%: 1",
+          "Número de hijos MAYORES de 18 años con grado de minsuvalía superior a 65%: 0",
+          "Número de hijos MENORES de 18 años con grado de minsuvalía superior a 33%: 0",
+          "Ingresos totales anuales: 12.346"},
+         5},
+        {"birth", 1,
+         {"Número de nacimientos habidos: 2", "Nº total de hijos: 4", "Ingresos totales anuales: 7.000"}, 6},
+    };
+    for (const Caso& c : casos) {
+        RutinasImpresion::Estado() = {};
+        ui->documents.clear();
+        ui->boxes.clear();
+        v->Ayuda.setListIndex(c.ayuda);
+        Calcula();
+        v->BotonPrint()->userClick();
+        ASSERT_EQ(ui->documents.size(), 1u) << c.que;
+        const auto& doc = ui->documents[0];
+        EXPECT_TRUE(doc.ended);
+        ASSERT_EQ(doc.pages.size(), 1u);
+        Lineas esperadas = {"PROTECCION FAMILIAR", "Nombre:Ana Pérez"};
+        esperadas.insert(esperadas.end(), c.datos.begin(), c.datos.end());
+        esperadas.push_back("CONCLUSIONES");
+        const Lineas conclusiones = LineasConclusion();
+        ASSERT_EQ(conclusiones.size(), c.conclusiones) << c.que;
+        esperadas.insert(esperadas.end(), conclusiones.begin(), conclusiones.end());
+        EXPECT_EQ(Parrafos(doc), esperadas) << c.que;
+        bool nombreEnNegrita = false, tituloSubrayado = false;
+        for (const auto& op : doc.pages[0]) {
+            if (op.text == "Ana Pérez") nombreEnNegrita = op.font.bold && op.font.name == "Arial" && op.font.size == 12;
+            if (op.text == "CONCLUSIONES") tituloSubrayado = op.font.bold && op.font.underline;
+        }
+        EXPECT_TRUE(nombreEnNegrita);
+        EXPECT_TRUE(tituloSubrayado);
+        ASSERT_FALSE(ui->boxes.empty());
+        EXPECT_EQ(ui->boxes.back().text, "Impresión terminada");
+    }
+}
+
+}  // namespace
