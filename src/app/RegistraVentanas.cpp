@@ -1,5 +1,6 @@
 #include "RegistraVentanas.h"
 
+#include "benefits/FamiliarFrm.h"
 #include "frame/ConfigFrm.h"
 #include "frame/FondoFrm.h"
 #include "frame/PresentaFrm.h"
@@ -22,4 +23,5 @@ void RegistraVentanas() {
     Registra<FondoFrm>("FondoFrm");
     Registra<RetIrpfFrm>("RetIrpfFrm");
     Registra<LiquidosFrm>("LiquidosFrm");
+    Registra<FamiliarFrm>("FamiliarFrm");
 }
