@@ -1,0 +1,244 @@
+#include "benefits/MaterFrm.h"
+
+#include <cmath>
+#include <string>
+
+#include "benefits/Maternidad.h"
+#include "frame/Arranque.h"
+#include "frame/Disposicion.h"
+#include "platform/Clock.h"
+#include "platform/Regional.h"
+#include "platform/RuntimeError.h"
+#include "shared/FocoCampos.h"
+#include "shared/General.h"
+#include "shared/VARIOS.h"
+
+namespace {
+
+using namespace Disposicion;
+
+const char* const kIncorrecto = "Algún dato no es correcto. Revise el supuesto";
+const char* const kRegimenes[] = {"R.General (contrato ordinario)", "R.General (contrato tiempo parcial)",
+                                  "R.E. de Autónomos", "R.E. Agrario", "R.E. de Empleados de Hogar"};
+const char* const kTiposCotizacion[] = {"Diaria", "Mensual"};
+
+constexpr double kMaximoImporte = 999999;
+constexpr double kMaximoHoras = 999999;
+constexpr double kMaximoPorcentaje = 100;
+
+// Screen 0: labels from the left edge, fields in one column.
+constexpr int kRotulo = 120;
+constexpr int kAnchoRotulo = 4400;
+constexpr int kColumna = 4600;
+constexpr int kAnchoFecha = 1300;
+constexpr int kAnchoImporte = 1500;
+
+EsqueletoCalculo Esqueleto() {
+    EsqueletoCalculo p;
+    p.flechas = {{"Siguiente", 0, true, 1, true}, {"Anterior", 1, false, 0}};
+    p.fichero = {"Mater.nom", "Mater.nom", RegistroMaternidad::Longitud, 1};
+    return p;
+}
+
+// The collector's conversions: a text that is no number is a type mismatch.
+double Numero(const std::string& texto) {
+    const auto n = plat::Regional::parseNumber(texto);
+    if (!n) throw plat::RuntimeError(plat::ErrorCode::TypeMismatch, "No coinciden los tipos");
+    return *n;
+}
+std::int32_t Entero(const std::string& texto) { return plat::Regional::toLong(Numero(texto)); }
+
+// A date the calendar can hold: a damaged record may carry any 8 bytes.
+bool EsFecha(const plat::Date& d) {
+    try {
+        d.year();
+        return true;
+    } catch (const plat::RuntimeError&) {
+        return false;
+    }
+}
+
+// The stored values that no control could show: the record is refused before any control changes.
+void CompruebaRegistro(const RegistroMaternidad& r, const MaterFrm& frm) {
+    const bool valido = r.Situacion >= -1 && r.Situacion < frm.Situacion.listCount() && r.DM >= -1 &&
+                        r.DM < frm.DM.listCount() && EsFecha(r.fAlta) && EsFecha(r.f1) && EsFecha(r.f2) &&
+                        EsFecha(r.ftp) && std::isfinite(r.Bccant) && std::isfinite(r.B12);
+    if (!valido) throw plat::RuntimeError(plat::ErrorCode::TypeMismatch, "El registro está dañado.");
+}
+
+}  // namespace
+
+MaterFrm::MaterFrm() : VentanaCalculo("MaterFrm", Esqueleto()) {
+    setCaption("Prestación por maternidad");
+    RegistraSupuesto(DatosSupuesto);
+    Construye();
+    Conecta();
+}
+
+void MaterFrm::Construye() {
+    plat::PictureBox& contenedor = Contenedor();
+    plat::PictureBox& p0 = Pantallas()[0];
+    const auto rotulo = [this](int i, plat::Control& dentro, const char* texto, int top, int lineas = 1) {
+        plat::Label& l = Rotulo(Etiq, i, dentro, texto, kRotulo, top, kAnchoRotulo);
+        l.wordWrap = lineas > 1;
+        l.setHeight(AltoCampo + (lineas - 1) * AltoLinea);
+    };
+
+    Disposicion::Titulo(Titulo, contenedor, 1300, 60, 8100, "PRESTACION POR MATERNIDAD");
+    Logo(LogoVelbor.add(0), contenedor);
+
+    Coloca(LblNombre, p0, kRotulo, 150, 1500);
+    LblNombre.setCaption("Nombre completo:");
+    Coloca(Nombre, p0, 1700, 120, 6200);
+    Nombre.setMaxLength(80);
+    rotulo(0, p0, "Régimen de la Seguridad Social:", 540);
+    Coloca(Situacion, p0, kColumna, 540, 3400);
+    rotulo(1, p0, "Fecha de alta en la Seguridad Social:", 960);
+    Coloca(fAlta, p0, kColumna, 960, kAnchoFecha);
+    rotulo(2, p0, "Fecha de inicio y final del descanso:", 1380);
+    Coloca(f1, p0, kColumna, 1380, kAnchoFecha);
+    Rotulo(Etiq, 7, p0, "al", kColumna + kAnchoFecha + 120, 1380, 300);
+    Coloca(f2, p0, kColumna + kAnchoFecha + 480, 1380, kAnchoFecha);
+    rotulo(3, p0, "Base de cotización por Contingencias Comunes, en el mes anterior al inicio del descanso:", 1800, 2);
+    Campo(Bccant, p0, kColumna, 1880, kAnchoImporte, "##,###,##0.00", 10);
+    rotulo(4, p0, "Tipo de cotización :", 2400);
+    Coloca(DM, p0, kColumna, 2400, kAnchoImporte);
+
+    Coloca(tp, p0, 0, 2790, 8000, 780);
+    tp.setTabStop(false);
+    rotulo(5, tp, "Suma de las bases de cotización durante el último año:", 30);
+    Campo(B12, tp, kColumna, 30, kAnchoImporte, "##,###,##0.00", 10);
+    rotulo(6, tp, "Horas anuales pactadas en contrato:", 420);
+    Campo(D12, tp, kColumna, 420, 800, "##0", 6);
+
+    Coloca(jtpcnd, p0, kRotulo, 3640, 2500);
+    jtpcnd.setCaption("Reducción de jornada");
+    Coloca(jtp, p0, 0, 4000, 8000, 780);
+    jtp.setTabStop(false);
+    rotulo(8, jtp, "Fecha inicio jornada tiempo parcial:", 30);
+    Coloca(ftp, jtp, kColumna, 30, kAnchoFecha);
+    rotulo(9, jtp, "% de jornada realizada:", 420);
+    Campo(ptp, jtp, kColumna, 420, 600, "##0", 3);
+
+    OrdenTabulacion(contenedor, Pantallas(), {Nombre, Situacion, fAlta, f1, f2, Bccant, DM, jtpcnd, B12, D12, ftp, ptp});
+}
+
+void MaterFrm::Conecta() {
+    General::FocoCampos(hayError).seleccionaYLimpia({Bccant, B12, D12, ptp}).selecciona({Nombre});
+
+    for (plat::MaskEdBox* importe : {&Bccant, &B12}) {
+        importe->on.keyPress = [importe](int& k) { General::FiltraTeclaDecimal(k, importe->text()); };
+        importe->on.lostFocus = [this, importe] { VARIOS::ValidaNumero(*importe, 0, kMaximoImporte, hayError); };
+    }
+    for (plat::MaskEdBox* cuenta : {&D12, &ptp}) cuenta->on.keyPress = [](int& k) { k = General::SoloDigitos(k); };
+    D12.on.lostFocus = [this] { VARIOS::ValidaNumero(D12, 0, kMaximoHoras, hayError); };
+    ptp.on.lostFocus = [this] { VARIOS::ValidaNumero(ptp, 0, kMaximoPorcentaje, hayError); };
+
+    Situacion.on.click = [this] { Maternidad::AjustaCampos(*this); };
+    jtpcnd.on.click = [this] { jtp.setVisible(jtpcnd.value() == 1); };
+}
+
+void MaterFrm::Inicia() {
+    Iniciando = true;
+    ColocaVentana();
+    LogoVelbor[0].setPicture((Arranque::CarpetaPrograma / "logo.bmp").string());
+    TitulosPantalla[0] = "Datos del solicitante";
+    TitulosPantalla[1] = "CONCLUSIONES SOBRE INDEMNIZACION POR MATERNIDAD";
+    for (const char* r : kRegimenes) Situacion.addItem(r);
+    for (const char* t : kTiposCotizacion) DM.addItem(t);
+    LimpiaDatos();
+    Pantallas()[0].zOrder(0);
+    Iniciando = false;
+    setMousePointer(plat::vbDefault);
+}
+
+void MaterFrm::LimpiaDatos() {
+    const plat::Date hoy = plat::Clock::today();
+    Nombre.setText("");
+    for (plat::DTPicker* fecha : {&fAlta, &f1, &f2, &ftp}) fecha->setValue(hoy);
+    Bccant.setText("0");
+    B12.setText("0");
+    D12.setText("913");
+    ptp.setText("60");
+    DM.setListIndex(Maternidad::CotizacionDiaria);
+    Situacion.setListIndex(Maternidad::RegimenGeneral);
+    jtpcnd.setValue(0);
+    jtp.setVisible(false);
+}
+
+void MaterFrm::PreparaPantallaDatos() { Nombre.setFocus(); }
+
+bool MaterFrm::FechaIncorrecta(plat::DTPicker& campo, const char* mensaje) {
+    General::MuestraError(mensaje);
+    campo.setFocus();
+    return false;
+}
+
+bool MaterFrm::ValidaPantalla() {
+    // The pickers always hold a date. A rest that ends before it starts would be paid as a negative amount.
+    if (f2.value() < f1.value()) return FechaIncorrecta(f2, "La fecha de final del descanso no es correcta");
+    // So would a reduced day that starts outside the rest.
+    if (jtpcnd.value() == 1 && (ftp.value() < f1.value() || f2.value() < ftp.value()))
+        return FechaIncorrecta(ftp, "La fecha de inicio de la jornada a tiempo parcial no es correcta");
+    // Conclusions of a half-collected record would be wrong: stay on the data screen.
+    return DatosRecogeRegistro();
+}
+
+void MaterFrm::CalculaConclusiones() {
+    try {
+        Maternidad::Conclusiones(*this, DatosSupuesto);
+    } catch (const plat::RuntimeError&) {
+        // An amount past every range (typed without leaving its field) overflows the rounding.
+        Resultado = false;
+        General::MuestraError(kIncorrecto);
+    }
+}
+
+void MaterFrm::ImprimeInforme() { Maternidad::ImprimeInforme(*this); }
+
+void MaterFrm::DatosLeeRegistro(std::int16_t& n) {
+    if (n < 1) return;
+    RegistroMaternidad leido;
+    plat::RecordFile(Parametros().fichero.carga, RegistroMaternidad::Longitud).get(n, leido);
+    CompruebaRegistro(leido, *this);
+    DatosSupuesto = leido;
+    const RegistroMaternidad& r = DatosSupuesto;
+    NombreSupuesto = General::SinBlancos(r.NombreSupuesto.str());
+    Nombre.setText(General::SinBlancos(r.Nombre.str()));
+    Situacion.setListIndex(r.Situacion);
+    fAlta.setValue(r.fAlta);
+    f1.setValue(r.f1);
+    f2.setValue(r.f2);
+    Bccant.setText(plat::Regional::format(r.Bccant, "#0.00"));
+    DM.setListIndex(r.DM);
+    B12.setText(plat::Regional::format(r.B12, "#0.00"));
+    D12.setText(std::to_string(r.D12));
+    jtpcnd.setValue(r.jtpcnd == 1 ? 1 : 0);
+    ptp.setText(std::to_string(r.ptp));
+    ftp.setValue(r.ftp);
+    jtp.setVisible(jtpcnd.value() == 1);
+    MuestraPantalla(0);
+}
+
+bool MaterFrm::DatosRecogeRegistro() {
+    RegistroMaternidad& r = DatosSupuesto;
+    NombreSupuesto = General::SinBlancos(r.NombreSupuesto.str());
+    try {
+        r.Nombre = General::SinBlancos(Nombre.text());
+        r.Situacion = Situacion.listIndex();
+        r.fAlta = fAlta.value();
+        r.f1 = f1.value();
+        r.f2 = f2.value();
+        r.Bccant = Numero(Bccant.text());
+        r.DM = DM.listIndex();
+        r.B12 = Numero(B12.text());
+        r.D12 = Entero(D12.text());
+        r.jtpcnd = jtpcnd.value() == 1 ? 1 : 0;
+        r.ftp = ftp.value();
+        r.ptp = Entero(ptp.text());
+    } catch (const plat::RuntimeError&) {
+        General::MuestraError(kIncorrecto);
+        return false;
+    }
+    return true;
+}
