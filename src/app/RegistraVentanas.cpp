@@ -1,6 +1,7 @@
 #include "RegistraVentanas.h"
 
 #include "benefits/FamiliarFrm.h"
+#include "benefits/NoConFrm.h"
 #include "frame/ConfigFrm.h"
 #include "frame/FondoFrm.h"
 #include "frame/PresentaFrm.h"
@@ -24,4 +25,5 @@ void RegistraVentanas() {
     Registra<RetIrpfFrm>("RetIrpfFrm");
     Registra<LiquidosFrm>("LiquidosFrm");
     Registra<FamiliarFrm>("FamiliarFrm");
+    Registra<NoConFrm>("NoConFrm");
 }
