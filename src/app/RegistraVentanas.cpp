@@ -1,6 +1,7 @@
 #include "RegistraVentanas.h"
 
 #include "benefits/FamiliarFrm.h"
+#include "benefits/MaterFrm.h"
 #include "benefits/NoConFrm.h"
 #include "frame/ConfigFrm.h"
 #include "frame/FondoFrm.h"
@@ -26,4 +27,5 @@ void RegistraVentanas() {
     Registra<LiquidosFrm>("LiquidosFrm");
     Registra<FamiliarFrm>("FamiliarFrm");
     Registra<NoConFrm>("NoConFrm");
+    Registra<MaterFrm>("MaterFrm");
 }
