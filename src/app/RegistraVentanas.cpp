@@ -8,6 +8,7 @@
 #include "frame/PresentaFrm.h"
 #include "frame/Programa.h"
 #include "frame/Ventana.h"
+#include "disability/InvaFrm.h"
 #include "withholding/LiquidosFrm.h"
 #include "withholding/RetIrpfFrm.h"
 
@@ -28,4 +29,5 @@ void RegistraVentanas() {
     Registra<FamiliarFrm>("FamiliarFrm");
     Registra<NoConFrm>("NoConFrm");
     Registra<MaterFrm>("MaterFrm");
+    Registra<InvaFrm>("InvaFrm");
 }

@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "frame/CargaSupuesto.h"
+#include "frame/GrabaSupuesto.h"
+#include "platform/MsgBox.h"
+#include "platform/RecordFile.h"
+#include "shared/RutinasImpresion.h"
+#include "test_InvaVentana.h"
+
+namespace {
+
+class Inva : public VentanaInvalidez {
+protected:
+    void Graba(const std::string& nombre) {
+        ui->modalActions.push_back([nombre](plat::Form& f) {
+            auto& d = dynamic_cast<GrabaSupuesto&>(f);
+            d.Nombre.setText(nombre);
+            d.BotonGrabar.userClick();
+        });
+        v->BotonGraba()->userClick();
+    }
+    void Carga(const std::string& nombre) {
+        ui->modalActions.push_back([nombre](plat::Form& f) {
+            auto& d = dynamic_cast<CargaSupuesto&>(f);
+            d.ListaSupuestos.userChoose(d.ListaSupuestos.findEntry(nombre));
+            d.BotonCargar.userClick();
+        });
+        v->BotonCarga()->userClick();
+    }
+    RegistroInvalidez Registro(long k) {
+        RegistroInvalidez r;
+        plat::RecordFile("invalid.nom", RegistroInvalidez::Longitud).get(k, r);
+        return r;
+    }
+};
+
+TEST(RegistroInvalidez, LayoutIs1411BytesWithTheFieldsAtTheirOffsets) {
+    RegistroInvalidez r;
+    r.FechaNac = plat::Date(1.0);
+    r.Grado = 3;
+    r.UltimaBase = 2.0;
+    r.PerDesde[1] = "x";
+    r.PerEmpresa[0] = "E";
+    r.BasesDesglosadas = 7;
+    r.Bases[0] = 3.0;
+    r.Bases[119] = 4.0;
+    r.SumaBases = 5.0;
+    r.HorasTP = 0x01020304;
+    r.HorasTP10 = 9;
+    r.Marca = "MM";
+    const auto b = plat::packRecord(r);
+    ASSERT_EQ(b.size(), RegistroInvalidez::Longitud);
+    const auto doble = [&](std::size_t o) {
+        double d;
+        std::memcpy(&d, &b[o], 8);
+        return d;
+    };
+    EXPECT_EQ(doble(161), 1.0);
+    EXPECT_EQ(b[177], 3);
+    EXPECT_EQ(doble(181), 2.0);
+    EXPECT_EQ(b[202], 'x');
+    EXPECT_EQ(b[312], 'E');
+    EXPECT_EQ(b[432], 7);
+    EXPECT_EQ(doble(433), 3.0);
+    EXPECT_EQ(doble(433 + 8 * 119), 4.0);
+    EXPECT_EQ(doble(1393), 5.0);
+    EXPECT_EQ(b[1401], 4);
+    EXPECT_EQ(b[1404], 1);
+    EXPECT_EQ(b[1405], 9);
+    EXPECT_EQ(b[1409], 'M');
+}
+
+TEST_F(Inva, NewWindowShowsTheDefaultCase) {
+    EXPECT_EQ(v->Subtitulo().caption(), "Datos del solicitante");
+    EXPECT_EQ(v->InvaFechaNac.valueText(), "01-01-1900");
+    EXPECT_EQ(v->InvaFechaInv.valueText(), "15-06-2005");
+    EXPECT_EQ(v->InvaInvalidez.valueText(), "Incapacidad Permanente parcial para la profesión habitual");
+    EXPECT_EQ(v->InvaCausa.valueText(), "Accidente de trabajo o enfermedad profesional");
+    EXPECT_EQ(v->InvaRegimen.valueText(), "R.General de la Seguridad Social");
+    EXPECT_EQ(v->InvaAltaSS.value(), 1);
+    EXPECT_TRUE(v->InvaRecargo.visible());
+    EXPECT_TRUE(v->InvaUltimaBase.visible());
+    EXPECT_EQ(v->InvaLblUltimaBase.caption(), "Última base reguladora DIARIA para I.T.:");
+    EXPECT_FALSE(v->InvaPersona.visible());
+    EXPECT_FALSE(v->InvaConyuge.visible());
+    EXPECT_FALSE(v->InvaFrmPer.visible());
+    EXPECT_FALSE(v->HorasTP.visible());
+    EXPECT_EQ(v->HorasTP.text(), "");
+    EXPECT_EQ(v->InvaBase[96].text(), "0");
+    EXPECT_EQ(v->InvaPerDesde[5].left(), v->InvaPerDesde[0].left() + 4000);
+    EXPECT_EQ(v->InvaPerDesde[3].top(), v->InvaPerDesde[0].top());
+    EXPECT_EQ(v->InvaBase[13].left(), v->InvaLblBase[13].left() + 900);
+}
+
+TEST_F(Inva, FieldsFollowDegreeCauseAndAlta) {
+    struct Fila {
+        int causa, grado;
+        bool alta, periodos, ultimaBase;
+        const char* rotulo;
+    };
+    const char* const suma = "Suma de las bases de 24 meses SEGUIDOS dentro de los últimos 7 años:";
+    const Fila filas[] = {
+        {0, 2, false, false, true, "Último Salario Anual:"},
+        {1, 0, false, false, true, "Última base reguladora DIARIA para I.T.:"},
+        {1, 1, false, true, true, suma},
+        {1, 1, true, false, true, suma},
+        {1, 3, false, true, false, nullptr},
+        {1, 2, true, false, true, suma},
+        {2, 0, true, true, true, "Última base reguladora DIARIA para I.T.:"},
+        {2, 3, true, true, false, nullptr},
+    };
+    for (const auto& f : filas) {
+        v->InvaCausa.setListIndex(f.causa);
+        v->InvaInvalidez.setListIndex(f.grado);
+        v->InvaAltaSS.setValue(f.alta ? 1 : 0);
+        EXPECT_EQ(v->InvaFrmPer.visible(), f.periodos) << f.causa << f.grado << f.alta;
+        EXPECT_EQ(v->HorasTP10.visible(), f.periodos);
+        EXPECT_EQ(v->InvaUltimaBase.visible(), f.ultimaBase);
+        EXPECT_EQ(v->InvaRecargo.visible(), f.causa == 0);
+        EXPECT_EQ(v->InvaPersona.visible(), f.grado == 3);
+        EXPECT_EQ(v->InvaConyuge.visible(), f.grado != 0);
+        if (f.rotulo) {
+            EXPECT_EQ(v->InvaLblUltimaBase.caption(), f.rotulo);
+            EXPECT_EQ(v->InvaUltimaBase.left(), v->InvaLblUltimaBase.left() + v->InvaLblUltimaBase.width() + 50);
+        }
+    }
+}
+
+TEST_F(Inva, PeriodRowChecks) {
+    v->InvaInvalidez.setListIndex(1);
+    v->InvaCausa.setListIndex(2);
+    v->InvaPerDesde[0].setFocus();
+    v->InvaPerDesde[0].setText("1-3-2000");
+    v->InvaPerEmpresa[0].setFocus();
+    EXPECT_EQ(v->InvaPerDesde[0].text(), "01-03-2000");
+    EXPECT_EQ(v->InvaPerHasta[0].text(), "01-03-2000");
+    v->InvaPerHasta[0].setFocus();
+    v->InvaPerHasta[0].setText("01-01-1999");
+    v->InvaPerEmpresa[0].setFocus();
+    EXPECT_EQ(mensajes().back(), "La fecha de finalización del periodo no puede ser anterior a la inicial.");
+    EXPECT_EQ(v->InvaPerHasta[0].text(), "01-03-2000");
+    EXPECT_TRUE(v->InvaPerHasta[0].hasFocus());
+    v->InvaPerHasta[0].setText("");
+    v->InvaPerEmpresa[0].setFocus();
+    EXPECT_EQ(mensajes().back(), "La fecha no puede quedar en blanco.");
+    EXPECT_EQ(v->InvaPerHasta[0].text(), "15/06/2005");
+    v->InvaPerEmpresa[0].setText("ACME");
+    v->InvaPerDesde[0].setFocus();
+    v->InvaPerDesde[0].setText("");
+    v->InvaNombre.setFocus();
+    EXPECT_EQ(v->InvaPerHasta[0].text(), "");
+    EXPECT_EQ(v->InvaPerEmpresa[0].text(), "");
+}
+
+TEST_F(Inva, KeyFiltersAndRanges) {
+    v->HorasTP.setVisible(true);
+    v->HorasTP.setFocus();
+    for (int k : {'1', 'a', ',', '2'}) v->HorasTP.userKey(k);
+    EXPECT_EQ(v->HorasTP.text(), "12");
+    v->InvaUltimaBase.setFocus();
+    v->InvaUltimaBase.setText("");
+    for (int k : {'-', '1', '.', '5', ',', '-'}) v->InvaUltimaBase.userKey(k);
+    EXPECT_EQ(v->InvaUltimaBase.text(), "-1,5");
+    v->InvaUltimaBase.setText("100000100");
+    v->InvaNombre.setFocus();
+    EXPECT_EQ(mensajes().back(), "El número no es correcto. Debe introducir un número entre 0 y 99999999");
+}
+
+TEST_F(Inva, NavigationThroughTheBasesScreens) {
+    // Common illness in alta, born 01-01-1980, disability 01-07-2004: 51 months.
+    v->InvaInvalidez.setListIndex(1);
+    v->InvaCausa.setListIndex(2);
+    v->InvaFechaNac.setValue(D(1, 1, 1980));
+    v->InvaFechaInv.setValue(D(1, 7, 2004));
+    v->Navegacion("InvaSig0").userClick();
+    EXPECT_EQ(v->MesesBases, 51);
+    EXPECT_EQ(v->Subtitulo().caption(), "Bases de cotización de los últimos 51 meses (1)");
+    EXPECT_EQ(v->InvaLblSumaBases.caption(), "Suma ponderada de las bases de cotización de los últimos 51 meses");
+    EXPECT_EQ(v->InvaLblBase[1].caption(), "jun/2004");
+    EXPECT_TRUE(v->InvaBase[51].visible());
+    EXPECT_FALSE(v->InvaBase[52].visible());
+    v->Navegacion("InvaSig1").userClick();
+    EXPECT_EQ(v->Subtitulo().caption(), "Bases de cotización de los últimos 51 meses (2)");
+    v->Navegacion("InvaSig2").userClick();
+    v->Navegacion("InvaAnt3").userClick();
+    EXPECT_EQ(v->UltimaPantallaDatos, 2);
+    EXPECT_EQ(v->Subtitulo().caption(), "Bases de cotización de los últimos 51 meses (2)");
+    // Born 1965 and 1955, disability 01-01-2005: 60 and 91 months; without alta 96.
+    const std::pair<int, int> casos[] = {{1965, 60}, {1955, 91}};
+    v->InvaFechaInv.setValue(D(1, 1, 2005));
+    for (auto [anio, meses] : casos) {
+        v->InvaFechaNac.setValue(D(1, 1, anio));
+        EXPECT_EQ(v->InvaMinimoBases(), meses);
+    }
+    v->InvaAltaSS.setValue(0);
+    EXPECT_EQ(v->InvaMinimoBases(), 96);
+    // Born after the disability date: no months rather than a negative count.
+    v->InvaAltaSS.setValue(1);
+    v->InvaFechaNac.setValue(D(1, 1, 1995));
+    EXPECT_EQ(v->InvaMinimoBases(), 0);
+}
+
+TEST_F(Inva, ReferenceDateAndCopyingOfBases) {
+    v->InvaInvalidez.setListIndex(1);
+    v->InvaCausa.setListIndex(2);
+    v->InvaFechaInv.setValue(D(15, 6, 2004));
+    v->InvaPerDesde[0].setText("01-01-2000");
+    v->InvaPerHasta[0].setText("31-03-2004");
+    v->Navegacion("InvaSig0").userClick();
+    EXPECT_EQ(v->FechaBases, D(31, 3, 2004));
+    v->InvaPerHasta[0].setText("31-01-2004");
+    v->Navegacion("InvaAnt1").userClick();
+    v->Navegacion("InvaSig0").userClick();
+    EXPECT_EQ(v->FechaBases, D(15, 6, 2004));
+    // Box 3 is March 2004: its text goes to February and January, not to December 2003.
+    v->InvaBase[3].setFocus();
+    v->InvaBase[3].setText("1000,00");
+    v->InvaBase[4].setFocus();
+    EXPECT_EQ(v->InvaBase[4].text(), "1000,00");
+    EXPECT_EQ(v->InvaBase[5].text(), "1000,00");
+    EXPECT_EQ(v->InvaBase[6].text(), "0");
+}
+
+TEST_F(Inva, RoundTripThroughTheScenarioFile) {
+    Caso(2, 2, 3, D(5, 4, 1958), D(1, 2, 2005), false);
+    v->InvaNombre.setText(std::string(50, 'n'));
+    v->InvaConyuge.setValue(1);
+    v->InvaPersona.setValue(1);
+    v->InvaUltimaBase.setText("1234,56");
+    v->InvaSumaBases.setText("99999");
+    v->InvaBasesDesglosadas.setValue(0);
+    v->HorasTP.setText("400");
+    v->HorasTP10.setText("7");
+    Periodo(0, D(1, 3, 2000), D(31, 12, 2004));
+    v->InvaPerEmpresa[0].setText("Una empresa de nombre muy largo");
+    v->InvaPerDesde[2].setText("");
+    v->InvaBase[7].setText("1234,56");
+    Graba("Caso uno");
+    auto r = Registro(1);
+    EXPECT_EQ(r.PerEmpresa[0].str(), "Una empresa de nombr");
+    EXPECT_EQ(r.Bases[6], 1234.56);
+    EXPECT_EQ(r.HorasTP, 400);
+    EXPECT_EQ(std::filesystem::file_size(carpeta_ / "Invalid.nom"), RegistroInvalidez::Longitud);
+
+    v->BotonNuevo()->userClick();
+    EXPECT_EQ(v->InvaNombre.text(), "");
+    EXPECT_EQ(v->HorasTP.text(), "400");
+    EXPECT_TRUE(v->InvaNombre.hasFocus());
+    Carga("Caso uno");
+    EXPECT_EQ(v->InvaNombre.text(), std::string(50, 'n'));
+    EXPECT_EQ(v->InvaFechaNac.valueText(), "05-04-1958");
+    EXPECT_EQ(v->InvaInvalidez.listIndex(), 2);
+    EXPECT_EQ(v->InvaCausa.listIndex(), 2);
+    EXPECT_EQ(v->InvaRegimen.listIndex(), 3);
+    EXPECT_EQ(v->InvaAltaSS.value(), 0);
+    EXPECT_EQ(v->InvaUltimaBase.text(), "1234,56");
+    EXPECT_EQ(v->InvaSumaBases.text(), "99999");
+    EXPECT_EQ(v->HorasTP10.text(), "7");
+    EXPECT_EQ(v->InvaPerDesde[0].text(), "01-03-2000");
+    EXPECT_EQ(v->InvaPerEmpresa[0].text(), "Una empresa de nombr");
+    EXPECT_EQ(v->InvaPerDesde[2].text(), "");
+    EXPECT_EQ(v->InvaBase[7].text(), "1234,56");
+    EXPECT_EQ(v->InvaBase[8].text(), "0");
+    EXPECT_TRUE(v->InvaFrmPer.visible());
+}
+
+TEST_F(Inva, ACollectionErrorKeepsTheStoredScenario) {
+    v->InvaNombre.setText("Primero");
+    Graba("Caso");
+    const auto antes = plat::packRecord(Registro(1));
+    v->InvaNombre.setText("Segundo");
+    v->InvaBase[10].setText("");
+    ui->modalActions.push_back([](plat::Form& f) {
+        auto& d = dynamic_cast<GrabaSupuesto&>(f);
+        d.ListaSupuestos.userChoose(0);
+        d.BotonGrabar.userClick();
+    });
+    ui->answers.push_back(plat::vbYes);
+    v->BotonGraba()->userClick();
+    EXPECT_EQ(mensajes().back(), "Algún dato no es correcto. Revise el supuesto");
+    EXPECT_EQ(plat::packRecord(Registro(1)), antes);
+}
+
+// The report's lines: the texts printed at one height joined, page by page.
+std::vector<std::string> LineasInforme(const plat::headless::PrintedDocument& d) {
+    std::vector<std::string> r;
+    for (const auto& pagina : d.pages) {
+        std::map<double, std::string> porLinea;
+        for (const auto& op : pagina)
+            if (op.kind == plat::headless::PrintOp::Text) porLinea[op.y1] += op.text + "|";
+        for (const auto& [y, t] : porLinea) r.push_back(t);
+    }
+    return r;
+}
+
+TEST_F(Inva, ReportPrintsTheCaseThePeriodsTheBasesAndTheConclusions) {
+    RutinasImpresion::Estado() = {};
+    Caso(2, 2, 0, D(1, 1, 1960), D(1, 1, 2005), false);
+    v->InvaNombre.setText("Ana");
+    Periodo(0, D(1, 1, 1985), D(31, 12, 2004));
+    v->InvaPerEmpresa[0].setText("ACME");
+    v->Navegacion("InvaSig0").userClick();
+    ASSERT_EQ(v->MesesBases, 96);
+    v->Navegacion("InvaSig1").userClick();
+    v->Navegacion("InvaSig2").userClick();
+    v->BotonPrint()->userClick();
+    ASSERT_EQ(ui->documents.size(), 1u);
+    const auto lineas = LineasInforme(ui->documents[0]);
+    const auto esta = [&](const std::string& l) { return std::find(lineas.begin(), lineas.end(), l) != lineas.end(); };
+    EXPECT_TRUE(esta("Nombre:|Ana|"));
+    EXPECT_TRUE(esta("Fecha de nacimiento del solicitante: 01-01-1960|"));
+    EXPECT_TRUE(esta("No| está en alta o asimilado a alta en la Seguridad Social|"));
+    EXPECT_TRUE(esta("No| tiene cónyuge que mantener|"));
+    EXPECT_TRUE(esta("Periodos cotizados:|"));
+    EXPECT_TRUE(esta("Del 01-01-1985 al 31-12-2004 en ACME|"));
+    EXPECT_TRUE(esta("Bases de cotización de los últimos 96 meses:|"));
+    EXPECT_TRUE(esta("dic/2004|0,00|abr/2002|0,00|ago/1999|0,00|"));
+    EXPECT_TRUE(esta("may/2002|0,00|sep/1999|0,00|ene/1997|0,00|"));
+    EXPECT_TRUE(esta("CONCLUSIONES|"));
+    EXPECT_TRUE(esta("Sufre Incapacidad Permanente absoluta para todo trabajo derivada de|"));
+    EXPECT_EQ(mensajes().back(), "Impresión terminada");
+}
+
+}  // namespace
