@@ -1,0 +1,98 @@
+#pragma once
+#include <cstdint>
+
+#include "frame/VentanaCalculo.h"
+#include "platform/Control.h"
+#include "platform/Date.h"
+#include "platform/Form.h"
+#include "platform/RecordFile.h"
+
+// One record of Capit.nom: 341 bytes. The beneficiary type has no field; the reserved fields are
+// never written by the window and carry whatever the record last read held.
+struct RegistroCapitalizacion {
+    static constexpr std::size_t Longitud = 341;
+
+    plat::FixedText<1> Estado;
+    plat::FixedText<80> NombreSupuesto;
+    plat::FixedText<80> Nombre;
+
+    std::int32_t Situacion = 0;
+    double Capital = 0;
+    plat::Date Edad;
+    plat::Date EdadB;
+    std::int32_t Dias1 = 0;
+    std::int32_t Dias2 = 0;
+    plat::Date Edad1;
+    plat::Date Edad2;
+    plat::Date Edad3;
+    std::int32_t ReservadoEntero = 0;
+    plat::Date fConce;
+    plat::Date fCapi;
+    plat::FixedText<100> Reservado;
+
+    template <class A>
+    void campos(A& a) {
+        a(Estado);
+        a(NombreSupuesto);
+        a(Nombre);
+        a(Situacion);
+        a(Capital);
+        a(Edad);
+        a(EdadB);
+        a(Dias1);
+        a(Dias2);
+        a(Edad1);
+        a(Edad2);
+        a(Edad3);
+        a(ReservadoEntero);
+        a(fConce);
+        a(fCapi);
+        a(Reservado);
+    }
+};
+
+// The capital-cost calculator: cause, regulatory base, dates and, for a death, the beneficiaries
+// (screen 0); conclusions (screen 1). The rules of Capitalizacion read its controls by name.
+class CapitFrm : public VentanaCalculo {
+public:
+    CapitFrm();
+
+    void Inicia() override;
+
+    RegistroCapitalizacion DatosSupuesto;
+
+    plat::Label Titulo{*this, "Titulo"};
+    plat::ControlArray<plat::Image> LogoVelbor{*this, "LogoVelbor"};
+    plat::ControlArray<plat::Label> Etiq{*this, "Etiq"};
+    plat::ControlArray<plat::Label> ContinuarLbl{*this, "ContinuarLbl"};
+
+    // Screen 0.
+    plat::Label LblNombre{*this, "LblNombre"};
+    plat::TextBox Nombre{*this, "Nombre"};
+    plat::ComboBox Situacion{*this, "Situacion"};
+    plat::MaskEdBox Capital{*this, "Capital"};
+    plat::ComboBox Papel{*this, "Papel"};
+    plat::DTPicker fConce{*this, "fConce"};
+    plat::DTPicker fCapi{*this, "fCapi"};
+    plat::DTPicker Edad{*this, "Edad"};
+    plat::DTPicker EdadB{*this, "EdadB"};
+    plat::MaskEdBox Dias1{*this, "Dias1"};
+    plat::MaskEdBox Dias2{*this, "Dias2"};
+    plat::DTPicker Edad1{*this, "Edad1"};
+    plat::DTPicker Edad2{*this, "Edad2"};
+    plat::DTPicker Edad3{*this, "Edad3"};
+
+protected:
+    void LimpiaDatos() override;
+    void PreparaPantallaDatos() override;
+    void CalculaConclusiones() override;
+    void ImprimeInforme() override;
+    void DatosLeeRegistro(std::int16_t& n) override;
+    bool DatosRecogeRegistro() override;
+
+private:
+    void Construye();
+    void Conecta();
+    // Which inputs are shown for the cause and beneficiary type, two captions and fConce's place.
+    void AjustaCampos();
+};

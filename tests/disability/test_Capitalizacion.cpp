@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "disability/Capitalizacion.h"
+#include "shared/RutinasImpresion.h"
+#include "test_CapitVentana.h"
+
+namespace {
+
+using plat::Date;
+
+class Capitaliza : public VentanaCapit {
+protected:
+    // The capital line of the last conclusions.
+    std::string Capital() {
+        const std::string& t = v->Conclusion().text();
+        const std::string inicio = "El capital coste de renta es de ";
+        const auto p = t.find(inicio);
+        if (p == std::string::npos) return "(sin capital)";
+        return t.substr(p + inicio.size(), t.find(" €", p) - p - inicio.size());
+    }
+    // A death case on 10-01-2005 with two widow(er)s married 3000 and 1000 days, base 25000.
+    void Muerte(int tipo, Date e1, Date e2, std::optional<Date> e3 = std::nullopt) {
+        v->Situacion.setListIndex(3);
+        v->Papel.setListIndex(tipo);
+        v->Capital.setText("25000");
+        v->fConce.setValue(F(10, 1, 2005));
+        v->Edad.setValue(F(15, 7, 1960));
+        v->EdadB.setValue(F(2, 2, 1955));
+        v->Dias1.setText("3000");
+        v->Dias2.setText("1000");
+        v->Edad1.setValue(e1);
+        v->Edad2.setValue(e2);
+        if (e3) v->Edad3.setValue(*e3);
+        Conclusiones();
+    }
+};
+
+TEST(CapitalizacionEdades, AgesCountCalendarMonthsAndRoundHalvesToEven) {
+    using namespace Capitalizacion;
+    const Date accidente = Date::fromYmd(1991, 1, 10);
+    EXPECT_EQ(Meses(Date::fromYmd(1960, 7, 15), accidente), 366);
+    EXPECT_EQ(EdadExacta(Date::fromYmd(1960, 7, 15), accidente), 30.5);
+    EXPECT_EQ(EdadEntera(Date::fromYmd(1960, 7, 15), accidente), 30);
+    EXPECT_EQ(EdadEntera(Date::fromYmd(1959, 7, 15), accidente), 32);
+    EXPECT_EQ(EdadEntera(Date::fromYmd(1961, 7, 15), accidente), 30) << "29 years and 6 months";
+    EXPECT_EQ(EdadEntera(Date::fromYmd(1960, 6, 30), accidente), 31) << "30 years and 7 months";
+    EXPECT_EQ(Meses(Date::fromYmd(2005, 3, 1), Date::fromYmd(2005, 1, 31)), -2);
+}
+
+TEST(CapitalizacionOrden, OrdenaTresSortsAscendingInPlace) {
+    for (const auto& [a, b, c] : std::vector<std::array<double, 3>>{
+             {18, 12, 5}, {5, 18, 12}, {12, 5, 18}, {5, 5, 1}, {1.5, 1.25, 1.75}}) {
+        double x = a, y = b, z = c;
+        Capitalizacion::OrdenaTres(x, y, z);
+        EXPECT_LE(x, y);
+        EXPECT_LE(y, z);
+        EXPECT_DOUBLE_EQ(x + y + z, a + b + c);
+    }
+}
+
+// Incapacity: accident 10-01-1991, declaration 10-01-1993 (N = 2), base 25000.
+TEST_F(Capitaliza, IncapacityCapitalIsTheBaseTimesT3AtTheDegreesPercentage) {
+    struct Caso {
+        int causa;
+        Date nacimiento;
+        const char* capital;
+    };
+    const Caso casos[] = {
+        {0, F(15, 7, 1960), "255.916,51"},  // 0.55 of the absolute
+        {1, F(15, 7, 1960), "465.302,75"},  // T3(30, 2) itself
+        {2, F(15, 7, 1960), "697.954,13"},  // 1.5 times
+        {1, F(15, 7, 1959), "460.284,23"},  // 31.5 rounds to 32
+        {0, F(15, 7, 1990), "0,00"},        // 0.5 years: outside the table
+    };
+    for (const Caso& c : casos) {
+        v->Situacion.setListIndex(c.causa);
+        v->Capital.setText("25000");
+        v->fConce.setValue(F(10, 1, 1991));
+        v->fCapi.setValue(F(10, 1, 1993));
+        v->Edad.setValue(c.nacimiento);
+        Conclusiones();
+        EXPECT_EQ(Capital(), c.capital) << c.causa;
+        EXPECT_TRUE(v->Resultado);
+        EXPECT_EQ(v->Edad2.value(), c.nacimiento) << "the incapacity copies Edad into Edad2";
+    }
+    EXPECT_FALSE(v->Mal().visible());
+    EXPECT_TRUE(v->Ok().visible());
+}
+
+// Death on 10-01-2005: widow(er)s born 15-07-1960 and 02-02-1955, shares 0.75 and 0.25 where they apply.
+TEST_F(Capitaliza, DeathCapitalByBeneficiaryType) {
+    struct Caso {
+        int tipo;
+        Date e1, e2;
+        std::optional<Date> e3;
+        const char* capital;
+    };
+    const Date hijo = F(20, 3, 1994);  // 10 years and 10 months
+    const Caso casos[] = {
+        {0, hijo, hijo, {}, "151.142,39"},
+        {1, hijo, hijo, {}, "330.914,20"},
+        {2, hijo, hijo, {}, "204.116,41"},
+        {3, hijo, hijo, {}, "201.628,66"},
+        {4, hijo, hijo, {}, "244.919,45"},
+        {5, hijo, hijo, {}, "331.571,32"},
+        {6, hijo, F(5, 8, 1997), {}, "231.356,91"},
+        {7, F(1, 1, 1930), F(1, 1, 1935), {}, "266.361,81"},
+        {8, hijo, hijo, {}, "242.491,98"},
+        {9, hijo, hijo, {}, "331.535,01"},
+        // 12, 18 and 5 years in any order: T4 at 5 and 12, T7(18, 5), T9 at 18.
+        {10, F(3, 1, 1993), F(25, 1, 1987), F(9, 1, 2000), "306.905,90"},
+        // 10 years and 6 months enter the tables as 10.5 and T5 takes 21 - 10.5 (7 years 5 months the other).
+        {11, F(10, 7, 1994), F(5, 8, 1997), {}, "295.738,95"},
+        {12, F(10, 7, 1994), F(5, 8, 1997), F(1, 1, 1991), "318.514,35"},
+        {13, F(1, 1, 1994), F(1, 1, 1997), {}, "434.600,51"},
+        {14, F(10, 7, 1994), F(5, 8, 1997), {}, "293.726,13"},
+        {15, F(10, 7, 1994), F(5, 8, 1997), F(1, 1, 1991), "316.501,53"},
+        {16, F(1, 1, 1994), F(1, 1, 1997), {}, "434.576,64"},
+    };
+    for (const Caso& c : casos) {
+        Muerte(c.tipo, c.e1, c.e2, c.e3);
+        EXPECT_EQ(Capital(), c.capital) << c.tipo;
+        EXPECT_TRUE(v->Resultado);
+    }
+}
+
+TEST_F(Capitaliza, SharesOfTwoWidowsComeFromTheDaysMarriedOnlyWhenTheyAreShown) {
+    const Date hijo = F(20, 3, 1994);
+    v->Dias1.setText("0");
+    v->Dias2.setText("0");
+    v->Situacion.setListIndex(3);
+    v->Papel.setListIndex(3);
+    v->Capital.setText("25000");
+    v->fConce.setValue(F(10, 1, 2005));
+    v->Edad.setValue(F(15, 7, 1960));
+    Conclusiones();
+    EXPECT_EQ(Capital(), "0,00") << "two zero day counts: both shares 0";
+    // A single widow(er) takes the whole pension whatever the hidden day fields hold.
+    Muerte(2, hijo, hijo);
+    EXPECT_EQ(Capital(), "204.116,41");
+    v->Dias1.setText("1");
+    v->Dias2.setText("99999");
+    Conclusiones();
+    EXPECT_EQ(Capital(), "204.116,41");
+}
+
+TEST_F(Capitaliza, BaseThatIsNoNumberOrNegativeGivesNoCapital) {
+    for (const char* base : {"", "abc", "-100"}) {
+        v->Capital.setText(base);
+        Conclusiones();
+        EXPECT_EQ(v->Conclusion().text(),
+                  "El interesado/a desea Capitalizar una pensión de la Seguridad Social.\r\n"
+                  "Algún dato no es correcto. Revise el supuesto\r\n")
+            << base;
+        EXPECT_FALSE(v->Resultado);
+        EXPECT_TRUE(v->Mal().visible());
+        EXPECT_FALSE(v->Ok().visible());
+    }
+    EXPECT_TRUE(ui->boxes.empty());
+    v->Navegacion("Anterior").userClick();
+    v->Capital.setText("1.000,5");
+    Conclusiones();
+    EXPECT_TRUE(v->Resultado);
+    EXPECT_TRUE(v->Ok().visible());
+}
+
+TEST_F(Capitaliza, NoBeneficiaryTypeGivesACapitalOfZero) {
+    Muerte(2, F(1, 1, 1990), F(1, 1, 1990));
+    v->Papel.setListIndex(-1);
+    Conclusiones();
+    EXPECT_EQ(Capital(), "0,00");
+    EXPECT_TRUE(v->Resultado);
+}
+
+TEST_F(Capitaliza, ConclusionsTextLineByLineAndTheSameOnEveryShowing) {
+    Muerte(3, F(1, 1, 1990), F(1, 1, 1990));
+    const std::string texto = v->Conclusion().text();
+    EXPECT_EQ(texto,
+              "El interesado/a desea Capitalizar una pensión de la Seguridad Social.\r\n"
+              "El capital coste de renta es de 201.628,66 €\r\n"
+              "\r\n"
+              "Nota: Este capital está calculado a partir de las tablas de mortalidad,\r\n"
+              "      considerando un 5 por 100 anual de interés de \r\n"
+              "      capitalización compuesta, con los recargos legales vigentes.");
+    EXPECT_EQ(v->Subtitulo().caption(), "CONCLUSIONES SOBRE CAPITALIZACION DE PENSIONES");
+    v->Navegacion("Anterior").userClick();
+    EXPECT_EQ(v->Subtitulo().caption(), "Datos del solicitante");
+    EXPECT_EQ(v->Conclusion().text(), texto);
+    Conclusiones();
+    EXPECT_EQ(v->Conclusion().text(), texto) << "recomputed, not appended";
+}
+
+TEST_F(Capitaliza, IncapacityBirthDateReachesEdad2ForALaterDeathCase) {
+    v->Edad.setValue(F(1, 2, 1970));
+    Conclusiones();
+    v->Navegacion("Anterior").userClick();
+    v->Situacion.setListIndex(3);
+    v->Papel.setListIndex(6);
+    EXPECT_TRUE(v->Edad2.visible());
+    EXPECT_EQ(v->Edad2.value(), F(1, 2, 1970));
+}
+
+// The report's lines: the texts printed on one line joined, in printing order.
+std::vector<std::string> Lineas(const plat::headless::PrintedDocument& d) {
+    std::vector<std::string> r;
+    for (const auto& pagina : d.pages) {
+        std::map<double, std::string> porLinea;
+        for (const auto& op : pagina)
+            if (op.kind == plat::headless::PrintOp::Text) porLinea[op.y1] += op.text;
+        for (const auto& [y, texto] : porLinea) r.push_back(texto);
+    }
+    return r;
+}
+
+TEST_F(Capitaliza, ReportOfTwoWidowsPrintsTheShownInputsThenTheConclusions) {
+    RutinasImpresion::Estado() = {};
+    v->Nombre.setText("Rosa Gil");
+    Muerte(3, F(1, 1, 1990), F(1, 1, 1990));
+    v->Capital.setText("25000,5");
+    v->BotonPrint()->userClick();
+    ASSERT_EQ(ui->documents.size(), 1u);
+    const auto& doc = ui->documents[0];
+    EXPECT_TRUE(doc.ended);
+    ASSERT_EQ(doc.pages.size(), 1u);
+    const std::vector<std::string> esperadas = {
+        "CAPITALIZACION DE PENSIONES",
+        "Nombre:Rosa Gil",
+        "Causa de la pensión: Muerte",
+        "Base Reguladora: 25.000,50",
+        "Beneficiarios: Dos Viudos/as",
+        "Fecha de reconocimiento de la pensión 10-01-2005",
+        "Fecha de nacimiento del viudo/a:15-07-1960",
+        "Del segundo/a:02-02-1955",
+        "Días casado con el/la primer/a viudo/a:3.000",
+        "Días segundo/a:1.000",
+        "CONCLUSIONES",
+        "El interesado/a desea Capitalizar una pensión de la Seguridad Social.",
+        "El capital coste de renta es de 201.628,66 €",
+        "Nota: Este capital está calculado a partir de las tablas de mortalidad,",
+        "      considerando un 5 por 100 anual de interés de",  // the printer drops trailing blanks
+        "      capitalización compuesta, con los recargos legales vigentes.",
+    };
+    const std::vector<std::string> lineas = Lineas(doc);
+    // The page number and the empty lines print no text of their own.
+    std::vector<std::string> textos;
+    for (const auto& l : lineas)
+        if (l.find_first_not_of(' ') != std::string::npos && l.find("Página") == std::string::npos &&
+            l.find_first_not_of("0123456789") != std::string::npos)
+            textos.push_back(l);
+    EXPECT_EQ(textos, esperadas);
+    bool nombreEnNegrita = false, tituloSubrayado = false;
+    for (const auto& op : doc.pages[0]) {
+        if (op.text == "Rosa Gil") nombreEnNegrita = op.font.bold && op.font.name == "Arial" && op.font.size == 12;
+        if (op.text == "CONCLUSIONES") tituloSubrayado = op.font.bold && op.font.underline;
+    }
+    EXPECT_TRUE(nombreEnNegrita);
+    EXPECT_TRUE(tituloSubrayado);
+    ASSERT_FALSE(ui->boxes.empty());
+    EXPECT_EQ(ui->boxes.back().text, "Impresión terminada");
+}
+
+TEST_F(Capitaliza, ReportOfAnIncapacityBeforeAnyConclusions) {
+    RutinasImpresion::Estado() = {};
+    v->Situacion.setListIndex(2);
+    v->Capital.setText("abc");
+    v->fConce.setValue(F(10, 1, 1991));
+    v->fCapi.setValue(F(10, 1, 1993));
+    v->Edad.setValue(F(15, 7, 1960));
+    v->BotonPrint()->userClick();
+    ASSERT_EQ(ui->documents.size(), 1u);
+    const std::vector<std::string> lineas = Lineas(ui->documents[0]);
+    const auto en = [&lineas](const std::string& t) { return std::find(lineas.begin(), lineas.end(), t) != lineas.end(); };
+    EXPECT_TRUE(en("Causa de la pensión: Gran Invalidez"));
+    EXPECT_TRUE(en("Base Reguladora: abc")) << "a base that is no number prints as it stands";
+    EXPECT_TRUE(en("Fecha del accidente: 10-01-1991"));
+    EXPECT_TRUE(en("Fecha de declaración de la invalidez: 10-01-1993"));
+    EXPECT_TRUE(en("Fecha de nacimiento del beneficiario:15-07-1960"));
+    EXPECT_TRUE(en("CONCLUSIONES"));
+    EXPECT_EQ(lineas.back(), "CONCLUSIONES") << "no conclusions yet";
+    for (const auto& l : lineas) EXPECT_EQ(l.find("Beneficiarios"), std::string::npos);
+}
+
+TEST_F(Capitaliza, ReportCutsTheConclusionsAtEachLineBreak) {
+    RutinasImpresion::Estado() = {};
+    v->Conclusion().setText("uno\r\n\r\ndos\r\n");
+    v->BotonPrint()->userClick();
+    const std::vector<std::string> lineas = Lineas(ui->documents[0]);
+    ASSERT_GE(lineas.size(), 2u);
+    EXPECT_EQ(lineas[lineas.size() - 2], "uno");
+    EXPECT_EQ(lineas.back(), "dos") << "the final line break adds nothing";
+    // The empty piece moved the position: "dos" stands two advances below "uno".
+    double yUno = 0, yDos = 0;
+    for (const auto& op : ui->documents[0].pages.back()) {
+        if (op.text == "uno") yUno = op.y1;
+        if (op.text == "dos") yDos = op.y1;
+    }
+    EXPECT_NEAR(yDos - yUno, 2 * 0.6 * 1440 / 2.54, 2);
+}
+
+}  // namespace
