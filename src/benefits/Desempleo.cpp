@@ -1,0 +1,163 @@
+#include "benefits/Desempleo.h"
+
+#include <limits>
+#include <string>
+
+#include "benefits/DesempFrm.h"
+#include "platform/Regional.h"
+#include "shared/General.h"
+#include "shared/RutinasImpresion.h"
+
+namespace Desempleo {
+
+namespace {
+
+constexpr const char* CRLF = "\r\n";
+
+struct Tramo {
+    std::int32_t desde;
+    std::int32_t hasta;
+    std::int32_t dias;
+};
+// Days of benefit by days contributed in the last 6 years (below 360: none).
+constexpr Tramo TablaDuracionDesempleo[] = {
+    {360, 539, 120},   {540, 719, 180},   {720, 899, 240},   {900, 1079, 300},
+    {1080, 1259, 360}, {1260, 1439, 420}, {1440, 1619, 480}, {1620, 1799, 540},
+    {1800, 1979, 600}, {1980, 2159, 660}, {2160, std::numeric_limits<std::int32_t>::max(), 720},
+};
+
+struct DiaMes {
+    int dia;
+    int mes;
+};
+// Fixed holidays that are no business days: the 2nd of January, not the 1st.
+constexpr DiaMes FestivosDesempleo[] = {{2, 1}, {6, 1}, {25, 7}, {12, 10}, {6, 12}, {8, 12}, {25, 12}};
+
+bool EsFestivo(const plat::Date& d) {
+    for (const DiaMes& f : FestivosDesempleo)
+        if (d.day() == f.dia && d.month() == f.mes) return true;
+    return false;
+}
+
+std::string Importe(double x) { return plat::Regional::format(x, "##,###,##0.00"); }
+
+// The daily amount at a rate, kept between the limits.
+double Diaria(double tarifa, const Topes& topes) { return General::Maximo(topes.minimo, General::Minimo(tarifa, topes.maximo)); }
+
+// The paragraph that says a daily amount was taken up to the minimum or down to the maximum.
+std::string AvisoTope(double tarifa, const Topes& topes, const std::string& tramo) {
+    const std::string inicio = "La prestación diaria para los " + tramo + " días ";
+    if (tarifa > topes.maximo) return inicio + "supera la máxima, por lo que se toma ésta." + CRLF;
+    if (tarifa < topes.minimo) return inicio + "es inferior a la mínima, por lo que se toma ésta." + CRLF;
+    return "";
+}
+
+}  // namespace
+
+Topes TopesDiarios(std::int32_t hijos) {
+    if (hijos == 0) return {TopeMinimoSinHijos2005, TopeMaximoSinHijos2005};
+    if (hijos == 1) return {TopeMinimoConHijos2005, TopeMaximoUnHijo2005};
+    if (hijos >= 2) return {TopeMinimoConHijos2005, TopeMaximoDosHijos2005};
+    return {TopeMinimoSinHijos2005, TopeMaximoDosHijos2005};
+}
+
+double FactorParcial(const RegistroDesempleo& registro) {
+    if (registro.Parcial == 1 && registro.Horas > 0 && registro.Horas < HorasJornadaCompleta)
+        return static_cast<double>(registro.Horas) / HorasJornadaCompleta;
+    return 1;
+}
+
+std::int32_t DuracionPrestacion(std::int32_t dias) {
+    for (const Tramo& t : TablaDuracionDesempleo)
+        if (General::EstaEntre(dias, t.desde, t.hasta)) return t.dias;
+    return 0;
+}
+
+std::int32_t DiasHabiles(const plat::Date& desde, const plat::Date& hasta) {
+    std::int32_t n = 0;
+    for (plat::Date d = desde; d <= hasta; d = d.addDays(1)) {
+        const int diaSemana = d.weekday();  // 1 Sunday ... 7 Saturday
+        if (diaSemana != 1 && diaSemana != 7 && !EsFestivo(d)) ++n;
+    }
+    return n;
+}
+
+void Conclusiones(DesempFrm& frm, const RegistroDesempleo& registro) {
+    frm.Resultado = false;
+    frm.Conclusion().setText("");
+    const double factor = FactorParcial(registro);
+    frm.AddConc(std::string("El interesado desea solicitar una prestación de desempleo.") + CRLF);
+
+    if (General::NumeroOCero(registro.Edad) >= EdadJubilacion) {
+        frm.AddConc(std::string("El solicitante ha cumplido la edad ordinaria de jubilación por lo que") + CRLF +
+                    "no le corresponde prestación por desempleo." + CRLF +
+                    "En su lugar debe solicitar la pensión de jubilación que pueda corresponderle.");
+        return;
+    }
+    if (registro.Dias < CotizacionMinima) {
+        frm.AddConc(std::string("Debe haber cumplido 12 meses de cotización en los últimos 6 años.") + CRLF);
+        frm.AddConc(std::string("No tiene derecho a prestación.") + CRLF);
+        frm.AddConc(std::string("Puede estudiar la posibilidad de obtener el subsidio por desempleo.") + CRLF);
+        return;
+    }
+
+    const std::int32_t dias = DuracionPrestacion(registro.Dias);
+    frm.AddConc("Tiene derecho a " + std::to_string(dias) + " días de prestación." + CRLF);
+
+    const double base = General::Redondea(registro.Suma / DiasBaseReguladora, 2);
+    const Topes tabla = TopesDiarios(registro.Hijos);
+    const Topes topes = {General::Redondea(factor * tabla.minimo, 2), General::Redondea(factor * tabla.maximo, 2)};
+    frm.AddConc("La base reguladora diaria es de " + Importe(base) + " €." + CRLF);
+    if (factor < 1) {
+        frm.AddConc(std::string("Se ha tomado la parte proporcional de los topes mínimo y máximo diarios,") + CRLF +
+                    "equivalentes a " + plat::Regional::numberText(General::Redondea(factor * 100, 2)) +
+                    "%, por ser contrato a tiempo parcial." + CRLF);
+    }
+
+    const double tarifa70 = General::Redondea(base * PorcentajePrimerosDias2005, 2);
+    frm.AddConc(AvisoTope(tarifa70, topes, "primeros 180"));
+    const double diaria70 = Diaria(tarifa70, topes);
+    const double tarifa60 = General::Redondea(base * PorcentajeRestoDias2005, 2);
+    const double diaria60 = Diaria(tarifa60, topes);
+    if (dias > DiasPrimerPorcentaje) {
+        frm.AddConc("Los primeros 180 días tendrá una prestación de " + Importe(diaria70) + " € diarios." + CRLF);
+        // The text names 120 remaining days whatever the duration.
+        frm.AddConc(AvisoTope(tarifa60, topes, "restantes 120"));
+        frm.AddConc("A partir del día 181 la prestación será de " + Importe(diaria60) + " € diarios." + CRLF);
+    } else {
+        frm.AddConc("El importe de la prestación es de " + Importe(diaria70) + " € diarios." + CRLF);
+    }
+
+    const std::int32_t habiles = DiasHabiles(registro.fIni, registro.Fecha);
+    if (habiles > PlazoSolicitud) {
+        frm.AddConc(std::string("La solicitud ha sido hecha fuera del plazo de 15 días por lo que pierde la") + CRLF);
+        frm.AddConc("prestación correspondiente a " + std::to_string(habiles) + " días." + CRLF);
+    }
+    frm.Resultado = true;
+}
+
+void ImprimeInforme(DesempFrm& frm) {
+    namespace RI = RutinasImpresion;
+    const auto linea = [](const std::string& texto, float dy) { RI::ImprimeParrafo(texto, 1, dy); };
+    // Format of a text: a number is formatted, anything else printed as it stands.
+    const auto suma = plat::Regional::parseNumber(frm.Suma.text());
+
+    RI::CabeceraPagina(1, std::string("DESEMPLEO"));
+    RI::Fuente(std::string("Arial"), 12.0, std::string());
+    RI::PosicionaXY(1, 6);
+    linea("Nombre:$N" + frm.Nombre.text() + "$n", 0.5f);
+    linea("Edad: " + frm.Edad.text(), 0.5f);
+    linea("Fecha de solicitud: " + plat::formatDate(frm.Fecha.value(), "dd-mmm-yyyy"), 0.5f);
+    linea("Fecha de inicio de la situación: " + plat::formatDate(frm.fIni.value(), "dd-mmm-yyyy"), 0.5f);
+    linea("Suma de cotizaciones de los últimos 180 días: " + (suma ? Importe(*suma) : frm.Suma.text()) + "€", 0.5f);
+    linea("Número de hijos menores de 26 años o minusválidos: " + frm.Hijos.text(), 0.5f);
+    linea(" ", 1);
+    linea("$N$SCONCLUSIONES$n$s", 0.6f);
+
+    std::string resto = frm.Conclusion().text();
+    for (std::size_t fin; (fin = resto.find(CRLF)) != std::string::npos; resto.erase(0, fin + 2))
+        linea(resto.substr(0, fin), 0.6f);
+    if (!resto.empty()) linea(resto, 0.6f);
+}
+
+}  // namespace Desempleo

@@ -1,0 +1,421 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "benefits/DesempFrm.h"
+#include "comun/CarpetaTemporal.h"
+#include "frame/CargaSupuesto.h"
+#include "frame/GrabaSupuesto.h"
+#include "platform/Backend.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/Date.h"
+#include "platform/MsgBox.h"
+#include "platform/RecordFile.h"
+#include "shared/RutinasImpresion.h"
+
+namespace {
+
+const char* const kIncorrecto = "Algún dato no es correcto. Revise el supuesto";
+
+plat::Date D(int d, int m, int y) { return plat::Date::fromYmd(y, m, d); }
+
+// A fresh window, prepared and shown as the main menu does, on 15-06-2005.
+class Desemp : public CarpetaTemporal {
+protected:
+    void SetUp() override {
+        CarpetaTemporal::SetUp();
+        plat::Clock::setToday(D(15, 6, 2005));
+        v = std::make_unique<DesempFrm>();
+        v->Inicia();
+        v->show();
+    }
+    // The user's typing: the focus comes to the field, then one key press per character.
+    static void Teclea(plat::Control& c, const std::string& texto) {
+        c.form().moveFocus(&c);
+        for (std::size_t i = 0; i < texto.size();) {
+            const auto lead = static_cast<unsigned char>(texto[i]);
+            const std::size_t n = lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+            c.userKey(plat::CodePage::keyCode(texto.substr(i, n)));
+            i += n;
+        }
+    }
+    // The case of the worked example: 720 days, a base of 50 a day, two children.
+    void Rellena() {
+        v->Nombre.setText("María Gómez");
+        v->Edad.setText("41");
+        v->Fecha.setValue(D(10, 6, 2005));
+        v->fIni.setValue(D(6, 6, 2005));
+        v->Suma.setText("9000,5");
+        v->Dias.setText("2160");
+        v->Hijos.setText("2");
+        v->Parcial.userClick();
+        v->Horas.setText("30");
+    }
+    void Siguiente() { v->Navegacion("Siguiente").userClick(); }
+    void Graba(const std::string& nombre) {
+        ui->modalActions.push_back([nombre](plat::Form& f) {
+            auto& d = dynamic_cast<GrabaSupuesto&>(f);
+            d.Nombre.setText(nombre);
+            d.BotonGrabar.userClick();
+        });
+        v->BotonGraba()->userClick();
+    }
+    void Carga(const std::string& nombre) {
+        ui->modalActions.push_back([nombre](plat::Form& f) {
+            auto& d = dynamic_cast<CargaSupuesto&>(f);
+            d.ListaSupuestos.userChoose(d.ListaSupuestos.findEntry(nombre));
+            d.BotonCargar.userClick();
+        });
+        v->BotonCarga()->userClick();
+    }
+    std::string Fichero() const {
+        std::ifstream in(carpeta_ / "desemp.nom", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // Every data control as the user sees it.
+    std::map<std::string, std::string> Valores() const {
+        std::map<std::string, std::string> r;
+        for (const plat::Control* c : std::initializer_list<const plat::Control*>{
+                 &v->Nombre, &v->Edad, &v->Fecha, &v->fIni, &v->Suma, &v->Dias, &v->Hijos, &v->Parcial, &v->Horas})
+            r[c->name()] = c->valueText() + (c->visible() ? "" : " oculto");
+        return r;
+    }
+
+    std::unique_ptr<DesempFrm> v;
+};
+
+TEST_F(Desemp, IniciaDejaLaPantallaDeDatosConSusValoresPorDefecto) {
+    EXPECT_EQ(v->caption(), "Prestaciones de desempleo");
+    EXPECT_EQ(v->Titulo.caption(), "PRESTACIONES DE DESEMPLEO");
+    EXPECT_EQ(v->Subtitulo().caption(), "Datos del solicitante");
+    EXPECT_EQ(v->Contenedor().width(), 9600);
+    EXPECT_EQ(v->Contenedor().height(), 6600);
+    EXPECT_EQ(v->Pantallas()[1].left(), 1300);
+    EXPECT_EQ(v->Pantallas()[1].top(), 800);
+    EXPECT_EQ(v->Navegacion("Siguiente").toolTipText(), "Mostrar pantalla siguiente");
+    EXPECT_EQ(v->Navegacion("Anterior").toolTipText(), "Mostrar pantalla anterior");
+    EXPECT_EQ(v->ContinuarLbl[0].caption(), "(Continuación...)");
+    EXPECT_EQ(v->ContinuarLbl[6].caption(), "(Pantalla Anterior...)");
+    EXPECT_EQ(v->Parcial.caption(), "Marque si es contrato a tiempo parcial ");
+    EXPECT_EQ(v->Etiq[6].caption(), "Horas reales trabajadas durante la semana (1 a 39 horas):");
+    EXPECT_EQ(Valores(), (std::map<std::string, std::string>{{"Nombre", ""},
+                                                             {"Edad", "0"},
+                                                             {"Fecha", "15-06-2005"},
+                                                             {"fIni", "15-06-2005"},
+                                                             {"Suma", "0"},
+                                                             {"Dias", "0"},
+                                                             {"Hijos", "0"},
+                                                             {"Parcial", "0"},
+                                                             {"Horas", "0 oculto"}}));
+    EXPECT_FALSE(v->Etiq[6].visible());
+    EXPECT_EQ(v->Suma.format, "##,###,##0.00");
+    EXPECT_EQ(v->Suma.maxLength(), 10);
+    EXPECT_EQ(v->Horas.maxLength(), 4);
+    int tab = 0;
+    for (const plat::Control* c : std::initializer_list<const plat::Control*>{
+             &v->Nombre, &v->Edad, &v->Fecha, &v->fIni, &v->Suma, &v->Dias, &v->Hijos, &v->Parcial, &v->Horas})
+        EXPECT_EQ(c->tabIndex(), tab++) << c->name();
+    EXPECT_EQ(v->activeControl(), &v->Nombre);
+}
+
+TEST_F(Desemp, LosRotulosCabenYNadaSeSolapa) {
+    plat::Control* filas[][2] = {{&v->LblNombre, &v->Nombre}, {&v->Etiq[0], &v->Edad}, {&v->Etiq[1], &v->Fecha},
+                                 {&v->Etiq[2], &v->fIni},     {&v->Etiq[3], &v->Suma}, {&v->Etiq[4], &v->Dias},
+                                 {&v->Etiq[5], &v->Hijos},    {&v->Etiq[6], &v->Horas}};
+    int abajo = 0;
+    for (auto& [rotulo, campo] : filas) {
+        const auto& l = dynamic_cast<plat::Label&>(*rotulo);
+        EXPECT_LE(plat::backend().textWidth(l.font(), l.caption()), l.width()) << l.caption();
+        EXPECT_LT(l.left() + l.width(), campo->left()) << l.caption();
+        EXPECT_GE(campo->top(), abajo) << campo->name();
+        abajo = campo->top() + campo->height();
+        EXPECT_LE(campo->left() + campo->width(), v->Pantallas()[0].width()) << campo->name();
+    }
+    EXPECT_LE(plat::backend().textWidth(v->Parcial.font(), v->Parcial.caption()) + 300, v->Parcial.width());
+    EXPECT_LT(v->Parcial.top() + v->Parcial.height(), v->Horas.top());
+    EXPECT_GT(v->Parcial.top(), v->Hijos.top() + v->Hijos.height());
+}
+
+TEST_F(Desemp, ElContratoParcialMuestraYOcultaLasHoras) {
+    v->Parcial.userClick();
+    EXPECT_TRUE(v->Horas.visible());
+    EXPECT_TRUE(v->Etiq[6].visible());
+    v->Parcial.userClick();
+    EXPECT_FALSE(v->Horas.visible());
+    EXPECT_FALSE(v->Etiq[6].visible());
+
+    // Nuevo unchecks the box without touching the hours' visibility.
+    v->Parcial.userClick();
+    v->Horas.setText("20");
+    v->BotonNuevo()->userClick();
+    EXPECT_EQ(v->Parcial.value(), 0);
+    EXPECT_TRUE(v->Horas.visible());
+    EXPECT_EQ(v->Horas.text(), "0");
+}
+
+TEST_F(Desemp, FiltrosDeTeclasYRangos) {
+    Teclea(v->Edad, "4a2");
+    EXPECT_EQ(v->Edad.text(), "42");
+    Teclea(v->Dias, "1 8-0");
+    EXPECT_EQ(v->Dias.text(), "180");
+    v->Suma.setText("");
+    Teclea(v->Suma, "-12.5,x");
+    EXPECT_EQ(v->Suma.text(), "-12,5");
+    v->Nombre.setFocus();
+    EXPECT_EQ(mensajes(), std::vector<std::string>{"El número no es correcto. Debe introducir un número entre 0 y 999999"})
+        << "the negative sum is refused on leaving";
+    EXPECT_EQ(v->activeControl(), &v->Suma);
+    v->Suma.setText("0");
+
+    struct Caso {
+        plat::MaskEdBox* campo;
+        const char* texto;
+        const char* mensaje;  // nullptr: accepted
+    };
+    v->Parcial.userClick();
+    const Caso casos[] = {
+        {&v->Edad, "0", "El número no es correcto. Debe introducir un número entre 1 y 99"},
+        {&v->Edad, "1", nullptr},
+        {&v->Edad, "99", nullptr},
+        {&v->Suma, "999999", nullptr},
+        {&v->Suma, "1000000", "El número no es correcto. Debe introducir un número entre 0 y 999999"},
+        {&v->Suma, "12,5", nullptr},
+        {&v->Dias, "9999", nullptr},
+        {&v->Hijos, "21", "El número no es correcto. Debe introducir un número entre 0 y 20"},
+        {&v->Hijos, "20", nullptr},
+        {&v->Horas, "0", "El número no es correcto. Debe introducir un número entre 1 y 39"},
+        {&v->Horas, "40", "El número no es correcto. Debe introducir un número entre 1 y 39"},
+        {&v->Horas, "39", nullptr},
+    };
+    for (const Caso& c : casos) {
+        ui->boxes.clear();
+        c.campo->setFocus();
+        c.campo->setText(c.texto);
+        v->Nombre.setFocus();
+        if (c.mensaje) {
+            EXPECT_EQ(mensajes(), std::vector<std::string>{c.mensaje}) << c.campo->name() << " " << c.texto;
+            EXPECT_EQ(v->activeControl(), c.campo);
+            EXPECT_EQ(cajas()[0].title, "Comunicación de error");
+        } else {
+            EXPECT_TRUE(mensajes().empty()) << c.campo->name() << " " << c.texto;
+            EXPECT_EQ(v->activeControl(), &v->Nombre);
+        }
+    }
+}
+
+TEST_F(Desemp, LaEdadCeroSeRechazaAlSalirPeroSeCalculaSinVisitarla) {
+    v->Edad.setFocus();
+    v->Suma.setFocus();
+    EXPECT_EQ(mensajes(), std::vector<std::string>{"El número no es correcto. Debe introducir un número entre 1 y 99"});
+    v->BotonNuevo()->userClick();
+    ui->boxes.clear();
+    v->Dias.setText("400");
+    Siguiente();
+    EXPECT_TRUE(mensajes().empty());
+    EXPECT_EQ(v->Supuesto.Edad, 0);
+    EXPECT_TRUE(v->Resultado);
+}
+
+TEST_F(Desemp, SiguienteCalculaYAlternaLasPantallas) {
+    Rellena();
+    Siguiente();
+    EXPECT_EQ(v->Subtitulo().caption(), "CONCLUSIONES SOBRE PRESTACION DE DESEMPLEO");
+    EXPECT_FALSE(v->Pantallas()[0].visible());
+    EXPECT_TRUE(v->Pantallas()[1].visible());
+    EXPECT_TRUE(v->Ok().visible());
+    EXPECT_FALSE(v->Mal().visible());
+    EXPECT_EQ(v->Conclusion().text(),
+              "El interesado desea solicitar una prestación de desempleo.\r\n"
+              "Tiene derecho a 720 días de prestación.\r\n"
+              "La base reguladora diaria es de 50,00 €.\r\n"
+              "Se ha tomado la parte proporcional de los topes mínimo y máximo diarios,\r\n"
+              "equivalentes a 75%, por ser contrato a tiempo parcial.\r\n"
+              "La prestación diaria para los primeros 180 días supera la máxima, por lo que se toma ésta.\r\n"
+              "Los primeros 180 días tendrá una prestación de 30,83 € diarios.\r\n"
+              "A partir del día 181 la prestación será de 30,00 € diarios.\r\n");
+
+    v->Navegacion("Anterior").userClick();
+    EXPECT_TRUE(v->Pantallas()[0].visible());
+    EXPECT_FALSE(v->Pantallas()[1].visible());
+    EXPECT_EQ(v->Subtitulo().caption(), "Datos del solicitante");
+    EXPECT_EQ(v->activeControl(), &v->Nombre);
+    v->Edad.setText("65");
+    Siguiente();
+    EXPECT_FALSE(v->Ok().visible());
+    EXPECT_TRUE(v->Mal().visible());
+    EXPECT_EQ(v->Conclusion().text().find("Tiene derecho"), std::string::npos);
+}
+
+TEST_F(Desemp, UnDatoQueNoSeConvierteDejaLaVentanaEnLosDatos) {
+    Rellena();
+    Siguiente();
+    v->Navegacion("Anterior").userClick();
+    ui->boxes.clear();
+    const std::string antes = v->Conclusion().text();
+    v->Suma.setText("1800");
+    v->Dias.setText("");
+    v->Hijos.setText("0");
+    v->Horas.setText("20");
+    Siguiente();
+    EXPECT_EQ(mensajes(), std::vector<std::string>{kIncorrecto});
+    EXPECT_TRUE(v->Pantallas()[0].visible());
+    EXPECT_FALSE(v->Pantallas()[1].visible());
+    EXPECT_EQ(v->Subtitulo().caption(), "Datos del solicitante");
+    EXPECT_EQ(v->Conclusion().text(), antes);
+    // The fields before the failing one are stored, it and the later ones keep their values.
+    EXPECT_EQ(v->Supuesto.Suma, 1800);
+    EXPECT_EQ(v->Supuesto.Dias, 2160);
+    EXPECT_EQ(v->Supuesto.Hijos, 2);
+    EXPECT_EQ(v->Supuesto.Horas, 30);
+}
+
+TEST_F(Desemp, UnaSumaDemasiadoGrandeNoTerminaElPrograma) {
+    Rellena();
+    // Typed and not left: the range check never ran.
+    Teclea(v->Suma, "9999999999");
+    Siguiente();
+    EXPECT_EQ(mensajes(), std::vector<std::string>{kIncorrecto});
+    EXPECT_TRUE(v->Pantallas()[0].visible());
+    EXPECT_EQ(v->Subtitulo().caption(), "Datos del solicitante");
+    v->Suma.setText("9000");
+    Siguiente();
+    EXPECT_TRUE(v->Ok().visible());
+}
+
+TEST_F(Desemp, UnSupuestoGrabadoYCargadoRestauraCadaCampo) {
+    Rellena();
+    const auto rellenos = Valores();
+    Graba("Caso de María");
+    EXPECT_TRUE(mensajes().empty());
+    const std::string fichero = Fichero();
+    ASSERT_EQ(fichero.size(), 297u);
+    EXPECT_EQ(fichero.substr(0, 14), " Caso de Mar\xed" "a");
+    EXPECT_EQ(fichero.substr(205), std::string(92, '\0')) << "nothing was ever read into the reserve";
+
+    v->BotonNuevo()->userClick();
+    v->Parcial.userClick();
+    v->Parcial.userClick();
+    ASSERT_NE(Valores(), rellenos);
+    Carga("Caso de María");
+    auto esperado = rellenos;
+    esperado["Suma"] = "9000,50";
+    EXPECT_EQ(Valores(), esperado);
+    EXPECT_EQ(v->NombreSupuesto, "Caso de María");
+    EXPECT_EQ(v->Subtitulo().caption(), "Datos del solicitante");
+    EXPECT_EQ(v->activeControl(), &v->Nombre);
+
+    // Saved again under its name, the record is rewritten in place with the reserve it was read with.
+    ui->queueAnswer(plat::vbYes);
+    Graba("Caso de María");
+    EXPECT_EQ(Fichero(), fichero);
+}
+
+TEST_F(Desemp, CargarConElMismoParcialNoCambiaLasHoras) {
+    Graba("Sin parcial");
+    v->Parcial.userClick();
+    v->BotonNuevo()->userClick();
+    ASSERT_TRUE(v->Horas.visible());
+    Carga("Sin parcial");
+    EXPECT_TRUE(v->Horas.visible()) << "no click: the box did not change";
+    EXPECT_TRUE(v->Etiq[6].visible());
+}
+
+TEST_F(Desemp, UnaGrabacionConUnDatoErroneoNoTocaElSupuestoGuardado) {
+    Rellena();
+    Graba("Caso");
+    const std::string antes = Fichero();
+    v->Edad.setText("50");
+    v->Hijos.setText("x");
+    ui->queueAnswer(plat::vbYes);
+    Graba("Caso");
+    EXPECT_EQ(mensajes(), (std::vector<std::string>{"¿Desea sobreescribir el antigüo supuesto?", kIncorrecto}));
+    EXPECT_EQ(Fichero(), antes);
+}
+
+TEST_F(Desemp, UnFalloAlEscribirSeAvisa) {
+    std::filesystem::create_directory(carpeta_ / "desemp.nom");  // a folder where the file should be
+    Rellena();
+    Graba("Caso");
+    const auto m = mensajes();
+    ASSERT_FALSE(m.empty());
+    EXPECT_EQ(m.back().rfind("No se ha podido grabar el supuesto. ", 0), 0u) << m.back();
+    EXPECT_EQ(cajas().back().title, "Comunicación de error");
+}
+
+// The report's lines: the texts printed at one height joined, in printing order.
+std::vector<std::string> Lineas(const plat::headless::PrintedDocument& d) {
+    std::map<double, std::string> porLinea;
+    for (const auto& op : d.pages[0])
+        if (op.kind == plat::headless::PrintOp::Text) porLinea[op.y1] += op.text;
+    std::vector<std::string> r;
+    for (const auto& [y, texto] : porLinea) r.push_back(texto);
+    return r;
+}
+
+TEST_F(Desemp, ElInformeImprimeLosDatosYLasConclusiones) {
+    RutinasImpresion::Estado() = {};
+    Rellena();
+    v->Fecha.setValue(D(1, 7, 2005));
+    Siguiente();
+    v->BotonPrint()->userClick();
+    ASSERT_EQ(ui->documents.size(), 1u);
+    const auto& doc = ui->documents[0];
+    EXPECT_TRUE(doc.ended);
+    ASSERT_EQ(doc.pages.size(), 1u);
+    EXPECT_EQ(Lineas(doc), (std::vector<std::string>{
+                               "DESEMPLEO",
+                               "Nombre:María Gómez",
+                               "Edad: 41",
+                               "Fecha de solicitud: 01-jul-2005",
+                               "Fecha de inicio de la situación: 06-jun-2005",
+                               "Suma de cotizaciones de los últimos 180 días: 9.000,50€",
+                               "Número de hijos menores de 26 años o minusválidos: 2",
+                               "CONCLUSIONES",
+                               "El interesado desea solicitar una prestación de desempleo.",
+                               "Tiene derecho a 720 días de prestación.",
+                               "La base reguladora diaria es de 50,00 €.",
+                               "Se ha tomado la parte proporcional de los topes mínimo y máximo diarios,",
+                               "equivalentes a 75%, por ser contrato a tiempo parcial.",
+                               "La prestación diaria para los primeros 180 días supera la máxima, por lo que se toma ésta.",
+                               "Los primeros 180 días tendrá una prestación de 30,83 € diarios.",
+                               "A partir del día 181 la prestación será de 30,00 € diarios.",
+                               "La solicitud ha sido hecha fuera del plazo de 15 días por lo que pierde la",
+                               "prestación correspondiente a 20 días.",
+                           }));
+    double yConclusiones = 0, yPrimera = 0, yNombre = 0;
+    bool nombreNegrita = false, tituloSubrayado = false;
+    for (const auto& op : doc.pages[0]) {
+        if (op.kind != plat::headless::PrintOp::Text) continue;
+        if (op.text == "María Gómez") nombreNegrita = op.font.bold && op.font.name == "Arial" && op.font.size == 12;
+        if (op.text == "Nombre:") yNombre = op.y1;
+        if (op.text == "CONCLUSIONES") {
+            tituloSubrayado = op.font.bold && op.font.underline;
+            yConclusiones = op.y1;
+        }
+        if (op.text == "El interesado desea solicitar una prestación de desempleo.") yPrimera = op.y1;
+    }
+    EXPECT_TRUE(nombreNegrita);
+    EXPECT_TRUE(tituloSubrayado);
+    EXPECT_NEAR(yNombre, 6 * 567.0, 1);
+    EXPECT_NEAR(yConclusiones - yNombre, (6 * 0.5 + 1) * 567.0, 1) << "six lines at 0.5 cm and a blank one of 1 cm";
+    EXPECT_NEAR(yPrimera - yConclusiones, 0.6 * 567.0, 1);
+    EXPECT_EQ(ui->boxes.back().text, "Impresión terminada");
+}
+
+TEST_F(Desemp, ElInformeLeeLosCamposComoEstan) {
+    RutinasImpresion::Estado() = {};
+    v->Suma.setText("abc");
+    v->BotonPrint()->userClick();
+    const auto lineas = Lineas(ui->documents.at(0));
+    EXPECT_EQ(lineas.at(5), "Suma de cotizaciones de los últimos 180 días: abc€");
+    EXPECT_EQ(lineas.back(), "CONCLUSIONES") << "no conclusions yet";
+}
+
+}  // namespace

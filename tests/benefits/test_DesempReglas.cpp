@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "benefits/DesempFrm.h"
+#include "benefits/Desempleo.h"
+#include "comun/CarpetaTemporal.h"
+#include "platform/Clock.h"
+#include "platform/Date.h"
+#include "platform/RecordFile.h"
+#include "platform/RuntimeError.h"
+
+namespace {
+
+plat::Date D(int d, int m, int y) { return plat::Date::fromYmd(y, m, d); }
+
+template <class T>
+T Lee(const std::vector<std::uint8_t>& b, std::size_t offset) {
+    T v;
+    std::memcpy(&v, b.data() + offset, sizeof v);
+    return v;
+}
+
+TEST(RegistroDesempleo, DisposicionEnDisco) {
+    RegistroDesempleo r;
+    r.Estado = " ";
+    r.NombreSupuesto = "Caso";
+    r.Nombre = "José";
+    r.Edad = 41;
+    r.Fecha = D(15, 6, 2005);
+    r.fIni = D(6, 6, 2005);
+    r.Suma = 9000.5;
+    r.Dias = 2160;
+    r.Hijos = 2;
+    r.Horas = 20;
+    r.Parcial = 1;
+    const auto b = plat::packRecord(r);
+    ASSERT_EQ(b.size(), RegistroDesempleo::Longitud);
+    EXPECT_EQ(std::string(b.begin() + 81, b.begin() + 86), "Jos\xe9 ");
+    EXPECT_EQ(Lee<std::int32_t>(b, 161), 41);
+    EXPECT_EQ(Lee<double>(b, 165), D(15, 6, 2005).serial());
+    EXPECT_EQ(Lee<double>(b, 173), 38509.0);  // 06-06-2005
+    EXPECT_EQ(Lee<double>(b, 181), 9000.5);
+    EXPECT_EQ(Lee<std::int32_t>(b, 189), 2160);
+    EXPECT_EQ(Lee<std::int32_t>(b, 193), 2);
+    EXPECT_EQ(Lee<std::int32_t>(b, 197), 20);
+    EXPECT_EQ(Lee<std::int32_t>(b, 201), 1);
+    for (std::size_t i = 205; i < 297; ++i) ASSERT_EQ(b[i], 0) << i;
+}
+
+TEST(Desempleo, DuracionPorDiasCotizados) {
+    const std::pair<std::int32_t, std::int32_t> casos[] = {
+        {-5, 0},     {0, 0},      {359, 0},    {360, 120},  {539, 120},  {540, 180},  {719, 180},  {720, 240},
+        {899, 240},  {900, 300},  {1079, 300}, {1080, 360}, {1259, 360}, {1260, 420}, {1439, 420}, {1440, 480},
+        {1619, 480}, {1620, 540}, {1799, 540}, {1800, 600}, {1979, 600}, {1980, 660}, {2159, 660}, {2160, 720},
+        {9999, 720},
+    };
+    for (const auto& [dias, duracion] : casos) EXPECT_EQ(Desempleo::DuracionPrestacion(dias), duracion) << dias;
+}
+
+TEST(Desempleo, DiasHabilesSinFinesDeSemanaNiFestivos) {
+    struct Caso {
+        plat::Date desde, hasta;
+        std::int32_t habiles;
+        const char* que;
+    };
+    const Caso casos[] = {
+        {D(6, 6, 2005), D(24, 6, 2005), 15, "Monday to the Friday two weeks later"},
+        {D(6, 6, 2005), D(1, 7, 2005), 20, "Monday to the Friday three weeks later"},
+        {D(6, 6, 2005), D(6, 6, 2005), 1, "one Monday"},
+        {D(11, 6, 2005), D(12, 6, 2005), 0, "a weekend"},
+        {D(1, 7, 2005), D(6, 6, 2005), 0, "from after to"},
+        {D(2, 1, 2006), D(6, 1, 2006), 3, "2 and 6 January on weekdays"},
+        {D(1, 1, 2004), D(2, 1, 2004), 1, "1 January is a business day, 2 January is not"},
+        {D(25, 7, 2005), D(29, 7, 2005), 4, "25 July"},
+        {D(10, 10, 2005), D(14, 10, 2005), 4, "12 October"},
+        {D(5, 12, 2005), D(9, 12, 2005), 3, "6 and 8 December"},
+        {D(26, 12, 2005), D(30, 12, 2005), 5, "25 December fell on Sunday"},
+        {D(27, 12, 2004), D(31, 12, 2004), 5, "no holiday"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(Desempleo::DiasHabiles(c.desde, c.hasta), c.habiles) << c.que;
+}
+
+TEST(Desempleo, TopesDiariosPorHijos) {
+    const struct {
+        std::int32_t hijos;
+        double minimo, maximo;
+    } casos[] = {{-1, 14.616, 41.1075}, {0, 14.616, 31.9725}, {1, 19.5489, 36.54}, {2, 19.5489, 41.1075},
+                 {20, 19.5489, 41.1075}};
+    for (const auto& c : casos) {
+        EXPECT_EQ(Desempleo::TopesDiarios(c.hijos).minimo, c.minimo) << c.hijos;
+        EXPECT_EQ(Desempleo::TopesDiarios(c.hijos).maximo, c.maximo) << c.hijos;
+    }
+}
+
+// The rules write into a real window's conclusions box.
+class ConclusionesDesempleo : public CarpetaTemporal {
+protected:
+    void SetUp() override {
+        CarpetaTemporal::SetUp();
+        plat::Clock::setToday(D(15, 6, 2005));
+        v = std::make_unique<DesempFrm>();
+        v->Inicia();
+    }
+    // A 40-year-old who asks on the day the situation began.
+    static RegistroDesempleo Caso(double suma, std::int32_t dias, std::int32_t hijos) {
+        RegistroDesempleo r;
+        r.Edad = 40;
+        r.Fecha = r.fIni = D(6, 6, 2005);
+        r.Suma = suma;
+        r.Dias = dias;
+        r.Hijos = hijos;
+        return r;
+    }
+    static RegistroDesempleo Parcial(RegistroDesempleo r, std::int32_t horas) {
+        r.Parcial = 1;
+        r.Horas = horas;
+        return r;
+    }
+    std::string Texto(const RegistroDesempleo& r) {
+        v->Resultado = !v->Resultado;
+        Desempleo::Conclusiones(*v, r);
+        return v->Conclusion().text();
+    }
+
+    std::unique_ptr<DesempFrm> v;
+};
+
+const std::string kPrimera = "El interesado desea solicitar una prestación de desempleo.\r\n";
+
+TEST_F(ConclusionesDesempleo, EjemplosTrabajados) {
+    struct Ejemplo {
+        const char* que;
+        RegistroDesempleo r;
+        bool derecho;
+        std::string texto;
+    };
+    RegistroDesempleo tarde = Caso(9000, 540, 2);
+    tarde.Fecha = D(1, 7, 2005);
+    RegistroDesempleo enPlazo = tarde;
+    enPlazo.Fecha = D(24, 6, 2005);
+    RegistroDesempleo jubilacion = Caso(9000, 2160, 0);
+    jubilacion.Edad = 65;
+    RegistroDesempleo casi = Caso(9000, 359, 0);
+    casi.Edad = 64;
+
+    const Ejemplo casos[] = {
+        {"full time, no children: the first 180 days capped at 31.97", Caso(9000, 2160, 0), true,
+         kPrimera + "Tiene derecho a 720 días de prestación.\r\n"
+                    "La base reguladora diaria es de 50,00 €.\r\n"
+                    "La prestación diaria para los primeros 180 días supera la máxima, por lo que se toma ésta.\r\n"
+                    "Los primeros 180 días tendrá una prestación de 31,97 € diarios.\r\n"
+                    "A partir del día 181 la prestación será de 30,00 € diarios.\r\n"},
+        {"two children: maximum 41.11, no limit paragraph", Caso(9000, 720, 2), true,
+         kPrimera + "Tiene derecho a 240 días de prestación.\r\n"
+                    "La base reguladora diaria es de 50,00 €.\r\n"
+                    "Los primeros 180 días tendrá una prestación de 35,00 € diarios.\r\n"
+                    "A partir del día 181 la prestación será de 30,00 € diarios.\r\n"},
+        {"part time, 20 hours: limits 7.31 and 15.99", Parcial(Caso(1800, 540, 0), 20), true,
+         kPrimera + "Tiene derecho a 180 días de prestación.\r\n"
+                    "La base reguladora diaria es de 10,00 €.\r\n"
+                    "Se ha tomado la parte proporcional de los topes mínimo y máximo diarios,\r\n"
+                    "equivalentes a 50%, por ser contrato a tiempo parcial.\r\n"
+                    "La prestación diaria para los primeros 180 días es inferior a la mínima, por lo que se toma ésta.\r\n"
+                    "El importe de la prestación es de 7,31 € diarios.\r\n"},
+        {"part time, 25 hours, one child: 62,5 %, limits 12.22 and 22.84", Parcial(Caso(5400, 1000, 1), 25), true,
+         kPrimera + "Tiene derecho a 300 días de prestación.\r\n"
+                    "La base reguladora diaria es de 30,00 €.\r\n"
+                    "Se ha tomado la parte proporcional de los topes mínimo y máximo diarios,\r\n"
+                    "equivalentes a 62,5%, por ser contrato a tiempo parcial.\r\n"
+                    "Los primeros 180 días tendrá una prestación de 21,00 € diarios.\r\n"
+                    "A partir del día 181 la prestación será de 18,00 € diarios.\r\n"},
+        {"the second part below the minimum; the text says 120 days", Caso(3780, 2000, 0), true,
+         kPrimera + "Tiene derecho a 660 días de prestación.\r\n"
+                    "La base reguladora diaria es de 21,00 €.\r\n"
+                    "Los primeros 180 días tendrá una prestación de 14,70 € diarios.\r\n"
+                    "La prestación diaria para los restantes 120 días es inferior a la mínima, por lo que se toma ésta.\r\n"
+                    "A partir del día 181 la prestación será de 14,62 € diarios.\r\n"},
+        {"both parts above the maximum, thousands grouped", Caso(1000000, 360, 1), true,
+         kPrimera + "Tiene derecho a 120 días de prestación.\r\n"
+                    "La base reguladora diaria es de 5.555,56 €.\r\n"
+                    "La prestación diaria para los primeros 180 días supera la máxima, por lo que se toma ésta.\r\n"
+                    "El importe de la prestación es de 36,54 € diarios.\r\n"},
+        {"40 hours count as full time", Parcial(Caso(1800, 540, 0), 40), true,
+         kPrimera + "Tiene derecho a 180 días de prestación.\r\n"
+                    "La base reguladora diaria es de 10,00 €.\r\n"
+                    "La prestación diaria para los primeros 180 días es inferior a la mínima, por lo que se toma ésta.\r\n"
+                    "El importe de la prestación es de 14,62 € diarios.\r\n"},
+        {"late by 20 business days", tarde, true,
+         kPrimera + "Tiene derecho a 180 días de prestación.\r\n"
+                    "La base reguladora diaria es de 50,00 €.\r\n"
+                    "El importe de la prestación es de 35,00 € diarios.\r\n"
+                    "La solicitud ha sido hecha fuera del plazo de 15 días por lo que pierde la\r\n"
+                    "prestación correspondiente a 20 días.\r\n"},
+        {"exactly 15 business days is in time", enPlazo, true,
+         kPrimera + "Tiene derecho a 180 días de prestación.\r\n"
+                    "La base reguladora diaria es de 50,00 €.\r\n"
+                    "El importe de la prestación es de 35,00 € diarios.\r\n"},
+        {"65 years: retirement instead, no final line break", jubilacion, false,
+         kPrimera + "El solicitante ha cumplido la edad ordinaria de jubilación por lo que\r\n"
+                    "no le corresponde prestación por desempleo.\r\n"
+                    "En su lugar debe solicitar la pensión de jubilación que pueda corresponderle."},
+        {"64 years and 359 days: not enough contributions", casi, false,
+         kPrimera + "Debe haber cumplido 12 meses de cotización en los últimos 6 años.\r\n"
+                    "No tiene derecho a prestación.\r\n"
+                    "Puede estudiar la posibilidad de obtener el subsidio por desempleo.\r\n"},
+    };
+    for (const Ejemplo& c : casos) {
+        EXPECT_EQ(Texto(c.r), c.texto) << c.que;
+        EXPECT_EQ(v->Resultado, c.derecho) << c.que;
+    }
+}
+
+TEST_F(ConclusionesDesempleo, LasHorasSoloCuentanConContratoParcialDe1A39) {
+    const std::string completo = Texto(Caso(1800, 540, 0));
+    EXPECT_EQ(Texto(Parcial(Caso(1800, 540, 0), 0)), completo);
+    EXPECT_EQ(Texto(Parcial(Caso(1800, 540, 0), 40)), completo);
+    RegistroDesempleo sinMarcar = Caso(1800, 540, 0);
+    sinMarcar.Horas = 20;
+    EXPECT_EQ(Texto(sinMarcar), completo);
+    EXPECT_NE(Texto(Parcial(Caso(1800, 540, 0), 39)), completo);
+    EXPECT_EQ(Desempleo::FactorParcial(Parcial(Caso(0, 0, 0), 1)), 1.0 / 40);
+}
+
+TEST_F(ConclusionesDesempleo, CadaCalculoReescribeElTexto) {
+    Texto(Caso(9000, 2160, 0));
+    EXPECT_EQ(Texto(Caso(9000, 100, 0)).rfind(kPrimera + "Debe haber", 0), 0u);
+}
+
+TEST_F(ConclusionesDesempleo, UnaBaseDemasiadoGrandeParaRedondearDesborda) {
+    EXPECT_THROW(Desempleo::Conclusiones(*v, Caso(9999999999.0, 2160, 0)), plat::RuntimeError);
+    EXPECT_FALSE(v->Resultado);
+}
+
+}  // namespace
