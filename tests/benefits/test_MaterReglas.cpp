@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "benefits/Maternidad.h"
-#include "platform/Regional.h"
 #include "shared/RutinasImpresion.h"
 #include "test_MaterVentana.h"
 
