@@ -8,6 +8,7 @@
 #include "frame/PresentaFrm.h"
 #include "frame/Programa.h"
 #include "frame/Ventana.h"
+#include "disability/CapitFrm.h"
 #include "disability/InvaFrm.h"
 #include "withholding/LiquidosFrm.h"
 #include "withholding/RetIrpfFrm.h"
@@ -30,4 +31,5 @@ void RegistraVentanas() {
     Registra<NoConFrm>("NoConFrm");
     Registra<MaterFrm>("MaterFrm");
     Registra<InvaFrm>("InvaFrm");
+    Registra<CapitFrm>("CapitFrm");
 }
