@@ -73,9 +73,9 @@ void FamiliarFrm::Construye() {
     Coloca(Ayuda, p0, 2600, 570, 4000);
 
     // Both panels at the same place; the list shows one of them.
-    for (int i : {0, 1}) {
-        Coloca(Supuestos.add(i), p0, 0, 1100, p0.width(), 3500);
-        Supuestos[i].setTabStop(false);
+    for (plat::PictureBox* panel : {&panelHijoACargo_, &panelNacimiento_}) {
+        Coloca(*panel, p0, 0, 1100, p0.width(), 3500);
+        panel->setTabStop(false);
     }
     struct Fila {
         int etiq;

@@ -60,6 +60,13 @@ public:
     plat::ComboBox Ayuda{*this, "Ayuda"};
     // 0 child allowance, 1 birth; both at the same place of screen 0.
     plat::ControlArray<plat::PictureBox> Supuestos{*this, "Supuestos"};
+
+private:
+    // The panels are made before the fields they hold: a backend builds a window's controls in order.
+    plat::PictureBox& panelHijoACargo_ = Supuestos.add(0);
+    plat::PictureBox& panelNacimiento_ = Supuestos.add(1);
+
+public:
     plat::MaskEdBox Hijos{*this, "Hijos"};
     plat::MaskEdBox HMin1{*this, "HMin1"};
     plat::MaskEdBox HMin2{*this, "HMin2"};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -138,6 +139,14 @@ TEST_F(Familiar, IniciaLeavesTheChildAllowancePanelWithZeros) {
 }
 
 TEST_F(Familiar, EveryCaptionFitsAndNoFieldCoversItsLabel) {
+    // Containers come before their contents in the window's control list, which backends build in order.
+    const auto& controles = v->controls();
+    for (std::size_t i = 0; i < controles.size(); ++i) {
+        const plat::Control* dentro = controles[i]->container();
+        if (!dentro) continue;
+        EXPECT_LT(std::find(controles.begin(), controles.end(), dentro) - controles.begin(), static_cast<long>(i))
+            << controles[i]->name() << "(" << controles[i]->index() << ")";
+    }
     for (plat::Control* c : v->controls()) {
         auto* l = dynamic_cast<plat::Label*>(c);
         if (!l || l == &v->Subtitulo()) continue;

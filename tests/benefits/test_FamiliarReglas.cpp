@@ -16,9 +16,9 @@ using Lineas = std::vector<std::string>;
 const char* const kHijoACargo = "El interesado/a desea solicitar una prestación por hijo a cargo.";
 const char* const kNacimiento = "El interesado/a puede solicitar una prestación por nacimiento de hijo(s).";
 
-class Reglas : public VentanaFamiliar {};
+class ReglasFamiliar : public VentanaFamiliar {};
 
-TEST_F(Reglas, ChildAllowanceWorkedExamples) {
+TEST_F(ReglasFamiliar, ChildAllowanceWorkedExamples) {
     struct Caso {
         const char* que;
         const char* hijos;
@@ -72,7 +72,7 @@ TEST_F(Reglas, ChildAllowanceWorkedExamples) {
     }
 }
 
-TEST_F(Reglas, BirthLumpSumWorkedExamples) {
+TEST_F(ReglasFamiliar, BirthLumpSumWorkedExamples) {
     const char* const kCumple = "Cumple la condición sobre rentas de la unidad familiar.";
     const char* const kPagoUnico = "La prestación económica consistirá en un pago único de 450,76 € por hijo,";
     const char* const kMultiple = "Al ser parto múltiple, tiene derecho a una prestación sin condiciones sobre rentas.";
@@ -134,7 +134,7 @@ TEST_F(Reglas, BirthLumpSumWorkedExamples) {
     }
 }
 
-TEST_F(Reglas, ConclusionsTextParagraphByParagraph) {
+TEST_F(ReglasFamiliar, ConclusionsTextParagraphByParagraph) {
     Nacimiento("2", "2", "0");
     v->Resultado = true;
     v->AddConc("de antes");
@@ -151,7 +151,7 @@ TEST_F(Reglas, ConclusionsTextParagraphByParagraph) {
     EXPECT_FALSE(v->Resultado);
 }
 
-TEST_F(Reglas, ConclusionsScreenNamesTheBenefitAndShowsItsPicture) {
+TEST_F(ReglasFamiliar, ConclusionsScreenNamesTheBenefitAndShowsItsPicture) {
     struct Caso {
         int ayuda;
         const char* titulo;
@@ -187,7 +187,7 @@ std::vector<std::string> Parrafos(const plat::headless::PrintedDocument& d) {
     return r;
 }
 
-TEST_F(Reglas, ReportPrintsTheChosenBenefitsDataThenTheConclusions) {
+TEST_F(ReglasFamiliar, ReportPrintsTheChosenBenefitsDataThenTheConclusions) {
     struct Caso {
         const char* que;
         int ayuda;
