@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the example scenarios shipped in data/ by running the driver scripts of tools/examples/ in a
+# fresh copy of the program folder: each script fills a window like a user and saves the examples.
+# Usage: tools/make_examples.sh BUILD_DIR
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+build="${1:?usage: make_examples.sh BUILD_DIR}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+for script in "$here"/examples/*.cds; do
+  name="$(basename "$script" .cds)"
+  rm -rf "$work/$name" && mkdir -p "$work/$name"
+  cp -r "$here/../data/." "$work/$name/"
+  rm -f "$work/$name/$name.nom" "$work/$name/${name^}.nom"
+  "$build/calcdrive" --folder "$work/$name" --today 15-06-2005 "$script"
+  for f in "$work/$name"/*.nom; do
+    base="$(basename "$f")"
+    if [ "${base,,}" = "${name,,}.nom" ]; then cp "$f" "$here/../data/$base"; fi
+  done
+done
