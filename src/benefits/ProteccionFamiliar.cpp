@@ -1,6 +1,7 @@
 #include "benefits/ProteccionFamiliar.h"
 
 #include <string>
+#include <utility>
 
 #include "benefits/FamiliarFrm.h"
 #include "platform/Regional.h"
