@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "benefits/RiesgoEmb.h"
+#include "benefits/RiesgoEmbarazo.h"
+#include "platform/Date.h"
+
+namespace {
+
+using plat::Date;
+
+RegistroRiesgoEmbarazo Caso(int regimen, int dm, Date alta, Date baja, double bccant) {
+    RegistroRiesgoEmbarazo r;
+    r.Situacion = regimen;
+    r.DM = dm;
+    r.fAlta = alta;
+    r.f1 = baja;
+    r.f2 = baja.addDays(29);
+    r.Bccant = bccant;
+    return r;
+}
+
+TEST(RiesgoEmb, DivisorOfADailyBaseIsTheMonthBeforeTheLeaveWithFebruaryOf28) {
+    const int esperado[] = {31, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30};
+    for (int mes = 1; mes <= 12; ++mes) EXPECT_EQ(RiesgoEmb::DiasMesAnterior(mes), esperado[mes - 1]) << mes;
+    EXPECT_EQ(RiesgoEmb::DiasMes(2), 28);
+}
+
+TEST(RiesgoEmb, ReferencePeriodGrowsAsThePartTimeHoursFall) {
+    EXPECT_EQ(RiesgoEmb::PeriodoReferencia(913), 2738);
+    EXPECT_EQ(RiesgoEmb::PeriodoReferencia(0), 3650);
+    EXPECT_EQ(RiesgoEmb::PeriodoReferencia(1826), 1825);
+}
+
+TEST(RiesgoEmb, DailyRegulatoryBaseByRegimeContributionAndMonthOfJoining) {
+    struct Fila {
+        const char* caso;
+        int regimen, dm;
+        Date alta, baja;
+        double bccant, bact;
+        int extra;
+        double iextra, b12, base;
+    };
+    const Date enero04 = Date::fromYmd(2004, 1, 10);
+    const Fila filas[] = {
+        {"monthly general", 0, 1, enero04, Date::fromYmd(2005, 5, 2), 1500, 0, 0, 0, 0, 50.00},
+        {"daily, January", 0, 0, enero04, Date::fromYmd(2005, 1, 3), 1240, 0, 0, 0, 0, 40.00},
+        {"daily, August", 0, 0, enero04, Date::fromYmd(2005, 8, 31), 1240, 0, 0, 0, 0, 40.00},
+        {"daily, May", 0, 0, enero04, Date::fromYmd(2005, 5, 1), 1240, 0, 0, 0, 0, 41.33},
+        {"daily, March", 0, 0, enero04, Date::fromYmd(2005, 3, 1), 1240, 0, 0, 0, 0, 44.29},
+        {"daily, March of a leap year", 0, 0, Date::fromYmd(2003, 1, 1), Date::fromYmd(2004, 3, 1), 1240, 0, 0, 0, 0,
+         44.29},
+        {"joining month, monthly", 0, 1, Date::fromYmd(2005, 4, 4), Date::fromYmd(2005, 4, 20), 9999, 1200, 2, 1200,
+         0, 46.67},
+        {"joining month, daily, February", 0, 0, Date::fromYmd(2005, 2, 1), Date::fromYmd(2005, 2, 14), 9999, 1200,
+         2, 1200, 0, 49.43},
+        {"same month, another year", 0, 1, Date::fromYmd(2004, 3, 1), Date::fromYmd(2005, 3, 1), 1500, 1200, 2, 1200,
+         0, 50.00},
+        {"part-time, not rounded", 1, 1, enero04, Date::fromYmd(2005, 5, 2), 1500, 0, 0, 0, 2700, 30},
+        {"part-time, daily", 1, 0, enero04, Date::fromYmd(2005, 5, 2), 1500, 0, 0, 0, 1000, 1000.0 / 90},
+        {"self-employed", 2, 0, enero04, Date::fromYmd(2005, 5, 2), 1000, 0, 0, 0, 0, 1000.0 / 30},
+        {"agrarian, daily", 3, 0, Date::fromYmd(2005, 5, 1), Date::fromYmd(2005, 5, 2), 1000, 1200, 2, 1200, 0,
+         1000.0 / 30},
+    };
+    for (const Fila& f : filas) {
+        RegistroRiesgoEmbarazo r = Caso(f.regimen, f.dm, f.alta, f.baja, f.bccant);
+        r.Bact = f.bact;
+        r.Extra = f.extra;
+        r.IExtra = f.iextra;
+        r.B12 = f.b12;
+        EXPECT_DOUBLE_EQ(RiesgoEmb::BaseReguladora(r), f.base) << f.caso;
+    }
+}
+
+TEST(RiesgoEmb, PartTimeDaysCountBothEndsUpToTheReferencePeriod) {
+    struct Fila {
+        int horas, diasAntes, cotizados;
+    };
+    const Fila filas[] = {
+        {913, 400, 201},   // d = 401
+        {913, 179, 90},    // d = 180: 90.05
+        {1826, 364, 365},  // a full year
+        {913, 5000, 1370}, // d cut to 2738: 1369.75
+        {456, 300, 75},
+    };
+    const Date baja = Date::fromYmd(2005, 6, 1);
+    for (const Fila& f : filas) {
+        RegistroRiesgoEmbarazo r = Caso(1, 1, baja.addDays(-f.diasAntes), baja, 0);
+        r.D12 = f.horas;
+        EXPECT_EQ(RiesgoEmb::DiasCotizadosTiempoParcial(r), f.cotizados) << f.horas << " " << f.diasAntes;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,538 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "benefits/RiesgoEmb.h"
+#include "benefits/RiesgoEmbarazo.h"
+#include "comun/CarpetaTemporal.h"
+#include "frame/CargaSupuesto.h"
+#include "frame/GrabaSupuesto.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/RecordFile.h"
+#include "platform/headless/TextMetrics.h"
+#include "shared/RutinasImpresion.h"
+
+namespace {
+
+using plat::Date;
+
+const char* const kIncorrecto = "Algún dato no es correcto. Revise el supuesto";
+
+template <class T>
+T Lee(const std::vector<std::uint8_t>& b, std::size_t offset) {
+    T v;
+    std::memcpy(&v, b.data() + offset, sizeof v);
+    return v;
+}
+
+std::vector<std::string> Lineas(const std::string& texto) {
+    std::vector<std::string> r;
+    for (std::size_t desde = 0; desde < texto.size();) {
+        const std::size_t fin = texto.find("\r\n", desde);
+        r.push_back(texto.substr(desde, fin - desde));
+        if (fin == std::string::npos) break;
+        desde = fin + 2;
+    }
+    return r;
+}
+
+// The report's lines: the texts printed at one height joined, in printing order.
+std::vector<std::string> Parrafos(const plat::headless::PrintedDocument& d) {
+    std::map<double, std::string> porLinea;
+    for (const auto& op : d.pages[0])
+        if (op.kind == plat::headless::PrintOp::Text) porLinea[op.y1] += op.text;
+    std::vector<std::string> r;
+    for (const auto& [y, texto] : porLinea) r.push_back(texto);
+    return r;
+}
+
+// A fresh window, prepared and shown as the menu does, in a fresh folder on 15-06-2005.
+class Riesgo : public CarpetaTemporal {
+protected:
+    void SetUp() override {
+        CarpetaTemporal::SetUp();
+        plat::Clock::setToday(Date::fromYmd(2005, 6, 15));
+        v = std::make_unique<RiesgoEmbarazo>();
+        v->Inicia();
+        v->show();
+    }
+    static void Teclea(plat::Control& c, const std::string& texto) {
+        c.form().moveFocus(&c);
+        for (std::size_t i = 0; i < texto.size();) {
+            const auto lead = static_cast<unsigned char>(texto[i]);
+            const std::size_t n = lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+            c.userKey(plat::CodePage::keyCode(texto.substr(i, n)));
+            i += n;
+        }
+    }
+    void Graba(const std::string& nombre) {
+        ui->modalActions.push_back([nombre](plat::Form& f) {
+            auto& d = dynamic_cast<GrabaSupuesto&>(f);
+            d.Nombre.setText(nombre);
+            d.BotonGrabar.userClick();
+        });
+        v->BotonGraba()->userClick();
+    }
+    void Carga(const std::string& nombre) {
+        ui->modalActions.push_back([nombre](plat::Form& f) {
+            auto& d = dynamic_cast<CargaSupuesto&>(f);
+            d.ListaSupuestos.userChoose(d.ListaSupuestos.findEntry(nombre));
+            d.BotonCargar.userClick();
+        });
+        v->BotonCarga()->userClick();
+    }
+    std::vector<std::uint8_t> Registro(long k) {
+        return plat::RecordFile("RiesgoEm.nom", RegistroRiesgoEmbarazo::Longitud).read(k);
+    }
+    void Fechas(Date alta, Date baja, Date fin) {
+        v->fAlta.setValue(alta);
+        v->f1.setValue(baja);
+        v->f2.setValue(fin);
+    }
+    // General regime, monthly, base 1500, joined in 2004, leave of 30 days in May.
+    void CasoGeneral() {
+        v->Nombre.setText("Marta Ruiz");
+        Fechas(Date::fromYmd(2004, 1, 10), Date::fromYmd(2005, 5, 1), Date::fromYmd(2005, 5, 30));
+        v->Bccant.setText("1500");
+    }
+    // Part-time, 913 hours, bases 2700, joined 400 days before the leave of 30 days.
+    void CasoParcial() {
+        v->Nombre.setText("Lucía Gómez");
+        v->Situacion.setListIndex(1);
+        Fechas(Date::fromYmd(2005, 5, 1).addDays(-400), Date::fromYmd(2005, 5, 1), Date::fromYmd(2005, 5, 30));
+        v->D12.setText("913");
+        v->B12.setText("2700");
+    }
+    void Calcula() { v->Navegacion("Siguiente").userClick(); }
+    void Vuelve() { v->Navegacion("Anterior").userClick(); }
+    bool EnConclusiones() const { return v->Pantallas()[1].zPosition() > v->Pantallas()[0].zPosition(); }
+
+    std::unique_ptr<RiesgoEmbarazo> v;
+};
+
+TEST(RegistroRiesgoEmbarazo, FieldsArePackedAtTheirOffsets) {
+    RegistroRiesgoEmbarazo r;
+    r.Estado = " ";
+    r.NombreSupuesto = "Caso";
+    r.Nombre = "Begoña";
+    r.Situacion = 3;
+    r.fAlta = Date::fromYmd(2005, 1, 1);
+    r.Bccant = 1500.25;
+    r.DM = 1;
+    r.f1 = Date::fromYmd(2005, 2, 1);
+    r.f2 = Date::fromYmd(2005, 3, 1);
+    r.Bact = 1200;
+    r.Extra = 2;
+    r.IExtra = 1100;
+    r.D12 = 913;
+    r.B12 = 2700;
+    const auto b = plat::packRecord(r);
+    ASSERT_EQ(b.size(), RegistroRiesgoEmbarazo::Longitud);
+    EXPECT_EQ(std::string(b.begin() + 81, b.begin() + 88), "Bego\xf1" "a ");
+    EXPECT_EQ(Lee<std::int32_t>(b, 161), 3);
+    EXPECT_EQ(Lee<double>(b, 165), Date::fromYmd(2005, 1, 1).serial());
+    EXPECT_EQ(Lee<double>(b, 173), 1500.25);
+    EXPECT_EQ(Lee<std::int32_t>(b, 181), 1);
+    EXPECT_EQ(Lee<double>(b, 185), Date::fromYmd(2005, 2, 1).serial());
+    EXPECT_EQ(Lee<double>(b, 193), Date::fromYmd(2005, 3, 1).serial());
+    EXPECT_EQ(Lee<double>(b, 201), 1200);
+    EXPECT_EQ(Lee<std::int32_t>(b, 209), 2);
+    EXPECT_EQ(Lee<double>(b, 213), 1100);
+    EXPECT_EQ(Lee<std::int32_t>(b, 221), 913);
+    EXPECT_EQ(Lee<double>(b, 225), 2700);
+    EXPECT_EQ(std::vector<std::uint8_t>(b.begin() + 233, b.end()), std::vector<std::uint8_t>(6, 0));
+}
+
+TEST_F(Riesgo, IniciaShowsANewCaseOnScreen0) {
+    EXPECT_EQ(v->caption(), "Riesgo durante el embarazo");
+    EXPECT_EQ(v->Titulo.caption(), "RIESGO DURANTE EL EMBARAZO");
+    EXPECT_EQ(v->Subtitulo().caption(), "Datos del solicitante");
+    EXPECT_EQ(v->TitulosPantalla[1], "CONCLUSIONES SOBRE PRESTACIÓN POR RIESGO DURANTE EMBARAZO");
+    ASSERT_EQ(v->Situacion.listCount(), 4);
+    EXPECT_EQ(v->Situacion.list(1), "R. general (contrato tiempo parcial)");
+    EXPECT_EQ(v->Situacion.list(2), "R.E. Autónomos");
+    EXPECT_EQ(v->Situacion.list(3), "R.E. Agrario");
+    EXPECT_EQ(v->Situacion.text(), "R. general (contrato ordinario)");
+    ASSERT_EQ(v->DM.listCount(), 2);
+    EXPECT_EQ(v->DM.list(0), "Diaria");
+    EXPECT_EQ(v->DM.text(), "Mensual");
+    for (const plat::DTPicker* f : {&v->fAlta, &v->f1, &v->f2}) EXPECT_EQ(f->valueText(), "15-06-2005");
+    for (const plat::MaskEdBox* c : {&v->Bccant, &v->Bact, &v->Extra, &v->IExtra, &v->D12, &v->B12})
+        EXPECT_EQ(c->text(), "0") << c->name();
+    // Joining and leave both today: the pay data of the month of joining are asked for.
+    EXPECT_TRUE(v->Sup1.visible());
+    EXPECT_FALSE(v->Sup3.visible());
+    EXPECT_TRUE(v->Bccant.visible());
+    EXPECT_TRUE(v->DM.visible());
+    EXPECT_FALSE(EnConclusiones());
+    EXPECT_EQ(v->Bccant.format, "##,###,##0.00");
+    EXPECT_EQ(v->D12.format, "###0");
+    EXPECT_EQ(v->Extra.format, "##,###,##0");
+    const plat::Control* orden[] = {&v->Nombre, &v->Situacion, &v->fAlta, &v->DM, &v->f1, &v->f2,
+                                    &v->Bccant, &v->B12,       &v->D12,   &v->Bact, &v->Extra, &v->IExtra};
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(orden[i]->tabIndex(), i) << orden[i]->name();
+}
+
+TEST_F(Riesgo, CaptionsFitTheirLabelsAndFramesAndNothingOverlaps) {
+    for (const plat::Control* c : v->controls()) {
+        const auto* l = dynamic_cast<const plat::Label*>(c);
+        if (l && !l->caption().empty() && l != &v->Subtitulo()) {
+            EXPECT_LE(plat::headless::textWidthTwips(l->font(), l->caption()), l->width()) << l->name() << l->index();
+        }
+    }
+    for (const plat::Frame* f : {&v->Sup1, &v->Sup3})
+        EXPECT_LE(plat::headless::textWidthTwips(f->font(), f->caption()) + 300, f->width());
+    // Siblings of screen 0 and of the two frames, all shown at once.
+    for (const plat::Control* a : v->controls())
+        for (const plat::Control* b : v->controls()) {
+            if (a >= b || a->container() != b->container() || a->container() == nullptr) continue;
+            if (a->container() != &v->Pantallas()[0] && a->container() != &v->Sup1 && a->container() != &v->Sup3)
+                continue;
+            const bool separados = a->left() + a->width() <= b->left() || b->left() + b->width() <= a->left() ||
+                                   a->top() + a->height() <= b->top() || b->top() + b->height() <= a->top();
+            EXPECT_TRUE(separados) << a->name() << a->index() << " / " << b->name() << b->index();
+        }
+    const plat::Control& siguiente = v->Navegacion("Siguiente");
+    EXPECT_LE(v->Sup1.top() + v->Sup1.height(), siguiente.top());
+}
+
+TEST_F(Riesgo, FieldsFollowTheRegimeAndTheMonthOfJoining) {
+    struct Fila {
+        int regimen;
+        bool mismoMes, bccant, dm, sup3, sup1;
+    };
+    const Fila filas[] = {
+        {0, true, true, true, false, true},   {0, false, true, true, false, false},
+        {1, true, false, true, true, false},  {1, false, false, true, true, false},
+        {2, true, true, false, false, false}, {3, true, true, false, false, false},
+    };
+    for (const Fila& f : filas) {
+        v->Situacion.setListIndex(-1);
+        Fechas(Date::fromYmd(2005, 3, 1), Date::fromYmd(2005, f.mismoMes ? 3 : 4, 20), Date::fromYmd(2005, 5, 1));
+        v->Situacion.userChoose(f.regimen);
+        const std::string caso = std::to_string(f.regimen) + (f.mismoMes ? " same month" : "");
+        EXPECT_EQ(v->Bccant.visible(), f.bccant) << caso;
+        EXPECT_EQ(v->Etiq[15].visible(), f.bccant) << caso;
+        EXPECT_EQ(v->DM.visible(), f.dm) << caso;
+        EXPECT_EQ(v->Etiq[4].visible(), f.dm) << caso;
+        EXPECT_EQ(v->Sup3.visible(), f.sup3) << caso;
+        EXPECT_EQ(v->Sup1.visible(), f.sup1) << caso;
+    }
+    // Leaving a date picker lays the fields out again.
+    v->Situacion.userChoose(0);
+    v->moveFocus(&v->f1);
+    v->f1.setValue(Date::fromYmd(2005, 4, 5));
+    EXPECT_TRUE(v->Sup1.visible()) << "not before the picker is left";
+    v->moveFocus(&v->f2);
+    EXPECT_FALSE(v->Sup1.visible());
+    v->moveFocus(&v->f1);
+    v->f1.setValue(Date::fromYmd(2005, 3, 5));
+    v->moveFocus(&v->f2);
+    EXPECT_TRUE(v->Sup1.visible());
+    v->moveFocus(&v->fAlta);
+    v->fAlta.setValue(Date::fromYmd(2004, 3, 1));
+    v->moveFocus(&v->Nombre);
+    EXPECT_FALSE(v->Sup1.visible()) << "same month of another year";
+}
+
+TEST_F(Riesgo, KeyFiltersAndRangeChecks) {
+    Teclea(v->Bccant, "-12.5x.");
+    EXPECT_EQ(v->Bccant.text(), "12,5");
+    Teclea(v->Extra, "1a-");
+    EXPECT_EQ(v->Extra.text(), "1");
+    v->moveFocus(&v->Bact);
+    EXPECT_TRUE(mensajes().empty());
+    // The frames' fields take the focus while their frame is shown: D12 with the part-time regime.
+    struct Fila {
+        int regimen;
+        plat::MaskEdBox* campo;
+        const char* texto;
+        const char* limites;
+    };
+    const Fila filas[] = {
+        {0, &v->Extra, "10", "0 y 9"},
+        {1, &v->D12, "1827", "0 y 1826"},
+        {0, &v->Bccant, "100000001", "0 y 99999999"},
+        {0, &v->IExtra, "100000001", "0 y 99999999"},
+    };
+    for (const Fila& f : filas) {
+        v->Situacion.setListIndex(f.regimen);
+        ui->boxes.clear();
+        Teclea(*f.campo, f.texto);
+        v->moveFocus(&v->Nombre);
+        ASSERT_EQ(mensajes().size(), 1u) << f.campo->name();
+        EXPECT_EQ(mensajes()[0], std::string("El número no es correcto. Debe introducir un número entre ") + f.limites);
+        EXPECT_EQ(v->activeControl(), f.campo);
+        Teclea(*f.campo, "9");
+    }
+    ui->boxes.clear();
+    v->Situacion.setListIndex(1);
+    Teclea(v->D12, "9a1-3");
+    EXPECT_EQ(v->D12.text(), "913");
+    Teclea(v->B12, "100000000");
+    v->moveFocus(&v->Nombre);
+    EXPECT_TRUE(mensajes().empty()) << "the limit is compared in single precision";
+}
+
+TEST_F(Riesgo, ConclusionsOfAGeneralCaseLineByLine) {
+    CasoGeneral();
+    Calcula();
+    EXPECT_TRUE(EnConclusiones());
+    EXPECT_EQ(v->Subtitulo().caption(), "CONCLUSIONES SOBRE PRESTACIÓN POR RIESGO DURANTE EMBARAZO");
+    const std::string texto = v->Conclusion().text();
+    EXPECT_EQ(texto.substr(texto.size() - 2), "\r\n");
+    const std::vector<std::string> esperadas = {
+        "El interesado/a desea solicitar una prestación por Riesgo durante el Embarazo.",
+        "El trabajador cumple el requisito de afiliación y alta en la Seguridad Social,",
+        "en el momento de producirse el hecho causante, habiendo cotizado, asimismo,",
+        "un mínimo de 180 días, dentro de los últimos 5 años.",
+        "Base Reguladora para la prestación:50,00 €/diarios",
+        "El número de días de prestación es de 30",
+        "La indemnización de 75% es de 1125,00 €",
+        "El pago de esta indemnización corre a cargo de la Seguridad Social.",
+    };
+    EXPECT_EQ(Lineas(texto), esperadas);
+    EXPECT_TRUE(v->Resultado);
+    EXPECT_TRUE(v->Ok().visible());
+    EXPECT_FALSE(v->Mal().visible());
+}
+
+TEST_F(Riesgo, ConclusionsByCase) {
+    struct Fila {
+        const char* caso;
+        int regimen, dm;
+        Date alta, baja, fin;
+        const char *bccant, *b12, *horas;
+        std::vector<std::string> lineas;  // expected among the conclusions
+        bool resultado;
+    };
+    const Date mayo = Date::fromYmd(2005, 5, 1);
+    const Fila filas[] = {
+        {"self-employed", 2, 1, Date::fromYmd(2003, 1, 1), mayo, Date::fromYmd(2005, 5, 10), "1000", "0", "0",
+         {"Base Reguladora para la prestación:33,33 €/diarios", "El número de días de prestación es de 10",
+          "La indemnización de 75% es de 250,00 €"},
+         true},
+        {"179 days", 3, 1, mayo.addDays(-179), mayo, mayo, "3000", "0", "0",
+         {"El trabajador debe justificar un mínimo de 180 días de cotización,", "dentro de los últimos 5 años.",
+          "La indemnización de 75% es de 75,00 €"},
+         true},
+        {"180 days", 0, 1, mayo.addDays(-180), mayo, mayo, "3000", "0", "0",
+         {"un mínimo de 180 días, dentro de los últimos 5 años."}, true},
+        {"part-time met", 1, 1, mayo.addDays(-400), mayo, Date::fromYmd(2005, 5, 30), "0", "2700", "913",
+         {"La trabajadora justifica 182 días de cotización al año, es decir 201 días desde la fecha de alta",
+          "cumpliendo el mínimo de 180 días de cotización dentro de los últimos 2738 días.",
+          "Base Reguladora para la prestación:30,00 €/diarios",
+          "El importe total de la prestación de 75% de base reguladora es de 675,00 €"},
+         true},
+        {"part-time not met", 1, 1, mayo.addDays(-300), mayo, Date::fromYmd(2005, 5, 30), "0", "2700", "456",
+         {"La trabajadora justifica 91 días de cotización al año, es decir 75 días desde la fecha de alta",
+          "y no cumple el mínimo de 180 días de cotización dentro de los últimos 3195 días.",
+          "El importe total de la prestación de 75% de base reguladora es de 675,00 €",
+          "El pago de esta indemnización corre a cargo de la Seguridad Social."},
+         false},
+        {"thousands without grouping", 0, 1, Date::fromYmd(2003, 1, 1), mayo, Date::fromYmd(2005, 10, 27), "3000",
+         "0", "0", {"El número de días de prestación es de 180", "La indemnización de 75% es de 13500,00 €"}, true},
+        // A leave that ends before it starts has no days and gives no benefit.
+        {"reversed leave", 0, 1, Date::fromYmd(2003, 1, 1), mayo, mayo.addDays(-10), "1500", "0", "0",
+         {"El número de días de prestación es de 0", "La indemnización de 75% es de 0,00 €"}, false},
+    };
+    for (const Fila& f : filas) {
+        Vuelve();
+        v->Situacion.setListIndex(f.regimen);
+        v->DM.setListIndex(f.dm);
+        Fechas(f.alta, f.baja, f.fin);
+        v->Bccant.setText(f.bccant);
+        v->B12.setText(f.b12);
+        v->D12.setText(f.horas);
+        Calcula();
+        const std::vector<std::string> lineas = Lineas(v->Conclusion().text());
+        for (const std::string& l : f.lineas)
+            EXPECT_NE(std::find(lineas.begin(), lineas.end(), l), lineas.end()) << f.caso << ": " << l;
+        EXPECT_EQ(v->Resultado, f.resultado) << f.caso;
+        EXPECT_EQ(v->Mal().visible(), !f.resultado) << f.caso;
+    }
+}
+
+TEST_F(Riesgo, AnUnreadableAmountKeepsTheDataScreenAndTheStoredCase) {
+    CasoGeneral();
+    Graba("Caso");
+    const auto antes = Registro(1);
+    struct Fila {
+        plat::MaskEdBox* campo;
+        const char* texto;
+    };
+    // An empty amount fails to convert; a base past the rounding range (typed and the arrow clicked
+    // without leaving the field, so its range check never ran) overflows in the rules.
+    const Fila filas[] = {{&v->Bccant, ""}, {&v->Extra, "99999999999"}, {&v->Bccant, "99999999999"}};
+    for (const Fila& f : filas) {
+        v->Bccant.setText("1500");
+        f.campo->setText(f.texto);
+        ui->boxes.clear();
+        Calcula();
+        ASSERT_EQ(mensajes().size(), 1u) << f.campo->name() << " " << f.texto;
+        EXPECT_EQ(mensajes()[0], kIncorrecto);
+        EXPECT_EQ(cajas()[0].title, "Comunicación de error");
+        EXPECT_FALSE(EnConclusiones()) << f.texto;
+        EXPECT_EQ(v->Subtitulo().caption(), "Datos del solicitante");
+        EXPECT_EQ(v->Conclusion().text(), "");
+        EXPECT_FALSE(v->Resultado);
+    }
+    v->Bccant.setText("");
+    Graba("Caso");
+    EXPECT_EQ(Registro(1), antes) << "a failed collection writes nothing";
+}
+
+TEST_F(Riesgo, SavedCaseReadsBackIntoTheSameControls) {
+    CasoParcial();
+    v->DM.setListIndex(0);
+    v->Bccant.setText("1234,5");
+    v->Bact.setText("1200");
+    v->Extra.setText("2");
+    v->IExtra.setText("1100,75");
+    Graba("Parcial");
+    const auto b = Registro(1);
+    ASSERT_EQ(b.size(), RegistroRiesgoEmbarazo::Longitud);
+    EXPECT_EQ(b[0], ' ');
+    EXPECT_EQ(std::string(b.begin() + 1, b.begin() + 9), "Parcial ");
+    EXPECT_EQ(Lee<std::int32_t>(b, 161), 1);
+    EXPECT_EQ(Lee<double>(b, 173), 1234.5);
+    EXPECT_EQ(Lee<std::int32_t>(b, 181), 0);
+    EXPECT_EQ(Lee<double>(b, 213), 1100.75);
+    EXPECT_EQ(Lee<std::int32_t>(b, 221), 913);
+    EXPECT_EQ(Lee<double>(b, 225), 2700);
+
+    v->BotonNuevo()->userClick();
+    EXPECT_EQ(v->Nombre.text(), "");
+    EXPECT_EQ(v->Situacion.listIndex(), 0);
+    EXPECT_EQ(v->Bccant.text(), "0");
+    Carga("Parcial");
+    EXPECT_EQ(v->Nombre.text(), "Lucía Gómez");
+    EXPECT_EQ(v->Situacion.listIndex(), 1);
+    EXPECT_EQ(v->DM.listIndex(), 0);
+    EXPECT_EQ(v->fAlta.value(), Date::fromYmd(2005, 5, 1).addDays(-400));
+    EXPECT_EQ(v->f2.valueText(), "30-05-2005");
+    EXPECT_EQ(v->Bccant.text(), "1234,5");
+    EXPECT_EQ(v->IExtra.text(), "1100,75");
+    EXPECT_EQ(v->Extra.text(), "2");
+    EXPECT_EQ(v->D12.text(), "913");
+    EXPECT_EQ(v->B12.text(), "2700");
+    EXPECT_TRUE(v->Sup3.visible());
+    EXPECT_FALSE(v->Bccant.visible());
+    EXPECT_FALSE(EnConclusiones());
+
+    // Saved again unchanged, the same bytes; the reserved bytes of a record read are carried over.
+    Graba("Parcial");
+    EXPECT_EQ(Registro(1), b);
+    auto conReservados = b;
+    for (std::size_t i = 233; i < 239; ++i) conReservados[i] = static_cast<std::uint8_t>(i);
+    plat::RecordFile("RiesgoEm.nom", RegistroRiesgoEmbarazo::Longitud).write(1, conReservados);
+    Carga("Parcial");
+    Graba("Parcial");
+    EXPECT_EQ(Registro(1), conReservados);
+}
+
+TEST_F(Riesgo, ABadStoredRecordIsReportedAndTheWindowStaysUsable) {
+    RegistroRiesgoEmbarazo malo;
+    malo.Estado = " ";
+    malo.NombreSupuesto = "Régimen 7";
+    malo.Situacion = 7;
+    RegistroRiesgoEmbarazo fecha;
+    fecha.Estado = " ";
+    fecha.NombreSupuesto = "Fecha mala";
+    fecha.fAlta = Date(1e12);
+    plat::RecordFile f("RiesgoEm.nom", RegistroRiesgoEmbarazo::Longitud);
+    f.put(1, malo);
+    f.put(2, fecha);
+    for (const char* nombre : {"Régimen 7", "Fecha mala"}) {
+        ui->boxes.clear();
+        Carga(nombre);
+        ASSERT_EQ(mensajes().size(), 1u) << nombre;
+        EXPECT_EQ(mensajes()[0].rfind("No se ha podido leer el supuesto.", 0), 0u) << mensajes()[0];
+    }
+    EXPECT_EQ(v->fAlta.valueText(), "15-06-2005");
+    CasoGeneral();
+    Calcula();
+    EXPECT_TRUE(v->Resultado);
+}
+
+TEST_F(Riesgo, ADateOutsideTheCalendarKeepsTheDataScreen) {
+    const std::pair<plat::DTPicker*, const char*> casos[] = {
+        {&v->fAlta, "La fecha de alta no es correcta"},
+        {&v->f1, "La fecha de inicio de la baja no es correcta"},
+        {&v->f2, "La fecha de final de la baja no es correcta"},
+    };
+    for (const auto& [fecha, mensaje] : casos) {
+        v->moveFocus(&v->Nombre);
+        ui->boxes.clear();
+        const Date buena = fecha->value();
+        fecha->setValue(Date(-1e9));
+        Calcula();
+        ASSERT_EQ(mensajes().size(), 1u);
+        EXPECT_EQ(mensajes()[0], mensaje);
+        EXPECT_EQ(v->activeControl(), fecha);
+        EXPECT_FALSE(EnConclusiones());
+        fecha->setValue(buena);
+    }
+}
+
+TEST_F(Riesgo, ReportOfAPartTimeCase) {
+    RutinasImpresion::Estado() = {};
+    CasoParcial();
+    Calcula();
+    v->BotonPrint()->userClick();
+    ASSERT_EQ(ui->documents.size(), 1u);
+    const auto& doc = ui->documents[0];
+    EXPECT_TRUE(doc.ended);
+    ASSERT_EQ(doc.pages.size(), 1u);
+    const std::vector<std::string> esperadas = {
+        "RIESGO DURANTE EL EMBARAZO",
+        "Nombre:Lucía Gómez",
+        "Régimen de la Seguridad Social: R. general (contrato tiempo parcial)",
+        "Fecha de alta en la Seguridad Social: 27-mar-2004",
+        "Tipo de cotización: Mensual",
+        "Periodo de baja: 01-may-2005 AL 30-may-2005",
+        "Base de cotización por C.Comunes en el mes anterior al de la baja: 0,00 €",
+        "Suma Bases Cot. 3 últimos meses: 2.700,00 €",
+        "Horas anuales pactadas en contrato: 913",
+        "CONCLUSIONES",
+        "El interesado/a desea solicitar una prestación por Riesgo durante el Embarazo.",
+    };
+    const std::vector<std::string> parrafos = Parrafos(doc);
+    ASSERT_EQ(parrafos.size(), esperadas.size() + 6);
+    for (std::size_t i = 0; i < esperadas.size(); ++i) EXPECT_EQ(parrafos[i], esperadas[i]) << i;
+    // The longest line is cut at the right edge of the page.
+    EXPECT_EQ(parrafos[11].rfind("La trabajadora justifica 182 días de cotización al año, es decir 201 días", 0), 0u);
+    EXPECT_EQ(parrafos.back(), "El pago de esta indemnización corre a cargo de la Seguridad Social.");
+    for (const auto& op : doc.pages[0]) {
+        if (op.text == "Lucía Gómez") {
+            EXPECT_TRUE(op.font.bold);
+        }
+        if (op.text == "CONCLUSIONES") {
+            EXPECT_TRUE(op.font.bold && op.font.underline);
+        }
+    }
+    EXPECT_EQ(ui->boxes.back().text, "Impresión terminada");
+
+    // A general case in its month of joining prints its pay data instead.
+    Vuelve();
+    Fechas(Date::fromYmd(2005, 5, 3), Date::fromYmd(2005, 5, 10), Date::fromYmd(2005, 5, 30));
+    v->Situacion.setListIndex(0);
+    v->Bact.setText("1200");
+    v->Extra.setText("2");
+    v->IExtra.setText("1200");
+    v->BotonPrint()->userClick();
+    const std::vector<std::string> otro = Parrafos(ui->documents.at(1));
+    const std::vector<std::string> pago = {"Datos adicionales por ser la baja en el mes de alta en la empresa:",
+                                           "Salario Base mensual: 1.200,00 €", "Nº de Pagas extra: 2 de 1.200,00 €"};
+    ASSERT_GE(otro.size(), 10u);
+    EXPECT_EQ(std::vector<std::string>(otro.begin() + 7, otro.begin() + 10), pago);
+}
+
+}  // namespace
