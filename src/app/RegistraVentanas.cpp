@@ -1,5 +1,6 @@
 #include "RegistraVentanas.h"
 
+#include "benefits/DesempFrm.h"
 #include "benefits/FamiliarFrm.h"
 #include "benefits/MaterFrm.h"
 #include "benefits/NoConFrm.h"
@@ -32,4 +33,5 @@ void RegistraVentanas() {
     Registra<MaterFrm>("MaterFrm");
     Registra<InvaFrm>("InvaFrm");
     Registra<CapitFrm>("CapitFrm");
+    Registra<DesempFrm>("DesempFrm");
 }
