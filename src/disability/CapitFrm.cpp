@@ -154,7 +154,6 @@ void CapitFrm::Construye() {
     const plat::Image& anterior = Navegacion("Anterior");
     Coloca(ContinuarLbl.add(6), p1, anterior.left() + anterior.width() + 60, anterior.top() + 150, 1700);
     ContinuarLbl[6].setCaption("(Pantalla Anterior...)");
-    Conclusion().setLocked(true);
 }
 
 void CapitFrm::Conecta() {

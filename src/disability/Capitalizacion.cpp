@@ -1,6 +1,5 @@
 #include "disability/Capitalizacion.h"
 
-#include <cmath>
 #include <string>
 #include <utility>
 
