@@ -4,6 +4,7 @@
 #include "benefits/FamiliarFrm.h"
 #include "benefits/MaterFrm.h"
 #include "benefits/NoConFrm.h"
+#include "benefits/RiesgoEmbarazo.h"
 #include "frame/ConfigFrm.h"
 #include "frame/FondoFrm.h"
 #include "frame/PresentaFrm.h"
@@ -33,5 +34,6 @@ void RegistraVentanas() {
     Registra<MaterFrm>("MaterFrm");
     Registra<InvaFrm>("InvaFrm");
     Registra<CapitFrm>("CapitFrm");
+    Registra<RiesgoEmbarazo>("RiesgoEmbarazo");
     Registra<DesempFrm>("DesempFrm");
 }
