@@ -1,0 +1,343 @@
+#include "benefits/ILTFrm.h"
+
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+#include "frame/Arranque.h"
+#include "frame/Disposicion.h"
+#include "platform/Clock.h"
+#include "platform/Regional.h"
+#include "platform/RuntimeError.h"
+#include "shared/FocoCampos.h"
+#include "shared/General.h"
+#include "shared/VARIOS.h"
+
+namespace {
+
+using namespace Disposicion;
+using namespace IncapacidadTemporal;
+
+EsqueletoCalculo Esqueleto() {
+    EsqueletoCalculo p;
+    p.flechas = {{"Siguiente", 0, true, 1}, {"Anterior", 1, false, 0}};
+    p.fichero = {"ILT.nom", "ILT.nom", RegistroIncapacidadTemporal::Longitud, 1};
+    return p;
+}
+
+const char* const kIncorrecto = "Algún dato no es correcto. Revise el supuesto";
+
+const char* const kSituaciones[] = {"R. general (contrato ordinario)", "R. general (contrato tiempo parcial)",
+                                    "R.E. Autónomos", "R.E. Agrario", "R.E. Empleados de Hogar",
+                                    "R. general (contrato formación)"};
+const char* const kCotizaciones[] = {"Diaria", "Mensual"};
+const char* const kCausasIniciales[] = {"Enfermedad Común", "Accidente No Laboral", "Accidente Laboral"};
+
+// The causes a regime offers; none for a regime outside the list.
+std::vector<const char*> Causas(int situacion) {
+    if (situacion == Autonomos || situacion == Agrario || situacion == Hogar) return {"Enfermedad", "Accidente"};
+    if (situacion == Ordinario || situacion == TiempoParcial || situacion == Formacion)
+        return {"Enfermedad Común", "Accidente No Laboral", "Accidente Laboral/Enfermedad Profesional"};
+    return {};
+}
+
+constexpr double kMaximoImporte = 99999999;
+constexpr int kAnchoImporte = 1400;
+constexpr int kAnchoRotulo = 2500;
+constexpr int kFila = 360;
+
+// The collector's conversions: a text that is no number is a type mismatch, a whole number out of
+// range an overflow.
+double Numero(const std::string& texto) {
+    const std::optional<double> n = plat::Regional::parseNumber(texto);
+    if (!n) throw plat::RuntimeError(plat::ErrorCode::TypeMismatch, "No coinciden los tipos");
+    return *n;
+}
+std::int32_t Entero(const std::string& texto) { return plat::Regional::toLong(Numero(texto)); }
+
+std::string Texto(double valor) { return plat::Regional::numberText(valor); }
+
+// A stored list index; one the list does not have selects nothing.
+void SeleccionaGuardado(plat::ListControl& lista, std::int32_t indice) {
+    lista.setListIndex(indice >= 0 && indice < lista.listCount() ? indice : -1);
+}
+
+}  // namespace
+
+ILTFrm::ILTFrm() : VentanaCalculo("ILTFrm", Esqueleto()) {
+    setCaption("Incapacidad Temporal");
+    RegistraSupuesto(DatosSupuesto);
+    Construye();
+    Conecta();
+}
+
+void ILTFrm::Construye() {
+    plat::PictureBox& contenedor = Contenedor();
+    plat::PictureBox& p0 = Pantallas()[0];
+    plat::PictureBox& p1 = Pantallas()[1];
+    const auto rotulo = [this](int i, plat::Control& dentro, const char* texto, int left, int top, int width) {
+        Rotulo(Etiq, i, dentro, texto, left, top, width);
+    };
+
+    Disposicion::Titulo(Titulo, contenedor, 1300, 60, 8100, "INCAPACIDAD TEMPORAL");
+    Logo(LogoVelbor.add(0), contenedor);
+
+    // Screen 0: who, regime and cause, dates, then the bases the regime and cause ask for.
+    constexpr int campo = 2700;
+    Coloca(LblNombre, p0, 120, 90, kAnchoRotulo);
+    LblNombre.setCaption("Nombre completo:");
+    Coloca(Nombre, p0, campo, 60, 5200);
+    rotulo(0, p0, "Régimen de la Seguridad Social:", 120, 60 + kFila, kAnchoRotulo);
+    Coloca(Situacion, p0, campo, 60 + kFila, 3700);
+    rotulo(11, p0, "Causa de la baja:", 120, 60 + 2 * kFila, kAnchoRotulo);
+    Coloca(TBaja, p0, campo, 60 + 2 * kFila, 3700);
+    rotulo(1, p0, "Fecha de alta en la Seguridad Social:", 120, 60 + 3 * kFila, kAnchoRotulo);
+    Coloca(fAlta, p0, campo, 60 + 3 * kFila, 1400);
+    rotulo(4, p0, "Tipo de cotización :", 4400, 60 + 3 * kFila, 1500);
+    Coloca(DM, p0, 5950, 60 + 3 * kFila, 1300);
+    rotulo(2, p0, "Fecha de baja por IT:", 120, 60 + 4 * kFila, kAnchoRotulo);
+    Coloca(f1, p0, campo, 60 + 4 * kFila, 1400);
+    rotulo(7, p0, "Fecha de alta:", 4400, 60 + 4 * kFila, 1500);
+    Coloca(f2, p0, 5950, 60 + 4 * kFila, 1400);
+
+    // The bases, one a row: their labels are long, the fields line up at the right.
+    constexpr int base = 6400;
+    constexpr int anchoLargo = base - 200;
+    rotulo(3, p0, "Base de cotización por C. Comunes, en el mes anterior al de la baja:", 120, 60 + 5 * kFila,
+           anchoLargo);
+    rotulo(15, p0, "Base de cotización en el mes anterior al de la baja:", 120, 60 + 5 * kFila, anchoLargo);
+    Campo(Bccant, p0, base, 60 + 5 * kFila, kAnchoImporte, "##,###,##0.00", 0);
+    rotulo(8, p0, "Base de cotización por A.T. y E.P., en el mes anterior al de la baja:", 120, 60 + 6 * kFila,
+           anchoLargo);
+    Campo(Batant, p0, base, 60 + 6 * kFila, kAnchoImporte, "##,###,##0.00", 0);
+    rotulo(9, p0, "Cotización Horas Extra del mes anterior al inicio de la baja:", 120, 60 + 7 * kFila, anchoLargo);
+    Campo(He, p0, base, 60 + 7 * kFila, kAnchoImporte, "##,###,##0.00", 0);
+    rotulo(10, p0, "Cotización por Horas Extra de los doce últimos meses:", 120, 60 + 8 * kFila, anchoLargo);
+    Campo(He12, p0, base, 60 + 8 * kFila, kAnchoImporte, "##,###,##0.00", 0);
+
+    // The joining-month and part-time panels share one place; the earlier-leave panel lies below.
+    constexpr int marcoTop = 60 + 9 * kFila;
+    constexpr int marcoAncho = 7980;
+    Coloca(Sup1, p0, 60, marcoTop, marcoAncho, 1000);
+    Sup1.setCaption("Datos adicionales: Si la baja es en el mes de alta en la empresa");
+    rotulo(12, Sup1, "Salario Base Mensual:", 120, 270, 1700);
+    Campo(Bact, Sup1, 1900, 270, kAnchoImporte, "##,###,##0.00", 0);
+    rotulo(13, Sup1, "Nº Pagas Extra:", 120, 630, 1700);
+    Campo(Extra, Sup1, 1900, 630, 600, "##,###,##0", 0);
+    rotulo(14, Sup1, "Importe:", 2800, 630, 800);
+    Campo(IExtra, Sup1, 3650, 630, kAnchoImporte, "##,###,##0.00", 0);
+
+    Coloca(Sup3, p0, 60, marcoTop, marcoAncho, 1000);
+    Sup3.setCaption("Datos adicionales: Contratos a Tiempo Parcial");
+    rotulo(5, Sup3, "Suma Bases Cot. 3 últimos meses:", 120, 270, 2600);
+    Campo(B12, Sup3, 2750, 270, kAnchoImporte, "##,###,##0.00", 0);
+    rotulo(6, Sup3, "Días a los que corresponde:", 4350, 270, 2650);
+    Campo(D12, Sup3, 7050, 270, 800, "#0", 0);
+    rotulo(16, Sup3, "Número de horas trabajadas al año:", 120, 630, 2600);
+    Campo(HorasAno, Sup3, 2750, 630, 800, "#0", 0);
+    rotulo(17, Sup3, "Días de la semana que trabaja (LMXJVSD):", 3800, 630, 3200);
+    Campo(DSem, Sup3, 7050, 630, 800, "#0", 0);
+
+    // Clear of the navigation image at the bottom right.
+    Coloca(Sup2, p0, 60, marcoTop + 1040, marcoAncho, 580);
+    Sup2.setCaption("Datos adicionales: Días de baja en meses anteriores");
+    rotulo(18, Sup2, "Días pasados en IT en los 6 meses anteriores:", 120, 230, 3600);
+    Campo(Prev, Sup2, 3750, 230, kAnchoImporte, "##,###,##0.00", 0);
+
+    Coloca(ContinuarLbl.add(0), p0, 5950, 5150, 1400);
+    ContinuarLbl[0].setCaption("(Continuación...)");
+    // Screen 1.
+    Coloca(ContinuarLbl.add(6), p1, 700, 5150, 1700);
+    ContinuarLbl[6].setCaption("(Pantalla Anterior...)");
+
+    OrdenTabulacion(contenedor, Pantallas(),
+                    {Nombre, Situacion, TBaja, fAlta, DM, f1, f2, Bccant, Batant, He, He12, B12, HorasAno, Prev, Bact,
+                     Extra, IExtra, D12, DSem, Conclusion()});
+}
+
+void ILTFrm::Conecta() {
+    General::FocoCampos(hayError)
+        .seleccionaYLimpia({Bccant, B12, D12, Bact, Batant, Prev, He, He12, Extra, IExtra, HorasAno})
+        .selecciona({Nombre});
+
+    for (plat::MaskEdBox* importe : {&Bccant, &Batant, &He, &He12, &Bact, &IExtra, &B12})
+        importe->on.keyPress = [importe](int& k) { General::FiltraTeclaDecimal(k, importe->text()); };
+    for (plat::MaskEdBox* cuenta : {&Extra, &Prev, &D12, &HorasAno})
+        cuenta->on.keyPress = [](int& k) { k = General::SoloDigitos(k); };
+    for (plat::MaskEdBox* campo : {&Bccant, &Batant, &He12, &Bact, &IExtra, &Prev, &B12, &D12})
+        campo->on.lostFocus = [this, campo] { VARIOS::ValidaNumero(*campo, 0, kMaximoImporte, hayError); };
+    HorasAno.on.lostFocus = [this] { VARIOS::ValidaNumero(HorasAno, 0, 9999, hayError); };
+    Extra.on.lostFocus = [this] { VARIOS::ValidaNumero(Extra, 0, 9, hayError); };
+    He.on.lostFocus = [this] { He_LostFocus(); };
+
+    Situacion.on.click = [this] { Situacion_Click(); };
+    TBaja.on.click = [this] { AjustaCampos(); };
+    f1.on.lostFocus = [this] { AjustaCampos(); };
+    fAlta.on.lostFocus = [this] { AjustaCampos(); };
+}
+
+void ILTFrm::Inicia() {
+    ColocaVentana();
+    Iniciando = true;
+    LogoVelbor[0].setPicture((Arranque::CarpetaPrograma / "logo.bmp").string());
+    TitulosPantalla[0] = "Datos del solicitante";
+    TitulosPantalla[1] = "CONCLUSIONES SOBRE INDEMNIZACION POR INCAPACIDAD TEMPORAL";
+    for (const char* s : kSituaciones) Situacion.addItem(s);
+    for (const char* c : kCotizaciones) DM.addItem(c);
+    for (const char* c : kCausasIniciales) TBaja.addItem(c);
+    LimpiaDatos();
+    Pantallas()[0].zOrder(0);
+    Iniciando = false;
+    setMousePointer(plat::vbDefault);
+}
+
+int ILTFrm::DiasEfectivos(const plat::Date& xf1, const plat::Date& xf2) const {
+    return IncapacidadTemporal::DiasEfectivos(xf1, xf2, DSem.text());
+}
+
+void ILTFrm::LimpiaDatos() {
+    Nombre.setText("");
+    const plat::Date hoy = plat::Clock::today();
+    for (plat::DTPicker* fecha : {&fAlta, &f1, &f2}) fecha->setValue(hoy);
+    for (plat::MaskEdBox* campo : {&Bccant, &Batant, &He, &He12, &Bact, &Extra, &IExtra, &Prev, &B12, &D12})
+        campo->setText("0");
+    DSem.setText("LMXJVSD");
+    HorasAno.setText("0");
+    DM.setListIndex(0);
+    TBaja.setListIndex(0);
+    Situacion.setListIndex(0);
+}
+
+void ILTFrm::Situacion_Click() {
+    if (!Iniciando) LlenaCausas();
+    AjustaCampos();
+}
+
+void ILTFrm::LlenaCausas() {
+    const int anterior = TBaja.listIndex();
+    TBaja.clear();
+    for (const char* c : Causas(Situacion.listIndex())) TBaja.addItem(c);
+    if (anterior >= 0) TBaja.setListIndex(static_cast<int>(General::Minimo(anterior, TBaja.listCount() - 1)));
+}
+
+void ILTFrm::AjustaCampos() {
+    const auto s = [this] { return Situacion.listIndex(); };
+    const auto t = [this] { return TBaja.listIndex(); };
+    const auto muestra = [](std::initializer_list<plat::Control*> controles, bool visible) {
+        for (plat::Control* c : controles) c->setVisible(visible);
+    };
+    const std::initializer_list<plat::Control*> accidenteTrabajo = {&Etiq[8], &Etiq[9], &Etiq[10], &He, &He12, &Batant};
+
+    muestra({&Sup1, &Sup2, &Sup3}, false);
+    muestra({&Bccant, &Etiq[3]}, s() != TiempoParcial && s() != Formacion && t() < AccidenteTrabajo);
+    muestra(accidenteTrabajo, t() == AccidenteTrabajo && s() == Ordinario);
+    Etiq[15].setVisible(s() > TiempoParcial && s() != Formacion);
+    if (Etiq[15].visible()) Etiq[3].setVisible(false);
+    if (s() == Formacion) return;
+    if (s() == TiempoParcial) {
+        muestra({&Sup3, &Etiq[4], &DM}, true);
+        return;
+    }
+    muestra({&Etiq[4], &DM}, s() == Ordinario);
+    if (BajaEnMesDeAlta(fAlta.value(), f1.value()) && s() == Ordinario) {
+        Sup1.setVisible(true);
+        muestra({&Bccant, &Etiq[3], &Etiq[15]}, false);
+        muestra(accidenteTrabajo, false);
+        return;
+    }
+    if (t() < AccidenteTrabajo) Sup2.setVisible(true);
+}
+
+void ILTFrm::He_LostFocus() {
+    if (hayError) return;
+    const std::optional<double> n = plat::Regional::parseNumber(He.text());
+    // A text that is no number is refused like one out of range.
+    if (!n || !General::EstaEntre(*n, 0, kMaximoImporte)) {
+        General::MuestraError("El número no es correcto. Debe introducir un número entre 0 y 99,999,999");
+        He.setFocus();
+        hayError = true;
+        return;
+    }
+    He.setText(plat::Regional::format(*n, "##,###,##0.00"));
+}
+
+void ILTFrm::PreparaPantallaDatos() {
+    AjustaCampos();
+    Nombre.setFocus();
+}
+
+void ILTFrm::CalculaConclusiones() {
+    // Conclusions of a half-collected record, or of amounts past what the rules can round, would be
+    // wrong: back to the data screen.
+    if (!DatosRecogeRegistro()) {
+        MuestraPantalla(0);
+        return;
+    }
+    try {
+        IncapacidadTemporal::Conclusiones(*this, DatosSupuesto);
+    } catch (const plat::RuntimeError&) {
+        Conclusion().setText("");
+        Resultado = false;
+        General::MuestraError(kIncorrecto);
+        MuestraPantalla(0);
+    }
+}
+
+bool ILTFrm::DatosRecogeRegistro() {
+    RegistroIncapacidadTemporal& r = DatosSupuesto;
+    NombreSupuesto = General::SinBlancos(r.NombreSupuesto.str());
+    try {
+        r.Nombre = General::SinBlancos(Nombre.text());
+        r.Situacion = Situacion.listIndex();
+        r.fAlta = fAlta.value();
+        r.f1 = f1.value();
+        r.f2 = f2.value();
+        r.Bccant = Numero(Bccant.text());
+        r.Batant = Numero(Batant.text());
+        r.He = Entero(He.text());
+        r.He12 = Entero(He12.text());
+        r.DM = DM.listIndex();
+        r.TBaja = TBaja.listIndex();
+        r.Bact = Numero(Bact.text());
+        r.Extra = Entero(Extra.text());
+        r.IExtra = Numero(IExtra.text());
+        r.Prev = Entero(Prev.text());
+        r.B12 = Numero(B12.text());
+        r.D12 = Entero(D12.text());
+        r.DSem = DSem.text();
+        r.HorasAno = Entero(HorasAno.text());
+    } catch (const plat::RuntimeError&) {
+        General::MuestraError(kIncorrecto);
+        return false;
+    }
+    return true;
+}
+
+void ILTFrm::DatosLeeRegistro(std::int16_t& n) {
+    if (n < 1) return;
+    plat::RecordFile(Parametros().fichero.carga, RegistroIncapacidadTemporal::Longitud).get(n, DatosSupuesto);
+    const RegistroIncapacidadTemporal& r = DatosSupuesto;
+    NombreSupuesto = General::SinBlancos(r.NombreSupuesto.str());
+    Nombre.setText(General::SinBlancos(r.Nombre.str()));
+    SeleccionaGuardado(Situacion, r.Situacion);
+    // The regime may already have been shown with another regime's causes (the New button keeps them).
+    if (TBaja.listCount() != static_cast<int>(Causas(Situacion.listIndex()).size())) LlenaCausas();
+    fAlta.setValue(r.fAlta);
+    Bccant.setText(Texto(r.Bccant));
+    Batant.setText(Texto(r.Batant));
+    He.setText(Texto(r.He));
+    He12.setText(Texto(r.He12));
+    f1.setValue(r.f1);
+    f2.setValue(r.f2);
+    SeleccionaGuardado(DM, r.DM);
+    SeleccionaGuardado(TBaja, r.TBaja);
+    Bact.setText(Texto(r.Bact));
+    Extra.setText(Texto(r.Extra));
+    IExtra.setText(Texto(r.IExtra));
+    Prev.setText(Texto(r.Prev));
+    B12.setText(Texto(r.B12));
+    D12.setText(Texto(r.D12));
+    DSem.setText(r.DSem.str());
+    HorasAno.setText(Texto(r.HorasAno));
+    MuestraPantalla(0);
+}

@@ -1,0 +1,113 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "frame/CabeceraSupuesto.h"
+#include "platform/Date.h"
+#include "platform/RecordFile.h"
+
+class ILTFrm;
+
+// One record of ILT.nom: the scenario header and the case of the temporary-incapacity window.
+struct RegistroIncapacidadTemporal : CabeceraSupuesto {
+    static constexpr std::size_t Longitud = 274;
+
+    std::int32_t Situacion = 0;  // list index of the regime
+    plat::Date fAlta;
+    double Bccant = 0;
+    double Batant = 0;
+    std::int32_t He = 0;  // whole euros
+    std::int32_t He12 = 0;
+    std::int32_t DM = 0;  // 0 daily contribution, otherwise monthly
+    plat::Date f1;
+    plat::Date f2;
+    std::int32_t TBaja = 0;  // list index of the cause
+    double Bact = 0;
+    std::int32_t Extra = 0;
+    double IExtra = 0;
+    std::int32_t Prev = 0;
+    std::int32_t D12 = 0;
+    double B12 = 0;
+    std::array<std::uint8_t, 4> Reserva{};  // never written by the window
+    std::int32_t HorasAno = 0;
+    plat::FixedText<7> DSem;
+    plat::FixedText<2> Reserva2;
+
+    template <class A>
+    void campos(A& a) {
+        CabeceraSupuesto::campos(a);
+        a(Situacion);
+        a(fAlta);
+        a(Bccant);
+        a(Batant);
+        a(He);
+        a(He12);
+        a(DM);
+        a(f1);
+        a(f2);
+        a(TBaja);
+        a(Bact);
+        a(Extra);
+        a(IExtra);
+        a(Prev);
+        a(D12);
+        a(B12);
+        a(Reserva);
+        a(HorasAno);
+        a(DSem);
+        a(Reserva2);
+    }
+};
+
+// The temporary-incapacity benefit as it stood in 2005 (Ley General de la Seguridad Social, arts. 128 to 133).
+namespace IncapacidadTemporal {
+
+// Regimes, as the list Situacion orders them.
+enum Regimen { Ordinario = 0, TiempoParcial = 1, Autonomos = 2, Agrario = 3, Hogar = 4, Formacion = 5 };
+// Causes, as the list TBaja orders them.
+enum Causa { Enfermedad = 0, Accidente = 1, AccidenteTrabajo = 2 };
+
+// 2005 figures.
+constexpr double BaseDiariaFormacion2005 = 1496.25 / 100;  // training contract: fixed base, not rounded
+constexpr double Porcentaje60 = 0.6;                        // days 4 to 20
+constexpr double Porcentaje75 = 0.75;                       // from day 21, and accidents at work
+constexpr int DiasMesCotizacion = 30;
+constexpr int DiasAnio = 365;
+constexpr int DiasAnioComercial = 360;
+constexpr int MesesAnio = 12;
+constexpr int HorasAnioCompleto = 1826;  // part-time: the hours that give the full reference period
+constexpr int DiasCincoAnios = 1825;
+constexpr int HorasPorDiaCotizado = 5;
+constexpr int DiasTramo1 = 3;   // days 1 to 3: unpaid
+constexpr int DiasTramo2 = 12;  // days 4 to 15: at 60 %, paid by the employer in the general regime
+constexpr int DiasTramo3 = 5;   // days 16 to 20: at 60 %
+constexpr int DiasSinPrestacionHogar = 28;
+
+struct Bases {
+    double BaseReguladora = 0;
+    double BaseReguladoraAT = 0;
+};
+// The daily bases of common contingencies and of accidents at work.
+Bases BasesReguladoras(const RegistroIncapacidadTemporal& r);
+// The leave starts in the month the person joined.
+bool BajaEnMesDeAlta(const plat::Date& fAlta, const plat::Date& f1);
+
+// The days of the present leave in days 1-3, 4-15, 16-20 and 21 on of the incapacity: diasBaja counts
+// the earlier leave too, whose prev days use up the first brackets.
+struct Tramos {
+    long long Tramo1 = 0, Tramo2 = 0, Tramo3 = 0, Tramo4 = 0;
+};
+Tramos TramosBaja(long long diasBaja, long long prev);
+
+// Days d, desde <= d < hasta, whose weekday letter occurs in dias (case-sensitive).
+int DiasEfectivos(const plat::Date& desde, const plat::Date& hasta, const std::string& dias);
+// The weekday as a letter of "DLMXJVS", Sunday first.
+std::string MiDay(const plat::Date& fecha);
+
+// Writes the conclusions of the case into frm's Conclusion and sets frm.Resultado.
+void Conclusiones(ILTFrm& frm, RegistroIncapacidadTemporal& registro);
+// Prints the report of the window on the current print job.
+void ImprimeInforme(ILTFrm& frm);
+
+}  // namespace IncapacidadTemporal

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "benefits/IncapacidadTemporal.h"
+#include "test_ILT.h"
+
+namespace {
+
+using namespace IncapacidadTemporal;
+
+const char* const kCabecera = "El interesado/a desea solicitar una prestación por Incapacidad Temporal.";
+const char* const kCinco1 = "El trabajador debe justificar un mínimo de 180 días de cotización,";
+const char* const kCinco2 = "dentro de los últimos 5 años.";
+const char* const kSinCotizacion = "El trabajador no debe justificar cotizaciones anteriores.";
+
+struct Caso {
+    const char* nombre;
+    int situacion, causa, dm;
+    const char* alta;
+    const char* desde;
+    const char* hasta;
+    std::vector<std::pair<const char*, const char*>> campos;
+    std::vector<std::string> parrafos;  // after the heading; "" after a final line break
+};
+
+class ReglasILT : public VentanaILT {
+protected:
+    void Prepara(const Caso& c) {
+        // As the user chooses: the causes are rebuilt even when New kept another regime's.
+        v->Situacion.userChoose(c.situacion);
+        v->TBaja.userChoose(c.causa);
+        v->DM.userChoose(c.dm);
+        Fecha(v->fAlta, c.alta);
+        Fecha(v->f1, c.desde);
+        Fecha(v->f2, c.hasta);
+        for (const auto& [campo, texto] : c.campos) dynamic_cast<plat::TextBox&>(*v->find(campo)).setText(texto);
+    }
+};
+
+TEST_F(ReglasILT, WorkedExamplesGiveTheirDaysAndCents) {
+    const std::vector<Caso> casos = {
+        {"ordinary, monthly, illness, joined earlier", Ordinario, Enfermedad, 1, "01-01-2005", "10-06-2005", "09-07-2005",
+         {{"Bccant", "1200"}},
+         {kCinco1, kCinco2, "Base Reguladora para la prestación:40,00 €/diarios.", "El número de días a subsidiar es de 27",
+          "Indemnización de 60% (a cargo empresa):12 días, 288,00 €",
+          "Indemnización de 60% (a cargo INSS):5 días, 120,00 €",
+          "Indemnización de 75% (a cargo INSS):10 días, 300,00 €",
+          "El importe total de la prestación es de 708,00 €", ""}},
+        {"the same with 10 earlier days", Ordinario, Enfermedad, 1, "01-01-2005", "10-06-2005", "09-07-2005",
+         {{"Bccant", "1200"}, {"Prev", "10"}},
+         {kCinco1, kCinco2, "Base Reguladora para la prestación:40,00 €/diarios.", "El número de días a subsidiar es de 30",
+          "Indemnización de 60% (a cargo empresa):5 días, 120,00 €",
+          "Indemnización de 60% (a cargo INSS):5 días, 120,00 €",
+          "Indemnización de 75% (a cargo INSS):20 días, 600,00 €",
+          "El importe total de la prestación es de 840,00 €", ""}},
+        {"a leave of three days pays nothing", Ordinario, Accidente, 1, "01-01-2005", "10-06-2005", "12-06-2005",
+         {{"Bccant", "1200"}},
+         {kSinCotizacion, "Base Reguladora para la prestación:40,00 €/diarios.", "El número de días a subsidiar es de 0",
+          "El importe total de la prestación es de 0,00 €", ""}},
+        {"daily contribution, leave in August: July's 31 days", Ordinario, Enfermedad, 0, "01-01-2005", "10-08-2005",
+         "19-08-2005", {{"Bccant", "3100"}},
+         {kCinco1, kCinco2, "Base Reguladora para la prestación:100,00 €/diarios.",
+          "El número de días a subsidiar es de 7", "Indemnización de 60% (a cargo empresa):7 días, 420,00 €",
+          "El importe total de la prestación es de 420,00 €", ""}},
+        {"daily contribution, leave in March: February's 28 days", Ordinario, Enfermedad, 0, "01-01-2005",
+         "01-03-2005", "10-03-2005", {{"Bccant", "2800"}},
+         {kCinco1, kCinco2, "Base Reguladora para la prestación:100,00 €/diarios.",
+          "El número de días a subsidiar es de 7", "Indemnización de 60% (a cargo empresa):7 días, 420,00 €",
+          "El importe total de la prestación es de 420,00 €", ""}},
+        {"leap year: February 2004 has 29 days", Ordinario, Enfermedad, 0, "01-01-2004", "01-03-2004", "10-03-2004",
+         {{"Bccant", "2900"}},
+         {kCinco1, kCinco2, "Base Reguladora para la prestación:100,00 €/diarios.",
+          "El número de días a subsidiar es de 7", "Indemnización de 60% (a cargo empresa):7 días, 420,00 €",
+          "El importe total de la prestación es de 420,00 €", ""}},
+        {"part-time, Monday to Friday", TiempoParcial, Enfermedad, 1, "01-01-2005", "06-06-2005", "05-07-2005",
+         {{"B12", "2700"}, {"D12", "90"}, {"HorasAno", "913"}, {"DSem", "LMXJV"}, {"Prev", "10"}},
+         {kCinco1, "dentro de los últimos 2738 días.", "Cada año que haya trabajado se contará como 183 días cotizados.",
+          "Base Reguladora para la prestación:30,00 €/diarios.", "El número de días a subsidiar es de 27",
+          "Indemnización de 60% (a cargo empresa):8 días, 144,00 €",
+          "Indemnización de 60% (a cargo INSS):4 días, 72,00 €",
+          "Indemnización de 75% (a cargo INSS):7 días, 157,50 €",
+          "El importe total de la prestación es de 373,50 €", ""}},
+        {"part-time, lower-case letters count no day", TiempoParcial, Enfermedad, 1, "01-01-2005", "06-06-2005",
+         "05-07-2005", {{"B12", "2700"}, {"D12", "90"}, {"HorasAno", "1826"}, {"DSem", "lmxjv"}},
+         {kCinco1, "dentro de los últimos 1825 días.", "Cada año que haya trabajado se contará como 365 días cotizados.",
+          "Base Reguladora para la prestación:30,00 €/diarios.", "El número de días a subsidiar es de 27",
+          "El importe total de la prestación es de 0,00 €", ""}},
+        {"training contract: unrounded base", Formacion, Enfermedad, 1, "01-01-2005", "10-06-2005", "09-07-2005", {},
+         {kCinco1, kCinco2, "Base Reguladora para la prestación:14,96 €/diarios.", "El número de días a subsidiar es de 27",
+          "Indemnización de 60% (a cargo empresa):12 días, 107,76 €",
+          "Indemnización de 60% (a cargo INSS):5 días, 44,90 €",
+          "Indemnización de 75% (a cargo INSS):10 días, 112,20 €",
+          "El importe total de la prestación es de 264,86 €", ""}},
+        {"leave in the month of joining", Ordinario, Enfermedad, 1, "01-06-2005", "10-06-2005", "09-07-2005",
+         {{"Bact", "1200"}, {"Extra", "2"}, {"IExtra", "1200"}},
+         {kCinco1, kCinco2, "Base Reguladora para la prestación:46,67 €/diarios.", "El número de días a subsidiar es de 27",
+          "Indemnización de 60% (a cargo empresa):12 días, 336,00 €",
+          "Indemnización de 60% (a cargo INSS):5 días, 140,00 €",
+          "Indemnización de 75% (a cargo INSS):10 días, 350,00 €",
+          "El importe total de la prestación es de 826,00 €", ""}},
+        {"work accident in the month of joining", Ordinario, AccidenteTrabajo, 1, "01-06-2005", "10-06-2005",
+         "09-07-2005", {{"Bact", "1200"}, {"Extra", "2"}, {"IExtra", "1200"}},
+         {kSinCotizacion, "Base Reguladora para la prestación:46,67 €/diarios.", "El número de días a subsidiar es de 29",
+          "El importe de la prestación es de 1.015,00 €",
+          "Está a cargo del empresario el salario íntegro correspondiente al", "día de la baja."}},
+        {"work accident, joined earlier, daily", Ordinario, AccidenteTrabajo, 0, "01-01-2005", "01-03-2005",
+         "10-03-2005", {{"Batant", "3000"}, {"He", "100"}, {"He12", "1200"}},
+         {kSinCotizacion, "Base Reguladora para la prestación:106,86 €/diarios.", "El número de días a subsidiar es de 9",
+          "El importe de la prestación es de 721,35 €",
+          "Está a cargo del empresario el salario íntegro correspondiente al", "día de la baja."}},
+        {"domestic employee, 30 days", Hogar, Enfermedad, 1, "01-01-2005", "10-06-2005", "09-07-2005",
+         {{"Bccant", "900"}},
+         {kCinco1, kCinco2, "Base Reguladora para la prestación:30,00 €/diarios.", "El número de días a subsidiar es de 2",
+          "La indemnización de 75% es de 45,00 €", ""}},
+        {"domestic employee, 5 earlier days", Hogar, Accidente, 1, "01-01-2005", "10-06-2005", "09-07-2005",
+         {{"Bccant", "900"}, {"Prev", "5"}},
+         {kSinCotizacion, "Base Reguladora para la prestación:30,00 €/diarios.", "El número de días a subsidiar es de 7",
+          "La indemnización de 75% es de 157,50 €", ""}},
+        {"self-employed, accident, 10 days", Autonomos, Accidente, 1, "01-01-2005", "10-06-2005", "19-06-2005",
+         {{"Bccant", "1500"}},
+         {kSinCotizacion, "Base Reguladora para la prestación:50,00 €/diarios.", "El número de días a subsidiar es de 10",
+          "El importe de la prestación (75% de la B.R. x 10 días) es de 375,00 €", ""}},
+        {"agricultural, illness, 30 days", Agrario, Enfermedad, 1, "01-01-2005", "10-06-2005", "09-07-2005",
+         {{"Bccant", "1500"}},
+         {kCinco1, kCinco2, "Base Reguladora para la prestación:50,00 €/diarios.", "El número de días a subsidiar es de 27",
+          "Indemnización de 60% (4º al 20º días):17 días, 510,00 €",
+          "Indemnización de 75% (21º día y siguientes):10 días, 375,00 €",
+          "El importe total de la prestación es de 885,00 €", ""}},
+        // A leave that ends before it starts, or overtime above the base, pays nothing: never a negative amount.
+        {"self-employed accident ending before it starts", Autonomos, Accidente, 1, "01-01-2005", "10-06-2005",
+         "05-06-2005", {{"Bccant", "1500"}},
+         {kSinCotizacion, "Base Reguladora para la prestación:50,00 €/diarios.", "El número de días a subsidiar es de 0",
+          "El importe de la prestación (75% de la B.R. x 0 días) es de 0,00 €", ""}},
+        {"work accident ending before it starts", Ordinario, AccidenteTrabajo, 0, "01-01-2005", "10-06-2005",
+         "05-06-2005", {{"Batant", "3000"}},
+         {kSinCotizacion, "Base Reguladora para la prestación:96,77 €/diarios.", "El número de días a subsidiar es de 0",
+          "El importe de la prestación es de 0,00 €",
+          "Está a cargo del empresario el salario íntegro correspondiente al", "día de la baja."}},
+        {"domestic employee ending before it starts", Hogar, Enfermedad, 1, "01-01-2005", "10-06-2005", "05-06-2005",
+         {{"Bccant", "900"}, {"Prev", "5"}},
+         {kCinco1, kCinco2, "Base Reguladora para la prestación:30,00 €/diarios.", "El número de días a subsidiar es de 0",
+          "La indemnización de 75% es de 0,00 €", ""}},
+        {"illness ending before it starts", Ordinario, Enfermedad, 1, "01-01-2005", "10-06-2005", "05-06-2005",
+         {{"Bccant", "1200"}},
+         {kCinco1, kCinco2, "Base Reguladora para la prestación:40,00 €/diarios.", "El número de días a subsidiar es de 0",
+          "El importe total de la prestación es de 0,00 €", ""}},
+        {"overtime above the work-accident base", Ordinario, AccidenteTrabajo, 1, "01-01-2005", "10-06-2005",
+         "19-06-2005", {{"Batant", "100"}, {"He", "3000"}},
+         {kSinCotizacion, "Base Reguladora para la prestación:0,00 €/diarios.", "El número de días a subsidiar es de 9",
+          "El importe de la prestación es de 0,00 €",
+          "Está a cargo del empresario el salario íntegro correspondiente al", "día de la baja."}},
+    };
+    for (const Caso& c : casos) {
+        v->BotonNuevo()->userClick();
+        Prepara(c);
+        Calcula();
+        std::vector<std::string> esperados = {kCabecera};
+        esperados.insert(esperados.end(), c.parrafos.begin(), c.parrafos.end());
+        EXPECT_EQ(Parrafos(), esperados) << c.nombre;
+        EXPECT_TRUE(v->Resultado) << c.nombre;
+        EXPECT_TRUE(v->Ok().visible() && !v->Mal().visible()) << c.nombre;
+        EXPECT_TRUE(mensajes().empty()) << c.nombre;
+    }
+}
+
+TEST(ReglasIncapacidadTemporal, BracketsChargeTheEarlierLeaveToTheirFirstDays) {
+    struct Fila {
+        long long dias, prev;
+        Tramos esperado;
+    };
+    const Fila filas[] = {
+        {30, 0, {3, 12, 5, 10}},    {40, 10, {0, 5, 5, 20}},     {3, 0, {3, 0, 0, 0}},
+        {2, 0, {2, 0, 0, 0}},       {-4, 0, {-4, 0, 0, 0}},      {6, 10, {0, 0, 0, 0}},
+        {99999999 + 30LL, 99999999, {0, 0, 0, 30}},               {20, 0, {3, 12, 5, 0}},
+    };
+    for (const Fila& f : filas) {
+        const Tramos t = TramosBaja(f.dias, f.prev);
+        EXPECT_EQ(std::vector<long long>({t.Tramo1, t.Tramo2, t.Tramo3, t.Tramo4}),
+                  std::vector<long long>({f.esperado.Tramo1, f.esperado.Tramo2, f.esperado.Tramo3, f.esperado.Tramo4}))
+            << f.dias << " " << f.prev;
+    }
+}
+
+TEST(ReglasIncapacidadTemporal, WeekdayLettersAndWorkingDays) {
+    const plat::Date lunes = plat::Date::fromYmd(2005, 6, 6);
+    const char* letras[] = {"L", "M", "X", "J", "V", "S", "D"};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(MiDay(lunes.addDays(i)), letras[i]);
+    EXPECT_EQ(DiasEfectivos(lunes, lunes.addDays(14), "LMXJV"), 10);
+    EXPECT_EQ(DiasEfectivos(lunes, lunes.addDays(7), "SD"), 2);
+    EXPECT_EQ(DiasEfectivos(lunes, lunes, "LMXJVSD"), 0);
+    EXPECT_EQ(DiasEfectivos(lunes.addDays(3), lunes, "LMXJVSD"), 0);
+    EXPECT_EQ(DiasEfectivos(lunes, lunes.addDays(7), "lmxjvsd"), 0);
+}
+
+TEST_F(ReglasILT, PartTimeReferencePeriodByHours) {
+    struct Fila {
+        const char* horas;
+        const char* periodo;
+        const char* dias;
+    };
+    const Fila filas[] = {{"913", "2738", "183"}, {"1826", "1825", "365"}, {"0", "3650", "0"},
+                          {"3652", "0", "730"},   {"3653", "-1", "731"},   {"9999", "-6344", "2000"}};
+    v->Situacion.setListIndex(TiempoParcial);
+    for (const Fila& f : filas) {
+        v->HorasAno.setText(f.horas);
+        Calcula();
+        const std::vector<std::string> p = Parrafos();
+        ASSERT_GE(p.size(), 4u);
+        EXPECT_EQ(p[2], std::string("dentro de los últimos ") + f.periodo + " días.") << f.horas;
+        EXPECT_EQ(p[3], std::string("Cada año que haya trabajado se contará como ") + f.dias + " días cotizados.")
+            << f.horas;
+        v->Navegacion("Anterior").userClick();
+    }
+}
+
+TEST(ReglasIncapacidadTemporal, BasesByRegime) {
+    RegistroIncapacidadTemporal r;
+    r.fAlta = plat::Date::fromYmd(2005, 1, 1);
+    r.f1 = plat::Date::fromYmd(2005, 6, 10);
+    r.Bccant = 1000;
+    r.B12 = 500;
+    r.D12 = 0;
+    r.Situacion = TiempoParcial;
+    EXPECT_EQ(BasesReguladoras(r).BaseReguladora, 0) << "no days: no division by zero";
+    r.Situacion = Autonomos;
+    EXPECT_DOUBLE_EQ(BasesReguladoras(r).BaseReguladora, 1000.0 / 30) << "not rounded";
+    r.Situacion = Formacion;
+    EXPECT_EQ(BasesReguladoras(r).BaseReguladora, 14.9625);
+    EXPECT_EQ(BasesReguladoras(r).BaseReguladoraAT, 14.9625);
+    // In the month of joining the base keeps the lift of the rounding that made the accident base.
+    r.Situacion = Ordinario;
+    r.fAlta = r.f1;
+    r.DM = 1;
+    r.Bact = 1200;
+    r.Extra = 2;
+    r.IExtra = 1200;
+    const Bases b = BasesReguladoras(r);
+    EXPECT_EQ(b.BaseReguladora, 1400.0 / 30 + 0.00000001);
+    EXPECT_EQ(b.BaseReguladoraAT, 46.67);
+    // Daily contribution in the month of joining: June's 30 days.
+    r.DM = 0;
+    EXPECT_DOUBLE_EQ(BasesReguladoras(r).BaseReguladora, (1200 + 2400 / (365.0 / 30)) / 30 + 0.00000001);
+}
+
+TEST_F(ReglasILT, ThePanelOfEarlierLeaveHiddenSetsPrevToZero) {
+    v->Situacion.setListIndex(TiempoParcial);
+    v->Prev.setText("7");
+    Calcula();
+    EXPECT_EQ(v->DatosSupuesto.Prev, 0);
+    Graba("Parcial");
+    RegistroIncapacidadTemporal r;
+    plat::RecordFile("ILT.nom", RegistroIncapacidadTemporal::Longitud).get(1, r);
+    EXPECT_EQ(r.Prev, 7) << "the save collects afresh";
+}
+
+TEST_F(ReglasILT, AmountsPastWhatCanBeRoundedReturnToTheDataScreen) {
+    v->Situacion.setListIndex(TiempoParcial);
+    v->B12.setText("99999999");
+    v->D12.setText("1");
+    Calcula();
+    EXPECT_EQ(mensajes(), std::vector<std::string>{"Algún dato no es correcto. Revise el supuesto"});
+    EXPECT_EQ(v->Subtitulo().caption(), "Datos del solicitante");
+    EXPECT_EQ(v->Conclusion().text(), "");
+    EXPECT_FALSE(v->Resultado);
+}
+
+}  // namespace
