@@ -85,6 +85,20 @@ TEST(QtForm, ControlsAreWidgetsAtTheirTwipPositions) {
     EXPECT_EQ(qtBackend().windowOf(f), nullptr);
 }
 
+TEST(QtForm, AContainerMadeAfterItsContentsGetsItsPlace) {
+    Form f("Orden");
+    TextBox campo(f, "Campo");
+    Frame marco(f, "Marco");
+    campo.setContainer(&marco);
+    marco.move(600, 300, 3000, 1500);
+    campo.move(150, 300, 1500, 300);
+    f.show();
+    EXPECT_EQ(widget(marco)->geometry(), QRect(40, 20, 200, 100));
+    EXPECT_EQ(widget(campo)->parentWidget(), widget(marco));
+    EXPECT_EQ(widget(campo)->geometry(), QRect(10, 20, 100, 20));
+    f.unload();
+}
+
 TEST(QtForm, ZOrderDecidesWhichOverlappingControlIsInFront) {
     Form f("Capas");
     Label atras(f, "Atras");

@@ -306,8 +306,11 @@ void FormWindow::removeControl(const Control& control) {
 }
 
 void FormWindow::applyCommon(Control& control, QWidget* w, Entry& entry) {
-    QWidget* parent = control.container() ? ensureWidget(*control.container()) : nullptr;
-    if (!parent) parent = this;
+    QWidget* parent = this;
+    if (Control* box = control.container()) {
+        if (!widgetOf(*box)) syncControl(*box);  // a container made after its contents still gets its place
+        if (QWidget* w = widgetOf(*box)) parent = w;
+    }
     if (w->parentWidget() != parent) {
         w->setParent(parent);
         entry.z = LONG_MIN;
