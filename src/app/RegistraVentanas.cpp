@@ -2,6 +2,7 @@
 
 #include "benefits/DesempFrm.h"
 #include "benefits/FamiliarFrm.h"
+#include "benefits/ILTFrm.h"
 #include "benefits/MaterFrm.h"
 #include "benefits/NoConFrm.h"
 #include "benefits/RiesgoEmbarazo.h"
@@ -36,4 +37,5 @@ void RegistraVentanas() {
     Registra<CapitFrm>("CapitFrm");
     Registra<RiesgoEmbarazo>("RiesgoEmbarazo");
     Registra<DesempFrm>("DesempFrm");
+    Registra<ILTFrm>("ILTFrm");
 }

@@ -43,7 +43,7 @@ std::vector<const char*> Causas(int situacion) {
 
 constexpr double kMaximoImporte = 99999999;
 constexpr int kAnchoImporte = 1400;
-constexpr int kAnchoRotulo = 2500;
+constexpr int kAnchoRotulo = 2850;
 constexpr int kFila = 360;
 
 // The collector's conversions: a text that is no number is a type mismatch, a whole number out of
@@ -83,22 +83,22 @@ void ILTFrm::Construye() {
     Logo(LogoVelbor.add(0), contenedor);
 
     // Screen 0: who, regime and cause, dates, then the bases the regime and cause ask for.
-    constexpr int campo = 2700;
+    constexpr int campo = 3000;
     Coloca(LblNombre, p0, 120, 90, kAnchoRotulo);
     LblNombre.setCaption("Nombre completo:");
-    Coloca(Nombre, p0, campo, 60, 5200);
+    Coloca(Nombre, p0, campo, 60, 4900);
     rotulo(0, p0, "Régimen de la Seguridad Social:", 120, 60 + kFila, kAnchoRotulo);
     Coloca(Situacion, p0, campo, 60 + kFila, 3700);
     rotulo(11, p0, "Causa de la baja:", 120, 60 + 2 * kFila, kAnchoRotulo);
     Coloca(TBaja, p0, campo, 60 + 2 * kFila, 3700);
     rotulo(1, p0, "Fecha de alta en la Seguridad Social:", 120, 60 + 3 * kFila, kAnchoRotulo);
     Coloca(fAlta, p0, campo, 60 + 3 * kFila, 1400);
-    rotulo(4, p0, "Tipo de cotización :", 4400, 60 + 3 * kFila, 1500);
-    Coloca(DM, p0, 5950, 60 + 3 * kFila, 1300);
+    rotulo(4, p0, "Tipo de cotización :", 4550, 60 + 3 * kFila, 1500);
+    Coloca(DM, p0, 6100, 60 + 3 * kFila, 1300);
     rotulo(2, p0, "Fecha de baja por IT:", 120, 60 + 4 * kFila, kAnchoRotulo);
     Coloca(f1, p0, campo, 60 + 4 * kFila, 1400);
-    rotulo(7, p0, "Fecha de alta:", 4400, 60 + 4 * kFila, 1500);
-    Coloca(f2, p0, 5950, 60 + 4 * kFila, 1400);
+    rotulo(7, p0, "Fecha de alta:", 4550, 60 + 4 * kFila, 1500);
+    Coloca(f2, p0, 6100, 60 + 4 * kFila, 1400);
 
     // The bases, one a row: their labels are long, the fields line up at the right.
     constexpr int base = 6400;
@@ -129,14 +129,14 @@ void ILTFrm::Construye() {
 
     Coloca(Sup3, p0, 60, marcoTop, marcoAncho, 1000);
     Sup3.setCaption("Datos adicionales: Contratos a Tiempo Parcial");
-    rotulo(5, Sup3, "Suma Bases Cot. 3 últimos meses:", 120, 270, 2600);
-    Campo(B12, Sup3, 2750, 270, kAnchoImporte, "##,###,##0.00", 0);
-    rotulo(6, Sup3, "Días a los que corresponde:", 4350, 270, 2650);
-    Campo(D12, Sup3, 7050, 270, 800, "#0", 0);
-    rotulo(16, Sup3, "Número de horas trabajadas al año:", 120, 630, 2600);
-    Campo(HorasAno, Sup3, 2750, 630, 800, "#0", 0);
-    rotulo(17, Sup3, "Días de la semana que trabaja (LMXJVSD):", 3800, 630, 3200);
-    Campo(DSem, Sup3, 7050, 630, 800, "#0", 0);
+    rotulo(5, Sup3, "Suma Bases Cot. 3 últimos meses:", 120, 270, 2700);
+    Campo(B12, Sup3, 2850, 270, kAnchoImporte, "##,###,##0.00", 0);
+    rotulo(6, Sup3, "Días a los que corresponde:", 4400, 270, 2650);
+    Campo(D12, Sup3, 7100, 270, 800, "#0", 0);
+    rotulo(16, Sup3, "Número de horas trabajadas al año:", 120, 630, 2700);
+    Campo(HorasAno, Sup3, 2850, 630, 800, "#0", 0);
+    rotulo(17, Sup3, "Días de la semana que trabaja (LMXJVSD):", 3750, 630, 3300);
+    Campo(DSem, Sup3, 7100, 630, 800, "#0", 0);
 
     // Clear of the navigation image at the bottom right.
     Coloca(Sup2, p0, 60, marcoTop + 1040, marcoAncho, 580);

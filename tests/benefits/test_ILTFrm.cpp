@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Backend.h"
 #include "platform/RecordFile.h"
 #include "test_ILT.h"
 
@@ -202,6 +203,37 @@ TEST_F(ILT, WindowFormsOfTheCalendarFunctionsReadDSem) {
     v->DSem.setText("SD");
     EXPECT_EQ(v->DiasEfectivos(D("06-06-2005"), D("20-06-2005")), 4);
     EXPECT_EQ(v->MiDay(D("12-06-2005")), "D");
+}
+
+TEST_F(ILT, EveryCaptionFitsAndNoVisibleFieldsOverlap) {
+    for (const Control* c : v->controls()) {
+        std::string texto;
+        if (auto* l = dynamic_cast<const plat::Label*>(c)) texto = l->caption();
+        if (auto* f = dynamic_cast<const plat::Frame*>(c)) texto = f->caption();
+        EXPECT_LE(plat::backend().textWidth(c->font(), texto), c->width()) << c->name() << "(" << c->index() << ")";
+    }
+    // In every state of the screen, the controls shown in one container keep clear of each other.
+    const auto solapan = [](const Control& a, const Control& b) {
+        return a.left() < b.left() + b.width() && b.left() < a.left() + a.width() && a.top() < b.top() + b.height() &&
+               b.top() < a.top() + a.height();
+    };
+    for (int s = 0; s < 6; ++s) {
+        for (const char* alta : {"01-01-2005", "01-06-2005"}) {
+            v->Situacion.userChoose(s);
+            Fecha(v->fAlta, alta);
+            for (int t = 0; t < v->TBaja.listCount(); ++t) {
+                v->TBaja.userChoose(t);
+                std::vector<const Control*> vistos;
+                for (const Control* c : v->controls())
+                    if (c->shown() && c->container() == &v->Pantallas()[0]) vistos.push_back(c);
+                for (std::size_t i = 0; i < vistos.size(); ++i)
+                    for (std::size_t j = i + 1; j < vistos.size(); ++j)
+                        EXPECT_FALSE(solapan(*vistos[i], *vistos[j]))
+                            << vistos[i]->name() << "(" << vistos[i]->index() << ") " << vistos[j]->name() << "("
+                            << vistos[j]->index() << ") " << s << " " << alta << " " << t;
+            }
+        }
+    }
 }
 
 // ---- The record
