@@ -264,6 +264,8 @@ bool CapitFrm::DatosRecogeRegistro() {
         r.Edad3 = Edad3.value();
         r.fConce = fConce.value();
         r.fCapi = fCapi.value();
+        // The beneficiary type, plus one, in the reserved integer: a death case reloads with its own type.
+        r.ReservadoEntero = Papel.listIndex() + 1;
     } catch (const plat::RuntimeError&) {
         General::MuestraError("Algún dato no es correcto. Revise el supuesto");
         return false;
@@ -279,6 +281,8 @@ void CapitFrm::DatosLeeRegistro(std::int16_t& n) {
     Nombre.setText(General::SinBlancos(r.Nombre.str()));
     Capital.setText(plat::Regional::numberText(r.Capital));
     Situacion.setListIndex(r.Situacion);
+    // 0: a record saved without its type, which keeps the type selected now.
+    if (r.ReservadoEntero >= 1 && r.ReservadoEntero <= Papel.listCount()) Papel.setListIndex(r.ReservadoEntero - 1);
     MuestraFecha(Edad, r.Edad);
     MuestraFecha(EdadB, r.EdadB);
     Dias1.setText(std::to_string(r.Dias1));

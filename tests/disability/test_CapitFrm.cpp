@@ -266,13 +266,13 @@ TEST_F(Capit, SavedScenarioLoadsBackAndKeepsTheSelectedBeneficiaryType) {
     EXPECT_EQ(r.Edad3, F(5, 5, 1994));
     EXPECT_EQ(r.fConce, F(10, 1, 2005));
     EXPECT_EQ(r.fCapi, F(6, 6, 2004));
-    EXPECT_EQ(r.ReservadoEntero, 0);
+    EXPECT_EQ(r.ReservadoEntero, 4) << "the beneficiary type, plus one";
     EXPECT_EQ(fichero.substr(241), std::string(100, '\0'));
 
     auto otra = Abre();
     otra->Papel.setListIndex(12);
     Carga(*otra, "Dos viudas");
-    EXPECT_EQ(otra->Papel.listIndex(), 12) << "the type is not part of the record";
+    EXPECT_EQ(otra->Papel.listIndex(), 3) << "the case comes back with its beneficiary type";
     EXPECT_EQ(otra->NombreSupuesto, "Dos viudas");
     EXPECT_EQ(otra->Nombre.text(), "María Núñez");
     EXPECT_EQ(otra->Situacion.listIndex(), 3);
@@ -282,14 +282,21 @@ TEST_F(Capit, SavedScenarioLoadsBackAndKeepsTheSelectedBeneficiaryType) {
     EXPECT_EQ(otra->Edad2.value(), F(4, 4, 1992));
     EXPECT_EQ(otra->fCapi.value(), F(6, 6, 2004));
     EXPECT_EQ(otra->Subtitulo().caption(), "Datos del solicitante");
-    EXPECT_TRUE(otra->Edad3.visible()) << "visibility follows the loaded cause and the current type";
-    EXPECT_FALSE(otra->Dias1.visible());
+    EXPECT_FALSE(otra->Edad3.visible()) << "visibility follows the loaded cause and type";
+    EXPECT_TRUE(otra->Dias1.visible());
     EXPECT_EQ(otra->activeControl(), otra.get()->find("Nombre"));
 
-    // Saving the loaded case over itself writes the same bytes; the reserved bytes of the record read
-    // travel with it.
+    // A record stored without its type (reserved integer 0) leaves the selected type alone.
     plat::RecordFile f("Capit.nom", RegistroCapitalizacion::Longitud);
     auto bytes = f.read(1);
+    std::fill(bytes.begin() + 221, bytes.begin() + 225, 0);
+    f.write(1, bytes);
+    otra->Papel.setListIndex(12);
+    Carga(*otra, "Dos viudas");
+    EXPECT_EQ(otra->Papel.listIndex(), 12);
+
+    // Saving the loaded case over itself writes the same bytes; the reserved text of the record read
+    // travels with it.
     bytes[221] = 7;
     bytes[300] = 'x';
     f.write(1, bytes);
