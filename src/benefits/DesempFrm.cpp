@@ -27,11 +27,7 @@ EsqueletoCalculo Esqueleto() {
 }
 
 // CLng of a field's text: an empty or non-numeric text is a type mismatch.
-std::int32_t Entero(const std::string& texto) {
-    const auto n = plat::Regional::parseNumber(texto);
-    if (!n) throw plat::RuntimeError(plat::ErrorCode::TypeMismatch, "No coinciden los tipos");
-    return plat::Regional::toLong(*n);
-}
+std::int32_t Entero(const std::string& texto) { return plat::Regional::toLong(plat::Regional::toDouble(texto)); }
 
 constexpr int kEtiquetaLeft = 120;
 constexpr int kEtiquetaAncho = 5200;

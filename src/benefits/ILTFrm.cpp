@@ -46,14 +46,7 @@ constexpr int kAnchoImporte = 1400;
 constexpr int kAnchoRotulo = 2850;
 constexpr int kFila = 360;
 
-// The collector's conversions: a text that is no number is a type mismatch, a whole number out of
-// range an overflow.
-double Numero(const std::string& texto) {
-    const std::optional<double> n = plat::Regional::parseNumber(texto);
-    if (!n) throw plat::RuntimeError(plat::ErrorCode::TypeMismatch, "No coinciden los tipos");
-    return *n;
-}
-std::int32_t Entero(const std::string& texto) { return plat::Regional::toLong(Numero(texto)); }
+std::int32_t Entero(const std::string& texto) { return plat::Regional::toLong(plat::Regional::toDouble(texto)); }
 
 std::string Texto(double valor) { return plat::Regional::numberText(valor); }
 
@@ -292,17 +285,17 @@ bool ILTFrm::DatosRecogeRegistro() {
         r.fAlta = fAlta.value();
         r.f1 = f1.value();
         r.f2 = f2.value();
-        r.Bccant = Numero(Bccant.text());
-        r.Batant = Numero(Batant.text());
+        r.Bccant = plat::Regional::toDouble(Bccant.text());
+        r.Batant = plat::Regional::toDouble(Batant.text());
         r.He = Entero(He.text());
         r.He12 = Entero(He12.text());
         r.DM = DM.listIndex();
         r.TBaja = TBaja.listIndex();
-        r.Bact = Numero(Bact.text());
+        r.Bact = plat::Regional::toDouble(Bact.text());
         r.Extra = Entero(Extra.text());
-        r.IExtra = Numero(IExtra.text());
+        r.IExtra = plat::Regional::toDouble(IExtra.text());
         r.Prev = Entero(Prev.text());
-        r.B12 = Numero(B12.text());
+        r.B12 = plat::Regional::toDouble(B12.text());
         r.D12 = Entero(D12.text());
         r.DSem = DSem.text();
         r.HorasAno = Entero(HorasAno.text());

@@ -38,12 +38,6 @@ EsqueletoCalculo Esqueleto() {
     return p;
 }
 
-// The collector's conversions: a text that is no number is a type mismatch.
-double Numero(const std::string& texto) {
-    const auto n = plat::Regional::parseNumber(texto);
-    if (!n) throw plat::RuntimeError(plat::ErrorCode::TypeMismatch, "No coinciden los tipos");
-    return *n;
-}
 
 // The rules read an empty field as 0.
 double Valor(const plat::TextBox& campo) { return General::ADoble(campo.text()); }
@@ -318,14 +312,14 @@ bool NoConFrm::DatosRecogeRegistro() {
     try {
         r.Nombre = General::SinBlancos(Nombre.text());
         r.FechaNac = FechaNac.value();
-        r.Estancia = toLong(Numero(Estancia.text()));
-        r.NumMiembros = toLong(Numero(NumMiembros.text()));
-        r.NumBenef = toLong(Numero(NumBenef.text()));
+        r.Estancia = toLong(plat::Regional::toDouble(Estancia.text()));
+        r.NumMiembros = toLong(plat::Regional::toDouble(NumMiembros.text()));
+        r.NumBenef = toLong(plat::Regional::toDouble(NumBenef.text()));
         r.Convive = static_cast<std::uint8_t>(Convive.value());
         r.Minusvalia = static_cast<std::uint8_t>(Minusvalia.value());
-        r.Renta = Numero(Renta.text());
-        r.RenBene = Numero(RenBene.text());
-        r.RGlobal = Numero(RGlobal.text());
+        r.Renta = plat::Regional::toDouble(Renta.text());
+        r.RenBene = plat::Regional::toDouble(RenBene.text());
+        r.RGlobal = plat::Regional::toDouble(RGlobal.text());
     } catch (const plat::RuntimeError&) {
         General::MuestraError("Algún dato no es correcto. Revise el supuesto");
         return false;

@@ -80,12 +80,6 @@ bool HastaVeintitres(int tipo) { return tipo == 0 || tipo == 6 || tipo == 10; }
 
 constexpr double kMaximo = 99999999;
 
-// The strict conversion of the collector: a text that is no number is a type mismatch.
-double Numero(const std::string& texto) {
-    const auto n = plat::Regional::parseNumber(texto);
-    if (!n) throw plat::RuntimeError(plat::ErrorCode::TypeMismatch, "No coinciden los tipos");
-    return *n;
-}
 
 // A stored date goes back into its picker as "dd-mm-yyyy" text: a damaged date fails here, before
 // the picker takes it.
@@ -254,11 +248,11 @@ bool CapitFrm::DatosRecogeRegistro() {
     try {
         r.Nombre = General::SinBlancos(Nombre.text());
         r.Situacion = Situacion.listIndex();
-        r.Capital = Numero(Capital.text());
+        r.Capital = plat::Regional::toDouble(Capital.text());
         r.Edad = Edad.value();
         r.EdadB = EdadB.value();
-        r.Dias1 = plat::Regional::toLong(Numero(Dias1.text()));
-        r.Dias2 = plat::Regional::toLong(Numero(Dias2.text()));
+        r.Dias1 = plat::Regional::toLong(plat::Regional::toDouble(Dias1.text()));
+        r.Dias2 = plat::Regional::toLong(plat::Regional::toDouble(Dias2.text()));
         r.Edad1 = Edad1.value();
         r.Edad2 = Edad2.value();
         r.Edad3 = Edad3.value();

@@ -51,14 +51,8 @@ const char* const kGrados[] = {"Incapacidad Permanente parcial para la profesió
 const char* const kCausas[] = {"Accidente de trabajo o enfermedad profesional", "Accidente no laboral",
                                "Enfermedad Común"};
 
-// The collector's strict readings: a text that is no number is a type mismatch.
-double Numero(const std::string& texto) {
-    const auto n = plat::Regional::parseNumber(texto);
-    if (!n) throw plat::RuntimeError(plat::ErrorCode::TypeMismatch, "No coinciden los tipos");
-    return *n;
-}
 std::int32_t Entero(const std::string& texto) {
-    return General::SinBlancos(texto).empty() ? 0 : plat::Regional::toLong(Numero(texto));
+    return General::SinBlancos(texto).empty() ? 0 : plat::Regional::toLong(plat::Regional::toDouble(texto));
 }
 std::uint8_t Posicion(const plat::ListControl& lista) { return plat::Regional::toByte(lista.listIndex()); }
 std::uint8_t Marca(const plat::CheckBox& c) { return static_cast<std::uint8_t>(c.value()); }
@@ -407,7 +401,7 @@ bool InvaFrm::DatosRecogeRegistro() {
         r.AltaSS = Marca(InvaAltaSS);
         r.Persona = Marca(InvaPersona);
         r.BasesDesglosadas = Marca(InvaBasesDesglosadas);
-        r.SumaBases = Numero(InvaSumaBases.text());
+        r.SumaBases = plat::Regional::toDouble(InvaSumaBases.text());
         r.HorasTP = Entero(HorasTP.text());
         r.HorasTP10 = Entero(HorasTP10.text());
         for (int i = 0; i < RegistroInvalidez::FilasPeriodo; ++i) {
@@ -415,7 +409,7 @@ bool InvaFrm::DatosRecogeRegistro() {
             r.PerHasta[i] = InvaPerHasta[i].text();
             r.PerEmpresa[i] = InvaPerEmpresa[i].text();
         }
-        for (int k = 1; k <= TotalBases; ++k) r.Bases[k - 1] = Numero(InvaBase[k].text());
+        for (int k = 1; k <= TotalBases; ++k) r.Bases[k - 1] = plat::Regional::toDouble(InvaBase[k].text());
     } catch (const plat::RuntimeError&) {
         General::MuestraError("Algún dato no es correcto. Revise el supuesto");
         return false;

@@ -260,6 +260,12 @@ double val(std::string_view text) {
     return toDouble(number).value_or(0);
 }
 
+double toDouble(std::string_view text) {
+    const auto n = parseNumber(text);
+    if (!n) throw RuntimeError(ErrorCode::TypeMismatch, "No coinciden los tipos");
+    return *n;
+}
+
 std::int32_t toLong(double value) { return roundedInRange<std::int32_t>(value); }
 
 std::int16_t toInteger(double value) { return roundedInRange<std::int16_t>(value); }

@@ -30,6 +30,9 @@ std::string format(double value, std::string_view pattern);
 // in the integer part), one "," as decimal point, an optional exponent; nullopt when not a number.
 std::optional<double> parseNumber(std::string_view text);
 
+// CDbl of a text: parseNumber, RuntimeError(TypeMismatch) when the text is no number.
+double toDouble(std::string_view text);
+
 // Val: the leading-number rule. Blanks, tabs and line feeds are skipped wherever they stand; an optional
 // sign, digits, at most one "." as decimal point, an optional exponent; stops at the first other
 // character (a "," ends the number); 0 when there is no leading number. Never fails.

@@ -73,12 +73,6 @@ std::uint8_t Indice0(const Opciones& g) { return static_cast<std::uint8_t>(std::
 // A No/Sí pair read as the record keeps it: 0 only when "No" is selected.
 std::uint8_t NoEsCero(const Opciones& g) { return g[0].value() ? 0 : 1; }
 
-// The strict conversions of the collector: a text that is no number is a type mismatch.
-double Numero(const std::string& texto) {
-    const auto n = plat::Regional::parseNumber(texto);
-    if (!n) throw plat::RuntimeError(plat::ErrorCode::TypeMismatch, "No coinciden los tipos");
-    return *n;
-}
 std::uint8_t Posicion(const plat::ListControl& lista) { return plat::Regional::toByte(lista.listIndex()); }
 
 }  // namespace
@@ -358,7 +352,7 @@ bool RetIrpfFrm::DatosRecogeRegistro() {
     try {
         r.Nombre = General::SinBlancos(Nombre.text());
         r.NIF = NIF.text();
-        r.AñoNacimiento = plat::Regional::toLong(Numero(AñoNacimiento.text()));
+        r.AñoNacimiento = plat::Regional::toLong(plat::Regional::toDouble(AñoNacimiento.text()));
         r.TipoContrato = Posicion(TipoContrato);
         r.Discapacidad = LeeDiscapacidad();
         r.GradoDiscapacidad = LeeGradoDiscapacidad();
@@ -366,19 +360,19 @@ bool RetIrpfFrm::DatosRecogeRegistro() {
         r.SituacionFamiliar = LeeSituacionFamiliar();
         r.NIFConyuge = NIFConyuge.text();
         r.CeutaMelilla = LeeCeutaMelilla();
-        r.Retribuciones = Numero(Retribuciones.text());
-        r.Reducciones = Numero(Reducciones.text());
-        r.Gastos = Numero(Gastos.text());
-        r.Pension = Numero(Pension.text());
-        r.Anualidades = Numero(Anualidades.text());
+        r.Retribuciones = plat::Regional::toDouble(Retribuciones.text());
+        r.Reducciones = plat::Regional::toDouble(Reducciones.text());
+        r.Gastos = plat::Regional::toDouble(Gastos.text());
+        r.Pension = plat::Regional::toDouble(Pension.text());
+        r.Anualidades = plat::Regional::toDouble(Anualidades.text());
         r.Regularizacion = LeeRegularizacion();
-        r.RetribucionAcumulada = Numero(RetribucionAcumulada.text());
-        r.RetencionAcumulada = Numero(RetencionAcumulada.text());
-        r.RetribucionInicial = Numero(RetribucionInicial.text());
-        r.RetencionInicial = Numero(RetencionInicial.text());
+        r.RetribucionAcumulada = plat::Regional::toDouble(RetribucionAcumulada.text());
+        r.RetencionAcumulada = plat::Regional::toDouble(RetencionAcumulada.text());
+        r.RetribucionInicial = plat::Regional::toDouble(RetribucionInicial.text());
+        r.RetencionInicial = plat::Regional::toDouble(RetencionInicial.text());
         r.Causa = Posicion(Causa);
-        r.BaseA = Numero(BaseA.text());
-        r.TipoA = toByte(Numero(TipoA.text()));
+        r.BaseA = plat::Regional::toDouble(BaseA.text());
+        r.TipoA = toByte(plat::Regional::toDouble(TipoA.text()));
         r.Rencemea = NoEsCero(Rencemea);
         r.Movil = NoEsCero(Movil);
         r.Prolon = NoEsCero(Prolon);

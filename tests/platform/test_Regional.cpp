@@ -87,6 +87,8 @@ TEST(Regional, ParseNumberReadsTheRegionalFormatWhileValReadsTheLeadingNumber) {
          }) {
         EXPECT_EQ(rg::parseNumber(c.text), c.regional) << c.text;
         EXPECT_EQ(rg::val(c.text), c.leading) << c.text;
+        if (c.regional) EXPECT_EQ(rg::toDouble(c.text), *c.regional) << c.text;
+        else EXPECT_THROW(rg::toDouble(c.text), plat::RuntimeError) << c.text;
     }
 }
 
