@@ -4,6 +4,7 @@
 #include <string>
 
 #include "benefits/Maternidad.h"
+#include "benefits/PrestacionesMaternidad.h"
 #include "frame/Arranque.h"
 #include "frame/Disposicion.h"
 #include "platform/Clock.h"
@@ -16,6 +17,8 @@
 namespace {
 
 using namespace Disposicion;
+using PrestacionesMaternidad::EsFecha;
+using plat::Regional::toDouble;
 
 const char* const kIncorrecto = "Algún dato no es correcto. Revise el supuesto";
 const char* const kRegimenes[] = {"R.General (contrato ordinario)", "R.General (contrato tiempo parcial)",
@@ -40,23 +43,8 @@ EsqueletoCalculo Esqueleto() {
     return p;
 }
 
-// The collector's conversions: a text that is no number is a type mismatch.
-double Numero(const std::string& texto) {
-    const auto n = plat::Regional::parseNumber(texto);
-    if (!n) throw plat::RuntimeError(plat::ErrorCode::TypeMismatch, "No coinciden los tipos");
-    return *n;
-}
-std::int32_t Entero(const std::string& texto) { return plat::Regional::toLong(Numero(texto)); }
-
-// A date the calendar can hold: a damaged record may carry any 8 bytes.
-bool EsFecha(const plat::Date& d) {
-    try {
-        d.year();
-        return true;
-    } catch (const plat::RuntimeError&) {
-        return false;
-    }
-}
+// CLng of a field's text: a text that is no number is a type mismatch.
+std::int32_t Entero(const std::string& texto) { return plat::Regional::toLong(toDouble(texto)); }
 
 // The stored values that no control could show: the record is refused before any control changes.
 void CompruebaRegistro(const RegistroMaternidad& r, const MaterFrm& frm) {
@@ -229,9 +217,9 @@ bool MaterFrm::DatosRecogeRegistro() {
         r.fAlta = fAlta.value();
         r.f1 = f1.value();
         r.f2 = f2.value();
-        r.Bccant = Numero(Bccant.text());
+        r.Bccant = toDouble(Bccant.text());
         r.DM = DM.listIndex();
-        r.B12 = Numero(B12.text());
+        r.B12 = toDouble(B12.text());
         r.D12 = Entero(D12.text());
         r.jtpcnd = jtpcnd.value() == 1 ? 1 : 0;
         r.ftp = ftp.value();

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "benefits/PrestacionesMaternidad.h"
 #include "benefits/RiesgoEmb.h"
 #include "frame/Arranque.h"
 #include "frame/Disposicion.h"
@@ -16,6 +17,8 @@
 namespace {
 
 using namespace Disposicion;
+using PrestacionesMaternidad::EsFecha;
+using plat::Regional::toDouble;
 
 const char* const kIncorrecto = "Algún dato no es correcto. Revise el supuesto";
 const char* const kRegimenes[] = {"R. general (contrato ordinario)", "R. general (contrato tiempo parcial)",
@@ -38,23 +41,9 @@ EsqueletoCalculo Esqueleto() {
     return p;
 }
 
-// CDbl and CLng of a field's text: a text that is no number is a type mismatch.
-double Numero(const std::string& texto) {
-    const auto n = plat::Regional::parseNumber(texto);
-    if (!n) throw plat::RuntimeError(plat::ErrorCode::TypeMismatch, "No coinciden los tipos");
-    return *n;
-}
-std::int32_t Entero(const std::string& texto) { return plat::Regional::toLong(Numero(texto)); }
+// CLng of a field's text: a text that is no number is a type mismatch.
+std::int32_t Entero(const std::string& texto) { return plat::Regional::toLong(toDouble(texto)); }
 
-// Whether a date lies in the calendar a picker can show.
-bool EsFecha(const plat::Date& d) {
-    try {
-        d.year();
-        return true;
-    } catch (const plat::RuntimeError&) {
-        return false;
-    }
-}
 // A stored date for a picker: a garbage serial raises, as assigning it to the picker did.
 const plat::Date& FechaGuardada(const plat::Date& d) {
     if (!EsFecha(d)) plat::raiseOverflow();
@@ -210,13 +199,13 @@ bool RiesgoEmbarazo::DatosRecogeRegistro() {
         r.fAlta = fAlta.value();
         r.f1 = f1.value();
         r.f2 = f2.value();
-        r.Bccant = Numero(Bccant.text());
+        r.Bccant = toDouble(Bccant.text());
         r.DM = DM.listIndex();
-        r.Bact = Numero(Bact.text());
+        r.Bact = toDouble(Bact.text());
         r.Extra = Entero(Extra.text());
-        r.IExtra = Numero(IExtra.text());
+        r.IExtra = toDouble(IExtra.text());
         r.D12 = Entero(D12.text());
-        r.B12 = Numero(B12.text());
+        r.B12 = toDouble(B12.text());
     } catch (const plat::RuntimeError&) {
         General::MuestraError(kIncorrecto);
         return false;

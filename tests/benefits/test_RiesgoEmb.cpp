@@ -21,12 +21,6 @@ RegistroRiesgoEmbarazo Caso(int regimen, int dm, Date alta, Date baja, double bc
     return r;
 }
 
-TEST(RiesgoEmb, DivisorOfADailyBaseIsTheMonthBeforeTheLeaveWithFebruaryOf28) {
-    const int esperado[] = {31, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30};
-    for (int mes = 1; mes <= 12; ++mes) EXPECT_EQ(RiesgoEmb::DiasMesAnterior(mes), esperado[mes - 1]) << mes;
-    EXPECT_EQ(RiesgoEmb::DiasMes(2), 28);
-}
-
 TEST(RiesgoEmb, ReferencePeriodGrowsAsThePartTimeHoursFall) {
     EXPECT_EQ(RiesgoEmb::PeriodoReferencia(913), 2738);
     EXPECT_EQ(RiesgoEmb::PeriodoReferencia(0), 3650);
@@ -50,11 +44,13 @@ TEST(RiesgoEmb, DailyRegulatoryBaseByRegimeContributionAndMonthOfJoining) {
         {"daily, May", 0, 0, enero04, Date::fromYmd(2005, 5, 1), 1240, 0, 0, 0, 0, 41.33},
         {"daily, March", 0, 0, enero04, Date::fromYmd(2005, 3, 1), 1240, 0, 0, 0, 0, 44.29},
         {"daily, March of a leap year", 0, 0, Date::fromYmd(2003, 1, 1), Date::fromYmd(2004, 3, 1), 1240, 0, 0, 0, 0,
-         44.29},
+         42.76},
         {"joining month, monthly", 0, 1, Date::fromYmd(2005, 4, 4), Date::fromYmd(2005, 4, 20), 9999, 1200, 2, 1200,
          0, 46.67},
         {"joining month, daily, February", 0, 0, Date::fromYmd(2005, 2, 1), Date::fromYmd(2005, 2, 14), 9999, 1200,
          2, 1200, 0, 49.43},
+        {"joining month, daily, February of a leap year", 0, 0, Date::fromYmd(2004, 2, 1), Date::fromYmd(2004, 2, 14),
+         9999, 1200, 2, 1200, 0, 47.95},
         {"same month, another year", 0, 1, Date::fromYmd(2004, 3, 1), Date::fromYmd(2005, 3, 1), 1500, 1200, 2, 1200,
          0, 50.00},
         {"part-time, not rounded", 1, 1, enero04, Date::fromYmd(2005, 5, 2), 1500, 0, 0, 0, 2700, 30},

@@ -1,0 +1,72 @@
+#include "benefits/PrestacionesMaternidad.h"
+
+#include <algorithm>
+
+#include "frame/VentanaCalculo.h"
+#include "pensions/Pensiones.h"
+#include "platform/Control.h"
+#include "platform/Regional.h"
+#include "platform/RuntimeError.h"
+#include "shared/General.h"
+#include "shared/RutinasImpresion.h"
+
+namespace PrestacionesMaternidad {
+
+std::int32_t PeriodoReferencia(std::int32_t h) {
+    return plat::Regional::toLong(
+        Pensiones::RedondeaArriba(((1 - h / HorasAnualesCompletas) + 1) * DiasPeriodoCompleto));
+}
+
+double DivisorBase(int S, int DM, const plat::Date& f1) {
+    if (DM != CotizacionDiaria || S != RegimenGeneral) return DiasMesCotizacion;
+    const plat::Date mesAnterior = plat::Date::fromYmd(f1.year(), f1.month() - 1, 1);
+    return plat::Date::daysInMonth(mesAnterior.year(), mesAnterior.month());
+}
+
+double CotizacionTeorica(std::int32_t h, std::int32_t d) { return h / HorasPorDiaCotizado / DiasAnio * d; }
+
+void Parrafo(VentanaCalculo& frm, const std::string& texto) { frm.AddConc(texto + "\r\n"); }
+
+bool RequisitoTiempoParcial(VentanaCalculo& frm, std::int32_t h, std::int32_t c, std::int32_t P) {
+    Parrafo(frm, "La trabajadora justifica " + std::to_string(General::ParteEntera(h / HorasPorDiaCotizado)) +
+                     " días de cotización al año, es decir " + plat::Regional::format(c, "#0") +
+                     " días desde la fecha de alta");
+    const bool cumple = c >= DiasMinimosCotizacion;
+    Parrafo(frm, std::string(cumple ? "cumpliendo" : "y no cumple") +
+                     " el mínimo de 180 días de cotización dentro de los últimos " + std::to_string(P) + " días.");
+    return cumple;
+}
+
+bool EsFecha(const plat::Date& d) {
+    try {
+        d.year();
+        return true;
+    } catch (const plat::RuntimeError&) {
+        return false;
+    }
+}
+
+std::string FormatoCampo(const std::string& texto, std::string_view patron) {
+    const auto n = plat::Regional::parseNumber(texto);
+    return n ? plat::Regional::format(*n, patron) : texto;
+}
+
+std::string FechaInforme(const plat::DTPicker& fecha) { return plat::formatDate(fecha.value(), "dd-mmm-yyyy"); }
+
+void CabeceraInforme(const std::string& titulo) {
+    namespace RI = RutinasImpresion;
+    RI::CabeceraPagina(1, titulo);
+    RI::PosicionaXY(1, 2);
+    RI::Fuente(std::string("Arial"), 12.0, std::string());
+    RI::PosicionaXY(1, 6);
+}
+
+void ImprimeConclusiones(const std::string& texto) {
+    for (std::size_t desde = 0; desde < texto.size();) {
+        const std::size_t fin = std::min(texto.find("\r\n", desde), texto.size());
+        RutinasImpresion::ImprimeParrafo(texto.substr(desde, fin - desde), 1, 0.6f);
+        desde = fin + 2;
+    }
+}
+
+}  // namespace PrestacionesMaternidad
