@@ -13,6 +13,7 @@
 #include "frame/Ventana.h"
 #include "disability/CapitFrm.h"
 #include "disability/InvaFrm.h"
+#include "pensions/MuerteFrm.h"
 #include "withholding/LiquidosFrm.h"
 #include "withholding/RetIrpfFrm.h"
 
@@ -35,6 +36,7 @@ void RegistraVentanas() {
     Registra<MaterFrm>("MaterFrm");
     Registra<InvaFrm>("InvaFrm");
     Registra<CapitFrm>("CapitFrm");
+    Registra<MuerteFrm>("MuerteFrm");
     Registra<RiesgoEmbarazo>("RiesgoEmbarazo");
     Registra<DesempFrm>("DesempFrm");
     Registra<ILTFrm>("ILTFrm");

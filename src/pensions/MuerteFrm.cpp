@@ -1,0 +1,435 @@
+#include "pensions/MuerteFrm.h"
+
+#include <string>
+
+#include "frame/Arranque.h"
+#include "frame/Disposicion.h"
+#include "pensions/Pensiones.h"
+#include "platform/Clock.h"
+#include "platform/RecordFile.h"
+#include "platform/Regional.h"
+#include "platform/RuntimeError.h"
+#include "shared/FocoCampos.h"
+#include "shared/General.h"
+#include "shared/VARIOS.h"
+
+namespace {
+
+using namespace Disposicion;
+
+constexpr int AnchoPantalla = 8100;
+constexpr int AltoPantalla = 5600;
+constexpr int AltoFila = 330;
+constexpr int Fila0 = 60;
+constexpr int AltoCaja = 300;
+// The design's first period row and the second column of rows.
+constexpr int TopPeriodo = 440, AltoPeriodo = 300, AnchoFecha = 1230, AnchoEmpresa = 1410;
+constexpr int DesplazamientoColumna = 4000;
+
+constexpr double EdadMaxima = 120;
+constexpr double NumeroMaximo = 25;
+constexpr double ImporteMaximo = 999999999;
+
+constexpr int Fila(int r) { return Fila0 + r * AltoFila; }
+
+EsqueletoCalculo Esqueleto() {
+    EsqueletoCalculo p;
+    p.contenedor = "Muert";
+    p.pantallas = "Muerte";
+    p.subtitulo = "MuerteSubtitulo";
+    p.conclusion = "MuerteConclusion";
+    p.focoConclusion = true;
+    p.flechas = {{"MuerteSig0", 0, true, 1}, {"MuerteAnt1", 1, false, 0}};
+    p.campoNombre = "MuerteNombre";
+    p.fichero = {"muerte.nom", "Muerte.nom", RegistroMuerte::Longitud, 3};
+    return p;
+}
+
+const char* const kSituaciones[] = {"Alta/Asimilado en Régimen General de la Seguridad Social",
+                                    "Pensionista por jubilación",
+                                    "Pensionista por Incapacidad Total",
+                                    "Pensionista por Incapacidad Absoluta",
+                                    "Pensionista por Gran Invalidez",
+                                    "R.E. Agrario",
+                                    "R.E.Empleados de Hogar ó Autónomos",
+                                    "No en alta en o asimilada en Seguridad Social",
+                                    "Perceptor de subsidio de desempleo",
+                                    "Alta en R.G. Contrato a Tiempo Parcial"};
+const char* const kCausas[] = {"Enfermedad Común", "Enfermedad profesional", "Accidente no laboral",
+                               "Accidente de trabajo", "Accidente de trabajo por falta de medidas de seguridad"};
+
+const char* const kObservaciones =
+    "Se debe cumplir que los hijos beneficiarios sean menores de 18 años o estén incapacitados para todo trabajo, con "
+    "una incapacidad permanente absoluta o gran invalidez.\r\n"
+    "No obstante, en los casos en que el hijo del causante no efectúe un trabajo lucrativo por cuenta ajena o propia, o "
+    "cuando realizándolo, los ingresos que obtenga en cómputo anual resulten inferiores al 75 por 100 del "
+    "salario mínimo interprofesional que se fije en cada momento, también en cómputo anual, podrá ser beneficiario de "
+    "la pensión de orfandad siempre que, a la fecha del fallecimiento del causante, "
+    "fuera menor de 22 años de edad, o de 24 años si no sobreviviera ninguno de los padres.";
+const char* const kObservacion2 =
+    "Pueden ser beneficiarios de las prestaciones en favor de familiares los consaguíneos siguientes:\r\n"
+    "- Los nietos y hermanos, húerfanos de padre o madre, que sean menores de 18 años o incapacitados absolutos para "
+    "todo trabajo desde antes de cumplir dicha edad.\r\n"
+    "No obstante, en los casos en que el nieto o hermano del causante no efectúe un trabajo lucrativo por cuenta ajena "
+    "o propia, o cuando realizándolo, los ingresos que obtenga en cómputo anual resulten inferiores al 75 por 100 del "
+    "salario mínimo interprofesional que se fije en cada momento, también en cómputo anual, se podrá ser beneficiario "
+    "de la pensión en favor de familiares siempre que, a la fecha del fallecimiento del causante, "
+    "fuera menor de 22 años de edad.";
+
+// The collector's strict readings: a text that is no number is a type mismatch.
+double Numero(const std::string& texto) {
+    const auto n = plat::Regional::parseNumber(texto);
+    if (!n) throw plat::RuntimeError(plat::ErrorCode::TypeMismatch, "No coinciden los tipos");
+    return *n;
+}
+std::uint8_t Byte(const std::string& texto) { return plat::Regional::toByte(Numero(texto)); }
+std::uint8_t Posicion(const plat::ListControl& lista) { return plat::Regional::toByte(lista.listIndex()); }
+std::uint8_t Marca(const plat::CheckBox& c) { return static_cast<std::uint8_t>(c.value()); }
+
+// A stored period date as "dd-mm-yyyy", or empty when it is no date.
+std::string FechaPeriodo(const std::string& texto) {
+    const auto d = plat::parseDate(General::SinBlancos(texto));
+    return d ? plat::formatDate(*d, "dd-mm-yyyy") : std::string();
+}
+
+// A label sized to its caption.
+void Rotula(plat::Label& l, plat::Control& dentro, const char* texto, int left, int top) {
+    Coloca(l, dentro, left, top + 30, 1000, 240);
+    l.setAutoSize(true);
+    l.setCaption(texto);
+}
+// The field after its label, not left of `minimo`.
+void TrasRotulo(plat::Control& campo, plat::Control& dentro, const plat::Label& l, int minimo, int top, int width) {
+    Coloca(campo, dentro, std::max(minimo, l.left() + l.width() + 60), top, width, AltoCaja);
+}
+void Casilla(plat::CheckBox& c, plat::Control& dentro, const char* texto, int left, int top, int width) {
+    Coloca(c, dentro, left, top, width, AltoCaja);
+    c.setCaption(texto);
+}
+void Informacion(plat::Image& i, plat::Control& dentro, int left, int top) {
+    Coloca(i, dentro, left, top, AltoCaja, AltoCaja);
+    i.setPicture("estudio.bmp");
+    i.stretch = true;
+    i.setToolTipText("Información adicional");
+}
+
+}  // namespace
+
+MuerteFrm::MuerteFrm() : VentanaCalculo("MuerteFrm", Esqueleto()) {
+    setCaption("Supuestos de Muerte - Orfandad - Ayudas a Familiares");
+    RegistraSupuesto(Supuesto);
+    Construye();
+    Conecta();
+}
+
+void MuerteFrm::Construye() {
+    plat::PictureBox& contenedor = Contenedor();
+    plat::PictureBox& p0 = Pantallas()[0];
+    plat::PictureBox& p1 = Pantallas()[1];
+
+    Disposicion::Titulo(MuerteTitulo, contenedor, 1300, 60, 8100, "MUERTE Y SUPERVIVENCIA");
+    Logo(LogoVelbor, contenedor);
+
+    Rotula(MuerteLblNombre, p0, "Nombre completo:", 120, Fila(0));
+    TrasRotulo(MuerteNombre, p0, MuerteLblNombre, 1700, Fila(0), 6250);
+    MuerteNombre.setMaxLength(80);
+    Rotula(MuerteLblFHecho, p0, "Fecha de fallecimiento del causante:", 120, Fila(1));
+    TrasRotulo(MuerteFechaMuerte, p0, MuerteLblFHecho, 3000, Fila(1), 1300);
+    Rotula(MuerteLblCausa, p0, "Causa de la muerte:", 120, Fila(2));
+    TrasRotulo(MuerteCausa, p0, MuerteLblCausa, 1700, Fila(2), 5400);
+    Rotula(MuerteLblSituacion, p0, "Situación del causante:", 120, Fila(3));
+    TrasRotulo(MuerteSituacion, p0, MuerteLblSituacion, 1700, Fila(3), 5400);
+    Rotula(MuerteLblFechaPension, p0, "Fecha de concesión de la pensión:", 120, Fila(4));
+    TrasRotulo(MuerteFechaPension, p0, MuerteLblFechaPension, 3000, Fila(4), 1300);
+
+    Casilla(MuerteDejaViuda, p0, "Marque esta casilla en caso de dejar viuda(o):", 120, Fila(5), 4200);
+    Rotula(MuerteLblEdadViuda, p0, "Edad del viudo(a):", 4500, Fila(5));
+    TrasRotulo(MuerteEdadViuda, p0, MuerteLblEdadViuda, 6000, Fila(5), 500);
+    MuerteEdadViuda.format = "##0";
+    Casilla(MuerteVariosConyuges, p0, "Marque si hay más de un cónyuge:", 120, Fila(6), 3300);
+    Casilla(MuerteHayCargas, p0, "Marque si hay cargas y pensión único ingreso", 3600, Fila(6), 4400);
+
+    Rotula(MuerteLblHijos, p0, "Número de hijos menores de 18 años o inválidos permanentes:", 120, Fila(7));
+    TrasRotulo(MuerteHijos, p0, MuerteLblHijos, 1700, Fila(7), 500);
+    MuerteHijos.format = "#0";
+    Informacion(Observaciones, p0, MuerteHijos.left() + MuerteHijos.width() + 120, Fila(7));
+    Rotula(MuerteLblFamiliares, p0, "Nº familiares con derecho a pensión:", 120, Fila(8));
+    TrasRotulo(MuerteFamiliares, p0, MuerteLblFamiliares, 1700, Fila(8), 500);
+    MuerteFamiliares.format = "#0";
+    Rotula(MuerteLblFamiliares2, p0, "Nº familiares derecho a subsidio:", 3900, Fila(8));
+    TrasRotulo(MuerteFami2, p0, MuerteLblFamiliares2, 3900, Fila(8), 500);
+    MuerteFami2.format = "#0";
+    Informacion(Observacion2, p0, MuerteFami2.left() + MuerteFami2.width() + 120, Fila(8));
+
+    Rotula(MuerteLblSalario, p0, "Suma de cotizaciones de 24 meses elegidos dentro de 15 años anteriores:", 120,
+           Fila(9));
+    TrasRotulo(MuerteUltimaBase, p0, MuerteLblSalario, 0, Fila(9), 1500);
+    MuerteUltimaBase.format = "###,###,##0.00";
+    Rotula(lHorasTP, p0, "Horas trabajadas al año en contrato a tiempo parcial:", 120, Fila(10));
+    TrasRotulo(HorasTP, p0, lHorasTP, 0, Fila(10), 1200);
+    HorasTP.format = "##,###,##0";
+
+    // The periods frame: the design's row 0 under two sets of column headings.
+    Coloca(MuerteFrmPer, p0, 60, Fila(11), 8000, TopPeriodo + 3 * (AltoPeriodo + 20));
+    MuerteFrmPer.setCaption("Periodos cotizados:");
+    for (int j = 0; j < 2; ++j) {
+        const int x = j * DesplazamientoColumna;
+        const std::pair<plat::ControlArray<plat::Label>*, const char*> columnas[] = {
+            {&MuerteLblPerDesde, "Desde"}, {&MuerteLblPerHasta, "Hasta"}, {&MuerteLblPerEmpresa, "Empresa"}};
+        int left = 30 + x;
+        for (const auto& [rotulos, texto] : columnas) {
+            plat::Label& l = rotulos->add(j);
+            Coloca(l, MuerteFrmPer, left, 220, texto[0] == 'E' ? AnchoEmpresa : AnchoFecha, 210);
+            l.setCaption(texto);
+            left += AnchoFecha + 30;
+        }
+    }
+    Coloca(MuertePerDesde.add(0), MuerteFrmPer, 30, TopPeriodo, AnchoFecha, AltoPeriodo);
+    Coloca(MuertePerHasta.add(0), MuerteFrmPer, 30 + AnchoFecha + 30, TopPeriodo, AnchoFecha, AltoPeriodo);
+    Coloca(MuertePerEmpresa.add(0), MuerteFrmPer, 30 + 2 * (AnchoFecha + 30), TopPeriodo, AnchoEmpresa, AltoPeriodo);
+    for (auto* fecha : {&MuertePerDesde, &MuertePerHasta}) {
+        (*fecha)[0].format = "dd-mm-yyyy";
+        (*fecha)[0].setMaxLength(10);
+    }
+    MuertePerEmpresa[0].setMaxLength(20);
+
+    // The navigation images at the foot, their captions beside them.
+    const std::pair<plat::PictureBox*, const char*> rotulos[] = {{&p0, "(Continuación...)"},
+                                                                 {&p1, "(Pantalla Anterior...)"}};
+    const char* const flechas[] = {"MuerteSig0", "MuerteAnt1"};
+    for (int i = 0; i < 2; ++i) {
+        plat::Image& flecha = Navegacion(flechas[i]);
+        const bool adelante = i == 0;
+        flecha.move(adelante ? AnchoPantalla - 540 : 120, AltoPantalla - 490);
+        plat::Label& l = MuerteCont.add(i);
+        Coloca(l, *rotulos[i].first, adelante ? AnchoPantalla - 2200 : 660, AltoPantalla - 340, 1550, 240);
+        l.setCaption(rotulos[i].second);
+        l.alignment = adelante ? 1 : 0;
+        l.setToolTipText(flecha.toolTipText());
+    }
+    MuerteConclusion().scrollBars = 2;
+}
+
+void MuerteFrm::Conecta() {
+    General::FocoCampos(hayError)
+        .seleccionaYLimpia({MuerteNombre, MuerteEdadViuda, MuerteFamiliares, MuerteHijos, MuerteUltimaBase})
+        .seleccionaYLimpia(MuertePerDesde)
+        .seleccionaYLimpia(MuertePerHasta)
+        .seleccionaYLimpia(MuertePerEmpresa);
+
+    for (plat::Control* c : std::initializer_list<plat::Control*>{&MuerteSituacion, &MuerteCausa, &MuerteDejaViuda,
+                                                                  &MuerteVariosConyuges})
+        c->on.click = [this] { AjustaPantallaSituacion(); };
+    Observaciones.on.click = [] { General::Informa(kObservaciones); };
+    Observacion2.on.click = [] { General::Informa(kObservacion2); };
+
+    const auto cuenta = [this](plat::MaskEdBox& campo, double maximo) {
+        campo.on.keyPress = [](int& k) { k = General::SoloDigitos(k); };
+        campo.on.lostFocus = [this, &campo, maximo] { VARIOS::ValidaNumero(campo, 0, maximo, hayError); };
+    };
+    cuenta(MuerteEdadViuda, EdadMaxima);
+    cuenta(MuerteHijos, NumeroMaximo);
+    cuenta(MuerteFamiliares, NumeroMaximo);
+    cuenta(MuerteFami2, NumeroMaximo);
+    MuerteUltimaBase.on.keyPress = [this](int& k) { General::FiltraTeclaDecimal(k, MuerteUltimaBase.text()); };
+    MuerteUltimaBase.on.lostFocus = [this] { VARIOS::ValidaNumero(MuerteUltimaBase, 0, ImporteMaximo, hayError); };
+
+    MuertePerDesde.on.lostFocus = [this](int i) { MuertePerDesde_LostFocus(i); };
+    MuertePerHasta.on.lostFocus = [this](int i) { MuertePerHasta_LostFocus(i); };
+}
+
+// Form_Load: rows 1 to 5 from row 0, in two columns of three.
+void MuerteFrm::AlCargar() {
+    for (int i = 1; i < RegistroMuerte::FilasPeriodo; ++i) {
+        MuertePerDesde.load(i);
+        MuertePerHasta.load(i);
+        MuertePerEmpresa.load(i);
+        const int top = i == 3 ? MuertePerDesde[0].top() : MuertePerDesde[i - 1].top() + MuertePerDesde[0].height() + 20;
+        const int x = i >= 3 ? DesplazamientoColumna : 0;
+        const std::pair<plat::TextBox*, plat::TextBox*> fila[] = {{&MuertePerDesde[i], &MuertePerDesde[0]},
+                                                                  {&MuertePerHasta[i], &MuertePerHasta[0]},
+                                                                  {&MuertePerEmpresa[i], &MuertePerEmpresa[0]}};
+        for (const auto& [caja, modelo] : fila) {
+            caja->setContainer(&MuerteFrmPer);
+            caja->move(modelo->left() + x, top);
+            caja->setVisible(true);
+        }
+    }
+}
+
+void MuerteFrm::Inicia() {
+    ColocaVentana();
+    Iniciando = true;
+    LogoVelbor.setPicture((Arranque::CarpetaPrograma / "logo.bmp").string());
+    TitulosPantalla[0] = "Datos del solicitante";
+    TitulosPantalla[1] = "CONCLUSIONES SOBRE LA PENSIÓN";
+    TitulosPantalla[2] = "Cálculo del Salario Anual";
+    Pensiones::CargaTablasPensiones();
+    for (const char* t : kSituaciones) MuerteSituacion.addItem(t);
+    for (const char* t : kCausas) MuerteCausa.addItem(t);
+    LimpiaDatos();
+    OrdenTabulacion(true);
+    MuestraPantalla(0);
+    AjustaPantallaSituacion();
+    Iniciando = false;
+    setMousePointer(plat::vbDefault);
+}
+
+void MuerteFrm::OrdenTabulacion(bool conHoras) {
+    std::vector<std::reference_wrapper<plat::Control>> orden = {
+        MuerteNombre,    MuerteFechaMuerte, MuerteCausa,        MuerteSituacion, MuerteDejaViuda,
+        MuerteEdadViuda, MuerteVariosConyuges, MuerteHayCargas, MuerteFechaPension, MuerteHijos,
+        MuerteFamiliares, MuerteFami2,      MuerteUltimaBase};
+    for (int r = 0; r < RegistroMuerte::FilasPeriodo; ++r) {
+        orden.push_back(MuertePerDesde[r]);
+        orden.push_back(MuertePerHasta[r]);
+        orden.push_back(MuertePerEmpresa[r]);
+    }
+    if (conHoras) orden.push_back(HorasTP);
+    Disposicion::OrdenTabulacion(Contenedor(), Pantallas(), orden);
+}
+
+void MuerteFrm::LimpiaDatos() {
+    NombreSupuesto.clear();
+    MuerteNombre.setText("");
+    MuerteSituacion.setListIndex(0);
+    MuerteCausa.setListIndex(0);
+    MuerteFechaMuerte.setValue(plat::Clock::today());
+    MuerteFechaPension.setValue(plat::Clock::today());
+    MuerteDejaViuda.setValue(0);
+    MuerteVariosConyuges.setValue(0);
+    MuerteHayCargas.setValue(0);
+    MuerteEdadViuda.setText("99");
+    for (plat::MaskEdBox* c : {&MuerteHijos, &MuerteFamiliares, &MuerteFami2, &MuerteUltimaBase}) c->setText("0");
+    for (int i = 0; i < RegistroMuerte::FilasPeriodo; ++i) {
+        MuertePerDesde[i].setText("");
+        MuertePerHasta[i].setText("");
+        MuertePerEmpresa[i].setText("");
+    }
+    AjustaPantallaSituacion();
+}
+
+void MuerteFrm::AjustaPantallaSituacion() {
+    const int s = CodigoSituacion();
+    const int c = CodigoCausa();
+    const bool viudo = MuerteDejaViuda.value() == 1;
+    for (plat::Control* v : std::initializer_list<plat::Control*>{&MuerteEdadViuda, &MuerteLblEdadViuda,
+                                                                 &MuerteVariosConyuges, &MuerteHayCargas})
+        v->setVisible(viudo);
+    const bool pensionista = s >= 2 && s <= 5;
+    MuerteLblFechaPension.setVisible(pensionista);
+    MuerteFechaPension.setVisible(pensionista);
+    if (pensionista) {
+        MuerteLblSalario.setCaption("Base reguladora que sirvió para determinar la pensión:");
+        MuerteFrmPer.setVisible(false);
+    } else {
+        MuerteFrmPer.setVisible(c == 1 || s == 8);
+        if (c == 1 || c == 3) MuerteLblSalario.setCaption("Suma de cotizaciones de 24 meses elegidos dentro de 15 años anteriores:");
+        else MuerteLblSalario.setCaption("Salario real del año anterior");
+    }
+    MuerteLblSalario.setVisible(true);
+    MuerteUltimaBase.setVisible(true);
+    HorasTP.setVisible(s == 10);
+    lHorasTP.setVisible(s == 10);
+    MuerteUltimaBase.setLeft(MuerteLblSalario.left() + MuerteLblSalario.width() + 50);
+}
+
+void MuerteFrm::PreparaPantalla(int n) {
+    PantallaActual = static_cast<std::uint8_t>(n);
+    VentanaCalculo::PreparaPantalla(n);
+}
+
+void MuerteFrm::PreparaPantallaDatos() {
+    if (Iniciando) return;
+    OrdenTabulacion(false);
+    MuerteNombre.setFocus();
+}
+
+void MuerteFrm::MuertePerDesde_LostFocus(int i) {
+    plat::MaskEdBox& desde = MuertePerDesde[i];
+    if (General::SinBlancos(desde.text()).empty()) {
+        MuertePerHasta[i].setText("");
+        MuertePerEmpresa[i].setText("");
+        return;
+    }
+    VARIOS::ValidaFecha(desde, hayError);
+    if (!hayError && General::SinBlancos(MuertePerHasta[i].text()).empty()) MuertePerHasta[i].setText(desde.text());
+}
+
+void MuerteFrm::MuertePerHasta_LostFocus(int i) {
+    if (hayError) return;
+    plat::MaskEdBox& desde = MuertePerDesde[i];
+    plat::MaskEdBox& hasta = MuertePerHasta[i];
+    if (!General::SinBlancos(hasta.text()).empty()) {
+        VARIOS::ValidaFecha(hasta, hayError);
+        if (hayError) return;
+        // Without a start date there is nothing to compare: the end stays as typed.
+        const auto inicio = plat::parseDate(General::SinBlancos(desde.text()));
+        if (inicio && General::AFecha(hasta.text()).serial() < inicio->serial()) {
+            General::MuestraError("La fecha de finalización del periodo no puede ser anterior a la inicial.");
+            hasta.setText(desde.text());
+            hasta.setFocus();
+        }
+    } else if (!General::SinBlancos(desde.text()).empty()) {
+        General::MuestraError("La fecha no puede quedar en blanco.");
+        hasta.setText(plat::formatDate(plat::Clock::today(), "dd/mm/yyyy"));
+        hasta.setFocus();
+        hayError = true;
+    }
+}
+
+void MuerteFrm::DatosLeeRegistro(std::int16_t& n) {
+    if (n < 1) return;
+    plat::RecordFile(Parametros().fichero.carga, RegistroMuerte::Longitud).get(n, Supuesto);
+    const RegistroMuerte& r = Supuesto;
+    NombreSupuesto = General::SinBlancos(r.NombreSupuesto.str());
+    MuerteNombre.setText(General::SinBlancos(r.Nombre.str()));
+    MuerteFechaMuerte.setValue(r.FechaMuerte);
+    MuerteFechaPension.setValue(r.FechaPension);
+    MuerteCausa.setListIndex(r.Causa);
+    MuerteSituacion.setListIndex(r.Situacion);
+    MuerteDejaViuda.setValue(r.DejaViuda);
+    MuerteHayCargas.setValue(r.HayCargas);
+    MuerteVariosConyuges.setValue(r.VariosConyuges);
+    MuerteEdadViuda.setText(std::to_string(r.EdadViuda));
+    MuerteHijos.setText(std::to_string(r.Hijos));
+    MuerteFamiliares.setText(std::to_string(r.Familiares));
+    MuerteFami2.setText(std::to_string(r.Fami2));
+    HorasTP.setText(std::to_string(r.HorasTP));
+    MuerteUltimaBase.setText(plat::Regional::numberText(r.UltimaBase));
+    for (int i = 0; i < RegistroMuerte::FilasPeriodo; ++i) {
+        MuertePerDesde[i].setText(FechaPeriodo(r.PerDesde[i].str()));
+        MuertePerHasta[i].setText(FechaPeriodo(r.PerHasta[i].str()));
+        MuertePerEmpresa[i].setText(General::SinBlancos(r.PerEmpresa[i].str()));
+    }
+    MuestraPantalla(0);
+}
+
+bool MuerteFrm::DatosRecogeRegistro() {
+    RegistroMuerte& r = Supuesto;
+    try {
+        r.Nombre = MuerteNombre.text();
+        r.FechaMuerte = General::AFecha(MuerteFechaMuerte.valueText());
+        r.FechaPension = General::AFecha(MuerteFechaPension.valueText());
+        r.Causa = Posicion(MuerteCausa);
+        r.Situacion = Posicion(MuerteSituacion);
+        r.DejaViuda = Marca(MuerteDejaViuda);
+        r.EdadViuda = Byte(MuerteEdadViuda.text());
+        r.VariosConyuges = Marca(MuerteVariosConyuges);
+        r.HayCargas = Marca(MuerteHayCargas);
+        r.Hijos = Byte(MuerteHijos.text());
+        r.Familiares = Byte(MuerteFamiliares.text());
+        r.Fami2 = Byte(MuerteFami2.text());
+        r.UltimaBase = Numero(MuerteUltimaBase.text());
+        for (int i = 0; i < RegistroMuerte::FilasPeriodo; ++i) {
+            r.PerDesde[i] = MuertePerDesde[i].text();
+            r.PerHasta[i] = MuertePerHasta[i].text();
+            r.PerEmpresa[i] = MuertePerEmpresa[i].text();
+        }
+        r.HorasTP = plat::Regional::toLong(General::NumeroOCero(HorasTP.text()));
+    } catch (const plat::RuntimeError&) {
+        General::MuestraError("Algún dato no es correcto. Revise el supuesto");
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,333 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "frame/CargaSupuesto.h"
+#include "frame/GrabaSupuesto.h"
+#include "platform/MsgBox.h"
+#include "platform/RecordFile.h"
+#include "shared/RutinasImpresion.h"
+#include "test_MuerteVentana.h"
+
+namespace {
+
+class Muerte : public VentanaMuerte {
+protected:
+    void Graba(const std::string& nombre) {
+        ui->modalActions.push_back([nombre](plat::Form& f) {
+            auto& d = dynamic_cast<GrabaSupuesto&>(f);
+            d.Nombre.setText(nombre);
+            d.BotonGrabar.userClick();
+        });
+        v->BotonGraba()->userClick();
+    }
+    void Carga(const std::string& nombre) {
+        ui->modalActions.push_back([nombre](plat::Form& f) {
+            auto& d = dynamic_cast<CargaSupuesto&>(f);
+            d.ListaSupuestos.userChoose(d.ListaSupuestos.findEntry(nombre));
+            d.BotonCargar.userClick();
+        });
+        v->BotonCarga()->userClick();
+    }
+    RegistroMuerte Registro(long k) {
+        RegistroMuerte r;
+        plat::RecordFile("muerte.nom", RegistroMuerte::Longitud).get(k, r);
+        return r;
+    }
+};
+
+TEST(RegistroMuerte, LayoutIs863BytesWithTheFieldsAtTheirOffsets) {
+    RegistroMuerte r;
+    r.FechaMuerte = plat::Date(1.0);
+    r.FechaPension = plat::Date(2.0);
+    r.Causa = 4;
+    r.Situacion = 9;
+    r.Fami2 = 7;
+    r.UltimaBase = 3.0;
+    r.PerDesde[0] = "d";
+    r.PerHasta[5] = "h";
+    r.PerEmpresa[5] = "E";
+    r.HorasTP = 0x01020304;
+    const auto b = plat::packRecord(r);
+    ASSERT_EQ(b.size(), RegistroMuerte::Longitud);
+    const auto doble = [&](std::size_t o) {
+        double d;
+        std::memcpy(&d, &b[o], 8);
+        return d;
+    };
+    EXPECT_EQ(doble(161), 1.0);
+    EXPECT_EQ(doble(169), 2.0);
+    EXPECT_EQ(b[177], 4);
+    EXPECT_EQ(b[178], 9);
+    EXPECT_EQ(b[185], 7);
+    EXPECT_EQ(doble(186), 3.0);
+    EXPECT_EQ(b[194], 'd');
+    EXPECT_EQ(b[254 + 50], 'h');
+    EXPECT_EQ(b[314 + 100], 'E');
+    EXPECT_EQ(b[434], 4);
+    EXPECT_EQ(b[437], 1);
+    EXPECT_EQ(b[438], 0);
+    EXPECT_EQ(b[862], 0);
+}
+
+TEST_F(Muerte, NewWindowShowsTheDefaultCase) {
+    EXPECT_EQ(v->caption(), "Supuestos de Muerte - Orfandad - Ayudas a Familiares");
+    EXPECT_EQ(v->Subtitulo().caption(), "Datos del solicitante");
+    EXPECT_EQ(v->MuerteSituacion.valueText(), "Alta/Asimilado en Régimen General de la Seguridad Social");
+    EXPECT_EQ(v->MuerteSituacion.listCount(), 10);
+    EXPECT_EQ(v->MuerteCausa.valueText(), "Enfermedad Común");
+    EXPECT_EQ(v->MuerteCausa.listCount(), 5);
+    EXPECT_EQ(v->MuerteFechaMuerte.valueText(), "15-06-2005");
+    EXPECT_EQ(v->MuerteEdadViuda.text(), "99");
+    EXPECT_EQ(v->MuerteUltimaBase.text(), "0");
+    EXPECT_FALSE(v->MuerteEdadViuda.visible());
+    EXPECT_FALSE(v->MuerteVariosConyuges.visible());
+    EXPECT_FALSE(v->MuerteHayCargas.visible());
+    EXPECT_FALSE(v->MuerteFechaPension.visible());
+    EXPECT_TRUE(v->MuerteFrmPer.visible());
+    EXPECT_FALSE(v->HorasTP.visible());
+    EXPECT_EQ(v->MuerteLblSalario.caption(), "Suma de cotizaciones de 24 meses elegidos dentro de 15 años anteriores:");
+    EXPECT_EQ(v->HorasTP.tabIndex(), 31);
+    EXPECT_EQ(v->MuertePerEmpresa[5].tabIndex(), 30);
+    EXPECT_EQ(v->MuertePerDesde[3].top(), v->MuertePerDesde[0].top());
+    EXPECT_EQ(v->MuertePerDesde[4].left(), v->MuertePerDesde[0].left() + 4000);
+    EXPECT_EQ(v->MuertePerHasta[1].top(), v->MuertePerHasta[0].top() + v->MuertePerHasta[0].height() + 20);
+}
+
+TEST_F(Muerte, FieldsFollowSituationCauseAndWidower) {
+    struct Fila {
+        int situacion, causa;
+        bool pension, periodos, horas;
+        const char* rotulo;
+    };
+    const char* const suma = "Suma de cotizaciones de 24 meses elegidos dentro de 15 años anteriores:";
+    const char* const salario = "Salario real del año anterior";
+    const char* const pension = "Base reguladora que sirvió para determinar la pensión:";
+    const Fila filas[] = {
+        {2, 1, true, false, false, pension},  {5, 4, true, false, false, pension},
+        {8, 4, false, true, false, salario},  {1, 3, false, false, false, suma},
+        {1, 5, false, false, false, salario}, {10, 1, false, true, true, suma},
+        {10, 2, false, false, true, salario},
+    };
+    for (const Fila& f : filas) {
+        v->MuerteSituacion.setListIndex(f.situacion - 1);
+        v->MuerteCausa.setListIndex(f.causa - 1);
+        EXPECT_EQ(v->MuerteFechaPension.visible(), f.pension) << f.situacion << f.causa;
+        EXPECT_EQ(v->MuerteLblFechaPension.visible(), f.pension);
+        EXPECT_EQ(v->MuerteFrmPer.visible(), f.periodos) << f.situacion << f.causa;
+        EXPECT_EQ(v->HorasTP.visible(), f.horas);
+        EXPECT_EQ(v->lHorasTP.visible(), f.horas);
+        EXPECT_EQ(v->MuerteLblSalario.caption(), f.rotulo);
+        EXPECT_EQ(v->MuerteUltimaBase.left(), v->MuerteLblSalario.left() + v->MuerteLblSalario.width() + 50);
+    }
+    v->MuerteEdadViuda.setText("70");
+    v->MuerteDejaViuda.setValue(1);
+    EXPECT_TRUE(v->MuerteEdadViuda.visible());
+    EXPECT_TRUE(v->MuerteHayCargas.visible());
+    v->MuerteDejaViuda.setValue(0);
+    EXPECT_FALSE(v->MuerteVariosConyuges.visible());
+    EXPECT_EQ(v->MuerteEdadViuda.text(), "70");
+}
+
+TEST_F(Muerte, PeriodRowChecks) {
+    v->MuertePerDesde[0].setFocus();
+    v->MuertePerDesde[0].setText("31-12-2004");
+    v->MuertePerEmpresa[0].setFocus();
+    EXPECT_EQ(v->MuertePerHasta[0].text(), "31-12-2004");
+    v->MuertePerHasta[0].setFocus();
+    v->MuertePerHasta[0].setText("01-01-2004");
+    v->MuertePerEmpresa[0].setFocus();
+    EXPECT_EQ(mensajes().back(), "La fecha de finalización del periodo no puede ser anterior a la inicial.");
+    EXPECT_EQ(v->MuertePerHasta[0].text(), "31-12-2004");
+    EXPECT_TRUE(v->MuertePerHasta[0].hasFocus());
+    EXPECT_FALSE(v->hayError);
+
+    v->MuertePerHasta[0].setText("");
+    v->MuertePerEmpresa[0].setFocus();
+    EXPECT_EQ(mensajes().back(), "La fecha no puede quedar en blanco.");
+    EXPECT_EQ(v->MuertePerHasta[0].text(), "15/06/2005");
+    EXPECT_TRUE(v->MuertePerHasta[0].hasFocus());
+
+    v->MuertePerEmpresa[0].setText("ACME");
+    v->MuertePerDesde[0].setFocus();
+    v->MuertePerDesde[0].setText("");
+    v->MuerteNombre.setFocus();
+    EXPECT_EQ(v->MuertePerHasta[0].text(), "");
+    EXPECT_EQ(v->MuertePerEmpresa[0].text(), "");
+
+    // An end whose start is no date stays as typed.
+    v->hayError = false;
+    v->MuertePerHasta[1].setFocus();
+    v->MuertePerHasta[1].setText("01-01-2000");
+    v->MuerteNombre.setFocus();
+    EXPECT_EQ(v->MuertePerHasta[1].text(), "01-01-2000");
+    EXPECT_EQ(v->MuertePerDesde[1].text(), "");
+}
+
+TEST_F(Muerte, RangeChecksAndKeyFilters) {
+    const std::pair<plat::MaskEdBox*, const char*> filas[] = {
+        {&v->MuerteHijos, "El número no es correcto. Debe introducir un número entre 0 y 25"},
+        {&v->MuerteFamiliares, "El número no es correcto. Debe introducir un número entre 0 y 25"},
+        {&v->MuerteFami2, "El número no es correcto. Debe introducir un número entre 0 y 25"},
+    };
+    for (const auto& [campo, texto] : filas) {
+        v->hayError = false;
+        campo->setFocus();
+        campo->setText("26");
+        v->MuerteNombre.setFocus();
+        EXPECT_EQ(mensajes().back(), texto);
+        EXPECT_TRUE(campo->hasFocus());
+        campo->setText("0");
+    }
+    v->MuerteDejaViuda.setValue(1);
+    v->MuerteEdadViuda.setFocus();
+    v->MuerteEdadViuda.setText("121");
+    v->MuerteNombre.setFocus();
+    EXPECT_EQ(mensajes().back(), "El número no es correcto. Debe introducir un número entre 0 y 120");
+    v->MuerteEdadViuda.setText("70");
+
+    v->MuerteHijos.setFocus();
+    v->MuerteHijos.setText("");
+    ASSERT_TRUE(v->MuerteHijos.hasFocus());
+    for (int k : {'1', 'a', '-', '2'}) v->MuerteHijos.userKey(k);
+    EXPECT_EQ(v->MuerteHijos.text(), "12");
+    v->MuerteUltimaBase.setFocus();
+    v->MuerteUltimaBase.setText("");
+    for (int k : {'-', '1', '.', '5', ','}) v->MuerteUltimaBase.userKey(k);
+    EXPECT_EQ(v->MuerteUltimaBase.text(), "-1,5");
+}
+
+TEST_F(Muerte, SavedCaseReloadsToTheSameScreen) {
+    v->MuerteNombre.setText("Juan Pérez");
+    v->MuerteSituacion.setListIndex(9);
+    v->MuerteCausa.setListIndex(0);
+    v->MuerteFechaMuerte.setValue(D(3, 4, 2005));
+    v->MuerteDejaViuda.setValue(1);
+    v->MuerteEdadViuda.setText("58");
+    v->MuerteHayCargas.setValue(1);
+    v->MuerteVariosConyuges.setValue(1);
+    v->MuerteHijos.setText("2");
+    v->MuerteFamiliares.setText("1");
+    v->MuerteFami2.setText("3");
+    v->MuerteUltimaBase.setText("30000,75");
+    v->HorasTP.setText("1200");
+    for (int i = 0; i < 6; ++i) {
+        if (i == 2) continue;
+        v->MuertePerDesde[i].setText("01-01-199" + std::to_string(i));
+        v->MuertePerHasta[i].setText("31-12-199" + std::to_string(i));
+        v->MuertePerEmpresa[i].setText("Empresa " + std::to_string(i));
+    }
+    Graba("Caso completo");
+    const RegistroMuerte r = Registro(1);
+    EXPECT_EQ(r.NombreSupuesto.str().substr(0, 13), "Caso completo");
+    EXPECT_EQ(r.Situacion, 9);
+    EXPECT_EQ(r.EdadViuda, 58);
+    EXPECT_EQ(r.UltimaBase, 30000.75);
+    EXPECT_EQ(r.HorasTP, 1200);
+
+    v->BotonNuevo()->userClick();
+    EXPECT_EQ(v->MuerteNombre.text(), "");
+    EXPECT_EQ(v->HorasTP.text(), "1200") << "a new case keeps the hours";
+    v->HorasTP.setText("");
+    Carga("Caso completo");
+    EXPECT_EQ(v->MuerteNombre.text(), "Juan Pérez");
+    EXPECT_EQ(v->MuerteSituacion.listIndex(), 9);
+    EXPECT_EQ(v->MuerteFechaMuerte.valueText(), "03-04-2005");
+    EXPECT_EQ(v->MuerteDejaViuda.value(), 1);
+    EXPECT_TRUE(v->MuerteEdadViuda.visible());
+    EXPECT_EQ(v->MuerteEdadViuda.text(), "58");
+    EXPECT_EQ(v->MuerteHayCargas.value(), 1);
+    EXPECT_EQ(v->MuerteVariosConyuges.value(), 1);
+    EXPECT_EQ(v->MuerteFami2.text(), "3");
+    EXPECT_EQ(v->MuerteUltimaBase.text(), "30000,75");
+    EXPECT_EQ(v->HorasTP.text(), "1200");
+    EXPECT_TRUE(v->HorasTP.visible());
+    EXPECT_EQ(v->MuertePerDesde[5].text(), "01-01-1995");
+    EXPECT_EQ(v->MuertePerEmpresa[5].text(), "Empresa 5");
+    EXPECT_EQ(v->MuertePerDesde[2].text(), "");
+    EXPECT_EQ(v->MuertePerHasta[2].text(), "");
+    EXPECT_TRUE(v->MuerteNombre.hasFocus());
+}
+
+TEST_F(Muerte, NewCaseRecordBytes) {
+    Graba("Nuevo");
+    std::ifstream f("Muerte.nom", std::ios::binary);
+    const std::vector<char> b((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(b.size(), 863u);
+    EXPECT_EQ(b[0], ' ');
+    EXPECT_EQ(b[177], 0);
+    EXPECT_EQ(b[178], 0);
+    EXPECT_EQ(b[181], 99);
+    EXPECT_EQ(std::string(&b[194], 240), std::string(240, ' '));
+    EXPECT_EQ(std::string(&b[438], 425), std::string(425, '\0'));
+}
+
+TEST_F(Muerte, CollectionErrorKeepsTheStoredCase) {
+    for (const char* nombre : {"Ejemplo 1", "Ejemplo 2", "Caso"}) Graba(nombre);
+    const auto antes = plat::packRecord(Registro(3));
+    v->MuerteNombre.setText("Otro");
+    v->MuerteHijos.setText("");
+    ui->answers.push_back(plat::vbYes);
+    Graba("Caso");
+    EXPECT_EQ(mensajes().back(), "Algún dato no es correcto. Revise el supuesto");
+    EXPECT_EQ(plat::packRecord(Registro(3)), antes);
+}
+
+TEST_F(Muerte, DeliveredExamplesAreProtected) {
+    for (const char* nombre : {"Ejemplo 1", "Ejemplo 2", "Caso"}) Graba(nombre);
+    v->MuerteNombre.setText("Otro");
+    ui->answers.push_back(plat::vbYes);
+    Graba("Ejemplo 2");
+    EXPECT_EQ(mensajes().back(), "No pueden borrarse ni  sobreescribirse los supuestos entregados como ejemplo");
+    EXPECT_EQ(Registro(2).Nombre.str().substr(0, 4), std::string(4, ' '));
+}
+
+// The report's lines: the texts printed at one height joined, page by page.
+std::vector<std::string> LineasInforme(const plat::headless::PrintedDocument& d) {
+    std::vector<std::string> r;
+    for (const auto& pagina : d.pages) {
+        std::map<double, std::string> porLinea;
+        for (const auto& op : pagina)
+            if (op.kind == plat::headless::PrintOp::Text) porLinea[op.y1] += op.text + "|";
+        for (const auto& [y, t] : porLinea) r.push_back(t);
+    }
+    return r;
+}
+
+TEST_F(Muerte, ReportPrintsTheCaseAndTheConclusions) {
+    RutinasImpresion::Estado() = {};
+    v->MuerteNombre.setText("Ana");
+    Caso(6, 1, "30000,75", D(1, 6, 2005));
+    Periodo(0, "01-01-1990", "31-05-2005");
+    v->MuertePerEmpresa[0].setText("ACME");
+    Periodo(2, "01-01-1980", "31-12-1989");
+    Viudo(60, true);
+    Calcula();
+    v->BotonPrint()->userClick();
+    ASSERT_EQ(ui->documents.size(), 1u);
+    const auto lineas = LineasInforme(ui->documents[0]);
+    const auto esta = [&](const std::string& l) { return std::find(lineas.begin(), lineas.end(), l) != lineas.end(); };
+    EXPECT_TRUE(esta("Nombre:|Ana|"));
+    EXPECT_TRUE(esta("Fecha de fallecimiento del causante: 01-06-2005|"));
+    EXPECT_TRUE(esta("Causa de la muerte: Enfermedad Común|"));
+    EXPECT_TRUE(esta("Situacion del causante: R.E. Agrario|"));
+    EXPECT_TRUE(esta("Deja viuda/o de 60 años|"));
+    EXPECT_TRUE(esta("- Que el pensionista tenga cargas familiares.|"));
+    EXPECT_TRUE(esta("Fecha de concesión de la pensión: 15-06-2005|"));
+    EXPECT_TRUE(esta("Suma de cotizaciones de 24 meses elegidos dentro de 15 años anteriores: 30.001 €|"));
+    EXPECT_TRUE(esta("Periodos cotizados:|"));
+    EXPECT_TRUE(esta("Del 01-01-1990 al 31-05-2005 en ACME|"));
+    EXPECT_TRUE(esta("Del 01-01-1980 al 31-12-1989 en|"));
+    EXPECT_TRUE(esta("CONCLUSIONES|"));
+    EXPECT_TRUE(esta("NOTA: En este régimen tiene que acreditar que está al corriente de pago de|"));
+    EXPECT_FALSE(esta("Hay viudas/os adicionales de matrimonios anteriores|"));
+    EXPECT_EQ(mensajes().back(), "Impresión terminada");
+}
+
+}  // namespace

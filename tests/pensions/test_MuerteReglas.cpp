@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "pensions/MuerteSupervivencia.h"
+#include "pensions/Pensiones.h"
+#include "platform/Regional.h"
+#include "shared/General.h"
+#include "test_MuerteVentana.h"
+
+namespace {
+
+using Reglas = VentanaMuerte;
+
+std::string Texto(const plat::Date& d) { return plat::formatDate(d, "dd-mm-yyyy"); }
+plat::Date Mas(const plat::Date& d, double dias) { return plat::Date(d.serial() + dias); }
+
+TEST_F(Reglas, AccidentAtWorkWithWidowOrphansAndRelativesLineByLine) {
+    Caso(1, 4, "24000");
+    Viudo(45);
+    v->MuerteHijos.setText("2");
+    v->MuerteFamiliares.setText("1");
+    v->MuerteFami2.setText("1");
+    Calcula();
+    const std::vector<std::string> esperadas = {
+        "La base reguladora es de 2.000,00 €.",
+        "El(La) viudo(a) tiene derecho a una pensión vitalicia de 1.040,00 € ",
+        ", repartidas en 12 pagas.",
+        "Tiene derecho además a una indemnización a tanto alzado de 12.000,00 € (por una sola vez).",
+        "Si el beneficiario, antes de cumplir los 60 años, contrae nuevas nupcias, ",
+        "la pensión se sustituye por una cantidad igual al importe de 24 mensualidades ",
+        "de la pensión.",
+        "Cada huérfano tiene derecho a una pensión de 400,00 €",
+        "hasta que cumpla los 18 años, (o el máximo que corresponda en circunstancias excepcionales,",
+        "según nota aclaratoria de la pantalla de parámetros del supuesto.)",
+        "o vitalicia si es declarado inválido absoluto, repartidas en 12 pagas.",
+        "Los huérfanos tienen derecho además a una indemnización a tanto alzado",
+        "2000 € cada uno (por una sola vez).",
+        "Cada familiar tiene derecho a una pensión de 400,00 €, repartidas en 12 pagas.",
+        "Cada familiar con derecho a subsidio percibirá un máximo de 12 mensualidades",
+        "de 400 €.",
+        "Corresponde además un subsidio o pago único de 30,05 €, en ",
+        "concepto de Auxilio por Defunción.",
+    };
+    EXPECT_EQ(Lineas(), esperadas);
+    EXPECT_TRUE(v->Ok().visible());
+    EXPECT_FALSE(v->Mal().visible());
+    EXPECT_TRUE(v->MuerteConclusion().hasFocus());
+    EXPECT_EQ(v->Subtitulo().caption(), "CONCLUSIONES SOBRE LA PENSIÓN");
+}
+
+TEST_F(Reglas, MinimumContributionChecks) {
+    const plat::Date muerte = D(1, 6, 2005);
+    struct Fila {
+        int situacion;
+        double dias;       // days of one period ending 100 days before the death; < 0: no period
+        const char* horas;
+        const char* linea;
+        bool derecho;
+    };
+    const Fila filas[] = {
+        {8, 5474, "", "No cumple el periodo mínimo de 15 años cotizados necesario.", false},
+        {8, 5475, "", "Cumple el periodo mínimo de 15 años cotizados.", true},
+        {8, -1, "", "No cumple el periodo mínimo de 15 años cotizados necesario.", false},
+        {1, 500, "", "Cumple el periodo mínimo de 500 días cotizados dentro de los últimos 5 años", true},
+        {1, 499, "", "No cumple el periodo mínimo de 500 días cotizados en los últimos 5 años.", false},
+        {1, -1, "", "No cumple el periodo mínimo de 500 días cotizados en los últimos 5 años.", false},
+        {6, 500, "", "Cumple el periodo mínimo de 500 días cotizados dentro de los últimos 5 años", true},
+        // 1826 hours: a window of 1825 days, each day weighted 1826 / 5 / 365.
+        {10, 500, "1826", "Cumple el periodo mínimo de 500 días cotizados dentro de los últimos 1825 días.", true},
+        {10, 499, "1826", "No cumple el periodo mínimo de 500 días cotizados en los últimos 1825 días.", false},
+        {10, 500, "", "No cumple el periodo mínimo de 500 días cotizados en los últimos 3650 días.", false},
+    };
+    for (const Fila& f : filas) {
+        v->BotonNuevo()->userClick();
+        Caso(f.situacion, 1, "20000", muerte);
+        v->HorasTP.setText(f.horas);
+        if (f.dias >= 0) Periodo(0, Texto(Mas(muerte, -100 - f.dias)), Texto(Mas(muerte, -100)));
+        Calcula();
+        const auto l = Lineas();
+        ASSERT_FALSE(l.empty());
+        EXPECT_EQ(l[0], f.linea) << f.situacion << " " << f.dias;
+        if (!f.derecho) {
+            EXPECT_EQ(l.size(), 2u);
+            EXPECT_EQ(l.back(), "NO TIENE DERECHO A PENSION");
+            EXPECT_TRUE(v->Mal().visible());
+        }
+        EXPECT_EQ(v->Ok().visible(), f.derecho) << f.situacion << " " << f.dias;
+    }
+}
+
+TEST_F(Reglas, WorkRelatedCauseNeedsNoPeriod) {
+    Caso(1, 2, "12000");
+    Calcula();
+    EXPECT_EQ(Lineas()[0], "La base reguladora es de 1.000,00 €.");
+    EXPECT_TRUE(v->Ok().visible());
+}
+
+TEST_F(Reglas, RegulatoryBaseAndPayments) {
+    struct Fila {
+        int situacion, causa;
+        const char* importe;
+        const char* linea;
+        const char* pagas;
+    };
+    const Fila filas[] = {
+        {6, 2, "30000,5", "La base reguladora es de 1.071,45 €.", "14 pagas."},
+        {7, 4, "28000", "La base reguladora es de 1.000,00 €.", "14 pagas."},
+        {9, 3, "28000", "La base reguladora es de 1.000,00 €.", "14 pagas."},
+        {8, 4, "12000", "La base reguladora es de 1.000,00 €.", "12 pagas."},
+        {1, 5, "12000", "La base reguladora es de 1.000,00 €.", "14 pagas."},
+    };
+    for (const Fila& f : filas) {
+        v->BotonNuevo()->userClick();
+        Caso(f.situacion, f.causa, f.importe);
+        Periodo(0, "01-01-1980", "31-05-2005");
+        Viudo(50);
+        Calcula();
+        EXPECT_TRUE(Contiene(std::string(f.linea) + "\r\n")) << f.situacion << f.causa;
+        EXPECT_TRUE(Contiene(std::string(", repartidas en ") + f.pagas + "\r\n")) << f.situacion << f.causa;
+        EXPECT_EQ(Contiene("Tiene derecho a un incremento de 30/50% sobre la base reguladora,\r\n"
+                           "por falta de medidas de seguridad en la empresa.\r\n"),
+                  f.causa == 5);
+    }
+    EXPECT_FALSE(Contiene("NOTA: En este régimen"));
+    v->BotonNuevo()->userClick();
+    Caso(6, 2, "28000");
+    Calcula();
+    EXPECT_EQ(Lineas().back(), "las cuotas de la Seguridad Social.");
+    const auto l = Lineas();
+    EXPECT_EQ(l[l.size() - 3], "");
+}
+
+TEST_F(Reglas, WidowerPensionMinimumsAndMaximum) {
+    struct Fila {
+        const char* importe;
+        int edad;
+        bool cargas;
+        int hijos;
+        const char* pension;
+    };
+    const Fila filas[] = {
+        {"500", 99, false, 0, "438,71"},   {"500", 62, false, 0, "408,78"},  {"500", 40, false, 1, "408,78"},
+        {"500", 40, false, 0, "326,20"},   {"1000", 40, false, 0, "520,00"}, {"1000", 40, true, 0, "700,00"},
+        {"5000", 40, true, 0, "2.159,12"},
+    };
+    for (const Fila& f : filas) {
+        v->BotonNuevo()->userClick();
+        Caso(2, 1, f.importe);
+        Viudo(f.edad, f.cargas);
+        v->MuerteHijos.setText(std::to_string(f.hijos));
+        Calcula();
+        EXPECT_TRUE(Contiene("El(La) viudo(a) tiene derecho a una pensión vitalicia de " + std::string(f.pension) +
+                             " € \r\n"))
+            << f.importe << " " << f.edad;
+    }
+    EXPECT_TRUE(Contiene(" € \r\n, pensión máxima en 2005, repartidas en tantas pagas como la pensión.\r\n"));
+}
+
+TEST_F(Reglas, OrphansAndRelativesWithoutWidower) {
+    struct Fila {
+        const char* importe;
+        bool cargas;
+        int hijos, familiares;
+        std::vector<std::string> lineas;  // each must be in the conclusions
+    };
+    const std::string orfandad = "Cada huérfano tiene derecho a una pensión de ";
+    const Fila filas[] = {
+        {"1000", false, 1, 0, {orfandad + "720,00 €"}},
+        {"1000", true, 2, 0, {orfandad + "550,00 €"}},
+        {"1000", false, 4, 0, {orfandad + "250,00 €"}},
+        {"1000", false, 7, 0, {orfandad + "179,22 €"}},
+        {"1000", false, 0, 1, {"Cada familiar tiene derecho a una pensión de 720,00 € ",
+                               " repartidas en tantas pagas como la pensión."}},
+        {"400", false, 0, 1, {"Si tiene 65 años cumplidos, el familiar tiene derecho a una pensión de 341,42 €.",
+                              "En los demás casos, el familiar tiene derecho a una pensión de 326,20 €, repartidas "
+                              "en tantas pagas como la pensión."}},
+        {"400", false, 0, 2, {"Cada familiar tiene derecho a una pensión de 422,99 € "}},
+    };
+    for (const Fila& f : filas) {
+        v->BotonNuevo()->userClick();
+        Caso(2, 1, f.importe);
+        v->MuerteHayCargas.setValue(f.cargas ? 1 : 0);
+        v->MuerteHijos.setText(std::to_string(f.hijos));
+        v->MuerteFamiliares.setText(std::to_string(f.familiares));
+        Calcula();
+        const auto l = Lineas();
+        for (const auto& e : f.lineas)
+            EXPECT_NE(std::find(l.begin(), l.end(), e), l.end()) << e << "\n" << v->MuerteConclusion().text();
+        EXPECT_FALSE(Contiene("Si tiene 65") && f.importe == std::string("1000"));
+        EXPECT_FALSE(Contiene("pagas.."));
+    }
+}
+
+TEST_F(Reglas, RevaluationNoteByThePensionYear) {
+    Caso(2, 1, "1000");
+    v->MuerteHijos.setText("1");
+    v->MuerteFechaPension.setValue(D(1, 3, 2005));
+    Calcula();
+    EXPECT_TRUE(Contiene("Cada huérfano tiene derecho a una pensión de 720,00 €\r\n"));
+    EXPECT_EQ(Lineas().back(), "NOTA: El factor de mejora desde 2005 es, en este caso, de 1");
+
+    v->MuerteSituacion.setListIndex(2);
+    v->MuerteFechaPension.setValue(D(1, 3, 1985));
+    Calcula();
+    EXPECT_EQ(Lineas().back(), "concepto de Auxilio por Defunción.");
+
+    v->MuerteFechaPension.setValue(D(1, 3, 2000));
+    Calcula();
+    const double factor = Pensiones::FactorRevalorizacion(2000);
+    ASSERT_GT(factor, 1);
+    const std::string nota = " (Incrementada en un " + plat::Regional::format((factor - 1) * 100, "###.##") + "%)";
+    EXPECT_TRUE(Contiene("Cada huérfano tiene derecho a una pensión de 720,00 €" + nota + "\r\n"));
+    EXPECT_EQ(Lineas().back(), "NOTA: El factor de mejora desde 2000 es, en este caso, de " +
+                                   plat::Regional::numberText(General::Redondea(factor, 2)));
+}
+
+// A negative amount typed past the field's check would have given negative lump sums.
+TEST_F(Reglas, NegativeBaseAmountCountsAsZero) {
+    Caso(1, 4, "-12000");
+    Viudo(50);
+    v->MuerteHijos.setText("1");
+    Calcula();
+    EXPECT_TRUE(Contiene("La base reguladora es de 0,00 €."));
+    EXPECT_TRUE(Contiene("indemnización a tanto alzado de 0,00 €"));
+    EXPECT_FALSE(Contiene("-"));
+}
+
+TEST(MuerteSupervivencia, PartTimeWindow) {
+    EXPECT_EQ(MuerteSupervivencia::VentanaTiempoParcial(1826), 1825);
+    EXPECT_EQ(MuerteSupervivencia::VentanaTiempoParcial(0), 3650);
+    EXPECT_EQ(MuerteSupervivencia::VentanaTiempoParcial(913), 2738);
+}
+
+}  // namespace
