@@ -11,10 +11,13 @@ for script in "$here"/examples/*.cds; do
   name="$(basename "$script" .cds)"
   rm -rf "$work/$name" && mkdir -p "$work/$name"
   cp -r "$here/../data/." "$work/$name/"
-  rm -f "$work/$name/$name.nom" "$work/$name/${name^}.nom"
+  find "$work/$name" -maxdepth 1 -iname "$name.nom" -delete
   "$build/calcdrive" --folder "$work/$name" --today 15-06-2005 "$script"
   for f in "$work/$name"/*.nom; do
     base="$(basename "$f")"
-    if [ "${base,,}" = "${name,,}.nom" ]; then cp "$f" "$here/../data/$base"; fi
+    [ "${base,,}" = "${name,,}.nom" ] || continue
+    # Keep the spelling the file already has in data/ (the program matches names without regard to case).
+    target="$(find "$here/../data" -maxdepth 1 -iname "$base" -print -quit)"
+    cp "$f" "${target:-$here/../data/$base}"
   done
 done
