@@ -14,6 +14,7 @@
 #include "disability/CapitFrm.h"
 #include "disability/InvaFrm.h"
 #include "pensions/MuerteFrm.h"
+#include "pensions/PensionFrm.h"
 #include "withholding/LiquidosFrm.h"
 #include "withholding/RetIrpfFrm.h"
 
@@ -40,4 +41,5 @@ void RegistraVentanas() {
     Registra<RiesgoEmbarazo>("RiesgoEmbarazo");
     Registra<DesempFrm>("DesempFrm");
     Registra<ILTFrm>("ILTFrm");
+    Registra<PensionFrm>("PensionFrm");
 }

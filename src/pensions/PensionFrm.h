@@ -1,0 +1,170 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "frame/VentanaCalculo.h"
+#include "platform/Control.h"
+#include "platform/Date.h"
+#include "platform/Form.h"
+#include "platform/RecordFile.h"
+
+// One retirement scenario: a record of jubila.nom.
+struct RegistroJubilacion {
+    static constexpr std::size_t Longitud = 2592;
+    static constexpr int FilasPeriodo = 10;
+    static constexpr int TotalBases = 196;
+
+    plat::FixedText<1> Estado;
+    plat::FixedText<80> NombreSupuesto;
+    plat::FixedText<80> Nombre;
+    plat::Date FechaNac;
+    plat::Date FechaJub;
+    std::uint8_t Regimen = 0;
+    std::uint8_t Conyuge = 0;
+    std::uint8_t Voluntario = 0;
+    std::uint8_t NoImputable = 0;
+    // Slot 10 of each period array and bases 197 to 240 travel unchanged.
+    std::array<plat::FixedText<10>, 11> PerDesde;
+    std::array<plat::FixedText<10>, 11> PerHasta;
+    std::array<plat::FixedText<20>, 11> PerEmpresa;
+    std::uint8_t BasesDesglosadas = 0;
+    // Bases(i) is Bases[i - 1].
+    std::array<double, 240> Bases{};
+    double SumaBases = 0;
+    double BaseActual = 0;
+    double RedJor = 0;
+    double ValorFijo = 0;
+    double HorasTP = 0;
+    double HorasTP15 = 0;
+    plat::FixedText<2> Marca;
+
+    template <class A>
+    void campos(A& a) {
+        a(Estado);
+        a(NombreSupuesto);
+        a(Nombre);
+        a(FechaNac);
+        a(FechaJub);
+        a(Regimen);
+        a(Conyuge);
+        a(Voluntario);
+        a(NoImputable);
+        a(PerDesde);
+        a(PerHasta);
+        a(PerEmpresa);
+        a(BasesDesglosadas);
+        a(Bases);
+        a(SumaBases);
+        a(BaseActual);
+        a(RedJor);
+        a(ValorFijo);
+        a(HorasTP);
+        a(HorasTP15);
+        a(Marca);
+    }
+};
+
+// The retirement-pension calculator: the applicant's data (step 0), up to 192 monthly bases or their sum
+// (steps 1 to 4) and the conclusions (step 6). Step 5 is a base panel that no navigation reaches.
+class PensionFrm : public VentanaCalculo {
+public:
+    PensionFrm();
+
+    void JubiAddCon(const std::string& xtxt) { AddConc(xtxt); }
+    // The regulatory base of the monthly boxes, in euros to 2 decimals. No value when a month of the base
+    // period has no price index (before 1984), since its base cannot be brought up to date.
+    std::optional<double> JubiBaseReguladora(const bool& Integrar);
+    void Inicia() override;
+
+    RegistroJubilacion Supuesto;
+    plat::Date FechaReferencia;
+    double BaseActualProyectada = 0;
+    bool BaseCambiada = false;
+    bool CoeficienteEspecial = false;
+
+    plat::Label JubiTitulo{*this, "JubiTitulo"};
+    plat::Image LogoVelbor{*this, "LogoVelbor"};
+    plat::ControlArray<plat::Label> JubiCont{*this, "JubiCont"};
+
+    // Step 0.
+    plat::Label JubiLblNombre{*this, "JubiLblNombre"};
+    plat::TextBox JubiNombre{*this, "JubiNombre"};
+    plat::Label JubiLblFechaNac{*this, "JubiLblFechaNac"};
+    plat::DTPicker JubiFechaNac{*this, "JubiFechaNac"};
+    plat::Label JubiLblFechaJub{*this, "JubiLblFechaJub"};
+    plat::DTPicker JubiFechaJub{*this, "JubiFechaJub"};
+    plat::CheckBox JubiVoluntario{*this, "JubiVoluntario"};
+    plat::CheckBox JubiNoImputable{*this, "JubiNoImputable"};
+    plat::Label JubiBaseActualLbl{*this, "JubiBaseActualLbl"};
+    plat::MaskEdBox JubiBaseActual{*this, "JubiBaseActual"};
+    plat::Label JubiLblRegimen{*this, "JubiLblRegimen"};
+    plat::ComboBox JubiRegimen{*this, "JubiRegimen"};
+    plat::CheckBox JubiConyuge{*this, "JubiConyuge"};
+    plat::Label LblRedJor{*this, "LblRedJor"};
+    plat::MaskEdBox JubiRedJor{*this, "JubiRedJor"};
+    plat::PictureBox JubiFrmPer{*this, "JubiFrmPer"};
+    plat::Label JubiLblPeriodos{*this, "JubiLblPeriodos"};
+    plat::ControlArray<plat::Label> JubiLblPerDesde{*this, "JubiLblPerDesde"};
+    plat::ControlArray<plat::Label> JubiLblPerHasta{*this, "JubiLblPerHasta"};
+    plat::ControlArray<plat::Label> JubiLblPerEmpresa{*this, "JubiLblPerEmpresa"};
+    plat::ControlArray<plat::MaskEdBox> JubiPerDesde{*this, "JubiPerDesde"};
+    plat::ControlArray<plat::MaskEdBox> JubiPerHasta{*this, "JubiPerHasta"};
+    plat::ControlArray<plat::TextBox> JubiPerEmpresa{*this, "JubiPerEmpresa"};
+    plat::Label lHorasTP{*this, "lHorasTP"};
+    plat::MaskEdBox HorasTP{*this, "HorasTP"};
+    plat::Label lHorasTP15{*this, "lHorasTP15"};
+    plat::MaskEdBox HorasTP15{*this, "HorasTP15"};
+
+    // Steps 1 to 5.
+    plat::CheckBox JubiBasesDesglosadas{*this, "JubiBasesDesglosadas"};
+    plat::Label JubiLblSumaBases{*this, "JubiLblSumaBases"};
+    plat::MaskEdBox JubiSumaBases{*this, "JubiSumaBases"};
+    plat::ControlArray<plat::Frame> JubiFrmBases{*this, "JubiFrmBases"};
+    plat::ControlArray<plat::MaskEdBox> JubiBase{*this, "JubiBase"};
+    plat::ControlArray<plat::Label> JubiLblBase{*this, "JubiLblBase"};
+    // Three column rules in each frame, drawn as thin dark labels: element 3k + j is rule j of frame k.
+    plat::ControlArray<plat::Label> JubiBaseLinea{*this, "JubiBaseLinea"};
+
+    plat::TextBox& JubiConclusion() { return Conclusion(); }
+    plat::Label& JubiSubtitulo() { return Subtitulo(); }
+
+protected:
+    void AlCargar() override;
+    void LimpiaDatos() override;
+    void PreparaPantalla(int n) override;
+    void PreparaPantallaDatos() override;
+    void CalculaConclusiones() override;
+    void ImprimeInforme() override;
+    void DatosLeeRegistro(std::int16_t& n) override;
+    bool DatosRecogeRegistro() override;
+
+private:
+    void Construye();
+    void ConstruyeDatos(plat::PictureBox& p0);
+    void ConstruyeBases();
+    void Conecta();
+
+    void NotaSovi(int edad, double diasSovi);
+    void PreparaBases();
+    // Caption "01. nov-96" of box i.
+    void RotulaBase(int i);
+    plat::Date PrimeroDelMes(int i) const;
+
+    void JubiSig0_Click();
+    void PreparaPantallaBases1();
+    void PreparaPantallaBases2();
+    // Steps 3 and 4: the boxes from `primera` that fall within the base period.
+    void PreparaPantallaBasesDesde(int primera);
+    void JubiBasesDesglosadas_Click();
+    void JubiRegimen_Click();
+    void JubiFechaJub_LostFocus();
+    void JubiPerDesde_LostFocus(int i);
+    void JubiPerHasta_LostFocus(int i);
+    void JubiBaseActual_LostFocus();
+    void JubiSumaBases_LostFocus();
+    void JubiBase_LostFocus(int i);
+    void MuestraBaseActual();
+    void ImprimeBases();
+};

@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pensions/Jubilacion.h"
+#include "pensions/Pensiones.h"
+#include "test_JubiVentana.h"
+
+namespace {
+
+using plat::Date;
+Date D(int d, int m, int y) { return Date::fromYmd(y, m, d); }
+
+TEST(Jubilacion, BasePeriodByRetirementYear) {
+    struct Caso {
+        int anio, meses, pantallas, divisor;
+    };
+    const std::vector<Caso> casos = {{1990, 120, 3, 140}, {1998, 120, 3, 140}, {1999, 132, 3, 154},
+                                     {2000, 144, 3, 168}, {2001, 156, 4, 182}, {2002, 180, 4, 210},
+                                     {2006, 180, 4, 210}};
+    for (const auto& c : casos) {
+        const auto p = Jubilacion::PeriodoPorAnio(c.anio);
+        EXPECT_EQ(p.meses, c.meses) << c.anio;
+        EXPECT_EQ(p.pantallas, c.pantallas) << c.anio;
+        EXPECT_EQ(p.divisor, c.divisor) << c.anio;
+    }
+}
+
+TEST(Jubilacion, PercentageByYears) {
+    const std::vector<std::pair<double, double>> casos = {{15, 50}, {16, 53}, {20, 65}, {25, 80},
+                                                          {26, 82}, {30, 90}, {35, 100}, {40, 100}};
+    for (const auto& [anios, pct] : casos) EXPECT_DOUBLE_EQ(Jubilacion::PorcentajePorAnios(anios), pct) << anios;
+}
+
+TEST(Jubilacion, ReductionCoefficient) {
+    struct Caso {
+        int edad;
+        double anios;
+        bool mutualista, voluntario;
+        double coeficiente;
+        bool especial;
+    };
+    const std::vector<Caso> casos = {
+        {65, 20, false, false, 1, false},   {59, 40, false, false, 0, false},   {60, 20, true, true, 0.6, false},
+        {61, 20, false, false, 0.68, false}, {64, 20, false, false, 0.92, false}, {61, 32, false, false, 0.7, true},
+        {61, 30, false, false, 0.68, true},  {61, 30, true, false, 0.68, false},  {61, 31, true, false, 0.7, true},
+        {62, 36, false, false, 0.79, true},  {62, 38, false, false, 0.805, true}, {62, 40, false, false, 0.82, true},
+        {62, 40, false, true, 0.76, false},
+    };
+    for (const auto& c : casos) {
+        bool especial = !c.especial;
+        EXPECT_NEAR(Jubilacion::CoeficienteReductor(c.edad, c.anios, especial, c.mutualista, c.voluntario),
+                    c.coeficiente, 1e-12)
+            << c.edad << " " << c.anios;
+        EXPECT_EQ(especial, c.especial) << c.edad << " " << c.anios;
+    }
+}
+
+TEST(Jubilacion, BonusDaysByAgeOn1967) {
+    EXPECT_NEAR(Jubilacion::DiasAbonoEdad1967(D(1, 1, 1930), 1), 17 * 250.4, 1e-9);
+    EXPECT_NEAR(Jubilacion::DiasAbonoEdad1967(D(1, 1, 1890), 3), 45 * 250.4, 1e-9);  // capped at 65
+    EXPECT_EQ(Jubilacion::DiasAbonoEdad1967(D(2, 1, 1946), 1), 0);                   // 20 years old
+    EXPECT_EQ(Jubilacion::DiasAbonoEdad1967(D(1, 1, 1930), 2), 0);
+    EXPECT_EQ(Jubilacion::DiasAbonoEdad1967(D(1, 1, 1930), 4), 0);
+}
+
+TEST(Jubilacion, DaysOfAPeriodFrom1960) {
+    const double d1950 = D(1, 1, 1950).serial(), d1960 = D(1, 1, 1960).serial(), d1970 = D(1, 1, 1970).serial();
+    EXPECT_EQ(Jubilacion::DiasPeriodoComputable(d1950, d1970, 1), d1970 - d1960);
+    EXPECT_EQ(Jubilacion::DiasPeriodoComputable(d1950, d1950 + 100, 1), 0);
+    EXPECT_EQ(Jubilacion::DiasPeriodoComputable(d1950, d1970, 2), d1970 - d1950);
+    EXPECT_EQ(Jubilacion::DiasPeriodoComputable(d1960, d1970, 3), d1970 - d1960);
+    EXPECT_EQ(Jubilacion::MesesCotizacionExigidos(D(1, 1, 2005)), 180);
+}
+
+TEST(Jubilacion, YearsForThePercentage) {
+    bool mutualista = true;
+    // 5130 days from 1991 and 300 part-time days: 5430 / 365.25 rounded up.
+    EXPECT_EQ(Jubilacion::AniosCotizados({D(16, 5, 1991)}, {D(1, 6, 2005)}, D(1, 1, 1940), 1, 300, mutualista), 15);
+    EXPECT_FALSE(mutualista);
+    // A mutualist born in 1930: 4256.8 bonus days are 11 years and 242 days; the 1965 period counts from 1960.
+    const double anios =
+        Jubilacion::AniosCotizados({D(1, 1, 1965)}, {D(31, 12, 1984)}, D(1, 1, 1930), 1, 0, mutualista);
+    EXPECT_TRUE(mutualista);
+    EXPECT_EQ(anios, Pensiones::RedondeaArriba((242 + D(31, 12, 1984).serial() - D(1, 1, 1965).serial()) / 365.25) + 11);
+    // The self-employed are never mutualists.
+    Jubilacion::AniosCotizados({D(1, 1, 1965)}, {D(31, 12, 1984)}, D(1, 1, 1930), 2, 0, mutualista);
+    EXPECT_FALSE(mutualista);
+}
+
+class JubiReglas : public VentanaJubilacion {};
+
+TEST_F(JubiReglas, NoPeriodAt65HasNoRightLineByLine) {
+    v->Navegacion("JubiSig0").userClick();
+    v->Navegacion("JubiSig1").userClick();
+    v->Navegacion("JubiSig2").userClick();
+    v->Navegacion("JubiSig3").userClick();
+    v->Navegacion("JubiSig4").userClick();
+    EXPECT_EQ(v->JubiSubtitulo().caption(), "CONCLUSIONES SOBRE LA PENSIÓN DE JUBILACIÓN");
+    const std::vector<std::string> esperadas = {
+        "El interesado desea jubilarse a los 65 años.",
+        "Está en situación asimilada a baja.",
+        "Ha cotizado durante 0 meses.",
+        "Además,  en los 15 últimos años ha cotizado 0 meses.",
+        "El periodo mínimo de cotización exigido es de 15 años así como 2 años dentro",
+        "de los 15 años anteriores a la solicitud.",
+        "Luego NO CUMPLE el periodo mínimo de cotización exigido.",
+        "",
+        "*** NO TIENE DERECHO A PENSION ***",
+        "(Pruebe la opción de PENSIÓN NO CONTRIBUTIVA en el menú principal del programa, ya que tiene edad "
+        "suficiente y a lo mejor cumple los demás requisitos sobre renta anual.)",
+    };
+    EXPECT_EQ(Lineas(), esperadas);
+    EXPECT_FALSE(v->Resultado);
+    EXPECT_TRUE(v->Mal().visible());
+    EXPECT_FALSE(v->Ok().visible());
+    // Showing the conclusions again gives the same text once.
+    v->Navegacion("JubiAnt6").userClick();
+    v->Navegacion("JubiSig4").userClick();
+    EXPECT_EQ(Lineas(), esperadas);
+}
+
+TEST_F(JubiReglas, FullPensionAt65LineByLine) {
+    Caso(D(10, 1, 1940), D(15, 6, 2005));
+    Periodo(0, D(1, 1, 1970), D(31, 5, 2005));
+    CalculaConSuma("210000");
+    const std::vector<std::string> esperadas = {
+        "El interesado desea jubilarse a los 65 años.",
+        "Ha cotizado durante 36 años.",
+        "Además,  en los 15 últimos años ha cotizado 15 años.",
+        "El periodo mínimo de cotización exigido es de 15 años así como 2 años dentro",
+        "de los 15 años anteriores a la solicitud.",
+        "El interesado cumple los periodos mínimos de cotización exigidos.",
+        "El periodo cotizado a efectos de cálculo del % a aplicar sobre la base ",
+        "reguladora es de 36 años.",
+        "El porcentaje a aplicar sobre la base reguladora es de 100% ",
+        "siendo la base reguladora de 1.000,00 €.",
+        "La cuantía de la pensión es de 1.000,00 €/mes (con dos pagas extras).",
+    };
+    EXPECT_EQ(Lineas(), esperadas);
+    EXPECT_TRUE(v->Resultado);
+    EXPECT_TRUE(v->Ok().visible());
+    EXPECT_FALSE(v->Mal().visible());
+}
+
+// One case a row: dates, regime, period, extras, sum of the bases; a piece of the conclusions and the right.
+struct Ejemplo {
+    const char* nombre;
+    Date nac, jub;
+    int regimen;
+    Date desde, hasta;
+    const char* suma;
+    bool conyuge, voluntario;
+    const char* horas;
+    const char* reduccion;
+    std::vector<std::string> trozos;
+    bool derecho;
+};
+
+TEST_F(JubiReglas, WorkedExamples) {
+    const std::vector<Ejemplo> casos = {
+        {"14 years and 20 days round up to 15", D(1, 1, 1940), D(15, 6, 2005), 0, D(16, 5, 1991), D(1, 6, 2005),
+         "210000", false, false, "", "0",
+         {"Ha cotizado durante 15 años.", "reguladora es de 15 años.", "base reguladora es de 50% ",
+          "La cuantía de la pensión es de 500,00 €/mes"},
+         true},
+        {"14 years and 14 days fall short", D(1, 1, 1940), D(15, 6, 2005), 0, D(22, 5, 1991), D(1, 6, 2005),
+         "210000", false, false, "", "0",
+         {"Ha cotizado durante 14 años.", "Luego NO CUMPLE el periodo mínimo de cotización exigido.\r\n\r\n"
+                                          "*** NO TIENE DERECHO A PENSION ***\r\n(Pruebe"},
+         false},
+        {"1000 part-time hours add 300 days", D(1, 1, 1940), D(15, 6, 2005), 0, D(5, 6, 1991), D(1, 6, 2005), "210000",
+         false, false, "1000", "0", {"Ha cotizado durante 15 años."}, true},
+        {"early at 61 with 32 years", D(1, 3, 1944), D(15, 6, 2005), 0, D(1, 1, 1974), D(1, 6, 2005), "210000", false,
+         false, "", "0",
+         {"Debe acreditar que se encuentra inscrito en la oficina de empleo desde hace por lo menos 6 meses.\r\n"
+          "Ha cotizado durante 32 años.",
+          "base reguladora es de 94% ",
+          "aplicado un coeficiente reductor en la pensión (0,7). \r\n(Coeficiente especial para trabajadores que "
+          "acrediten 40 o más años\r\nde cotización y tuvieran condición de mutualistas el 1 de enero de 1967)\r\n",
+          "La cuantía de la pensión es de 658,00 €/mes"},
+         true},
+        {"early at 61 leaving voluntarily", D(1, 3, 1944), D(15, 6, 2005), 0, D(1, 1, 1974), D(1, 6, 2005), "210000",
+         false, true, "", "0",
+         {"Al no reunir las condiciones mínimas para la jubilación anticipada (mínimo 61 \r\n",
+          "La edad mínima para la jubilación es de 65 años.\r\n\r\n*** NO TIENE DERECHO A PENSION ***\r\n"},
+         false},
+        {"mutualist at 60 leaving voluntarily", D(1, 3, 1945), D(15, 6, 2005), 0, D(1, 1, 1965), D(1, 6, 2005),
+         "210000", false, true, "", "0",
+         {"aplicado un coeficiente reductor en la pensión (0,6). \r\nLa cuantía"}, true},
+        {"increase at 67 with 37 years", D(10, 1, 1938), D(15, 6, 2005), 0, D(1, 1, 1969), D(10, 6, 2005), "420000",
+         false, false, "", "0",
+         {"La pensión se incrementará en un 4% por jubilarse con\r\nposterioridad a los 65 años.\r\n",
+          "La cuantía de la pensión es de 2.080,00 €/mes"},
+         true},
+        {"maximum", D(10, 1, 1940), D(15, 6, 2005), 0, D(1, 1, 1970), D(31, 5, 2005), "630000", false, false, "",
+         "0",
+         {"La pensión que se deduce es superior al valor máximo, por lo que se \r\ntoma este valor que es de "
+          "2.159,12 €/mes.\r\nLa cuantía de la pensión es de 2.159,12 €/mes"},
+         true},
+        {"minimum from 65 with spouse", D(10, 1, 1940), D(15, 6, 2005), 0, D(1, 1, 1970), D(31, 5, 2005), "63000",
+         true, false, "", "0",
+         {"La pensión es inferior al valor mínimo, por lo que se toma éste.\r\nLa cuantía de la pensión es de "
+          "524,01 €/mes"},
+         true},
+        {"minimum from 65 without spouse", D(10, 1, 1940), D(15, 6, 2005), 0, D(1, 1, 1970), D(31, 5, 2005), "63000",
+         false, false, "", "0", {"La cuantía de la pensión es de 438,71 €/mes"}, true},
+        {"replacement at 64 takes the minimums of 65", D(10, 1, 1941), D(15, 6, 2005), 4, D(1, 1, 1970),
+         D(31, 5, 2005), "63000", false, false, "", "0",
+         {"La pensión es inferior al valor mínimo, por lo que se toma éste.\r\nLa cuantía de la pensión es de "
+          "438,71 €/mes"},
+         true},
+        {"partial at 62 halved", D(10, 1, 1943), D(15, 6, 2005), 5, D(1, 1, 1970), D(31, 5, 2005), "210000", false,
+         false, "", "50",
+         {"Aunque la edad de jubilación es inferior a los 65 años, no se aplica\r\ncoeficiente reductor en la "
+          "pensión por tratarse de jubilación parcial.\r\nAl ser jubilación parcial, se reduce la pensión en un 50% "
+          "siendo por tanto \r\nde 500,00 €/mes (con dos pagas extras).\r\n"},
+         true},
+        {"partial with a reduction past 100 % gives nothing, never a negative amount", D(10, 1, 1943), D(15, 6, 2005),
+         5, D(1, 1, 1970), D(31, 5, 2005), "210000", false, false, "", "150",
+         {"se reduce la pensión en un 150% siendo por tanto \r\nde 0,00 €/mes"}, true},
+        {"under 65 below the minimum", D(10, 1, 1943), D(15, 6, 2005), 5, D(1, 1, 1970), D(31, 5, 2005), "42000",
+         false, false, "", "0",
+         {"La pensión que se deduce es inferior al valor mínimo, por lo que se \r\ntoma este valor que es de 408,78 "
+          "€/mes.\r\n"},
+         true},
+        {"SOVI at 66", D(1, 1, 1939), D(15, 6, 2005), 0, D(1, 1, 1955), D(23, 6, 1960), "0", false, false, "", "0",
+         {"Está en situación asimilada a baja.\r\nHa cotizado durante 6 años.\r\n",
+          "*** NO TIENE DERECHO A PENSION ***\r\n\r\nSin embargo, TIENE DERECHO A UNA PENSIÓN SOVI de 313,21 €/mes\r\n"},
+         false},
+    };
+    for (const auto& c : casos) {
+        v->BotonNuevo()->userClick();
+        Caso(c.nac, c.jub, c.regimen);
+        Periodo(0, c.desde, c.hasta);
+        v->JubiConyuge.setValue(c.conyuge ? 1 : 0);
+        v->JubiVoluntario.setValue(c.voluntario ? 1 : 0);
+        v->HorasTP.setText(c.horas);
+        v->JubiRedJor.setText(c.reduccion);
+        CalculaConSuma(c.suma);
+        for (const auto& t : c.trozos) EXPECT_TRUE(Contiene(t)) << c.nombre << ": " << t << "\n" << v->JubiConclusion().text();
+        EXPECT_EQ(v->Resultado, c.derecho) << c.nombre;
+    }
+}
+
+TEST_F(JubiReglas, RetirementIn2007AdjustsToEstimatedInflation) {
+    Arranque::PensionesFuturas = true;
+    Caso(D(1, 1, 1942), D(1, 3, 2007));
+    Periodo(0, D(1, 1, 1970), D(28, 2, 2007));
+    CalculaConSuma("63000");
+    EXPECT_TRUE(Contiene("La fecha de jubilación EXCEDE ESTE AÑO por lo que se ajustan los\r\ndiferentes valores "
+                         "(Bases, IPC, Etc.) a la inflación anual estimada de 2%\r\n"));
+    EXPECT_TRUE(Contiene("La cuantía de la pensión es de 456,43 €/mes (con dos pagas extras).\r\n"
+                         "(Importe calculado en € de hoy)\r\n"));
+    v->JubiConyuge.setValue(1);
+    v->Navegacion("JubiAnt6").userClick();
+    v->Navegacion("JubiSig1").userClick();
+    EXPECT_TRUE(Contiene("es de 545,18 €/mes"));
+    v->JubiSumaBases.setText("1000000");
+    v->Navegacion("JubiAnt6").userClick();
+    v->Navegacion("JubiSig1").userClick();
+    EXPECT_TRUE(Contiene("toma este valor que es de 2.246,35 €/mes."));
+}
+
+// A flat price index makes every older base count as it stands.
+class JubiBaseReguladora : public VentanaJubilacion {
+protected:
+    void SetUp() override {
+        VentanaJubilacion::SetUp();
+        for (auto& anio : Pensiones::IPC) anio.fill(100);
+        Caso(D(10, 1, 1940), D(15, 6, 2005));
+        v->Navegacion("JubiSig0").userClick();
+        for (int i = 1; i <= 180; ++i) v->JubiBase[i].setText("1000");
+    }
+};
+
+TEST_F(JubiBaseReguladora, MonthlyBasesOverTheDivisor) {
+    EXPECT_EQ(v->JubiBaseReguladora(true), 857.14);
+    v->JubiBase[1].setText("0");  // May 2005
+    EXPECT_EQ(v->JubiBaseReguladora(false), 852.38);
+    EXPECT_EQ(v->JubiBaseReguladora(true), 855.23);  // 179000 + 598.50
+    v->JubiBase[1].setText("1000");
+    v->JubiBase[77].setText("");  // January 1999: 485.74 at a flat index
+    EXPECT_EQ(v->JubiBaseReguladora(true), 854.69);
+}
+
+TEST_F(JubiBaseReguladora, OlderMonthsAreBroughtUpToDate) {
+    // May 2003, month 25 of the period, at half the index of the older months: they count half.
+    Pensiones::IPC[2003 - 1984][4] = 50;
+    EXPECT_EQ(v->JubiBaseReguladora(true), 488.10);  // (24 000 + 1000 + 155 x 500) / 210
+}
+
+TEST_F(JubiBaseReguladora, APeriodBefore1984HasNoBaseAndSaysSo) {
+    v->BotonNuevo()->userClick();
+    Caso(D(10, 1, 1925), D(15, 6, 1990));
+    Periodo(0, D(1, 1, 1950), D(31, 5, 1990));
+    v->Navegacion("JubiSig0").userClick();
+    EXPECT_EQ(v->JubiBaseReguladora(true), std::nullopt);
+    v->Navegacion("JubiSig1").userClick();
+    v->Navegacion("JubiSig2").userClick();
+    v->Navegacion("JubiSig3").userClick();
+    EXPECT_TRUE(Contiene("No se puede calcular la base reguladora"));
+    EXPECT_FALSE(v->Resultado);
+}
+
+}  // namespace
