@@ -499,3 +499,35 @@ TEST_F(Jubi, ReportWithMonthlyBasesListsThemInThreeColumns) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every visible control of a step or panel lies inside it and overlaps none of its neighbours.
+TEST_F(Jubi, FieldsOfEachPanelFitAndDoNotOverlap) {
+    v->JubiRegimen.setListIndex(5);
+    v->JubiBaseActual.setVisible(true);
+    v->JubiBaseActualLbl.setVisible(true);
+    std::vector<plat::Control*> paneles = {&v->Pantallas()[0], &v->Pantallas()[1], &v->JubiFrmPer,
+                                           &v->JubiFrmBases[0]};
+    for (plat::Control* panel : paneles) {
+        std::vector<plat::Control*> hijos;
+        for (plat::Control* c : v->controls())
+            if (c->container() == panel && c->visible() && c->name() != "JubiSumaBases" &&
+                c->name() != "JubiLblSumaBases")
+                hijos.push_back(c);
+        EXPECT_GE(hijos.size(), 6u) << panel->name();
+        for (std::size_t i = 0; i < hijos.size(); ++i) {
+            const plat::Control& a = *hijos[i];
+            EXPECT_LE(a.left() + a.width(), panel->width()) << a.name() << a.index();
+            EXPECT_LE(a.top() + a.height(), panel->height()) << a.name() << a.index();
+            for (std::size_t j = i + 1; j < hijos.size(); ++j) {
+                const plat::Control& b = *hijos[j];
+                const bool separados = a.left() + a.width() <= b.left() || b.left() + b.width() <= a.left() ||
+                                       a.top() + a.height() <= b.top() || b.top() + b.height() <= a.top();
+                EXPECT_TRUE(separados) << a.name() << a.index() << " / " << b.name() << b.index();
+            }
+        }
+    }
+}
+
+}  // namespace
