@@ -17,11 +17,11 @@ PROXIMAMENTE = "Opción disponible próximamente"
 
 # Option number: (active, text shown while inactive, place on the menu or "" for its own place).
 # An option is switched on by giving it (True, "", "").
-OPCIONES = {k: (False, PROXIMAMENTE, "") for k in range(15)}
-OPCIONES[10] = (True, "", "")   # Conversión de líquidos en brutos
-OPCIONES[11] = (True, "", "")   # Retenciones IRPF
-OPCIONES[12] = (True, "", "")   # Fondo bibliográfico
-OPCIONES[13] = (False, "", "")  # future-pensions flag: off (retirement dates within 2005 only)
+# Every calculator is active but the payroll window (option 9), which is not built yet; option 13 is
+# the future-pensions flag: off (retirement dates within 2005 only).
+OPCIONES = {k: (True, "", "") for k in range(15)}
+OPCIONES[9] = (False, PROXIMAMENTE, "")
+OPCIONES[13] = (False, "", "")
 
 
 def texto(valor, ancho):

@@ -35,10 +35,10 @@ TEST_F(ConfigTest, ReadsTheShippedFileAndSavesItBackByteForByte) {
     EXPECT_EQ(v.Titulo.text(), "Cálculo de Prestaciones de la Seguridad Social 2005" + std::string(197, ' '));
     EXPECT_EQ(v.Opciones[12].value(), 1);
     EXPECT_FALSE(v.Obra[12].visible());
-    EXPECT_EQ(v.Opciones[0].value(), 0);
-    EXPECT_TRUE(v.Obra[0].visible());
-    EXPECT_EQ(v.Obra[0].text(), "Opción disponible próximamente");
-    EXPECT_EQ(v.Orden[0].text(), "  ");
+    EXPECT_EQ(v.Opciones[9].value(), 0);
+    EXPECT_TRUE(v.Obra[9].visible());
+    EXPECT_EQ(v.Obra[9].text(), "Opción disponible próximamente");
+    EXPECT_EQ(v.Orden[9].text(), "  ");
     v.BotonCDROM.userClick();
     EXPECT_EQ(bytes("config.nom"), antes);
     EXPECT_TRUE(ui->boxes.empty());
@@ -48,6 +48,8 @@ TEST_F(ConfigTest, ReadsTheShippedFileAndSavesItBackByteForByte) {
 TEST_F(ConfigTest, WritesEachFieldAsTheMenuReadsIt) {
     ConfigFrm& v = abre();
     v.Titulo.setText(std::string(260, 'T'));
+    v.Opciones[3].userClick();  // the shipped options 3 and 4 are active: made inactive first
+    v.Opciones[4].userClick();
     v.Obra[3].setText("Texto escrito antes");
     v.Opciones[3].userClick();  // active: the text box hides and the text is not written
     EXPECT_FALSE(v.Obra[3].visible());

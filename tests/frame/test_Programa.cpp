@@ -116,6 +116,7 @@ TEST_F(ProgramaTest, OptionRecordsDecideVisibilityStoredTextAndPlace) {
     opcion(4, true, "", "");
     opcion(5, false, "", "3");
     opcion(6, true, "", "16");
+    opcion(7, false, Proximamente);
     auto menu = arranca();
     struct Caso {
         int k;
@@ -144,6 +145,7 @@ TEST_F(ProgramaTest, OptionRecordsDecideVisibilityStoredTextAndPlace) {
 
 TEST_F(ProgramaTest, ChoosingAnOptionWithAStoredTextShowsItAndOpensNothing) {
     opcion(2, true, "Sólo en la versión completa");
+    opcion(7, false, Proximamente);
     Ventanas::Registra("MuerteFrm", [] { return std::make_unique<CalculadoraFalsa>(); });
     auto menu = arranca();
     for (int k : {2, 7}) menu->Opcion[k].userClick();
