@@ -140,6 +140,13 @@ void ImprimeLinea(const std::string& xtxt) {
     if (!xtxt.empty()) plat::printer().print(xtxt);
 }
 
+void ImprimeLineas(const std::string& texto, float x, float dy) {
+    std::size_t desde = 0;
+    for (std::size_t fin; (fin = texto.find("\r\n", desde)) != std::string::npos; desde = fin + 2)
+        ImprimeParrafo(texto.substr(desde, fin - desde), x, dy);
+    if (desde < texto.size()) ImprimeParrafo(texto.substr(desde), x, dy);
+}
+
 void ImprimeParrafo(const std::string& xtxt, float x, float dy) {
     plat::Printer& impresora = plat::printer();
     if (FinDePagina()) CabeceraPagina();

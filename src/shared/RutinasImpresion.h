@@ -43,5 +43,8 @@ void ImprimeLinea(const std::string& xtxt);
 // One line from x: "$N"/"$n" bold, "$S"/"$s" underline, "$P"/"$p" new sheet, "$$" a dollar sign;
 // then down by dy.
 void ImprimeParrafo(const std::string& xtxt, float x, float dy);
+// A text of several lines (a conclusions box) cut at each CR LF, every line a paragraph from x with dy;
+// a last line without its CR LF is printed too, an empty remainder is not.
+void ImprimeLineas(const std::string& texto, float x, float dy);
 
 }  // namespace RutinasImpresion

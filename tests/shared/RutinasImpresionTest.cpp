@@ -308,6 +308,20 @@ TEST_F(Informe, AParagraphOfBlanksPrintsNothingButMovesDown) {
     for (const auto& pagina : paginas) EXPECT_TRUE(deTipo(pagina, PrintOp::Text).empty());
 }
 
+TEST_F(Informe, ATextOfSeveralLinesPrintsOneParagraphALine) {
+    RI::CabeceraPagina(1);
+    RI::PosicionaXY(0, 8);
+    RI::ImprimeLineas("Uno\r\n\r\n$NDos$n\r\nTres", 1, 0.5f);
+    EXPECT_DOUBLE_EQ(y(), 10);  // four lines, the empty one included
+    RI::ImprimeLineas("Cuatro\r\n", 1, 0.5f);
+    EXPECT_DOUBLE_EQ(y(), 10.5);  // nothing after the last line break
+    const auto paginas = termina();
+    const auto t = textos(paginas[0]);
+    ASSERT_GE(t.size(), 4u);
+    EXPECT_EQ(std::vector<Texto>(t.end() - 4, t.end()),
+              (std::vector<Texto>{{"Uno"}, {"Dos", true}, {"Tres"}, {"Cuatro"}}));
+}
+
 TEST_F(Informe, FuenteRemembersWhatItSets) {
     RI::CabeceraPagina(1);
     RI::Fuente("Courier New", 11, "ns");
