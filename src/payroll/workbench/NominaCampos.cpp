@@ -1,0 +1,426 @@
+// Entry rules of the payroll boxes, and the concept and incidence rows of screen 0.
+#include <cmath>
+#include <tuple>
+
+#include "payroll/engine/NominasConceptos.h"
+#include "payroll/engine/NominasValidaciones.h"
+#include "payroll/workbench/NominaFrm.h"
+#include "platform/Regional.h"
+#include "shared/FocoCampos.h"
+#include "shared/General.h"
+
+namespace {
+
+using plat::Regional::format;
+using plat::Regional::val;
+
+const char* const kMensajePeriodo =
+    "Debe responder (M)ensual (D)iario, (X) Por día cotizado ó (A) Independiente del número de días trabajados, "
+    "según que el concepto sea mensual, por dia trabajado, o independiente del número de días trabajados, "
+    "respectivamente";
+
+// Readings of a box's text: leading number, tolerant, numeric or zero, and the last two with a comma as point.
+double L(const std::string& t) { return val(t); }
+double N(const std::string& t) { return General::NumeroOCero(t); }
+double NC(const std::string& t) { return General::NumeroOCero(General::ComaAPunto(t)); }
+double LC(const std::string& t) { return val(General::ComaAPunto(t)); }
+using Lectura = double (*)(const std::string&);
+
+void Digitos(plat::TextBox& c) {
+    c.on.keyPress = [](int& k) { k = General::SoloDigitos(k); };
+}
+void Decimal(plat::TextBox& c) {
+    c.on.keyPress = [&c](int& k) { General::FiltraTeclaDecimal(k, c.text()); };
+}
+
+}  // namespace
+
+void NominaFrm::Rechaza(plat::Control& c, bool pantalla1, bool latch) {
+    if (pantalla1) MuestraPantalla(1);
+    c.setFocus();
+    if (latch) ErrorPendiente = true;
+}
+
+void NominaFrm::ConectaCampos() {
+    General::FocoCampos(ErrorPendiente)
+        .seleccionaYLimpia({NomiFechaBaja, NomiFechaExtra2})
+        .selecciona({NomiNombre, NomiCuentaSS, NomiDesempleo, NomiGrupoProfesional, NomiIRPFExtra, NomiNIF,
+                     NomiNumMatricula, NomiPluriempleo})
+        .seleccionaYLimpia(NomiFechaInci1)
+        .seleccionaYLimpia(NomiFechaInci2)
+        .seleccionaYLimpia(NomiFFec1)
+        .seleccionaYLimpia(NomiFFec2)
+        .seleccionaYLimpia(NomiIncidencia)
+        .selecciona(NomiConcepto)
+        .selecciona(NomiFConcepto);
+
+    // A range check: the reading, its bounds, the message, and the display form of an accepted value.
+    struct Rango {
+        plat::TextBox* caja;
+        Lectura lectura;
+        double minimo, maximo;
+        const char* mensaje;
+        bool pantalla1, latch;
+        const char* entrada;  // editing pattern on entry, nullptr: none
+        bool limpia;
+        const char* salida;   // display pattern of an accepted value, nullptr: the text stays
+    };
+    const char* const M1 = "El importe no es correcto. Debe introducir un número entre 0 y 10,000";
+    const char* const M2 = "El número no es correcto. Debe introducir un número entre 0 y 10,000";
+    const char* const M4 = "El número no es correcto. Debe introducir un número entre 0 y 99";
+    const char* const M6 = "El número no es correcto. Debe introducir un número entre 0 y 100";
+    const Rango rangos[] = {
+        {&NomiEdad, L, 17, 99, "El número no es correcto. Debe introducir un número entre 17 y 99", false, false, "#0",
+         false, "#0"},
+        {&NomiIRPFExtra, NC, 0, 100, M6, false, false, nullptr, false, nullptr},
+        {&NomiNumPagas[0], L, 0, 99, M4, false, false, "#0", false, "#0"},
+        {&NomiNumPagas[1], L, 0, 99, M4, false, false, "#0", false, "#0"},
+        {&NomiPagaExtra[0], N, 0, 99999, "El número no es correcto. Debe introducir un número entre 0 y 99999", false,
+         false, "######0.00", false, "#,###,##0.00"},
+        {&NomiPagaExtra[1], N, 0, 99999, "El número no es correcto. Debe introducir un número entre 0 y 99999", false,
+         false, "######0.00", false, "#,###,##0.00"},
+        {&NomiBaseCCAnt, N, 0, 10000, M2, true, true, "#######0.00", true, "#####0.00"},
+        {&NomiBaseATEPAnt, N, 0, 10000, M1, true, true, "#######0.00", true, "#####0.00"},
+        {&NomiHEAnt, N, 0, 10000, M1, true, true, "#######0.00", true, "#####0.00"},
+        {&NomiHEAñoAnt, N, 0, 10000, M1, true, true, "#######0.00", true, "#####0.00"},
+        {&NomiHorasDiarias, N, 0, 24, "El importe no es correcto. Debe introducir un número entre 0 y 24", true, true,
+         "#0.0", true, "#0.0"},
+        {&NomiDias12, N, 0, 365, "El valor no es correcto. Debe introducir un número entre 0 y 365", true, true, "##0",
+         true, "##0"},
+        {&NomiFDiasInd, L, 0, 99, M4, false, true, "#0", true, "#0"},
+        {&NomiFDiasCom, L, 0, 99, M4, false, true, "#0", true, "#0"},
+        {&NomiFMaxInd, L, 0, 99, M4, false, false, "#0", false, "#0"},
+    };
+    for (const Rango& r : rangos) {
+        plat::TextBox& c = *r.caja;
+        const bool decimal = r.entrada && std::string(r.entrada).find('.') != std::string::npos;
+        if (decimal) Decimal(c);
+        else Digitos(c);
+        c.on.gotFocus = [this, &c, r] {
+            if (r.limpia) ErrorPendiente = false;
+            if (r.entrada) c.setText(format(r.lectura == L ? val(c.text()) : General::ADoble(c.text()), r.entrada));
+            General::SeleccionaTexto(c);
+        };
+        c.on.lostFocus = [this, &c, r] {
+            if (r.latch && ErrorPendiente) return;
+            const double v = r.lectura(c.text());
+            if (!General::EstaEntre(v, r.minimo, r.maximo)) {
+                General::MuestraError(r.mensaje);
+                Rechaza(c, r.pantalla1, r.latch);
+                return;
+            }
+            if (r.salida) c.setText(format(v, r.salida));
+        };
+    }
+    // Decimal fields whose accepted text is the comma read as a point.
+    using Coma = std::tuple<plat::TextBox*, Lectura, double, const char*>;
+    for (const Coma& coma :
+         {Coma{&NomiDesempleo, NC, 1.0, "El número no es correcto. Debe introducir un número entre 0 y 1"},
+          Coma{&NomiPluriempleo, LC, 100.0, M6}}) {
+        const auto [caja, lectura, maximo, mensaje] = coma;
+        plat::TextBox& c = *caja;
+        Decimal(c);
+        c.on.lostFocus = [&c, lectura, maximo, mensaje] {
+            if (General::EstaVacio(c.text())) c.setText("0");
+            const double v = lectura(c.text());
+            if (!General::EstaEntre(v, 0, maximo)) {
+                General::MuestraError(mensaje);
+                c.setFocus();
+                return;
+            }
+            c.setText(v == 0 ? "" : General::ComaAPunto(c.text()));
+        };
+    }
+    for (plat::TextBox* c : {&NomiPromedio6Meses, &NomiBase12, &NomiFImpVac}) Decimal(*c);
+    for (int k = 0; k < 4; ++k) Decimal(NomiFImporte[k]);
+    for (plat::TextBox* c : {&NomiParcialDias, &NomiParcialHoras, &NomiDiasAnt, &NomiFDiasVac}) Digitos(*c);
+    NomiNombre.on.lostFocus = [this] {
+        NomiNombre.setSelStart(0);
+        NomiNombre.setSelLength(0);
+    };
+
+    // Checks made by the engine's validations.
+    NomiFechaBaja.on.lostFocus = [this] {
+        if (ErrorPendiente) return;
+        if (!NominasValidaciones::ValidaFechaCeseNomina(NomiFechaBaja, NomiFechaAlta.value(), MesNomina())) {
+            NomiFechaBaja.setText("");
+            Rechaza(NomiFechaBaja, false, true);
+        }
+    };
+    NomiFechaExtra1.on.gotFocus = [this] {
+        ErrorPendiente = false;
+        if (General::EstaVacio(NomiFechaExtra1.text())) {
+            NomiFechaExtra1.setText("01-01-2005");
+            NomiFechaExtra2.setText("30-06-2005");
+        }
+        General::SeleccionaTexto(NomiFechaExtra1);
+    };
+    NomiFechaExtra1.on.lostFocus = [this] {
+        if (ErrorPendiente) return;
+        if (!NominasValidaciones::ValidaInicioPeriodoExtra(NomiFechaExtra1)) Rechaza(NomiFechaExtra1, true, true);
+    };
+    NomiFechaExtra2.on.lostFocus = [this] {
+        if (ErrorPendiente) return;
+        if (!NominasValidaciones::ValidaFinPeriodoExtra(NomiFechaExtra2, NomiFechaExtra1))
+            Rechaza(NomiFechaExtra2, true, true);
+    };
+    NomiFechaInci1.on.lostFocus = [this](int j) {
+        if (ErrorPendiente || General::EstaVacio(NomiIncidencia[j].text())) return;
+        if (!NominasValidaciones::ValidaDiaInicioIncidencia(NomiFechaInci1, NomiFechaInci2, MesNomina(), j))
+            Rechaza(NomiFechaInci1[j], false, true);
+    };
+    NomiFechaInci2.on.lostFocus = [this](int j) {
+        if (ErrorPendiente) return;
+        if (!NominasValidaciones::ValidaDiaFinIncidencia(NomiFechaInci1, NomiFechaInci2, MesNomina(), j))
+            Rechaza(NomiFechaInci2[j], false, true);
+    };
+    NomiFFec1.on.lostFocus = [this](int k) {
+        if (ErrorPendiente) return;
+        if (!NominasValidaciones::ValidaInicioPeriodoExtraFiniquito(NomiFFec1, k)) Rechaza(NomiFFec1[k], false, true);
+    };
+    NomiFFec2.on.lostFocus = [this](int k) {
+        if (ErrorPendiente) return;
+        if (!NominasValidaciones::ValidaFinPeriodoExtraFiniquito(NomiFFec2, k, NomiFFec1))
+            Rechaza(NomiFFec2[k], false, true);
+    };
+    // Day and hour counts: the engine's routine, then the count as a whole number.
+    for (auto [caja, valida] :
+         {std::pair<plat::TextBox*, bool (*)(NominaFrm&, std::string&)>{
+              &NomiParcialDias, [](NominaFrm& f, std::string& t) { return NominasValidaciones::ValidaDiasMes(t, f.MesNomina()); }},
+          {&NomiParcialHoras, [](NominaFrm&, std::string& t) { return NominasValidaciones::ValidaHoras(t); }},
+          {&NomiDiasAnt, [](NominaFrm& f, std::string& t) {
+               return NominasValidaciones::ValidaDiasMesAnterior(t, f.NomiMes.listIndex());
+           }}}) {
+        plat::TextBox& c = *caja;
+        c.on.gotFocus = [this, &c] {
+            ErrorPendiente = false;
+            c.setText(format(val(c.text()), "#0"));
+            General::SeleccionaTexto(c);
+        };
+        c.on.lostFocus = [this, &c, valida] {
+            if (ErrorPendiente) return;
+            std::string texto = c.text();
+            const bool bien = valida(*this, texto);
+            c.setText(bien ? format(val(texto), "#0") : texto);
+            if (!bien) Rechaza(c, true, true);
+        };
+    }
+}
+
+// Concept and incidence rows.
+
+void NominaFrm::ValidaConcepto(int i) {
+    std::string unidad;
+    const std::int32_t pos = NominasConceptos::BuscaConcepto(NomiConcepto[i].text(), unidad);
+    if (pos < 0) {
+        General::MuestraError("Código de concepto no válido. Pulse ? para ver lista");
+        NomiConcepto[i].setText("");
+        NomiImporte[i].setVisible(false);
+        NomiPeriod[i].setVisible(false);
+        return;
+    }
+    if (pos == 0) {
+        NomiImporte[i].setVisible(false);
+        NomiPeriod[i].setVisible(false);
+        NomiTextoConcepto[i].setText("");
+        return;
+    }
+    if (unidad == "A" || unidad == "E") {
+        NomiPeriod[i].setText(unidad);
+        NomiPeriod[i].setVisible(false);
+    } else {
+        NomiPeriod[i].setVisible(true);
+        const std::string p = NomiPeriod[i].text();
+        if (p != "D" && p != "M" && !General::EstaVacio(p)) NomiPeriod[i].setText(LetraPeriodoGrupo());
+    }
+    NomiImporte[i].setVisible(true);
+}
+
+void NominaFrm::ActualizaIncidencia(int j) {
+    const bool conocida = NominasConceptos::IndiceIncidenciaLista(NomiIncidencia[j].text(), NomiIncidencias) > 0;
+    if (conocida == NomiLblConceptos[j + 3].visible()) return;
+    for (plat::Control* c : {static_cast<plat::Control*>(&NomiLblConceptos[j + 3]),
+                             static_cast<plat::Control*>(&NomiLblConceptos[j + 5]),
+                             static_cast<plat::Control*>(&NomiFechaInci1[j]),
+                             static_cast<plat::Control*>(&NomiFechaInci2[j])})
+        c->setVisible(conocida);
+}
+
+void NominaFrm::ActualizaLineas() {
+    ActualizaIncidencia(0);
+    ActualizaIncidencia(1);
+    for (int i = 0; i < 6; ++i) ValidaConcepto(i);
+}
+
+void NominaFrm::AbreListaConceptos(int i) {
+    const plat::Frame& marco = NomiFrmConcepto;
+    const plat::CommandButton& boton = NomiConceptoAyuda[i];
+    NomiConceptos.setHeight(marco.height());
+    int left = i < 3 ? marco.left() + boton.left() + boton.width() + 25
+                     : marco.left() + marco.width() - NomiConceptos.width() - 100;
+    if (left + NomiConceptos.width() > Contenedor().width()) left = Contenedor().width() - NomiConceptos.width() - 50;
+    NomiConceptos.move(left, marco.top() + boton.top() - NomiConceptos.height() / 2);
+    NomiConceptos.setVisible(true);
+    NomiConceptos.zOrder(0);
+    FilaConcepto = i;
+    NomiConceptos.setFocus();
+}
+
+void NominaFrm::AbreListaIncidencias(int j) {
+    const plat::Frame& marco = NomiIncidenciasFrm;
+    const plat::CommandButton& boton = NomiInciAyuda[j];
+    NomiIncidencias.setHeight(static_cast<int>(1.5 * marco.height()));
+    NomiIncidencias.move(marco.left() + boton.left() + boton.width() + 25,
+                         marco.top() + boton.top() - NomiIncidencias.height() / 2);
+    NomiIncidencias.setVisible(true);
+    NomiIncidencias.zOrder(0);
+    FilaIncidencia = j;
+    NomiIncidencias.setFocus();
+}
+
+void NominaFrm::EligeConcepto() {
+    const int k = NomiConceptos.listIndex();
+    // Nothing chosen yet: the row stays as it is, the focus in its code box.
+    if (k < 0) {
+        NomiConcepto[FilaConcepto].setFocus();
+        return;
+    }
+    const std::string entrada = NomiConceptos.list(k);
+    NomiConcepto[FilaConcepto].setText(entrada.substr(0, 2));
+    ActualizaLineas();
+    NomiImporte[FilaConcepto].setFocus();
+    NomiTextoConcepto[FilaConcepto].setText(entrada.size() > 4 ? entrada.substr(4) : "");
+}
+
+void NominaFrm::EligeIncidencia() {
+    const int k = NomiIncidencias.listIndex();
+    if (k < 0) {
+        NomiIncidencia[FilaIncidencia].setFocus();
+        return;
+    }
+    const std::string entrada = NomiIncidencias.list(k);
+    NomiIncidencia[FilaIncidencia].setText(entrada.substr(0, 1));
+    NomiTextoIncidencia[FilaIncidencia].setText(entrada.substr(3));
+    ActualizaIncidencia(FilaIncidencia);
+    if (NomiFechaInci1[FilaIncidencia].visible()) NomiFechaInci1[FilaIncidencia].setFocus();
+    else NomiIncidencia[FilaIncidencia].setFocus();
+}
+
+void NominaFrm::NomiCategoria_Click() {
+    if (Iniciando) return;
+    for (int i = 0; i < 6; ++i)
+        if (General::ADoble(NomiImporte[i].text()) == 0) NomiPeriod[i].setText(LetraPeriodoGrupo());
+}
+
+void NominaFrm::ConectaFilas() {
+    NomiCategoria.on.click = [this] { NomiCategoria_Click(); };
+    NomiConceptoAyuda.on.click = [this](int i) { AbreListaConceptos(i); };
+    NomiInciAyuda.on.click = [this](int j) { AbreListaIncidencias(j); };
+    NomiConceptos.on.click = [this] { EligeConcepto(); };
+    NomiConceptos.on.keyPress = [this](int& k) {
+        if (k == 13) EligeConcepto();
+    };
+    NomiConceptos.on.lostFocus = [this] { NomiConceptos.setVisible(false); };
+    NomiIncidencias.on.click = [this] { EligeIncidencia(); };
+    NomiIncidencias.on.keyPress = [this](int& k) {
+        if (k == 13) EligeIncidencia();
+    };
+    NomiIncidencias.on.lostFocus = [this] { NomiIncidencias.setVisible(false); };
+
+    NomiConcepto.on.keyPress = [this](int i, int& k) {
+        if (k <= 32) return;
+        General::TeclaMayuscula(k);
+        if (NomiConcepto[i].selStart() == 1 && NomiConcepto[i].selLength() == 0) {
+            NomiImporte[i].setVisible(true);
+            NomiImporte[i].setFocus();
+        }
+    };
+    NomiConcepto.on.lostFocus = [this](int i) {
+        plat::TextBox& c = NomiConcepto[i];
+        c.setSelStart(0);
+        c.setSelLength(0);
+        NomiTextoConcepto[i].setText(NominasConceptos::TextoConceptoLista(c.text(), NomiConceptos));
+        if (!General::EstaVacio(c.text())) {
+            ValidaConcepto(i);
+            if (General::EstaVacio(c.text())) c.setFocus();
+        }
+        if (General::EstaVacio(c.text())) {
+            NomiImporte[i].setText("0");
+            NomiPeriod[i].setText("");
+        }
+        ActualizaLineas();
+    };
+    NomiIncidencia.on.keyPress = [this](int j, int& k) {
+        if (k <= 32) return;
+        General::TeclaMayuscula(k);
+        NomiFechaInci1[j].setVisible(true);
+        NomiFechaInci1[j].setFocus();
+    };
+    NomiIncidencia.on.lostFocus = [this](int j) {
+        if (ErrorPendiente) return;
+        const int pos = NominasConceptos::IndiceIncidenciaLista(NomiIncidencia[j].text(), NomiIncidencias);
+        if (pos > 0) {
+            NomiTextoIncidencia[j].setText(NomiIncidencias.list(pos - 1).substr(3));
+        } else if (pos == 0) {
+            NomiTextoIncidencia[j].setText("");
+            NomiFechaInci1[j].setText("1");
+            NomiFechaInci2[j].setText("1");
+        } else {
+            General::MuestraError("Código de incidencia no válido. Pulse ? para ver lista");
+            NomiIncidencia[j].setFocus();
+            return;
+        }
+        ActualizaIncidencia(j);
+        ActualizaLineas();
+    };
+
+    NomiImporte.on.gotFocus = [this](int i) {
+        plat::TextBox& c = NomiImporte[i];
+        if (!c.visible()) {
+            if (i < 5) NomiConcepto[i + 1].setFocus();
+            else NomiIncidencia[0].setFocus();
+            return;
+        }
+        c.setText(format(General::ADoble(c.text()), "#######0.00"));
+        General::SeleccionaTexto(c);
+    };
+    NomiImporte.on.keyPress = [this](int i, int& k) { General::FiltraTeclaDecimal(k, NomiImporte[i].text()); };
+    NomiImporte.on.lostFocus = [this](int i) {
+        plat::TextBox& c = NomiImporte[i];
+        double limite = 0;
+        NominasConceptos::FlagsConcepto(NomiConcepto[i].text(), limite);
+        if (!General::EstaEntre(General::NumeroOCero(c.text()), 0, limite)) {
+            General::MuestraError("El número no es correcto. Debe introducir un número entre 0 y " +
+                                  format(limite, "##,###,##0"));
+            c.setFocus();
+            return;
+        }
+        c.setText(format(General::ADoble(c.text()), "##,###,##0.00"));
+        if (General::EstaVacio(NomiPeriod[i].text()))
+            NomiPeriod[i].setText(Grupo() <= 7 && !ContratoEspecial ? "M" : "D");
+    };
+    NomiPeriod.on.gotFocus = [this](int i) {
+        plat::TextBox& c = NomiPeriod[i];
+        if (General::EstaVacio(c.text())) c.setText(ContratoEspecial ? "D" : LetraPeriodoGrupo());
+        General::SeleccionaTexto(c);
+    };
+    NomiPeriod.on.keyPress = [](int, int& k) {
+        if (k <= 31) return;
+        General::TeclaMayuscula(k);
+        if (k != 'D' && k != 'M' && k != 'A' && k != 'X') {
+            k = 0;
+            General::MuestraError(kMensajePeriodo);
+        }
+    };
+    NomiPeriod.on.lostFocus = [this](int i) {
+        if (General::EstaVacio(NomiPeriod[i].text()) && !General::EstaVacio(NomiImporte[i].text())) {
+            General::MuestraError(kMensajePeriodo);
+            NomiPeriod[i].setFocus();
+        }
+    };
+    AyudaExtras.on.click = [] {
+        General::Informa(
+            "La parte proporcional de pagas extra y las vacaciones no disfrutadas entran en un recibo a parte desde "
+            "el 1-1-2000");
+    };
+}

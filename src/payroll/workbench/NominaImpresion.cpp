@@ -1,0 +1,28 @@
+// The print panel: company and worker data, the choice of document, and the print button.
+#include "payroll/engine/Nominas.h"
+#include "payroll/workbench/NominaFrm.h"
+#include "shared/General.h"
+
+void NominaFrm::NomiBotonPrint_Click() {
+    NomiTrabajador.setText(General::SinBlancos(NomiNombre.text()));
+    Salida.zOrder(0);
+    DatosEmpresa.setFocus();
+}
+
+void NominaFrm::ImpresionCancelar_Click() { Contenedor().zOrder(0); }
+
+void NominaFrm::ImpresionImprime_Click() {
+    if (!CalculaNomina()) {
+        Contenedor().zOrder(0);
+        return;
+    }
+    Nominas::Empresa.Empresa = DatosEmpresa.text();
+    Nominas::Empresa.Domicilio = DatosDomicilio.text();
+    Nominas::Empresa.Cif = DatosCif.text();
+    Nominas::Empresa.CuentaSS = DatosCuentaSS.text();
+    Nominas::GrabaOpciones();
+    if (!General::EstaVacio(NombreSupuesto)) {
+        Supuesto.NombreSupuesto = NombreSupuesto;
+        Nominas::DatosGrabaRegistroNomina(0, Supuesto);
+    }
+}

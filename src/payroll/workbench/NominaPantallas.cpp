@@ -1,0 +1,350 @@
+// The result screens: the pay slip (screen 3) and the TC2 (screen 4), filled from Calculo.
+#include <cmath>
+
+#include "frame/Disposicion.h"
+#include "payroll/engine/NominasConceptos.h"
+#include "payroll/workbench/NominaFrm.h"
+#include "platform/Regional.h"
+#include "platform/RuntimeError.h"
+#include "shared/General.h"
+#include "shared/VARIOS.h"
+
+namespace {
+
+using Disposicion::Coloca;
+using General::FormatoImporte;
+using plat::Regional::format;
+
+void Rotula(plat::Label& l, plat::Control& dentro, int left, int top, int width, const std::string& texto) {
+    Coloca(l, dentro, left, top, width, 240);
+    l.setCaption(texto);
+}
+
+void Caja(plat::TextBox& c, plat::Control& dentro, int left, int top, int width = 1100, int height = 270) {
+    Coloca(c, dentro, left, top, width, height);
+    c.setLocked(true);
+    c.setTabStop(false);
+}
+
+std::string Porcentaje(double tipo) { return format(tipo, "##0.00"); }
+
+// A contribution row: the amount, and the rate and base caption, in one or two parts.
+void FilaCuota(plat::TextBox& cuota, plat::Label& rotulo, double c, double tipo, double base, double cDP, double tipoDP,
+               double baseDP) {
+    if (cDP > 0) {
+        cuota.setText(FormatoImporte(c) + "+" + FormatoImporte(cDP));
+        rotulo.setCaption("(" + Porcentaje(tipo) + "%+" + Porcentaje(tipoDP) + "%)   Bases:" + FormatoImporte(base) +
+                          " + " + FormatoImporte(baseDP) + " ");
+    } else {
+        cuota.setText(FormatoImporte(c));
+        rotulo.setCaption("(" + Porcentaje(tipo) + "%) Base:" + FormatoImporte(base) + " ");
+    }
+}
+
+}  // namespace
+
+void NominaFrm::ConstruyeRecibo() {
+    plat::PictureBox& p = Pantallas()[3];
+    const std::tuple<int, int, int, const char*> rotulos[] = {
+        {0, 75, 0, "1. DEVENGOS"},
+        {2, 150, 225, "1. Percepciones salariales"},
+        {3, 135, 1485, "2. Percepciones no salariales"},
+        {13, 4230, 2355, "A. TOTAL DEVENGADO"},
+        {1, 90, 2340, "2. DEDUCCIONES"},
+        {4, 315, 2610, "1. Aportación del trabajador a las cotizaciones de la S.S."},
+        {10, 90, 2835, "Contingencias comunes ..........."},
+        {11, 90, 3090, "Desempleo ............................."},
+        {12, 90, 3345, "Formación profesional ............"},
+        {14, 90, 3600, "Horas Extra Fuerza Mayor ....."},
+        {15, 4005, 3630, "Horas Extra Estruc/No Estructurales"},
+        {5, 315, 3915, "2. I.R.P.F. ........................."},
+        {7, 330, 4425, "4. Valor de los productos en especie ..."},
+        {9, 4560, 4635, "B. TOTAL A DEDUCIR"},
+        {16, 3000, 4995, "LÍQUIDO TOTAL A PERCIBIR (A-B)"}};
+    for (const auto& [i, left, top, texto] : rotulos)
+        Rotula(PagaLbl.add(i), p, left, top, i == 4 ? 4100 : i == 16 || i == 15 ? 2600 : 2000, texto);
+    for (int i = 0; i < 8; ++i) {
+        const bool izq = i < 4;
+        Rotula(PagaSalarial.add(i), p, izq ? 90 : 3360, (izq ? 450 : 555) + (i % 4) * 240, 2000, "Concepto 1 .....");
+        Caja(PagaSal.add(i), p, izq ? 2145 : 5445, (izq ? 435 : 525) + (i % 4) * 270);
+    }
+    for (int i = 0; i < 4; ++i) {
+        const bool izq = i < 2;
+        Rotula(PagaNoSalarial.add(i), p, izq ? 90 : 3360, (izq ? 1710 : 1755) + (i % 2) * 270, 2000, "Concepto 1 .....");
+        Caja(PagaNoSal.add(i), p, izq ? 2145 : 5415, (izq ? 1680 : 1755) + (i % 2) * 270);
+    }
+    Caja(PagaTotalDevengado, p, 6060, 2340, 1100, 300);
+    Caja(PagaSS, p, 4470, 2535);
+    Rotula(PagaPorCC, p, 2115, 2850, 1800, "(4,70%)   Base:");
+    Caja(PagaCC, p, 4485, 2805);
+    Rotula(PagaPorDes, p, 2115, 3120, 1800, "(1,60%)");
+    Caja(PagaDes, p, 4485, 3075);
+    Rotula(PagaPorFP, p, 2115, 3390, 1800, "(0,10%)");
+    Caja(PagaFP, p, 4485, 3345);
+    for (plat::Label* l : {&PagaPorCC, &PagaPorDes, &PagaPorFP}) l->setAutoSize(true);
+    Caja(PagaHEE, p, 2310, 3585);
+    Caja(PagaHNE, p, 6660, 3600);
+    Rotula(PagaRetencionIRPF, p, 2610, 3915, 700, "(00.00%)");
+    Caja(PagaIRPF, p, 3345, 3870);
+    Rotula(PagaLblAnticipo, p, 315, 4155, 3000, "3. Anticipos ......................");
+    Caja(PagaAnticipos, p, 3360, 4140);
+    Caja(PagaEspecie, p, 3360, 4410);
+    Caja(PagaTotalADeducir, p, 6210, 4530, 1100, 300);
+    Rotula(PagaLblIRPFEspecie, p, 315, 4695, 3000, "6. Ingresos a cta de IRPF  retrib.especie");
+    Caja(PagaIRPFEspecie, p, 3360, 4680);
+    Caja(PagaLiquido, p, 6180, 4920, 1100, 300);
+    Coloca(CajaExtras, p, 6600, 360, 1620, 1845);
+    Rotula(PagaLbl.add(8), CajaExtras, 180, 0, 1400, "P.P.Extras  (*)");
+    Caja(Extras.add(0), CajaExtras, 150, 285);
+    Rotula(PagaLbl.add(17), CajaExtras, 0, 660, 1600, "P.P.Vacaciones  (*)");
+    Caja(Extras.add(1), CajaExtras, 150, 945);
+    Rotula(PagaLbl.add(18), CajaExtras, 90, 1485, 1000, "Información");
+    Coloca(AyudaExtras, CajaExtras, 1150, 1450, 300, 285);
+    AyudaExtras.setCaption("?");
+    CajaExtras.setVisible(false);
+}
+
+void NominaFrm::RotulosSalario() {
+    PagaPorCC.setLeft(2115);
+    PagaPorFP.setLeft(PagaPorCC.left());
+    PagaPorDes.setLeft(PagaPorCC.left());
+    PagaCC.setLeft(static_cast<int>(General::Maximo(PagaPorCC.left() + PagaPorCC.width() + 300, 4000)));
+    PagaFP.setLeft(PagaCC.left());
+    PagaDes.setLeft(PagaCC.left());
+}
+
+void NominaFrm::MuestraRecibo() {
+    const CalculoNomina& c = Calculo;
+    for (int i = 0; i < 8; ++i) {
+        PagaSal[i].setVisible(false);
+        PagaSalarial[i].setVisible(false);
+    }
+    for (int i = 0; i < 4; ++i) {
+        PagaNoSal[i].setVisible(false);
+        PagaNoSalarial[i].setVisible(false);
+    }
+    int salarial = -1, noSalarial = -1;
+    // The next box of a kind; past the last one is the subscript error the calculation reports.
+    const auto linea = [this, &salarial, &noSalarial](bool esSalarial, double importe, const std::string& rotulo) {
+        int& n = esSalarial ? salarial : noSalarial;
+        ++n;
+        plat::TextBox& caja = esSalarial ? PagaSal[n] : PagaNoSal[n];
+        plat::Label& etiqueta = esSalarial ? PagaSalarial[n] : PagaNoSalarial[n];
+        caja.setText(plat::Regional::numberText(importe));
+        etiqueta.setCaption(rotulo);
+        caja.setVisible(true);
+        etiqueta.setVisible(true);
+    };
+    for (int k = 0; k < CalculoNomina::MaxLineas; ++k) {
+        if (c.ImporteLinea[k] == 0) continue;
+        const std::string codigo = c.ConceptoLinea[k].str();
+        const std::string rotulo = codigo[0] == '#'
+                                       ? Supuesto.ConceptoFiniquito.at(static_cast<std::size_t>(codigo[1] - '0')).str()
+                                       : NominasConceptos::TextoConcepto(codigo);
+        linea(c.LineaSalarial[k], c.ImporteLinea[k], rotulo);
+    }
+    double cotizacionEmpresa = 0, extrasEnRecibo = 0, retencionExtras = 0, excesoVacaciones = 0;
+    if (c.Epigrafe.str() == "102") {
+        cotizacionEmpresa = c.CuotaEmpresaCC + c.CuotaEmpresaATEP + c.CuotaFogasa + c.CuotaEmpresaFormacion +
+                            c.CuotaEmpresaDesempleo;
+        linea(false, cotizacionEmpresa, "Cotización Empresarial S.S.");
+    }
+    const bool exceso = c.VacacionesFiniquito < 0;
+    if (exceso) {
+        extrasEnRecibo = c.ExtrasFiniquito;
+        linea(false, extrasEnRecibo, "P.P. Pagas Extras");
+    }
+    PagaTotalDevengado.setText(FormatoImporte(c.TotalDevengado + extrasEnRecibo + cotizacionEmpresa));
+    PagaTotalADeducir.setText(FormatoImporte(c.TotalADeducir));
+    PagaSS.setText(FormatoImporte(c.TotalSS));
+    FilaCuota(PagaCC, PagaPorCC, c.CuotaTrabajadorCC, c.TipoTrabajadorCC, c.BaseTrabajadorCC, c.CuotaTrabajadorCCDP,
+              c.TipoTrabajadorCCDP, c.BaseTrabajadorCCDP);
+    FilaCuota(PagaDes, PagaPorDes, c.CuotaTrabajadorDesempleo, c.TipoTrabajadorDesempleo, c.BaseTrabajadorDesempleo,
+              c.CuotaTrabajadorDesempleoDP, c.TipoTrabajadorDesempleoDP, c.BaseTrabajadorDesempleoDP);
+    FilaCuota(PagaFP, PagaPorFP, c.CuotaTrabajadorFormacion, c.TipoTrabajadorFormacion, c.BaseTrabajadorFormacion,
+              c.CuotaTrabajadorFormacionDP, c.TipoTrabajadorFormacionDP, c.BaseTrabajadorFormacionDP);
+    PagaHEE.setText(FormatoImporte(c.CuotaTrabajadorHEFuerzaMayor));
+    PagaHNE.setText(FormatoImporte(c.CuotaTrabajadorHEOtras));
+    PagaIRPF.setText(FormatoImporte(c.RetencionIRPF));
+    if (exceso) {
+        retencionExtras = General::Redondea(c.TipoIRPF * c.ExtrasFiniquito / 100, 2);
+        PagaIRPF.setText(FormatoImporte(c.RetencionIRPF + retencionExtras));
+    }
+    PagaRetencionIRPF.setCaption("(" + format(c.TipoIRPF, "##0") + "%)");
+    if (exceso) {
+        excesoVacaciones = -c.VacacionesFiniquito;
+        Calculo.VacacionesDisfrutadas = plat::Regional::toLong(excesoVacaciones);
+    }
+    PagaAnticipos.setText(FormatoImporte(c.Anticipos + c.VacacionesDisfrutadas));
+    PagaLblAnticipo.setCaption(c.VacacionesDisfrutadas < 1 ? "3. Anticipos ......................"
+                                                            : "3. Vacaciones disfrutadas");
+    PagaTotalADeducir.setText(FormatoImporte(c.TotalADeducir + retencionExtras + excesoVacaciones));
+    PagaEspecie.setText(FormatoImporte(c.Especie));
+    PagaIRPFEspecie.setText(FormatoImporte(c.IRPFEspecie));
+    PagaIRPFEspecie.setVisible(c.IRPFEspecie > 0);
+    PagaLblIRPFEspecie.setVisible(PagaIRPFEspecie.visible());
+    PagaLiquido.setText(FormatoImporte(exceso ? c.Liquido + cotizacionEmpresa + extrasEnRecibo - retencionExtras -
+                                                    excesoVacaciones
+                                              : c.Liquido + cotizacionEmpresa));
+    CajaExtras.setVisible(c.VacacionesFiniquito > 0);
+    Extras[1].setText(FormatoImporte(c.VacacionesFiniquito));
+    Extras[0].setText(FormatoImporte(c.ExtrasFiniquito));
+}
+
+void NominaFrm::ConstruyeTC2() {
+    plat::PictureBox& p = Pantallas()[4];
+    plat::Frame& marco = TcLbl.add(0);
+    Coloca(marco, p, 60, 0, 8000, 2500);
+    marco.setCaption("tc2");
+    const std::pair<const char*, int> columnas[] = {{"Epígrafe de AT y EP", 700}, {"Nº Días Horas", 600},
+                                                    {"Clave", 450},               {"Importe", 1200},
+                                                    {"Sit. Esp.", 600},           {"Tipo de Contrato", 800},
+                                                    {"NºDías", 550},              {"Clave", 450},
+                                                    {"Importe", 1200},            {"Fecha", 900}};
+    // Screen order of the cells: member offset within the line for each column (36 + L: situation).
+    const int miembro[] = {0, 1, 2, 3, -1, 5, 6, 4, 7, 8};
+    int left = 80;
+    for (int col = 0; col < 10; ++col) {
+        Rotula(lblTC2.add(col), marco, left, 240, columnas[col].second, columnas[col].first);
+        for (int l = 0; l < 4; ++l) {
+            const int m = miembro[col] < 0 ? 36 + l : l * 9 + miembro[col];
+            Caja(Tc2.add(m), marco, left, 720 + l * 300, columnas[col].second - 20, 285);
+        }
+        left += columnas[col].second;
+    }
+    const char* const totales[] = {"Contingencias Comunes",  "AT y EP",
+                                   "Horas Extra F. Mayor",   "Otras Horas Extraord.",
+                                   "Comp.IT por EC y ANL",   "Comp. IT por AT y EP",
+                                   "Reducciones sobre C.C.", "Bonif. y Reduc. INEM",
+                                   "Comp.Desempleo Parcial", "Cont.Com.Cot.Empresarial",
+                                   "Otras Cotizaciones Empres."};
+    for (int i = 0; i < 11; ++i) {
+        const int x = 60 + (i % 2) * 4000, y = 2650 + (i / 2) * 330;
+        Rotula(lblTC2Tot.add(i), p, x, y + 30, 2300, totales[i]);
+        Caja(Tc2Tot.add(i), p, x + 2400, y, 1300, 285);
+    }
+}
+
+void NominaFrm::FijaDatosLineaTC2(const std::string& dias, const std::string& tipoContrato,
+                                  const std::string& epigrafe, const std::string& situacion) {
+    DiasTC2 = dias;
+    TipoContratoTC2 = tipoContrato;
+    EpigrafeTC2 = epigrafe;
+    SituacionTC2 = situacion;
+}
+
+void NominaFrm::AgregaLineaTC2(const std::string& tipo, const std::string& clave, int dias, double importe,
+                               const std::string& fecha, bool nuevaLinea) {
+    if (nuevaLinea) ++LineaTC2;
+    const int l = LineaTC2;
+    // The grid has four lines; a fifth is the subscript error the calculation reports.
+    if (l < 0 || l > 3) plat::raiseSubscriptOutOfRange(Tc2.name(), l * 9);
+    Tc2[l * 9].setText(EpigrafeTC2);
+    Tc2[l * 9 + 1].setText(DiasTC2);
+    Tc2[l * 9 + 5].setText(TipoContratoTC2);
+    Tc2[36 + l].setText(SituacionTC2);
+    if (tipo == "BA") {
+        Tc2[l * 9 + 2].setText(clave);
+        Tc2[l * 9 + 3].setText(FormatoImporte(importe));
+    } else {
+        Tc2[l * 9 + 4].setText(clave);
+        Tc2[l * 9 + 6].setText(dias == 0 ? "" : std::to_string(dias));
+        Tc2[l * 9 + 7].setText(FormatoImporte(importe));
+        Tc2[l * 9 + 8].setText(fecha);
+    }
+}
+
+void NominaFrm::MuestraTC2() {
+    const CalculoNomina& c = Calculo;
+    for (int i : Tc2.indexes()) Tc2[i].setText("");
+    for (int i : Tc2Tot.indexes()) Tc2Tot[i].setText("");
+    LineaTC2 = -1;
+    double totalCC = 0, totalHEFuerzaMayor = 0, totalHENormales = 0, totalCompITComun = 0, totalReducciones = 0,
+           totalATEP = 0, totalCompITAccidente = 0, totalBonificaciones = 0, totalCCEmpresarial = 0;
+    std::string situacion;
+    if (VARIOS::ValorCampo(Supuesto.Pluriempleo.str()) > 0)
+        situacion = NomiNombre.text().find("reducida") != std::string::npos ? "3" : "2";
+    if (c.CoefDesempleo > 0) situacion += "5";
+    if (c.DiasHuelga != 0) situacion += "1";
+    const bool porHoras = c.TipoJornada.str() == "H";
+    const std::string contrato = c.ClaveContrato.str();
+    const std::string epigrafe = Supuesto.Epigrafe.str();
+    FijaDatosLineaTC2(std::to_string(porHoras ? c.ParcialHoras : c.DiasCotizados), contrato, epigrafe, situacion);
+
+    const double baseATEPMes = c.BaseATEPTrabajados + c.BaseATEPPermiso;
+    if (c.BaseATEPIncidencias != 0 || c.DiasIncidencia != 0 || c.BaseCCTotal != c.BaseATEP) {
+        if (c.BaseCCTotal != 0) {
+            EpigrafeTC2.clear();
+            AgregaLineaTC2("BA", "01", 0, c.BaseCCTotal, "", true);
+            EpigrafeTC2 = c.Epigrafe.str();
+            totalCC += c.BaseCCTotal - c.BaseCCMaternidad;
+        }
+        if (baseATEPMes != 0 && c.DiasIncidencia != 0)
+            FijaDatosLineaTC2(std::to_string(porHoras ? c.ParcialHoras : c.DiasTrabajados), contrato, epigrafe, "");
+        AgregaLineaTC2("BA", "02", 0, baseATEPMes, "", true);
+        totalATEP += baseATEPMes;
+    } else {
+        AgregaLineaTC2("BA", "00", 0, c.BaseATEPTrabajados, "", true);
+        totalCC += c.BaseCCTrabajados;
+        totalATEP += c.BaseATEPTrabajados;
+    }
+    bool siguienteNueva = false;
+    const auto compensacion = [&](const char* clave, int dias, double importe, const char* fecha) {
+        AgregaLineaTC2("CD", clave, dias, importe, fecha, siguienteNueva);
+        siguienteNueva = true;
+    };
+    if (c.Reducciones != 0) {
+        compensacion("06", 0, c.Reducciones, "F.Bonif");
+        totalReducciones += c.Reducciones;
+    }
+    if (c.Bonificaciones != 0) {
+        compensacion("07", 0, c.Bonificaciones, "F.Bonif.");
+        totalBonificaciones += c.Bonificaciones;
+    }
+    if (c.ImporteDP != 0) compensacion("09", 0, c.ImporteDP, "");
+
+    if (c.BaseHEFuerzaMayor != 0 || c.BaseHEOtras != 0) {
+        EpigrafeTC2.clear();
+        TipoContratoTC2.clear();
+        DiasTC2.clear();
+    }
+    if (c.BaseHEFuerzaMayor != 0) {
+        AgregaLineaTC2("BA", "10", 0, c.BaseHEFuerzaMayor, "", true);
+        totalHEFuerzaMayor += c.BaseHEFuerzaMayor;
+    }
+    if (c.BaseHEOtras != 0) {
+        AgregaLineaTC2("BA", "11", 0, c.BaseHEOtras, "", true);
+        totalHENormales += c.BaseHEOtras;
+    }
+    if (c.BaseATEPIncidencias != 0) {
+        FijaDatosLineaTC2(std::to_string(static_cast<int>(General::Maximo(30.0 - c.DiasTrabajados, 0))), "", "126", "");
+        totalATEP += c.BaseATEPIncidencias;
+        const double t = c.DiasIT4a15 + c.DiasITDesde21 + c.DiasMaternidad + c.DiasAccidente;
+        // A sick leave of only days 1 to 3 or 16 to 20 has no weight here: its line shows 0.
+        const auto parte = [&](double n) { return t == 0 ? 0.0 : General::Redondea(c.BaseATEPIncidencias * n / t, 2); };
+        if (c.DiasIT != 0) {
+            AgregaLineaTC2("BA", "02", 0, parte(c.DiasIT4a15 + c.DiasITDesde21), "", true);
+            siguienteNueva = false;
+            if (c.CompensacionIT != 0) {
+                compensacion("01", c.DiasIT16a20 + c.DiasITDesde21, c.CompensacionIT, "F.Ini.CC");
+                totalCompITComun += c.CompensacionIT;
+            }
+        }
+        if (c.DiasMaternidad != 0) {
+            AgregaLineaTC2("BA", "20", 0, parte(c.DiasMaternidad), "", true);
+            siguienteNueva = false;
+            compensacion("02", c.DiasMaternidad, 0, "F.Ini.Mat.");
+            totalCCEmpresarial = c.BaseCCMaternidad;
+        }
+        if (c.DiasAccidente != 0) {
+            AgregaLineaTC2("BA", "02", 0, parte(c.DiasAccidente), "", true);
+            siguienteNueva = false;
+            compensacion("03", c.DiasAccidente, c.ImporteAT, "F.Ini.ATEP");
+            totalCompITAccidente += c.ImporteAT;
+        }
+    }
+    const double totales[] = {totalCC,          totalATEP,           totalHEFuerzaMayor,       totalHENormales,
+                              totalCompITComun, totalCompITAccidente, totalReducciones, totalBonificaciones,
+                              c.ImporteDP,      totalCCEmpresarial};
+    for (int i = 0; i < 10; ++i) Tc2Tot[i].setText(FormatoImporte(totales[i]));
+}
