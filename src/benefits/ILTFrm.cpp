@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "benefits/PrestacionesMaternidad.h"
 #include "frame/Arranque.h"
 #include "frame/Disposicion.h"
 #include "platform/Clock.h"
@@ -17,6 +18,8 @@ namespace {
 
 using namespace Disposicion;
 using namespace IncapacidadTemporal;
+using PrestacionesMaternidad::DatoIncorrecto;
+using PrestacionesMaternidad::Entero;
 
 EsqueletoCalculo Esqueleto() {
     EsqueletoCalculo p;
@@ -24,8 +27,6 @@ EsqueletoCalculo Esqueleto() {
     p.fichero = {"ILT.nom", "ILT.nom", RegistroIncapacidadTemporal::Longitud, 1};
     return p;
 }
-
-const char* const kIncorrecto = "Algún dato no es correcto. Revise el supuesto";
 
 const char* const kSituaciones[] = {"R. general (contrato ordinario)", "R. general (contrato tiempo parcial)",
                                     "R.E. Autónomos", "R.E. Agrario", "R.E. Empleados de Hogar",
@@ -45,8 +46,6 @@ constexpr double kMaximoImporte = 99999999;
 constexpr int kAnchoImporte = 1400;
 constexpr int kAnchoRotulo = 2850;
 constexpr int kFila = 360;
-
-std::int32_t Entero(const std::string& texto) { return plat::Regional::toLong(plat::Regional::toDouble(texto)); }
 
 std::string Texto(double valor) { return plat::Regional::numberText(valor); }
 
@@ -271,7 +270,7 @@ void ILTFrm::CalculaConclusiones() {
     } catch (const plat::RuntimeError&) {
         Conclusion().setText("");
         Resultado = false;
-        General::MuestraError(kIncorrecto);
+        General::MuestraError(DatoIncorrecto);
         MuestraPantalla(0);
     }
 }
@@ -300,7 +299,7 @@ bool ILTFrm::DatosRecogeRegistro() {
         r.DSem = DSem.text();
         r.HorasAno = Entero(HorasAno.text());
     } catch (const plat::RuntimeError&) {
-        General::MuestraError(kIncorrecto);
+        General::MuestraError(DatoIncorrecto);
         return false;
     }
     return true;

@@ -1,8 +1,8 @@
-#include <optional>
 #include <string>
 
 #include "benefits/ILTFrm.h"
 #include "benefits/IncapacidadTemporal.h"
+#include "benefits/PrestacionesMaternidad.h"
 #include "platform/Date.h"
 #include "platform/Regional.h"
 #include "shared/RutinasImpresion.h"
@@ -11,10 +11,9 @@ namespace IncapacidadTemporal {
 
 namespace {
 
-// A field's text formatted as the window shows it; a text that is no number prints as it stands.
+// A field's text formatted as the window shows it.
 std::string Formato(const plat::TextBox& campo, const char* patron) {
-    const std::optional<double> n = plat::Regional::parseNumber(campo.text());
-    return n ? plat::Regional::format(*n, patron) : campo.text();
+    return PrestacionesMaternidad::FormatoCampo(campo.text(), patron);
 }
 
 std::string Euros(const plat::TextBox& campo) { return Formato(campo, "##,###,##0.00") + " €"; }
@@ -27,10 +26,7 @@ void ImprimeInforme(ILTFrm& frm) {
     namespace RI = RutinasImpresion;
     const auto linea = [](const std::string& texto) { RI::ImprimeParrafo(texto, 1, 0.5f); };
 
-    RI::CabeceraPagina(1, std::string("INCAPACIDAD TEMPORAL"));
-    RI::PosicionaXY(1, 2);
-    RI::Fuente(std::string("Arial"), 12.0, std::string());
-    RI::PosicionaXY(1, 6);
+    PrestacionesMaternidad::CabeceraInforme("INCAPACIDAD TEMPORAL");
 
     linea("Nombre:$N" + frm.Nombre.text() + "$n");
     linea("Régimen de la Seguridad Social: " + frm.Situacion.valueText());
@@ -60,14 +56,7 @@ void ImprimeInforme(ILTFrm& frm) {
 
     RI::ImprimeParrafo(" ", 1, 1);
     RI::ImprimeParrafo("$N$SCONCLUSIONES$n$s", 1, 0.6f);
-    // One printed line per paragraph of the conclusions.
-    std::string resto = frm.Conclusion().text();
-    while (!resto.empty()) {
-        const std::size_t salto = resto.find("\r\n");
-        RI::ImprimeParrafo(resto.substr(0, salto), 1, 0.6f);
-        if (salto == std::string::npos) break;
-        resto.erase(0, salto + 2);
-    }
+    RI::ImprimeLineas(frm.Conclusion().text(), 1, 0.6f);
 }
 
 }  // namespace IncapacidadTemporal

@@ -17,10 +17,9 @@
 namespace {
 
 using namespace Disposicion;
-using PrestacionesMaternidad::EsFecha;
+using namespace PrestacionesMaternidad;
 using plat::Regional::toDouble;
 
-const char* const kIncorrecto = "Algún dato no es correcto. Revise el supuesto";
 const char* const kRegimenes[] = {"R.General (contrato ordinario)", "R.General (contrato tiempo parcial)",
                                   "R.E. de Autónomos", "R.E. Agrario", "R.E. de Empleados de Hogar"};
 const char* const kTiposCotizacion[] = {"Diaria", "Mensual"};
@@ -36,16 +35,6 @@ constexpr int kColumna = 4600;
 constexpr int kAnchoFecha = 1300;
 constexpr int kAnchoImporte = 1500;
 
-EsqueletoCalculo Esqueleto() {
-    EsqueletoCalculo p;
-    p.flechas = {{"Siguiente", 0, true, 1, true}, {"Anterior", 1, false, 0}};
-    p.fichero = {"Mater.nom", "Mater.nom", RegistroMaternidad::Longitud, 1};
-    return p;
-}
-
-// CLng of a field's text: a text that is no number is a type mismatch.
-std::int32_t Entero(const std::string& texto) { return plat::Regional::toLong(toDouble(texto)); }
-
 // The stored values that no control could show: the record is refused before any control changes.
 void CompruebaRegistro(const RegistroMaternidad& r, const MaterFrm& frm) {
     const bool valido = r.Situacion >= -1 && r.Situacion < frm.Situacion.listCount() && r.DM >= -1 &&
@@ -56,7 +45,7 @@ void CompruebaRegistro(const RegistroMaternidad& r, const MaterFrm& frm) {
 
 }  // namespace
 
-MaterFrm::MaterFrm() : VentanaCalculo("MaterFrm", Esqueleto()) {
+MaterFrm::MaterFrm() : VentanaCalculo("MaterFrm", Esqueleto("Mater.nom", RegistroMaternidad::Longitud)) {
     setCaption("Prestación por maternidad");
     RegistraSupuesto(DatosSupuesto);
     Construye();
@@ -178,7 +167,7 @@ void MaterFrm::CalculaConclusiones() {
     } catch (const plat::RuntimeError&) {
         // An amount past every range (typed without leaving its field) overflows the rounding.
         Resultado = false;
-        General::MuestraError(kIncorrecto);
+        General::MuestraError(DatoIncorrecto);
     }
 }
 
@@ -225,7 +214,7 @@ bool MaterFrm::DatosRecogeRegistro() {
         r.ftp = ftp.value();
         r.ptp = Entero(ptp.text());
     } catch (const plat::RuntimeError&) {
-        General::MuestraError(kIncorrecto);
+        General::MuestraError(DatoIncorrecto);
         return false;
     }
     return true;

@@ -91,7 +91,7 @@ void ImprimeInforme(MaterFrm& frm) {
         linea("Horas cotizadas en el último año: " + FormatoCampo(frm.D12.text(), "####0"));
     }
     RutinasImpresion::ImprimeParrafo(" ", 1, 1);
-    ImprimeConclusiones(frm.Conclusion().text());
+    RutinasImpresion::ImprimeLineas(frm.Conclusion().text(), 1, 0.6f);
 }
 
 void AjustaCampos(MaterFrm& frm) {

@@ -1,8 +1,5 @@
 #include "benefits/PrestacionesMaternidad.h"
 
-#include <algorithm>
-
-#include "frame/VentanaCalculo.h"
 #include "pensions/Pensiones.h"
 #include "platform/Control.h"
 #include "platform/Regional.h"
@@ -24,6 +21,15 @@ double DivisorBase(int S, int DM, const plat::Date& f1) {
 }
 
 double CotizacionTeorica(std::int32_t h, std::int32_t d) { return h / HorasPorDiaCotizado / DiasAnio * d; }
+
+EsqueletoCalculo Esqueleto(const std::string& fichero, std::size_t longitudRegistro) {
+    EsqueletoCalculo p;
+    p.flechas = {{"Siguiente", 0, true, 1, true}, {"Anterior", 1, false, 0}};
+    p.fichero = {fichero, fichero, longitudRegistro, 1};
+    return p;
+}
+
+std::int32_t Entero(const std::string& texto) { return plat::Regional::toLong(plat::Regional::toDouble(texto)); }
 
 void Parrafo(VentanaCalculo& frm, const std::string& texto) { frm.AddConc(texto + "\r\n"); }
 
@@ -59,14 +65,6 @@ void CabeceraInforme(const std::string& titulo) {
     RI::PosicionaXY(1, 2);
     RI::Fuente(std::string("Arial"), 12.0, std::string());
     RI::PosicionaXY(1, 6);
-}
-
-void ImprimeConclusiones(const std::string& texto) {
-    for (std::size_t desde = 0; desde < texto.size();) {
-        const std::size_t fin = std::min(texto.find("\r\n", desde), texto.size());
-        RutinasImpresion::ImprimeParrafo(texto.substr(desde, fin - desde), 1, 0.6f);
-        desde = fin + 2;
-    }
 }
 
 }  // namespace PrestacionesMaternidad

@@ -3,15 +3,16 @@
 #include <string>
 #include <string_view>
 
+#include "frame/VentanaCalculo.h"
 #include "platform/Date.h"
 
-class VentanaCalculo;
 namespace plat {
 class DTPicker;
 }
 
 // What the maternity and pregnancy-risk calculators share: the 2005 contribution rules of both
-// benefits, the divisor of a monthly base and the pieces of their reports.
+// benefits, the divisor of a monthly base and the pieces of their reports (the temporary-incapacity
+// report is laid out the same way).
 namespace PrestacionesMaternidad {
 
 // Regime codes and contribution type: the positions of both windows' lists.
@@ -38,6 +39,13 @@ double DivisorBase(int S, int DM, const plat::Date& f1);
 // Days of contribution, not rounded, that d days of a part-time contract of h yearly hours represent.
 double CotizacionTeorica(std::int32_t h, std::int32_t d);
 
+// The skeleton of both windows: two screens, the forward arrow asks ValidaPantalla, no example records.
+EsqueletoCalculo Esqueleto(const std::string& fichero, std::size_t longitudRegistro);
+// The collection's message when a field holds no number.
+constexpr const char* DatoIncorrecto = "Algún dato no es correcto. Revise el supuesto";
+// CLng of a field's text: a text that is no number is a type mismatch.
+std::int32_t Entero(const std::string& texto);
+
 // Appends one paragraph to the conclusions.
 void Parrafo(VentanaCalculo& frm, const std::string& texto);
 // The part-time requirement: c days of contribution within the last P days; true when met.
@@ -52,7 +60,5 @@ std::string FormatoCampo(const std::string& texto, std::string_view patron);
 std::string FechaInforme(const plat::DTPicker& fecha);
 // Page header with the report's title, and the font and position of the data lines.
 void CabeceraInforme(const std::string& titulo);
-// One printed line per line of the conclusions; the break after the last one starts nothing.
-void ImprimeConclusiones(const std::string& texto);
 
 }  // namespace PrestacionesMaternidad

@@ -127,7 +127,7 @@ void ImprimeInforme(RiesgoEmbarazo& frm) {
     }
     RutinasImpresion::ImprimeParrafo(" ", 1, 1);
     RutinasImpresion::ImprimeParrafo("$N$SCONCLUSIONES$n$s", 1, 0.6f);
-    ImprimeConclusiones(frm.Conclusion().text());
+    RutinasImpresion::ImprimeLineas(frm.Conclusion().text(), 1, 0.6f);
 }
 
 }  // namespace RiesgoEmb

@@ -17,10 +17,9 @@
 namespace {
 
 using namespace Disposicion;
-using PrestacionesMaternidad::EsFecha;
+using namespace PrestacionesMaternidad;
 using plat::Regional::toDouble;
 
-const char* const kIncorrecto = "Algún dato no es correcto. Revise el supuesto";
 const char* const kRegimenes[] = {"R. general (contrato ordinario)", "R. general (contrato tiempo parcial)",
                                   "R.E. Autónomos", "R.E. Agrario"};
 constexpr double kMaximoImporte = 99999999;
@@ -34,16 +33,6 @@ constexpr int kFila = 390;
 constexpr int kAnchoImporte = 1500;
 constexpr int kAnchoFecha = 1500;
 
-EsqueletoCalculo Esqueleto() {
-    EsqueletoCalculo p;
-    p.flechas = {{"Siguiente", 0, true, 1, true}, {"Anterior", 1, false, 0}};
-    p.fichero = {"RiesgoEm.nom", "RiesgoEm.nom", RegistroRiesgoEmbarazo::Longitud, 1};
-    return p;
-}
-
-// CLng of a field's text: a text that is no number is a type mismatch.
-std::int32_t Entero(const std::string& texto) { return plat::Regional::toLong(toDouble(texto)); }
-
 // A stored date for a picker: a garbage serial raises, as assigning it to the picker did.
 const plat::Date& FechaGuardada(const plat::Date& d) {
     if (!EsFecha(d)) plat::raiseOverflow();
@@ -52,7 +41,7 @@ const plat::Date& FechaGuardada(const plat::Date& d) {
 
 }  // namespace
 
-RiesgoEmbarazo::RiesgoEmbarazo() : VentanaCalculo("RiesgoEmbarazo", Esqueleto()) {
+RiesgoEmbarazo::RiesgoEmbarazo() : VentanaCalculo("RiesgoEmbarazo", Esqueleto("RiesgoEm.nom", RegistroRiesgoEmbarazo::Longitud)) {
     setCaption("Riesgo durante el embarazo");
     RegistraSupuesto(DatosSupuesto);
     Construye();
@@ -177,7 +166,7 @@ void RiesgoEmbarazo::CalculaConclusiones() {
             RiesgoEmb::Conclusiones(*this, DatosSupuesto);
         } catch (const plat::RuntimeError&) {
             // An amount past the rounding range (its range check not run): no half-written conclusions.
-            General::MuestraError(kIncorrecto);
+            General::MuestraError(DatoIncorrecto);
             calculadas = false;
         }
     }
@@ -207,7 +196,7 @@ bool RiesgoEmbarazo::DatosRecogeRegistro() {
         r.D12 = Entero(D12.text());
         r.B12 = toDouble(B12.text());
     } catch (const plat::RuntimeError&) {
-        General::MuestraError(kIncorrecto);
+        General::MuestraError(DatoIncorrecto);
         return false;
     }
     return true;
