@@ -14,6 +14,7 @@
 #include "disability/CapitFrm.h"
 #include "disability/InvaFrm.h"
 #include "pensions/MuerteFrm.h"
+#include "payroll/workbench/NominaFrm.h"
 #include "pensions/PensionFrm.h"
 #include "withholding/LiquidosFrm.h"
 #include "withholding/RetIrpfFrm.h"
@@ -31,6 +32,7 @@ void RegistraVentanas() {
     Registra<PresentaFrm>("PresentaFrm");
     Registra<FondoFrm>("FondoFrm");
     Registra<RetIrpfFrm>("RetIrpfFrm");
+    Registra<NominaFrm>("NominaFrm");
     Registra<LiquidosFrm>("LiquidosFrm");
     Registra<FamiliarFrm>("FamiliarFrm");
     Registra<NoConFrm>("NoConFrm");

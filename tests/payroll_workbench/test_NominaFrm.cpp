@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "comun/CarpetaTemporal.h"
+#include "frame/CargaSupuesto.h"
+#include "frame/GrabaSupuesto.h"
+#include "payroll/workbench/NominaFrm.h"
+#include "payroll/engine/Nominas.h"
+
+namespace {
+
+class Nomina : public CarpetaTemporal {
+protected:
+    void SetUp() override {
+        CarpetaTemporal::SetUp();
+        for (const char* f : {"EPIG.NOM", "CONTRATO.NOM"}) copiaDatos(f);
+        w.Inicia();
+        w.show();
+    }
+    // A full-time month of March, group 3: salary 1200, a second line of 100, two extras of 1300, 10 % tax.
+    void MesCompleto() {
+        w.NomiNombre.setText("Ana Prueba");
+        w.NomiMes.setListIndex(2);
+        w.NomiCategoria.setListIndex(2);
+        w.NomiNumPagas[0].setText("1");
+        w.NomiPagaExtra[0].setText("1300");
+        w.NomiNumPagas[1].setText("1");
+        w.NomiPagaExtra[1].setText("1300");
+        w.NomiIRPFExtra.setText("10");
+        Linea(0, "01", "1200");
+        Linea(1, "02", "100");
+    }
+    void Linea(int i, const std::string& codigo, const std::string& importe) {
+        w.NomiConcepto[i].setFocus();
+        w.NomiConcepto[i].setText(codigo);
+        w.NomiImporte[i].setFocus();
+        w.NomiImporte[i].setText(importe);
+        w.NomiPeriod[i].setFocus();
+        w.NomiNombre.setFocus();
+    }
+    void Graba(const std::string& nombre) {
+        ui->modalActions.push_back([nombre](plat::Form& f) {
+            auto& d = dynamic_cast<GrabaSupuesto&>(f);
+            d.Nombre.setText(nombre);
+            d.BotonGrabar.userClick();
+        });
+        w.BotonGraba()->userClick();
+    }
+    void Carga(const std::string& nombre) {
+        ui->modalActions.push_back([nombre](plat::Form& f) {
+            auto& d = dynamic_cast<CargaSupuesto&>(f);
+            d.ListaSupuestos.userChoose(d.ListaSupuestos.findEntry(nombre));
+            d.BotonCargar.userClick();
+        });
+        w.BotonCarga()->userClick();
+    }
+    NominaFrm w;
+};
+
+TEST_F(Nomina, StartsOnTheContractScreenWithTheFixedLists) {
+    EXPECT_EQ(w.PantallaActual, 0);
+    EXPECT_EQ(w.Subtitulo().caption(), "Datos del contrato");
+    EXPECT_FALSE(w.Iniciando);
+    ASSERT_EQ(w.NomiCategoria.listCount(), 11);
+    EXPECT_EQ(w.NomiCategoria.list(0).size(), 27u);
+    EXPECT_EQ(w.NomiCategoria.list(9).size(), 41u);
+    EXPECT_EQ(w.NomiMes.listCount(), 12);
+    EXPECT_EQ(w.NomiMes.list(0), " 1. Enero");
+    EXPECT_EQ(w.NomiTipoPaga.listCount(), 2);
+    EXPECT_EQ(w.NomiFTipoDes.listCount(), 8);
+    EXPECT_EQ(w.NomiEdad.text(), "25");
+    EXPECT_EQ(w.NomiDiasSemana.text(), "LMWJVSD");
+    EXPECT_EQ(w.NomiFConcepto[3].text(), "P.P. Otros conceptos");
+    EXPECT_FALSE(w.NomiImporte[0].visible());
+}
+
+TEST_F(Nomina, AFullMonthGoesStraightToThePaySlipWithTheEngineTotals) {
+    MesCompleto();
+    EXPECT_EQ(w.NomiTextoConcepto[0].text().empty(), false);
+    EXPECT_EQ(w.NomiPeriod[0].text(), "M");
+    w.Navegacion("NomiSig0").userClick();
+    EXPECT_TRUE(mensajes().empty());
+    EXPECT_EQ(w.PantallaActual, 3);
+    EXPECT_EQ(w.PagaTotalDevengado.text(), "1.300,00");
+    EXPECT_EQ(w.PagaSS.text(), "96,31");
+    EXPECT_EQ(w.PagaTotalADeducir.text(), "226,31");
+    EXPECT_EQ(w.PagaLiquido.text(), "1.073,69");
+    EXPECT_EQ(w.PagaIRPF.text(), "130,00");
+    EXPECT_EQ(w.PagaSal[0].text(), "1200");
+    EXPECT_TRUE(w.PagaSal[0].visible());
+    // One TC2 line: the common and occupational base together.
+    EXPECT_EQ(w.Tc2[2].text(), "00");
+    EXPECT_EQ(w.Tc2[3].text(), "1.516,67");
+    EXPECT_EQ(w.Tc2[1].text(), "30");
+    EXPECT_EQ(w.Tc2Tot[1].text(), "1.516,67");
+    w.Navegacion("NomiAnt3").userClick();
+    EXPECT_EQ(w.PantallaActual, 0);
+}
+
+TEST_F(Nomina, ASickLeaveOfThreeDaysShowsNoITBaseShareInsteadOfDividingByZero) {
+    MesCompleto();
+    w.NomiIncidencia[0].setText("1");
+    w.NomiFechaInci1[0].setText("10");
+    w.NomiFechaInci2[0].setText("12");
+    w.NomiBaseCCAnt.setText("1500");
+    w.NomiBaseATEPAnt.setText("1500");
+    w.NomiDiasAnt.setText("30");
+    w.Navegacion("NomiSig0").userClick();
+    ASSERT_EQ(w.PantallaActual, 1);
+    w.Navegacion("NomiSig1").userClick();
+    EXPECT_TRUE(mensajes().empty()) << (mensajes().empty() ? "" : mensajes()[0]);
+    ASSERT_EQ(w.PantallaActual, 3);
+    ASSERT_NE(w.Calculo.BaseATEPIncidencias, 0);
+    // Lines: the CC base "01", the AT/EP base "02", then the IT-days line of epigraph 126.
+    EXPECT_EQ(w.Tc2[0 * 9 + 2].text(), "01");
+    EXPECT_EQ(w.Tc2[1 * 9 + 2].text(), "02");
+    EXPECT_EQ(w.Tc2[2 * 9 + 0].text(), "126");
+    EXPECT_EQ(w.Tc2[2 * 9 + 2].text(), "02");
+    EXPECT_EQ(w.Tc2[2 * 9 + 3].text(), "");
+}
+
+TEST_F(Nomina, AnEngineFailureShowsOneMessageAndStaysOnTheFirstScreen) {
+    MesCompleto();
+    w.NomiIncidencia[0].setText("1");
+    w.NomiFechaInci1[0].setText("10");
+    w.NomiFechaInci2[0].setText("5");
+    w.Navegacion("NomiSig0").userClick();
+    w.Navegacion("NomiSig1").userClick();
+    EXPECT_EQ(mensajes(), std::vector<std::string>{"Algún dato no es correcto. Revise el supuesto"});
+    EXPECT_EQ(w.PantallaActual, 0);
+}
+
+TEST_F(Nomina, ACaseSavedAndLoadedAgainComesBackAsTyped) {
+    MesCompleto();
+    w.NomiFechaBaja.setText("");
+    Graba("Ana Prueba");
+    w.BotonNuevo()->userClick();
+    EXPECT_EQ(w.NomiNombre.text(), "");
+    Carga("Ana Prueba");
+    EXPECT_EQ(w.NomiNombre.text(), "Ana Prueba");
+    EXPECT_EQ(w.NomiMes.listIndex(), 2);
+    EXPECT_EQ(w.NomiCategoria.listIndex(), 2);
+    EXPECT_EQ(w.NomiPagaExtra[0].text(), "1.300,00");
+    EXPECT_EQ(w.NomiConcepto[1].text(), "02");
+    EXPECT_EQ(w.NomiImporte[0].text(), "1200");
+    EXPECT_EQ(w.NomiIRPFExtra.text(), "10");
+    EXPECT_EQ(w.NomiPeriod[0].text(), "M");
+    w.Navegacion("NomiSig0").userClick();
+    EXPECT_EQ(w.PagaLiquido.text(), "1.073,69");
+}
+
+TEST_F(Nomina, PrintingStoresTheCompanyData) {
+    MesCompleto();
+    w.BotonPrint()->userClick();
+    EXPECT_EQ(w.NomiTrabajador.text(), "Ana Prueba");
+    w.DatosEmpresa.setText("Talleres Prueba");
+    w.ImpresionImprime.userClick();
+    Nominas::Empresa = {};
+    Nominas::LeeOpciones();
+    EXPECT_EQ(Nominas::Empresa.Empresa.str().substr(0, 15), "Talleres Prueba");
+}
+
+}  // namespace
