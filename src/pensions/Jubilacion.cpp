@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "pensions/ConclusionesSeguras.h"
 #include "pensions/PensionFrm.h"
 #include "platform/Clock.h"
 #include "platform/Regional.h"
@@ -169,7 +170,9 @@ Tiempo TiempoCotizado(double dias) {
 
 }  // namespace
 
-void PensionFrm::CalculaConclusiones() {
+void PensionFrm::CalculaConclusiones() { ConclusionesSeguras(*this, [this] { Conclusiones(); }); }
+
+void PensionFrm::Conclusiones() {
     const auto linea = [this](const std::string& t) { JubiAddCon(t + CRLF); };
     const auto trasBlanco = [this](const std::string& t) { JubiAddCon(CRLF + t + CRLF); };
 

@@ -1,6 +1,7 @@
 // The conclusions of the death-and-survivors window: contribution checks, then each survivor's paragraph.
 #include <string>
 
+#include "pensions/ConclusionesSeguras.h"
 #include "pensions/MuerteFrm.h"
 #include "pensions/MuerteSupervivencia.h"
 #include "pensions/Pensiones.h"
@@ -26,7 +27,9 @@ void MuerteFrm::SinDerecho() {
     Resultado = false;
 }
 
-void MuerteFrm::CalculaConclusiones() {
+void MuerteFrm::CalculaConclusiones() { ConclusionesSeguras(*this, [this] { Conclusiones(); }); }
+
+void MuerteFrm::Conclusiones() {
     MuerteConclusion().setText("");
     const int s = CodigoSituacion();
     const int c = CodigoCausa();

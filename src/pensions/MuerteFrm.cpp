@@ -77,12 +77,7 @@ const char* const kObservacion2 =
     "fuera menor de 22 años de edad.";
 
 // The collector's strict readings: a text that is no number is a type mismatch.
-double Numero(const std::string& texto) {
-    const auto n = plat::Regional::parseNumber(texto);
-    if (!n) throw plat::RuntimeError(plat::ErrorCode::TypeMismatch, "No coinciden los tipos");
-    return *n;
-}
-std::uint8_t Byte(const std::string& texto) { return plat::Regional::toByte(Numero(texto)); }
+std::uint8_t Byte(const std::string& texto) { return plat::Regional::toByte(plat::Regional::toDouble(texto)); }
 std::uint8_t Posicion(const plat::ListControl& lista) { return plat::Regional::toByte(lista.listIndex()); }
 std::uint8_t Marca(const plat::CheckBox& c) { return static_cast<std::uint8_t>(c.value()); }
 
@@ -386,8 +381,9 @@ void MuerteFrm::DatosLeeRegistro(std::int16_t& n) {
     MuerteNombre.setText(General::SinBlancos(r.Nombre.str()));
     MuerteFechaMuerte.setValue(r.FechaMuerte);
     MuerteFechaPension.setValue(r.FechaPension);
-    MuerteCausa.setListIndex(r.Causa);
-    MuerteSituacion.setListIndex(r.Situacion);
+    // A position the list does not hold (a damaged record) loads as its first entry.
+    for (auto [lista, posicion] : {std::pair{&MuerteCausa, r.Causa}, std::pair{&MuerteSituacion, r.Situacion}})
+        lista->setListIndex(posicion < lista->listCount() ? posicion : 0);
     MuerteDejaViuda.setValue(r.DejaViuda);
     MuerteHayCargas.setValue(r.HayCargas);
     MuerteVariosConyuges.setValue(r.VariosConyuges);
@@ -420,7 +416,7 @@ bool MuerteFrm::DatosRecogeRegistro() {
         r.Hijos = Byte(MuerteHijos.text());
         r.Familiares = Byte(MuerteFamiliares.text());
         r.Fami2 = Byte(MuerteFami2.text());
-        r.UltimaBase = Numero(MuerteUltimaBase.text());
+        r.UltimaBase = plat::Regional::toDouble(MuerteUltimaBase.text());
         for (int i = 0; i < RegistroMuerte::FilasPeriodo; ++i) {
             r.PerDesde[i] = MuertePerDesde[i].text();
             r.PerHasta[i] = MuertePerHasta[i].text();

@@ -10,7 +10,6 @@ namespace {
 
 using namespace RutinasImpresion;
 
-const std::string CRLF = "\r\n";
 constexpr float Linea = 0.5f;
 constexpr float LineaConclusion = 0.6f;
 
@@ -55,9 +54,5 @@ void MuerteFrm::ImprimeInforme() {
     }
     Parrafo(" ", 1);
     Parrafo("$N$SCONCLUSIONES$n$s", LineaConclusion);
-
-    std::string resto = MuerteConclusion().text();
-    for (std::size_t corte; (corte = resto.find(CRLF)) != std::string::npos; resto.erase(0, corte + CRLF.size()))
-        Parrafo(resto.substr(0, corte), LineaConclusion);
-    if (!resto.empty()) Parrafo(resto, LineaConclusion);
+    ImprimeLineas(MuerteConclusion().text(), 1, LineaConclusion);
 }

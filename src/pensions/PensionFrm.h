@@ -146,6 +146,8 @@ private:
     void ConstruyeBases();
     void Conecta();
 
+    // The rules themselves; CalculaConclusiones runs them guarded.
+    void Conclusiones();
     void NotaSovi(int edad, double diasSovi);
     void PreparaBases();
     // Caption "01. nov-96" of box i.

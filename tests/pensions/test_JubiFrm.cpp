@@ -19,27 +19,6 @@ namespace {
 
 class Jubi : public VentanaJubilacion {
 protected:
-    void Graba(const std::string& nombre) {
-        ui->modalActions.push_back([nombre](plat::Form& f) {
-            auto& d = dynamic_cast<GrabaSupuesto&>(f);
-            d.Nombre.setText(nombre);
-            d.BotonGrabar.userClick();
-        });
-        v->BotonGraba()->userClick();
-    }
-    void Carga(const std::string& nombre) {
-        ui->modalActions.push_back([nombre](plat::Form& f) {
-            auto& d = dynamic_cast<CargaSupuesto&>(f);
-            d.ListaSupuestos.userChoose(d.ListaSupuestos.findEntry(nombre));
-            d.BotonCargar.userClick();
-        });
-        v->BotonCarga()->userClick();
-    }
-    RegistroJubilacion Registro(long k) {
-        RegistroJubilacion r;
-        plat::RecordFile("jubila.nom", RegistroJubilacion::Longitud).get(k, r);
-        return r;
-    }
     void Teclea(plat::Control& c, const std::string& texto) {
         c.setFocus();
         for (char k : texto) c.userKey(static_cast<unsigned char>(k));

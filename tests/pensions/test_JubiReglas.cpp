@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -302,6 +303,25 @@ TEST_F(JubiBaseReguladora, APeriodBefore1984HasNoBaseAndSaysSo) {
     v->Navegacion("JubiSig3").userClick();
     EXPECT_TRUE(Contiene("No se puede calcular la base reguladora"));
     EXPECT_FALSE(v->Resultado);
+}
+
+}  // namespace
+
+namespace {
+
+// A sum of bases no check has seen (typed while a message was pending, or from a stored scenario) too
+// large for the rounding: the conclusions end with the data message and the case has no right.
+TEST_F(JubiReglas, ASumTooLargeForTheRoundingEndsWithTheDataMessage) {
+    Caso(D(1, 1, 1940), D(1, 3, 2005));
+    Periodo(0, D(1, 1, 1970), D(28, 2, 2005));
+    CalculaConSuma("9999999999999");
+    const auto lineas = Lineas();
+    ASSERT_FALSE(lineas.empty());
+    EXPECT_EQ(lineas.back(), "Algún dato no es correcto. Revise el supuesto");
+    EXPECT_EQ(std::count(lineas.begin(), lineas.end(), "El interesado cumple los periodos mínimos de cotización exigidos."), 1);
+    EXPECT_FALSE(Contiene("La cuantía de la pensión"));
+    EXPECT_FALSE(v->Resultado);
+    EXPECT_TRUE(v->Mal().visible());
 }
 
 }  // namespace

@@ -17,30 +17,7 @@
 
 namespace {
 
-class Muerte : public VentanaMuerte {
-protected:
-    void Graba(const std::string& nombre) {
-        ui->modalActions.push_back([nombre](plat::Form& f) {
-            auto& d = dynamic_cast<GrabaSupuesto&>(f);
-            d.Nombre.setText(nombre);
-            d.BotonGrabar.userClick();
-        });
-        v->BotonGraba()->userClick();
-    }
-    void Carga(const std::string& nombre) {
-        ui->modalActions.push_back([nombre](plat::Form& f) {
-            auto& d = dynamic_cast<CargaSupuesto&>(f);
-            d.ListaSupuestos.userChoose(d.ListaSupuestos.findEntry(nombre));
-            d.BotonCargar.userClick();
-        });
-        v->BotonCarga()->userClick();
-    }
-    RegistroMuerte Registro(long k) {
-        RegistroMuerte r;
-        plat::RecordFile("muerte.nom", RegistroMuerte::Longitud).get(k, r);
-        return r;
-    }
-};
+using Muerte = VentanaMuerte;
 
 TEST(RegistroMuerte, LayoutIs863BytesWithTheFieldsAtTheirOffsets) {
     RegistroMuerte r;
@@ -253,6 +230,23 @@ TEST_F(Muerte, SavedCaseReloadsToTheSameScreen) {
     EXPECT_EQ(v->MuertePerDesde[2].text(), "");
     EXPECT_EQ(v->MuertePerHasta[2].text(), "");
     EXPECT_TRUE(v->MuerteNombre.hasFocus());
+}
+
+TEST_F(Muerte, AListPositionOutsideTheListLoadsAsTheFirstEntry) {
+    RegistroMuerte r;
+    r.Estado = " ";
+    r.NombreSupuesto = "Raro";
+    r.Nombre = "Ana";
+    r.Causa = 7;
+    r.Situacion = 12;
+    r.Hijos = 2;
+    plat::RecordFile("muerte.nom", RegistroMuerte::Longitud).put(1, r);
+    v->MuerteCausa.setListIndex(3);
+    Carga("Raro");
+    EXPECT_EQ(v->MuerteCausa.listIndex(), 0);
+    EXPECT_EQ(v->MuerteSituacion.listIndex(), 0);
+    EXPECT_EQ(v->MuerteNombre.text(), "Ana");
+    EXPECT_EQ(v->MuerteHijos.text(), "2");
 }
 
 TEST_F(Muerte, NewCaseRecordBytes) {

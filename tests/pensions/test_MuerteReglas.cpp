@@ -235,3 +235,33 @@ TEST(MuerteSupervivencia, PartTimeWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The top of the amount's range overflows the rounding of the regulatory base: the conclusions end with
+// the data message instead of being cut, and the case has no right.
+TEST_F(Reglas, AnAmountTooLargeForTheRoundingEndsWithTheDataMessage) {
+    struct Fila {
+        int situacion, causa;
+        const char* importe;
+        std::vector<std::string> lineas;
+    };
+    const Fila filas[] = {
+        {1, 2, "999999999", {"Algún dato no es correcto. Revise el supuesto"}},
+        {2, 1, "999999999",
+         {"La base reguladora será la de la pensión, es decir 999.999.999,00 €, ",
+          "con las mejoras y revalorizaciones habidas desde que se causó la ", "pensión del fallecido.",
+          "Algún dato no es correcto. Revise el supuesto"}},
+    };
+    for (const Fila& f : filas) {
+        v->BotonNuevo()->userClick();
+        Caso(f.situacion, f.causa, f.importe);
+        Calcula();
+        EXPECT_EQ(Lineas(), f.lineas) << f.situacion;
+        EXPECT_TRUE(v->MuerteConclusion().text().ends_with("\r\n"));
+        EXPECT_FALSE(v->Ok().visible());
+        EXPECT_TRUE(v->Mal().visible());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "comun/CarpetaTemporal.h"
+#include "frame/CargaSupuesto.h"
+#include "frame/GrabaSupuesto.h"
+#include "platform/Clock.h"
+#include "platform/Date.h"
+#include "platform/RecordFile.h"
+
+// A fresh pension window W, prepared and shown as the menu does, in a fresh folder on 15-06-2005.
+template <class W>
+class VentanaPension : public CarpetaTemporal {
+protected:
+    void SetUp() override {
+        CarpetaTemporal::SetUp();
+        plat::Clock::setToday(plat::Date::fromYmd(2005, 6, 15));
+        copiaDatos("ipc.txt");
+        v = std::make_unique<W>();
+        v->Inicia();
+        v->show();
+    }
+    static plat::Date D(int d, int m, int y) { return plat::Date::fromYmd(y, m, d); }
+
+    std::vector<std::string> Lineas() const {
+        std::vector<std::string> r;
+        std::string t = v->Conclusion().text();
+        for (std::size_t p; (p = t.find("\r\n")) != std::string::npos; t.erase(0, p + 2)) r.push_back(t.substr(0, p));
+        if (!t.empty()) r.push_back(t);
+        return r;
+    }
+    bool Contiene(const std::string& trozo) const { return v->Conclusion().text().find(trozo) != std::string::npos; }
+
+    // The save and load flows, answered as the user does.
+    void Graba(const std::string& nombre) {
+        ui->modalActions.push_back([nombre](plat::Form& f) {
+            auto& d = dynamic_cast<GrabaSupuesto&>(f);
+            d.Nombre.setText(nombre);
+            d.BotonGrabar.userClick();
+        });
+        v->BotonGraba()->userClick();
+    }
+    void Carga(const std::string& nombre) {
+        ui->modalActions.push_back([nombre](plat::Form& f) {
+            auto& d = dynamic_cast<CargaSupuesto&>(f);
+            d.ListaSupuestos.userChoose(d.ListaSupuestos.findEntry(nombre));
+            d.BotonCargar.userClick();
+        });
+        v->BotonCarga()->userClick();
+    }
+    template <class R>
+    static R LeeRegistro(const char* fichero, long k) {
+        R r;
+        plat::RecordFile(fichero, R::Longitud).get(k, r);
+        return r;
+    }
+
+    std::unique_ptr<W> v;
+};
