@@ -13,6 +13,7 @@ namespace Desempleo {
 namespace {
 
 constexpr const char* CRLF = "\r\n";
+constexpr const char* SinDerecho = "No tiene derecho a prestación.";
 
 struct Tramo {
     std::int32_t desde;
@@ -96,7 +97,7 @@ void Conclusiones(DesempFrm& frm, const RegistroDesempleo& registro) {
     }
     if (registro.Dias < CotizacionMinima) {
         frm.AddConc(std::string("Debe haber cumplido 12 meses de cotización en los últimos 6 años.") + CRLF);
-        frm.AddConc(std::string("No tiene derecho a prestación.") + CRLF);
+        frm.AddConc(std::string(SinDerecho) + CRLF);
         frm.AddConc(std::string("Puede estudiar la posibilidad de obtener el subsidio por desempleo.") + CRLF);
         return;
     }
@@ -132,6 +133,11 @@ void Conclusiones(DesempFrm& frm, const RegistroDesempleo& registro) {
     if (habiles > PlazoSolicitud) {
         frm.AddConc(std::string("La solicitud ha sido hecha fuera del plazo de 15 días por lo que pierde la") + CRLF);
         frm.AddConc("prestación correspondiente a " + std::to_string(habiles) + " días." + CRLF);
+        // A request so late that it loses every day of the benefit leaves nothing to receive.
+        if (habiles >= dias) {
+            frm.AddConc(std::string(SinDerecho) + CRLF);
+            return;
+        }
     }
     frm.Resultado = true;
 }
@@ -153,11 +159,7 @@ void ImprimeInforme(DesempFrm& frm) {
     linea("Número de hijos menores de 26 años o minusválidos: " + frm.Hijos.text(), 0.5f);
     linea(" ", 1);
     linea("$N$SCONCLUSIONES$n$s", 0.6f);
-
-    std::string resto = frm.Conclusion().text();
-    for (std::size_t fin; (fin = resto.find(CRLF)) != std::string::npos; resto.erase(0, fin + 2))
-        linea(resto.substr(0, fin), 0.6f);
-    if (!resto.empty()) linea(resto, 0.6f);
+    RI::ImprimeLineas(frm.Conclusion().text(), 1, 0.6f);
 }
 
 }  // namespace Desempleo

@@ -42,10 +42,7 @@ constexpr int kAnchoImporte = 1400;
 // The collector's conversions: an empty field is 0, as its range check took it; any other text that is
 // no number is a type mismatch.
 double Numero(const std::string& texto) {
-    if (General::SinBlancos(texto).empty()) return 0;
-    const auto n = plat::Regional::parseNumber(texto);
-    if (!n) throw plat::RuntimeError(plat::ErrorCode::TypeMismatch, "No coinciden los tipos");
-    return *n;
+    return General::SinBlancos(texto).empty() ? 0 : plat::Regional::toDouble(texto);
 }
 std::int32_t Entero(const std::string& texto) { return plat::Regional::toLong(Numero(texto)); }
 

@@ -226,9 +226,11 @@ void NoConFrm::CalculaConclusiones() {
         return;
     }
 
-    // The household's income with the beneficiaries' own incomes replaced by their pensions.
+    // The household's income with the beneficiaries' own incomes replaced by their pensions. It is set
+    // against the limit in cents, as the limit is: the unrounded shares of a household whose members are all
+    // beneficiaries without income add up to the limit and must not pass it by a fraction of a cent.
     const double conPensiones = rentaGlobal - Valor(RenBene) + beneficiarios * porBeneficiario;
-    if (conPensiones <= limite) {
+    if (General::Redondea(conPensiones, 2) <= limite) {
         pension = General::Maximo(pension, PensionMinima);
         parrafo("La pensión a percibir será de " + Importe(pension) + " € anuales.");
     } else {
@@ -273,13 +275,7 @@ void NoConFrm::ImprimeInforme() {
     parrafo("Renta GLOBAL ANUAL de la unidad familiar " + renta(RGlobal), 0.5f);
     parrafo(" ", 1);
     parrafo("$N$SCONCLUSIONES$n$s", 0.6f);
-    // One line a paragraph; the break that ends the last one prints nothing.
-    std::string resto = Conclusion().text();
-    while (!resto.empty()) {
-        const auto corte = resto.find(kFinParrafo);
-        parrafo(resto.substr(0, corte), 0.6f);
-        resto = corte == std::string::npos ? std::string() : resto.substr(corte + 2);
-    }
+    RI::ImprimeLineas(Conclusion().text(), 1, 0.6f);
 }
 
 void NoConFrm::DatosLeeRegistro(std::int16_t& n) {

@@ -76,7 +76,8 @@ void HijoACargo(FamiliarFrm& frm) {
     }
     T = H1 * AsignacionMayor75_2005 + T + H2 * AsignacionMayor65_2005 + H3 * AsignacionMenor33_2005;
     if (T != 0) Parrafo(frm, "La asignación total es de " + format(T, F2) + " € anuales");
-    frm.Resultado = true;
+    // Only an allowance to pay is a right: no child, or one whose allowance fell below the lowest, is none.
+    frm.Resultado = T > 0;
 }
 
 void Nacimiento(FamiliarFrm& frm) {
@@ -114,7 +115,8 @@ void Nacimiento(FamiliarFrm& frm) {
             Parrafo(frm, "La prestación económica consistirá en un pago único de " + format(PagoTercerHijo2005, F1) +
                              " € por hijo,");
             Parrafo(frm, "a partir del tercer nacimiento, es decir " + format(PagoTercerHijo2005 * E, F1) + " €.");
-            frm.Resultado = true;
+            // A birth with no child born (an unchecked 0) comes to 0 € and is no right.
+            frm.Resultado = E > 0;
         }
     }
     if (P > 1) {
@@ -175,13 +177,7 @@ void ImprimeInforme(FamiliarFrm& frm) {
     }
     parrafo(" ", 1);
     parrafo("$N$SCONCLUSIONES$n$s", 0.6f);
-    // One line per paragraph of the conclusions; a final line break adds no empty line.
-    std::string resto = frm.Conclusion().text();
-    while (!resto.empty()) {
-        const auto fin = resto.find(kFinParrafo);
-        parrafo(resto.substr(0, fin), 0.6f);
-        resto = fin == std::string::npos ? std::string() : resto.substr(fin + 2);
-    }
+    RI::ImprimeLineas(frm.Conclusion().text(), 1, 0.6f);
 }
 
 }  // namespace ProteccionFamiliar

@@ -10,15 +10,13 @@
 
 #include "benefits/DesempFrm.h"
 #include "comun/CarpetaTemporal.h"
-#include "frame/CargaSupuesto.h"
-#include "frame/GrabaSupuesto.h"
 #include "platform/Backend.h"
 #include "platform/Clock.h"
-#include "platform/CodePage.h"
 #include "platform/Date.h"
 #include "platform/MsgBox.h"
 #include "platform/RecordFile.h"
 #include "shared/RutinasImpresion.h"
+#include "test_Escenarios.h"
 
 namespace {
 
@@ -36,16 +34,6 @@ protected:
         v->Inicia();
         v->show();
     }
-    // The user's typing: the focus comes to the field, then one key press per character.
-    static void Teclea(plat::Control& c, const std::string& texto) {
-        c.form().moveFocus(&c);
-        for (std::size_t i = 0; i < texto.size();) {
-            const auto lead = static_cast<unsigned char>(texto[i]);
-            const std::size_t n = lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-            c.userKey(plat::CodePage::keyCode(texto.substr(i, n)));
-            i += n;
-        }
-    }
     // The case of the worked example: 720 days, a base of 50 a day, two children.
     void Rellena() {
         v->Nombre.setText("María Gómez");
@@ -59,22 +47,8 @@ protected:
         v->Horas.setText("30");
     }
     void Siguiente() { v->Navegacion("Siguiente").userClick(); }
-    void Graba(const std::string& nombre) {
-        ui->modalActions.push_back([nombre](plat::Form& f) {
-            auto& d = dynamic_cast<GrabaSupuesto&>(f);
-            d.Nombre.setText(nombre);
-            d.BotonGrabar.userClick();
-        });
-        v->BotonGraba()->userClick();
-    }
-    void Carga(const std::string& nombre) {
-        ui->modalActions.push_back([nombre](plat::Form& f) {
-            auto& d = dynamic_cast<CargaSupuesto&>(f);
-            d.ListaSupuestos.userChoose(d.ListaSupuestos.findEntry(nombre));
-            d.BotonCargar.userClick();
-        });
-        v->BotonCarga()->userClick();
-    }
+    void Graba(const std::string& nombre) { ::Graba(*ui, *v, nombre); }
+    void Carga(const std::string& nombre) { ::Carga(*ui, *v, nombre); }
     std::string Fichero() const {
         std::ifstream in(carpeta_ / "desemp.nom", std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});

@@ -142,6 +142,12 @@ TEST_F(ConclusionesDesempleo, EjemplosTrabajados) {
     tarde.Fecha = D(1, 7, 2005);
     RegistroDesempleo enPlazo = tarde;
     enPlazo.Fecha = D(24, 6, 2005);
+    // 120 days of benefit asked for 119, 120 and 121 business days after the situation began.
+    RegistroDesempleo casiTodo = Caso(9000, 360, 2);
+    RegistroDesempleo todoPerdido = casiTodo, tardisimo = casiTodo;
+    casiTodo.Fecha = D(21, 11, 2005);
+    todoPerdido.Fecha = D(22, 11, 2005);
+    tardisimo.Fecha = D(23, 11, 2005);
     RegistroDesempleo jubilacion = Caso(9000, 2160, 0);
     jubilacion.Edad = 65;
     RegistroDesempleo casi = Caso(9000, 359, 0);
@@ -195,6 +201,26 @@ TEST_F(ConclusionesDesempleo, EjemplosTrabajados) {
                     "El importe de la prestación es de 35,00 € diarios.\r\n"
                     "La solicitud ha sido hecha fuera del plazo de 15 días por lo que pierde la\r\n"
                     "prestación correspondiente a 20 días.\r\n"},
+        {"late by more days than the benefit lasts: nothing left", tardisimo, false,
+         kPrimera + "Tiene derecho a 120 días de prestación.\r\n"
+                    "La base reguladora diaria es de 50,00 €.\r\n"
+                    "El importe de la prestación es de 35,00 € diarios.\r\n"
+                    "La solicitud ha sido hecha fuera del plazo de 15 días por lo que pierde la\r\n"
+                    "prestación correspondiente a 121 días.\r\n"
+                    "No tiene derecho a prestación.\r\n"},
+        {"late by exactly the days the benefit lasts: nothing left", todoPerdido, false,
+         kPrimera + "Tiene derecho a 120 días de prestación.\r\n"
+                    "La base reguladora diaria es de 50,00 €.\r\n"
+                    "El importe de la prestación es de 35,00 € diarios.\r\n"
+                    "La solicitud ha sido hecha fuera del plazo de 15 días por lo que pierde la\r\n"
+                    "prestación correspondiente a 120 días.\r\n"
+                    "No tiene derecho a prestación.\r\n"},
+        {"late by one day fewer than the benefit lasts: one day left", casiTodo, true,
+         kPrimera + "Tiene derecho a 120 días de prestación.\r\n"
+                    "La base reguladora diaria es de 50,00 €.\r\n"
+                    "El importe de la prestación es de 35,00 € diarios.\r\n"
+                    "La solicitud ha sido hecha fuera del plazo de 15 días por lo que pierde la\r\n"
+                    "prestación correspondiente a 119 días.\r\n"},
         {"exactly 15 business days is in time", enPlazo, true,
          kPrimera + "Tiene derecho a 180 días de prestación.\r\n"
                     "La base reguladora diaria es de 50,00 €.\r\n"

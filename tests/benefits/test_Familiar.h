@@ -6,8 +6,8 @@
 #include "benefits/FamiliarFrm.h"
 #include "comun/CarpetaTemporal.h"
 #include "platform/Clock.h"
-#include "platform/CodePage.h"
 #include "platform/Date.h"
+#include "test_Escenarios.h"
 
 // The window with its record hooks in reach of the tests.
 class FamiliarPrueba : public FamiliarFrm {
@@ -29,16 +29,6 @@ protected:
         w->Inicia();
         w->show();
         return w;
-    }
-    // The user's typing: the focus comes to the field, then one key press per character.
-    static void Teclea(plat::Control& c, const std::string& texto) {
-        c.form().moveFocus(&c);
-        for (std::size_t i = 0; i < texto.size();) {
-            const auto lead = static_cast<unsigned char>(texto[i]);
-            const std::size_t n = lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-            c.userKey(plat::CodePage::keyCode(texto.substr(i, n)));
-            i += n;
-        }
     }
     void HijoACargo(const std::string& hijos, const std::string& h1, const std::string& h2, const std::string& h3,
                     const std::string& ingresos) {

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "frame/CargaSupuesto.h"
-#include "frame/GrabaSupuesto.h"
 #include "platform/MsgBox.h"
 #include "platform/RecordFile.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -65,24 +63,8 @@ TEST(RegistroProteccionFamiliar, DisposicionEnDisco) {
 
 class Familiar : public VentanaFamiliar {
 protected:
-    // The save flow: the dialog is given the name and confirms.
-    void Graba(FamiliarFrm& w, const std::string& nombre) {
-        ui->modalActions.push_back([nombre](plat::Form& f) {
-            auto& d = dynamic_cast<GrabaSupuesto&>(f);
-            d.Nombre.setText(nombre);
-            d.BotonGrabar.userClick();
-        });
-        w.BotonGraba()->userClick();
-    }
-    // The load flow: the dialog's entry of that name is chosen.
-    void Carga(FamiliarFrm& w, const std::string& nombre) {
-        ui->modalActions.push_back([nombre](plat::Form& f) {
-            auto& d = dynamic_cast<CargaSupuesto&>(f);
-            d.ListaSupuestos.userChoose(d.ListaSupuestos.findEntry(nombre));
-            d.BotonCargar.userClick();
-        });
-        w.BotonCarga()->userClick();
-    }
+    void Graba(FamiliarFrm& w, const std::string& nombre) { ::Graba(*ui, w, nombre); }
+    void Carga(FamiliarFrm& w, const std::string& nombre) { ::Carga(*ui, w, nombre); }
     std::string Fichero() {
         std::ifstream in(carpeta_ / "Familiar.nom", std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});

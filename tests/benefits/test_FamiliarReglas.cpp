@@ -27,6 +27,7 @@ TEST_F(ReglasFamiliar, ChildAllowanceWorkedExamples) {
         const char* h3;
         const char* ingresos;
         Lineas lineas;
+        bool derecho = true;
     };
     const Caso casos[] = {
         {"two children below the limit", "2", "0", "0", "0", "5000",
@@ -41,7 +42,8 @@ TEST_F(ReglasFamiliar, ChildAllowanceWorkedExamples) {
         {"one child, reduced below the lowest allowance", "1", "0", "0", "0", "9070",
          {kHijoACargo,
           "La prestación por los hijos no minusválidos es inferior al límite de 24,25 € por hijo y año.",
-          "No corresponde prestación por los hijos no minusválidos."}},
+          "No corresponde prestación por los hijos no minusválidos."},
+         false},
         {"one adult child above 75%, no income test", "0", "1", "0", "0", "90000",
          {kHijoACargo, "La asignación por cada hijo minusválido >75% es de 5141,52 € anuales.",
           "La asignación total es de 5.141,52 € anuales"}},
@@ -57,9 +59,9 @@ TEST_F(ReglasFamiliar, ChildAllowanceWorkedExamples) {
           "La asignación por cada hijo minusválido >65% es de 3427,68 € anuales.",
           "La asignación por cada hijo minusválido >33% es de 581,66 € anuales.",
           "La asignación total es de 15.165,38 € anuales"}},
-        {"no child at all", "0", "0", "0", "0", "0", {kHijoACargo}},
+        {"no child at all", "0", "0", "0", "0", "0", {kHijoACargo}, false},
         // Emptied fields count as no children and no income.
-        {"empty fields", "", "", "", "", "", {kHijoACargo}},
+        {"empty fields", "", "", "", "", "", {kHijoACargo}, false},
         {"empty income", "1", "", "", "", "",
          {kHijoACargo, "El importe mensual es de: 24,25 € por hijo no minusválido, equivalentes",
           "a  291,00 € por hijo al año.", "La asignación total es de 291,00 € anuales"}},
@@ -68,7 +70,8 @@ TEST_F(ReglasFamiliar, ChildAllowanceWorkedExamples) {
         HijoACargo(c.hijos, c.h1, c.h2, c.h3, c.ingresos);
         ProteccionFamiliar::Conclusiones(*v);
         EXPECT_EQ(LineasConclusion(), c.lineas) << c.que;
-        EXPECT_TRUE(v->Resultado) << c.que << ": every child-allowance case ends with the right";
+        // Only an allowance to pay is shown as a right.
+        EXPECT_EQ(v->Resultado, c.derecho) << c.que;
     }
 }
 
@@ -123,6 +126,9 @@ TEST_F(ReglasFamiliar, BirthLumpSumWorkedExamples) {
          {kNacimiento, "No tiene derecho a la prestación por ser las rentas de la unidad",
           "familiar superiores al máximo anual de 7.474,08 €."},
          false},
+        // A birth left at 0 children: 0 € is no right.
+        {"third child with no child born", "0", "3", "0",
+         {kNacimiento, kCumple, kPagoUnico, "a partir del tercer nacimiento, es decir 0,00 €."}, false},
         {"first child", "1", "1", "0",
          {kNacimiento, "No tiene derecho a la prestación por tratarse del primer o segundo hijo."}, false},
     };

@@ -11,13 +11,11 @@
 
 #include "benefits/NoConFrm.h"
 #include "comun/CarpetaTemporal.h"
-#include "frame/CargaSupuesto.h"
-#include "frame/GrabaSupuesto.h"
 #include "platform/Clock.h"
-#include "platform/CodePage.h"
 #include "platform/Date.h"
 #include "platform/RecordFile.h"
 #include "shared/RutinasImpresion.h"
+#include "test_Escenarios.h"
 
 namespace {
 
@@ -60,15 +58,6 @@ protected:
         w->show();
         return w;
     }
-    static void Teclea(plat::Control& c, const std::string& texto) {
-        c.form().moveFocus(&c);
-        for (std::size_t i = 0; i < texto.size();) {
-            const auto lead = static_cast<unsigned char>(texto[i]);
-            const std::size_t n = lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-            c.userKey(plat::CodePage::keyCode(texto.substr(i, n)));
-            i += n;
-        }
-    }
     void Rellena(const Datos& d) {
         v->FechaNac.setValue(Date::fromYmd(2005 - d.edad, 6, 15));
         v->Estancia.setText(d.estancia);
@@ -85,22 +74,8 @@ protected:
         v->Navegacion("JubiSig0").userClick();
         return Lineas(v->Conclusion().text());
     }
-    void Graba(const std::string& nombre) {
-        ui->modalActions.push_back([nombre](plat::Form& f) {
-            auto& d = dynamic_cast<GrabaSupuesto&>(f);
-            d.Nombre.setText(nombre);
-            d.BotonGrabar.userClick();
-        });
-        v->BotonGraba()->userClick();
-    }
-    void Carga(const std::string& nombre) {
-        ui->modalActions.push_back([nombre](plat::Form& f) {
-            auto& d = dynamic_cast<CargaSupuesto&>(f);
-            d.ListaSupuestos.userChoose(d.ListaSupuestos.findEntry(nombre));
-            d.BotonCargar.userClick();
-        });
-        v->BotonCarga()->userClick();
-    }
+    void Graba(const std::string& nombre) { ::Graba(*ui, *v, nombre); }
+    void Carga(const std::string& nombre) { ::Carga(*ui, *v, nombre); }
     std::string Fichero() const {
         std::ifstream in(carpeta_ / "nocont.nom", std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
@@ -355,12 +330,18 @@ TEST_F(NoCon, RulesOfAgeResidenceIncomeAndPension) {
          {.renta = "4043,06", .renBene = "4043,06", .rGlobal = "4043,06"},
          con({}, {"La pensión a percibir será de 1.010,77 € anuales.", "repartidas en 14 pagas de 72,20 €.", ""}),
          true},
-        {"two beneficiaries: their unrounded shares pass the rounded limit by a fraction",
-         {.miembros = "2", .beneficiarios = "2"},
-         con({}, {"La pensión bruta es de 3.436,60 €.",
-                  "La renta global, sumadas las pensiones no contributivas, supera el límite de 6.873,20 €.",
-                  "por lo que la pensión a percibir se reduce a 3.436,60 € anuales,",
-                  "repartidas en 14 pagas de 245,47 €.", ""}),
+        // The unrounded shares of beneficiaries without income add up to the limit, a fraction of a cent above
+        // its rounded figure: no reduction, so the lowest pension still applies.
+        {"two members, two beneficiaries, no income: no reduction", {.miembros = "2", .beneficiarios = "2"},
+         con({}, {"La pensión a percibir será de 3.436,60 € anuales.", "repartidas en 14 pagas de 245,47 €.", ""}),
+         true},
+        {"three members, three beneficiaries, no income: no reduction", {.miembros = "3", .beneficiarios = "3"},
+         con({}, {"La pensión a percibir será de 3.234,45 € anuales.", "repartidas en 14 pagas de 231,03 €.", ""}),
+         true},
+        {"two beneficiaries whose incomes make up the household's: raised to the lowest pension",
+         {.edad = 70, .estancia = "20", .miembros = "2", .beneficiarios = "2", .renta = "3000", .renBene = "6000",
+          .rGlobal = "6000"},
+         con({}, {"La pensión a percibir será de 1.010,77 € anuales.", "repartidas en 14 pagas de 72,20 €.", ""}),
          true},
         {"age 30 without disability", {.edad = 30},
          {"No tiene la edad mínima de 65 años para optar la pensión no contributiva.", "NO TIENE DERECHO A PENSIÓN", ""},

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstddef>
+#include <string>
+
+#include "frame/CargaSupuesto.h"
+#include "frame/GrabaSupuesto.h"
+#include "frame/VentanaCalculo.h"
+#include "platform/CodePage.h"
+#include "platform/headless/HeadlessBackend.h"
+
+// The user's typing: the focus comes to the field, then one key press per character.
+inline void Teclea(plat::Control& c, const std::string& texto) {
+    c.form().moveFocus(&c);
+    for (std::size_t i = 0; i < texto.size();) {
+        const auto lead = static_cast<unsigned char>(texto[i]);
+        const std::size_t n = lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        c.userKey(plat::CodePage::keyCode(texto.substr(i, n)));
+        i += n;
+    }
+}
+
+// The save button, with the save dialog answered by the user under `nombre`.
+inline void Graba(plat::headless::HeadlessBackend& ui, VentanaCalculo& w, const std::string& nombre) {
+    ui.modalActions.push_back([nombre](plat::Form& f) {
+        auto& d = dynamic_cast<GrabaSupuesto&>(f);
+        d.Nombre.setText(nombre);
+        d.BotonGrabar.userClick();
+    });
+    w.BotonGraba()->userClick();
+}
+
+// The load button, with the scenario `nombre` chosen in the load dialog.
+inline void Carga(plat::headless::HeadlessBackend& ui, VentanaCalculo& w, const std::string& nombre) {
+    ui.modalActions.push_back([nombre](plat::Form& f) {
+        auto& d = dynamic_cast<CargaSupuesto&>(f);
+        d.ListaSupuestos.userChoose(d.ListaSupuestos.findEntry(nombre));
+        d.BotonCargar.userClick();
+    });
+    w.BotonCarga()->userClick();
+}
