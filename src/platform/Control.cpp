@@ -12,6 +12,15 @@
 
 namespace plat {
 
+namespace {
+// The keystroke's span: focus moves its handler asks for complete when it ends.
+struct Tecla {
+    explicit Tecla(Form& f) : form(f) { form.keyStarted(); }
+    ~Tecla() { form.keyFinished(); }
+    Form& form;
+};
+}  // namespace
+
 Control::Control(Form& form, Kind kind, std::string name, int index)
     : form_(form), kind_(kind), name_(std::move(name)), index_(index) {
     form_.attach(this);
@@ -208,6 +217,7 @@ void Control::userDblClick() {
 void Control::userKey(int keyAscii) {
     if (!canFocus()) return;
     if (!hasFocus() && !form_.moveFocus(this)) return;
+    Tecla tecla(form_);
     raiseKeyPress(keyAscii);
 }
 
@@ -252,6 +262,7 @@ std::string TextBox::selText() const {
 void TextBox::userKey(int keyAscii) {
     if (!canFocus()) return;
     if (!hasFocus() && !form().moveFocus(this)) return;
+    Tecla tecla(form());
     raiseKeyPress(keyAscii);
     if (keyAscii == 0 || locked_) return;
     const std::string head = CodePage::leftChars(text_, static_cast<std::size_t>(selStart_));
@@ -579,6 +590,7 @@ std::string ComboBox::valueText() const { return listIndex_ >= 0 ? list(listInde
 void ComboBox::userKey(int keyAscii) {
     if (!canFocus()) return;
     if (!hasFocus() && !form().moveFocus(this)) return;
+    Tecla tecla(form());
     raiseKeyPress(keyAscii);
     if (keyAscii == 0 || style == 2) return;
     if (keyAscii == 8) {

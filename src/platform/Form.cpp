@@ -37,6 +37,14 @@ void Form::detach(Control* c) {
     if (active_ == c) active_ = nullptr;
     if (leaving_ == c) leaving_ = nullptr;
     if (redirect_ == c) redirect_ = nullptr;
+    if (afterKey_ == c) afterKey_ = nullptr;
+}
+
+void Form::keyFinished() {
+    if (--keysInProgress_ > 0 || !afterKey_) return;
+    Control* target = afterKey_;
+    afterKey_ = nullptr;
+    moveFocus(target);
 }
 
 void Form::setCaption(const std::string& c) {
@@ -134,6 +142,10 @@ Control* Form::find(const std::string& name, int index) const {
 
 bool Form::moveFocus(Control* target) {
     if (!target || !target->canFocus()) return false;
+    if (keysInProgress_ > 0) {
+        afterKey_ = target;
+        return false;
+    }
     if (leaving_) {
         // A LostFocus handler moves the focus itself: the pending move is dropped and this one
         // completes once the handler has returned.

@@ -90,6 +90,10 @@ public:
     long nextZ() { return ++zTop_; }
     long backZ() { return --zBottom_; }
     void focusLost(Control* c);
+    // A key being typed: a focus move asked for by its KeyPress handler waits until the key has gone
+    // into the control, as the runtime delivered focus changes after the keystroke.
+    void keyStarted() { ++keysInProgress_; }
+    void keyFinished();
 
 private:
     std::string name_;
@@ -107,6 +111,8 @@ private:
     Control* leaving_ = nullptr;
     Control* redirect_ = nullptr;
     unsigned long focusMoves_ = 0;
+    int keysInProgress_ = 0;
+    Control* afterKey_ = nullptr;
     long zTop_ = 0;
     long zBottom_ = 0;
 };

@@ -188,6 +188,23 @@ TEST_F(Fixture, TypingGoesThroughTheKeyFilterAndMaxLength) {
     EXPECT_EQ(t.text(), "12,");
 }
 
+TEST_F(Fixture, AFocusMoveAskedForByAKeyPressWaitsForTheKey) {
+    Form f("F");
+    TextBox codigo(f, "Codigo");
+    TextBox importe(f, "Importe");
+    std::string vistoAlSalir;
+    codigo.on.keyPress = [&](int&) {
+        if (codigo.selStart() == 1 && codigo.selLength() == 0) importe.setFocus();
+    };
+    codigo.on.lostFocus = [&] { vistoAlSalir = codigo.text(); };
+    f.show();
+    codigo.userKey('0');
+    codigo.userKey('1');
+    EXPECT_EQ(codigo.text(), "01");
+    EXPECT_EQ(vistoAlSalir, "01");
+    EXPECT_EQ(f.activeControl(), &importe);
+}
+
 TEST_F(Fixture, SortedListKeepsItemDataWithItsEntry) {
     Form f("F");
     ListBox l(f, "L");
