@@ -161,4 +161,25 @@ TEST_F(Nomina, PrintingStoresTheCompanyData) {
     EXPECT_EQ(Nominas::Empresa.Empresa.str().substr(0, 15), "Talleres Prueba");
 }
 
+TEST_F(Nomina, TheTC1ScreensShowTheReturnOfTheMonth) {
+    MesCompleto();
+    w.Navegacion("NomiSig0").userClick();
+    ASSERT_EQ(w.PantallaActual, 3);
+    const std::pair<plat::ControlArray<plat::TextBox>*, const char*> casillas[] = {
+        {&w.tc101, "1.516,67"}, {&w.tc101p, "28,3"},  {&w.tc111, "429,21"},   {&w.tc102, ""},
+        {&w.tc112, ""},         {&w.tc105, ""},       {&w.tc105p, ""},        {&w.tc299, "429,21"},
+        {&w.tc301, "1.516,67"}, {&w.tc311, "4,10"},   {&w.tc312, "8,19"},     {&w.tc340, "12,29"},
+        {&w.tc499, "12,29"},    {&w.tc501, "1.516,67"}, {&w.tc501p, "8,65"},  {&w.tc511, "131,20"},
+        {&w.tc699, "131,20"},   {&w.tc700, "572,70"}};
+    for (const auto& [caja, texto] : casillas) EXPECT_EQ((*caja)[0].text(), texto) << caja->name();
+    EXPECT_FALSE(w.tc102p[0].visible());
+    EXPECT_EQ(w.tclbl2.caption(), "tc1");
+    // Without partial unemployment the second return is empty.
+    EXPECT_EQ(w.tc700[1].text(), "");
+    EXPECT_EQ(w.tc111[1].text(), "");
+    w.Navegacion("NomiSig3").userClick();
+    w.Navegacion("NomiSig4").userClick();
+    EXPECT_EQ(w.Subtitulo().caption(), "Datos para el impreso TC/1");
+}
+
 }  // namespace

@@ -84,6 +84,7 @@ void NominaFrm::Construye() {
     ConstruyePantalla2();
     ConstruyeRecibo();
     ConstruyeTC2();
+    ConstruyeTC1();
     ConstruyeSalida();
 }
 
@@ -463,6 +464,8 @@ bool NominaFrm::CalculaNomina() {
         Nominas::ProcesaNomina(Supuesto, Calculo);
         MuestraRecibo();
         MuestraTC2();
+        MuestraTC1();
+        MuestraTC1DesempleoParcial();
     } catch (const plat::RuntimeError&) {
         General::MuestraError(kAlgunDato);
         MuestraPantalla(0);

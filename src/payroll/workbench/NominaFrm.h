@@ -163,6 +163,52 @@ public:
     plat::ControlArray<plat::Label> lblTC2Tot{*this, "lblTC2Tot"};
     plat::ControlArray<plat::TextBox> Tc2Tot{*this, "Tc2Tot"};
 
+    // Screens 5 and 6: the TC1, member 0 ordinary, member 1 of the partial-unemployment part.
+    plat::ControlArray<plat::Label> tc1Lbl{*this, "tc1Lbl"};
+    plat::Label tclbl2{*this, "tclbl2"};
+    plat::ControlArray<plat::TextBox> tc101{*this, "tc101"};
+    plat::ControlArray<plat::TextBox> tc101p{*this, "tc101p"};
+    plat::ControlArray<plat::TextBox> tc111{*this, "tc111"};
+    plat::ControlArray<plat::TextBox> tc102{*this, "tc102"};
+    plat::ControlArray<plat::TextBox> tc102p{*this, "tc102p"};
+    plat::ControlArray<plat::TextBox> tc112{*this, "tc112"};
+    plat::ControlArray<plat::TextBox> tc103{*this, "tc103"};
+    plat::ControlArray<plat::TextBox> tc103p{*this, "tc103p"};
+    plat::ControlArray<plat::TextBox> tc113{*this, "tc113"};
+    plat::ControlArray<plat::TextBox> tc104{*this, "tc104"};
+    plat::ControlArray<plat::TextBox> tc104p{*this, "tc104p"};
+    plat::ControlArray<plat::TextBox> tc114{*this, "tc114"};
+    plat::ControlArray<plat::TextBox> tc105{*this, "tc105"};
+    plat::ControlArray<plat::TextBox> tc105p{*this, "tc105p"};
+    plat::ControlArray<plat::TextBox> tc115{*this, "tc115"};
+    plat::ControlArray<plat::TextBox> tc106{*this, "tc106"};
+    plat::ControlArray<plat::TextBox> tc106p{*this, "tc106p"};
+    plat::ControlArray<plat::TextBox> tc116{*this, "tc116"};
+    plat::ControlArray<plat::TextBox> tc121{*this, "tc121"};
+    plat::ControlArray<plat::TextBox> tc121p{*this, "tc121p"};
+    plat::ControlArray<plat::TextBox> tc131{*this, "tc131"};
+    plat::ControlArray<plat::TextBox> tc122{*this, "tc122"};
+    plat::ControlArray<plat::TextBox> tc122p{*this, "tc122p"};
+    plat::ControlArray<plat::TextBox> tc132{*this, "tc132"};
+    plat::ControlArray<plat::TextBox> tc201{*this, "tc201"};
+    plat::ControlArray<plat::TextBox> tc209{*this, "tc209"};
+    plat::ControlArray<plat::TextBox> tc210{*this, "tc210"};
+    plat::ControlArray<plat::TextBox> tc299{*this, "tc299"};
+    plat::ControlArray<plat::TextBox> tc301{*this, "tc301"};
+    plat::ControlArray<plat::TextBox> tc311{*this, "tc311"};
+    plat::ControlArray<plat::TextBox> tc312{*this, "tc312"};
+    plat::ControlArray<plat::TextBox> tc340{*this, "tc340"};
+    plat::ControlArray<plat::TextBox> tc410{*this, "tc410"};
+    plat::ControlArray<plat::TextBox> tc499{*this, "tc499"};
+    plat::ControlArray<plat::TextBox> tc501{*this, "tc501"};
+    plat::ControlArray<plat::TextBox> tc501p{*this, "tc501p"};
+    plat::ControlArray<plat::TextBox> tc511{*this, "tc511"};
+    plat::ControlArray<plat::TextBox> tc601{*this, "tc601"};
+    plat::ControlArray<plat::TextBox> tc602{*this, "tc602"};
+    plat::ControlArray<plat::TextBox> tc610{*this, "tc610"};
+    plat::ControlArray<plat::TextBox> tc699{*this, "tc699"};
+    plat::ControlArray<plat::TextBox> tc700{*this, "tc700"};
+
     // The print panel.
     plat::PictureBox Salida{*this, "Salida"};
     plat::PictureBox SalidaBox{*this, "SalidaBox"};
@@ -259,6 +305,9 @@ private:
     void ConstruyeTC2();
     void MuestraRecibo();
     void MuestraTC2();
+    void ConstruyeTC1();
+    void MuestraTC1();
+    void MuestraTC1DesempleoParcial();
     void FijaDatosLineaTC2(const std::string& dias, const std::string& tipoContrato, const std::string& epigrafe,
                            const std::string& situacion);
     void AgregaLineaTC2(const std::string& tipo, const std::string& clave, int dias, double importe,

@@ -348,3 +348,172 @@ void NominaFrm::MuestraTC2() {
                               c.ImporteDP,      totalCCEmpresarial};
     for (int i = 0; i < 10; ++i) Tc2Tot[i].setText(FormatoImporte(totales[i]));
 }
+
+void NominaFrm::ConstruyeTC1() {
+    using Caja1 = plat::ControlArray<plat::TextBox>;
+    // A row: its caption and the boxes of the base, rate, amount and result columns.
+    struct Fila {
+        const char* rotulo;
+        Caja1* columnas[4];
+        bool cabecera;
+    };
+    const Fila filas[] = {
+        {"CONTINGENCIAS GENERALES", {}, true},
+        {"Contingencias comunes", {&tc101, &tc101p, &tc111}, false},
+        {"Horas Extra Fuerza Mayor", {&tc102, &tc102p, &tc112}, false},
+        {"Horas extra Estruc/No Estructurales", {&tc103, &tc103p, &tc113}, false},
+        {"Aportación servicios comunes", {&tc104, &tc104p, &tc114}, false},
+        {"Cotización empresarial Contingencias Comunes", {&tc105, &tc105p, &tc115}, false},
+        {"Otros conceptos", {&tc106, &tc106p, &tc116}, false},
+        {"Deducción contingencias excluidas", {&tc121, &tc121p, &tc131}, false},
+        {"Deducción col.vol.enf.comunes/ac.no laboral", {&tc122, &tc122p, &tc132}, false},
+        {"Compensaciones y reducciones", {&tc201, &tc209, &tc210}, false},
+        {"Resultado de 111 + 112 + 113 + 114 + 115 + 116 - 131 - 132 - 210 = Líquido contingencias generales",
+         {nullptr, nullptr, &tc299}, false},
+        {"ACCIDENTES DE TRABAJO Y ENFERMEDADES PROFESIONALES", {}, true},
+        {"Suma totales epígrafes", {&tc301, &tc311, &tc312, &tc340}, false},
+        {"Compensaciones por IT accidentes de trabajo y enfermedades profesionales ...410",
+         {nullptr, &tc410, &tc499}, false},
+        {"OTRAS COTIZACIONES", {}, true},
+        {"Desempleo, Fondo de Garantía Salarial y formación profesional", {&tc501, &tc501p, &tc511}, false},
+        {"Bonificaciones, subvenciones y compensaciones", {&tc601, &tc602, &tc610, &tc699}, false},
+        {"A ingresar ...... 700", {nullptr, nullptr, &tc700}, false}};
+    const char* const columnas[3][3] = {{"BASES", "TIPOS (%)", "CUOTAS / IMPORTES"},
+                                        {"BASES", "CUOTAS IT", "CUOTAS IMS"},
+                                        {"BASES", "TIPO (%) (D+F+P)", ""}};
+    constexpr int kCaja[4] = {2850, 4200, 5550, 6900};
+    constexpr int kAncho = 1000, kPaso = 260, kAlto = 250;
+    int l = 0;
+    for (int m = 0; m < 2; ++m) {
+        plat::PictureBox& p = Pantallas()[5 + m];
+        plat::Frame& marco = TcLbl.add(2 + m);
+        Coloca(marco, p, 50, 0, 8050, 5150);
+        marco.setCaption(m == 0 ? "tc1" : "tc1 (Desempleo Parcial)");
+        int top = 200, seccion = 0;
+        for (const Fila& f : filas) {
+            // The long captions run over the columns the row leaves empty.
+            int anchoRotulo = 2400;
+            if (!f.cabecera && !f.columnas[0]) anchoRotulo = f.columnas[1] ? 3700 : 5100;
+            std::string texto = f.rotulo;
+            if (m == 1 && f.columnas[0] == &tc103) texto = "Horas Extra Estruc/No Estructurales";
+            plat::Label& rotulo = tc1Lbl.add(l++);
+            Rotula(rotulo, marco, 60, top + 10, anchoRotulo, texto);
+            if (anchoRotulo > 2400 || f.cabecera) rotulo.setFontSize(7);
+            if (f.cabecera) {
+                rotulo.setAutoSize(false);
+                for (int c = 0; c < 3; ++c)
+                    if (*columnas[seccion][c]) Rotula(tc1Lbl.add(l++), marco, kCaja[c], top + 10, kAncho, columnas[seccion][c]);
+                ++seccion;
+                top += kPaso;
+                continue;
+            }
+            const bool doble = m == 0 && f.columnas[0] == &tc501;
+            for (int c = 0; c < 4; ++c) {
+                Caja1* caja = f.columnas[c];
+                if (!caja) continue;
+                plat::TextBox& t = caja->add(m);
+                Caja(t, marco, kCaja[c], top, kAncho, doble ? 2 * kAlto : kAlto);
+                t.multiLine = doble;
+                // The box number beside it, rates without their letter.
+                std::string numero = caja->name().substr(2, 3);
+                if (caja == &tc201) numero = "IT 201";
+                if (caja == &tc209) numero = "Reduc.  209";
+                const int ancho = numero.size() > 3 ? 700 : 330;
+                plat::Label& n = tc1Lbl.add(l++);
+                Rotula(n, marco, kCaja[c] - ancho - 10, top + 20, ancho, numero);
+                n.setFontSize(6);
+                n.alignment = 1;
+            }
+            top += doble ? 2 * kPaso : kPaso;
+        }
+    }
+    Rotula(tclbl2, Pantallas()[5], 6900, 0, 1000, "tc1");
+    tclbl2.zOrder(0);
+}
+
+void NominaFrm::MuestraTC1() {
+    const CalculoNomina& c = Calculo;
+    const auto F = [](double x) { return FormatoImporte(x); };
+    const auto tipo = [](double x) { return format(x, "##.###"); };
+    const bool epigrafe102 = c.Epigrafe.str() == "102";
+    tclbl2.setCaption(epigrafe102 ? "tc1/3" : "tc1");
+    TitulosPantalla[5] = epigrafe102 ? "Datos para el impreso TC-1/3" : "Datos para el impreso TC/1";
+    tc101[0].setText(F(c.BaseCC));
+    tc101p[0].setText(tipo(c.TipoCC));
+    tc111[0].setText(F(c.CuotaCC));
+    tc102[0].setText(F(c.BaseHEFuerzaMayor));
+    tc102p[0].setText(tipo(c.TipoHEFuerzaMayor));
+    tc102p[0].setVisible(c.BaseHEFuerzaMayor > 0);
+    tc112[0].setText(F(c.CuotaHEFuerzaMayor));
+    tc103[0].setText(F(c.BaseHEOtras));
+    tc103p[0].setText(tipo(c.TipoCC));
+    tc103p[0].setVisible(c.BaseHEOtras > 0);
+    tc113[0].setText(F(c.CuotaHEOtras));
+    const bool empresarial = c.BaseCCMaternidad != 0;
+    tc105[0].setText(empresarial ? F(c.BaseCCMaternidad) : "");
+    tc105p[0].setText(empresarial ? tipo(23.6) : "");
+    tc115[0].setText(empresarial ? F(c.CuotaEmpresaCCMaternidad) : "");
+    for (plat::ControlArray<plat::TextBox>* vacia :
+         {&tc104, &tc104p, &tc114, &tc106, &tc106p, &tc116, &tc121, &tc121p, &tc131, &tc122, &tc122p, &tc132})
+        (*vacia)[0].setText("");
+    tc201[0].setText(F(c.CompensacionIT));
+    tc209[0].setText(F(c.Reducciones));
+    tc210[0].setText(F(c.CompensacionIT + c.Reducciones));
+    const double generales = c.CuotaCC + c.CuotaEmpresaCCMaternidad + c.CuotaHEFuerzaMayor + c.CuotaHEOtras -
+                             c.CompensacionIT - c.Reducciones;
+    tc299[0].setText(F(generales));
+    tc301[0].setText(F(c.BaseATEP));
+    tc311[0].setText(F(c.CuotaIT));
+    tc312[0].setText(F(c.CuotaIMS));
+    tc340[0].setText(F(c.CuotaIT + c.CuotaIMS));
+    tc410[0].setText(F(c.ImporteAT));
+    const double accidentes = c.CuotaIT + c.CuotaIMS - c.ImporteAT;
+    tc499[0].setText(F(accidentes));
+    const double tipoConjunto = c.TipoFogasa + c.TipoFormacion + c.TipoDesempleo;
+    const double cuotaConjunta = c.CuotaFogasa + c.CuotaFormacion + c.CuotaDesempleo;
+    if (c.DiasMaternidad == 0) {
+        tc501[0].setText(F(c.BaseDesempleo));
+        tc501p[0].setText(format(tipoConjunto, "#0.00"));
+        tc511[0].setText(F(cuotaConjunta));
+    } else {
+        const char* const crlf = "\r\n";
+        tc501[0].setText(F(c.BaseConjuntaSinMaternidad) + crlf + F(c.BaseConjunta - c.BaseConjuntaSinMaternidad));
+        tc501p[0].setText(format(tipoConjunto, "#0.00") + crlf + format(7, "#0.00"));
+        tc511[0].setText(F(cuotaConjunta) + crlf +
+                         F(c.CuotaDesempleoMaternidad + c.CuotaFogasaMaternidad + c.CuotaFormacionMaternidad));
+    }
+    tc601[0].setText(F(c.Bonificaciones));
+    tc602[0].setText(F(c.CompensacionDP));
+    tc610[0].setText(F(c.Bonificaciones + c.CompensacionDP));
+    const double otras = cuotaConjunta + c.CuotaFogasaMaternidad + c.CuotaFormacionMaternidad +
+                         c.CuotaDesempleoMaternidad - c.Bonificaciones - c.CompensacionDP;
+    tc699[0].setText(F(otras));
+    tc700[0].setText(F(generales + accidentes + otras));
+}
+
+void NominaFrm::MuestraTC1DesempleoParcial() {
+    const CalculoNomina& c = Calculo;
+    const auto F = [](double x) { return FormatoImporte(x); };
+    for (plat::ControlArray<plat::TextBox>* vacia :
+         {&tc102, &tc112, &tc103, &tc113, &tc102p, &tc103p, &tc104, &tc104p, &tc114, &tc105, &tc105p, &tc115, &tc106,
+          &tc106p, &tc116, &tc121, &tc121p, &tc131, &tc122, &tc122p, &tc132, &tc201, &tc209, &tc210, &tc410, &tc601,
+          &tc602, &tc610})
+        (*vacia)[1].setText("");
+    tc102p[1].setVisible(false);
+    tc103p[1].setVisible(false);
+    tc101[1].setText(F(c.BaseCCDP));
+    tc101p[1].setText(format(c.TipoCCDP, "##.###"));
+    tc111[1].setText(F(c.CuotaCCDP));
+    tc299[1].setText(F(c.CuotaCCDP));
+    tc301[1].setText(F(c.BaseATEPDP));
+    tc311[1].setText(F(c.CuotaITDP));
+    tc312[1].setText(F(c.CuotaIMSDP));
+    tc340[1].setText(F(c.CuotaITDP + c.CuotaIMSDP));
+    tc499[1].setText(F(c.CuotaITDP + c.CuotaIMSDP));
+    tc501[1].setText(F(c.BaseDesempleoDP));
+    tc501p[1].setText(format(c.TipoFogasaDP + c.TipoFormacionDP + c.TipoDesempleoDP, "#0.00"));
+    const double otras = c.CuotaFogasaDP + c.CuotaFormacionDP + c.CuotaDesempleoDP;
+    tc511[1].setText(F(otras));
+    tc699[1].setText(F(otras));
+    tc700[1].setText(F(c.CuotaITDP + c.CuotaCCDP + c.CuotaIMSDP + otras));
+}
