@@ -267,17 +267,7 @@ void ImprimeInforme(CapitFrm& frm) {
 
     RI::ImprimeParrafo(" ", 1, 1);
     RI::ImprimeParrafo("$N$SCONCLUSIONES$n$s", 1, 0.6f);
-    // One line for each piece between line breaks; a final line break adds no empty line.
-    std::string resto = frm.Conclusion().text();
-    while (!resto.empty()) {
-        const std::size_t corte = resto.find(kFinLinea);
-        if (corte == std::string::npos) {
-            RI::ImprimeParrafo(resto, 1, 0.6f);
-            break;
-        }
-        RI::ImprimeParrafo(resto.substr(0, corte), 1, 0.6f);
-        resto.erase(0, corte + 2);
-    }
+    RI::ImprimeLineas(frm.Conclusion().text(), 1, 0.6f);
 }
 
 }  // namespace Capitalizacion

@@ -26,6 +26,8 @@ constexpr double MaximoSumaBases = 999999999;
 constexpr int AnchoBase = 870, AnchoRotuloBase = 915, TopRotuloBase = 270;
 constexpr int TopFila = 390, AltoFila = 345, AnchoFecha = 1230, AnchoEmpresa = 1410;
 constexpr int DesplazamientoColumna = 4000;
+// The data screen's captions on the left, their fields after them.
+constexpr int AnchoRotulo = 2000, LeftCampo = 2130;
 
 EsqueletoCalculo Esqueleto() {
     EsqueletoCalculo p;
@@ -94,21 +96,21 @@ void InvaFrm::Construye() {
     };
 
     // Screen 0: the applicant.
-    etiqueta(InvaLblNombre, p0, "Nombre completo:", 120, 90, 1550);
-    Coloca(InvaNombre, p0, 1700, 60, 6450);
+    etiqueta(InvaLblNombre, p0, "Nombre completo:", 120, 90, AnchoRotulo);
+    Coloca(InvaNombre, p0, LeftCampo, 60, 8150 - LeftCampo);
     InvaNombre.setMaxLength(50);
-    etiqueta(InvaLblFechaNac, p0, "Fecha de nacimiento:", 120, 450, 1550);
-    Coloca(InvaFechaNac, p0, 1700, 420, 1300);
-    etiqueta(InvaLblFechaInv, p0, "Fecha del dictamen médico  (o de solicitud de pensión, si es baja): ", 3150, 390,
-             3450, 420);
+    etiqueta(InvaLblFechaNac, p0, "Fecha de nacimiento:", 120, 450, AnchoRotulo);
+    Coloca(InvaFechaNac, p0, LeftCampo, 420, 1300);
+    etiqueta(InvaLblFechaInv, p0, "Fecha del dictamen médico  (o de solicitud de pensión, si es baja): ", 3500, 390,
+             3250, 420);
     InvaLblFechaInv.wordWrap = true;
     Coloca(InvaFechaInv, p0, 6850, 420, 1300);
-    etiqueta(InvaLblInvalidez, p0, "Grado de la incapacidad:", 120, 880, 1550);
-    Coloca(InvaInvalidez, p0, 1700, 850, 5200);
-    etiqueta(InvaLblCausa, p0, "Causa de la incapacidad:", 120, 1220, 1550);
-    Coloca(InvaCausa, p0, 1700, 1190, 5200);
-    etiqueta(InvaLblRegimen, p0, "Régimen de la Seg.Social:", 120, 1560, 1550);
-    Coloca(InvaRegimen, p0, 1700, 1530, 5200);
+    etiqueta(InvaLblInvalidez, p0, "Grado de la incapacidad:", 120, 880, AnchoRotulo);
+    Coloca(InvaInvalidez, p0, LeftCampo, 850, 5200);
+    etiqueta(InvaLblCausa, p0, "Causa de la incapacidad:", 120, 1220, AnchoRotulo);
+    Coloca(InvaCausa, p0, LeftCampo, 1190, 5200);
+    etiqueta(InvaLblRegimen, p0, "Régimen de la Seg.Social:", 120, 1560, AnchoRotulo);
+    Coloca(InvaRegimen, p0, LeftCampo, 1530, 5200);
     casilla(InvaConyuge, p0, "Tiene cónyuge que mantener", 120, 1880, 2700);
     casilla(InvaPersona, p0, "Tiene que remunerar una persona para atenderle:", 3000, 1880, 5150);
     casilla(InvaAltaSS, p0, "Se encuentra en alta o situación asimilada a alta en la Seguridad Social:", 120, 2180,

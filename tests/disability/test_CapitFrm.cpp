@@ -13,6 +13,7 @@
 #include "platform/MsgBox.h"
 #include "platform/RecordFile.h"
 #include "test_CapitVentana.h"
+#include "test_Disposicion.h"
 
 namespace {
 
@@ -355,29 +356,8 @@ TEST_F(Capit, ADamagedRecordIsReportedAndTheWindowStaysUsable) {
 TEST_F(Capit, DataScreenLaysOutEveryCaptionReadably) {
     for (int tipo : {-1, 15}) {
         if (tipo >= 0) Muerte(tipo);
-        std::vector<plat::Control*> vistos;
-        for (plat::Control* c : v->controls()) {
-            if (c->container() != &v->Pantallas()[0] || !c->visible()) continue;
-            vistos.push_back(c);
-            if (auto* l = dynamic_cast<plat::Label*>(c)) {
-                // An AutoSize label takes its caption's width rounded to the twip.
-                EXPECT_LE(plat::backend().textWidth(l->font(), l->caption()), l->width() + 0.5) << l->caption();
-            }
-            EXPECT_LE(c->left() + c->width(), v->Pantallas()[0].width()) << c->name();
-            if (auto* lista = dynamic_cast<plat::ComboBox*>(c)) {
-                for (int i = 0; i < lista->listCount(); ++i)  // the drop-down arrow takes 250 twips
-                    EXPECT_LE(plat::backend().textWidth(lista->font(), lista->list(i)) + 250, lista->width())
-                        << lista->list(i);
-            }
-        }
-        for (std::size_t i = 0; i < vistos.size(); ++i)
-            for (std::size_t j = i + 1; j < vistos.size(); ++j) {
-                const plat::Control& a = *vistos[i];
-                const plat::Control& b = *vistos[j];
-                const bool solapan = a.left() < b.left() + b.width() && b.left() < a.left() + a.width() &&
-                                     a.top() < b.top() + b.height() && b.top() < a.top() + a.height();
-                EXPECT_FALSE(solapan) << a.name() << "(" << a.index() << ") " << b.name() << "(" << b.index() << ")";
-            }
+        SCOPED_TRACE(tipo);
+        CompruebaPantallaLegible(*v, v->Pantallas()[0]);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/MsgBox.h"
 #include "platform/RecordFile.h"
 #include "shared/RutinasImpresion.h"
+#include "test_Disposicion.h"
 #include "test_InvaVentana.h"
 
 namespace {
@@ -97,6 +99,16 @@ TEST_F(Inva, NewWindowShowsTheDefaultCase) {
     EXPECT_EQ(v->InvaPerDesde[5].left(), v->InvaPerDesde[0].left() + 4000);
     EXPECT_EQ(v->InvaPerDesde[3].top(), v->InvaPerDesde[0].top());
     EXPECT_EQ(v->InvaBase[13].left(), v->InvaLblBase[13].left() + 900);
+}
+
+TEST_F(Inva, DataScreenLaysOutEveryCaptionReadably) {
+    // Degree, cause, alta: the default case, the periods panel with the 24-month caption, and the severe degree.
+    const int casos[][3] = {{0, 0, 1}, {1, 1, 0}, {3, 2, 1}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso[0] * 100 + caso[1] * 10 + caso[2]);
+        Caso(caso[0], caso[1], 0, D(1, 1, 1960), D(1, 1, 2005), caso[2] == 1);
+        CompruebaPantallaLegible(*v, v->Pantallas()[0]);
+    }
 }
 
 TEST_F(Inva, FieldsFollowDegreeCauseAndAlta) {
@@ -326,6 +338,43 @@ TEST_F(Inva, ReportPrintsTheCaseThePeriodsTheBasesAndTheConclusions) {
     EXPECT_TRUE(esta("CONCLUSIONES|"));
     EXPECT_TRUE(esta("Sufre Incapacidad Permanente absoluta para todo trabajo derivada de|"));
     EXPECT_EQ(mensajes().back(), "Impresión terminada");
+}
+
+TEST_F(Inva, ReportListsTheMonthsInThreeColumnsOfRoundedUpRows) {
+    Caso(2, 2, 0, D(1, 1, 1960), D(1, 1, 2005), false);
+    Periodo(0, D(1, 1, 1985), D(31, 12, 2004));
+    v->Navegacion("InvaSig0").userClick();
+    ASSERT_EQ(v->MesesBases, 96);
+    // Months 30, 31 and 32 lie in jul, jun and may 2002; 62 to 64 in 1999; 94 to 96 in 1997.
+    struct Fila {
+        int meses;
+        std::vector<std::string> filas30a32;
+    };
+    const Fila casos[] = {
+        {96, {"jul/2002|0,00|nov/1999|0,00|mar/1997|0,00|", "jun/2002|0,00|oct/1999|0,00|feb/1997|0,00|",
+              "may/2002|0,00|sep/1999|0,00|ene/1997|0,00|"}},
+        {95, {"jul/2002|0,00|nov/1999|0,00|mar/1997|0,00|", "jun/2002|0,00|oct/1999|0,00|feb/1997|0,00|",
+              "may/2002|0,00|sep/1999|0,00|"}},
+        {94, {"jul/2002|0,00|nov/1999|0,00|mar/1997|0,00|", "jun/2002|0,00|oct/1999|0,00|",
+              "may/2002|0,00|sep/1999|0,00|"}},
+    };
+    for (const Fila& caso : casos) {
+        SCOPED_TRACE(caso.meses);
+        RutinasImpresion::Estado() = {};
+        ui->documents.clear();
+        v->MesesBases = static_cast<std::uint8_t>(caso.meses);
+        v->BotonPrint()->userClick();
+        ASSERT_EQ(ui->documents.size(), 1u);
+        const auto lineas = LineasInforme(ui->documents[0]);
+        const auto esta = [&](const std::string& l) { return std::find(lineas.begin(), lineas.end(), l) != lineas.end(); };
+        EXPECT_TRUE(esta("Bases de cotización de los últimos " + std::to_string(caso.meses) + " meses:|"));
+        // 32 rows, each on a line of its own, whatever a page break puts between them.
+        const std::regex fila("[a-z]{3}/[0-9]{4}\\|.*");
+        EXPECT_EQ(std::count_if(lineas.begin(), lineas.end(), [&](const std::string& l) { return std::regex_match(l, fila); }),
+                  32);
+        EXPECT_TRUE(esta("dic/2004|0,00|abr/2002|0,00|ago/1999|0,00|"));
+        for (const std::string& l : caso.filas30a32) EXPECT_TRUE(esta(l)) << l;
+    }
 }
 
 }  // namespace
