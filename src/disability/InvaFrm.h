@@ -115,6 +115,8 @@ private:
     Caso LeeCaso() const;
     // Empties the conclusions and writes the age and the degree and cause paragraphs.
     void Apertura(const std::string& edad, bool granInvalidez);
+    // The birthday of that age; a 29 February that the year lacks is 1 March.
+    static plat::Date Cumpleanios(const plat::Date& nacimiento, int edad);
     static double InvaDiasCotizados(const std::vector<double>& desde, const std::vector<double>& hasta, double fecha,
                                     int n);
     double DiasDesde(const Caso& c, double fecha, const plat::MaskEdBox& horas) const;

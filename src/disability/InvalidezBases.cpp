@@ -105,6 +105,10 @@ void InvaFrm::InvaRotulosBases() {
                                   plat::formatDate(PrimeroDelMes(FechaBases, k), "mmm-yy"));
 }
 
+plat::Date InvaFrm::Cumpleanios(const plat::Date& nacimiento, int edad) {
+    return plat::Date::fromYmd(nacimiento.year() + edad, nacimiento.month(), nacimiento.day());
+}
+
 int InvaFrm::InvaMinimoBases() {
     const plat::Date fInv = InvaFechaInv.value();
     const plat::Date fNac = InvaFechaNac.value();
@@ -115,10 +119,10 @@ int InvaFrm::InvaMinimoBases() {
     if ((causa == 1 || causa == 2) && !alta) {
         n = MesesSinAlta;
     } else if (causa == 2 && edad < EdadJoven) {
-        const plat::Date fecha16 = plat::Date::fromYmd(fNac.year() + 16, fNac.month(), fNac.day());
+        const plat::Date fecha16 = Cumpleanios(fNac, 16);
         n = static_cast<int>(std::floor(Pensiones::MesesEntre(fInv, fecha16) / 6.0)) * 6 / 2;
     } else if (causa == 2) {
-        const plat::Date fecha20 = plat::Date::fromYmd(fNac.year() + 20, fNac.month(), fNac.day());
+        const plat::Date fecha20 = Cumpleanios(fNac, 20);
         const double d = General::ParteEntera((fInv.serial() - fecha20.serial()) / 4);
         n = General::ParteEntera(General::Maximo(d, DiasMinimosComun) / 30);
     }

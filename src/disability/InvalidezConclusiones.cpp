@@ -83,11 +83,6 @@ double DiasParcial(const plat::MaskEdBox& horas) {
     return General::ParteEntera(VARIOS::ValorCampo(horas.text()) / HorasDia * CoeficienteTiempoParcial);
 }
 
-// The birthday of that age; a 29 February that the year lacks is 1 March.
-plat::Date Cumpleanios(const plat::Date& nacimiento, int edad) {
-    return plat::Date::fromYmd(nacimiento.year() + edad, nacimiento.month(), nacimiento.day());
-}
-
 }  // namespace
 
 void InvaFrm::CalculaConclusiones() {
