@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "comun/CarpetaTemporal.h"
 #include "frame/CargaSupuesto.h"
 #include "frame/GrabaSupuesto.h"
 #include "payroll/workbench/NominaFrm.h"
 #include "payroll/engine/Nominas.h"
+#include "platform/Clock.h"
+#include "platform/headless/HeadlessBackend.h"
 
 namespace {
 
@@ -180,6 +184,57 @@ TEST_F(Nomina, TheTC1ScreensShowTheReturnOfTheMonth) {
     w.Navegacion("NomiSig3").userClick();
     w.Navegacion("NomiSig4").userClick();
     EXPECT_EQ(w.Subtitulo().caption(), "Datos para el impreso TC/1");
+}
+
+// The texts printed on the one page of the last document.
+std::vector<std::string> Textos() {
+    std::vector<std::string> t;
+    for (const plat::headless::PrintOp& op : plat::headless::install().documents.back().pages.at(0))
+        if (op.kind == plat::headless::PrintOp::Text) t.push_back(op.text);
+    return t;
+}
+bool Contiene(const std::vector<std::string>& t, const std::string& texto) {
+    return std::find(t.begin(), t.end(), texto) != t.end();
+}
+
+TEST_F(Nomina, PrintsThePaySlipAndTheShortTC2OnOnePageEach) {
+    plat::Clock::setToday(plat::Date::fromYmd(2005, 6, 15));
+    MesCompleto();
+    w.BotonPrint()->userClick();
+    w.DatosEmpresa.setText("Talleres Prueba");
+    w.ImpresionImprime.userClick();
+    auto& docs = plat::headless::install().documents;
+    ASSERT_EQ(docs.size(), 1u);
+    EXPECT_TRUE(docs[0].ended);
+    EXPECT_EQ(docs[0].pages.size(), 1u);
+    EXPECT_EQ(cajas().back().text, "Impresión terminada");
+    const auto recibo = Textos();
+    for (const char* texto : {"Talleres Prueba", "Ana Prueba", "del 1 de marzo al 31 de marzo de 2005", "31",
+                              "1.300,", "96,31", "Contingencias comunes....................................... (4,70%) .............", "1.073,69", "miércoles, a 15 de junio de 2005", "1.516,67", "1.200,"})
+        EXPECT_TRUE(Contiene(recibo, texto)) << texto;
+
+    w.BotonPrint()->userClick();
+    w.ImpresionOpciones[1].userClick();
+    w.ImpresionImprime.userClick();
+    ASSERT_EQ(docs.size(), 2u);
+    EXPECT_TRUE(docs[1].ended);
+    const auto tc2 = Textos();
+    for (const char* texto : {"TC2-TC2/1 ABREVIADO", "NOMBRE Y APELLIDOS:Ana Prueba", "30", "3", "8"})
+        EXPECT_TRUE(Contiene(tc2, texto)) << texto;
+    // No incidence: the case's own epigraph only, not the one of the incapacity.
+    EXPECT_EQ(std::count(tc2.begin(), tc2.end(), "126"), 1);
+}
+
+TEST_F(Nomina, APrintFailureDiscardsTheJobAndSaysSo) {
+    MesCompleto();
+    plat::headless::install().failNextJob = true;
+    w.BotonPrint()->userClick();
+    w.ImpresionImprime.userClick();
+    ASSERT_FALSE(mensajes().empty());
+    EXPECT_EQ(mensajes().back().rfind("No se ha podido imprimir el informe.", 0), 0u);
+    EXPECT_FALSE(plat::printer().jobOpen());
+    w.Navegacion("NomiAnt3").userClick();
+    EXPECT_EQ(w.PantallaActual, 0);
 }
 
 }  // namespace

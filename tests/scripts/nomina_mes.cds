@@ -1,4 +1,5 @@
-# The payroll window: a full month of March entered like a user, the pay slip, saved, a new case, reloaded.
+# The payroll window: a full month of March entered like a user, the pay slip, saved, a new case, reloaded,
+# the TC1, and the pay slip and the short TC2 printed to a PDF.
 open NominaFrm
 expect NomiSubtitulo Datos del contrato
 type NomiNombre Ana Prueba
@@ -38,4 +39,15 @@ expect NomiNombre Ana Prueba
 expect NomiPagaExtra(0) 1.300,00
 click NomiSig0
 expect PagaLiquido 1.073,69
+click NomiSig3
+click NomiSig4
+expect NomiSubtitulo Datos para el impreso TC/1
+expect tc700(0) 572,70
+printer nomina.pdf
+click NomiBotonPrint
+type DatosEmpresa Talleres Prueba
+click ImpresionImprime
+click NomiBotonPrint
+click ImpresionOpciones(1)
+click ImpresionImprime
 click NomiBotonExit

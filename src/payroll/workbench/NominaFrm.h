@@ -243,6 +243,8 @@ protected:
     bool DatosRecogeRegistro() override { return RecogeDatosSupuesto(); }
     void DatosAppendRegistro() override;
     void DatosGrabaRegistro(std::int16_t nReg) override;
+    // The pay slip or the abbreviated TC2, as chosen in the print panel.
+    void ImprimeInforme() override;
 
 private:
     // NominaFrm.cpp: the window, start-up, screens and routing.

@@ -1,6 +1,8 @@
 // The print panel: company and worker data, the choice of document, and the print button.
 #include "payroll/engine/Nominas.h"
 #include "payroll/workbench/NominaFrm.h"
+#include "payroll/workbench/NominasImpresion.h"
+#include "platform/Printer.h"
 #include "shared/General.h"
 
 void NominaFrm::NomiBotonPrint_Click() {
@@ -25,4 +27,14 @@ void NominaFrm::ImpresionImprime_Click() {
         Supuesto.NombreSupuesto = NombreSupuesto;
         Nominas::DatosGrabaRegistroNomina(0, Supuesto);
     }
+    setMousePointer(plat::vbHourglass);
+    Imprime();
+    Contenedor().zOrder(0);
+    setMousePointer(plat::vbDefault);
+}
+
+// The printer-selection button has no dialog on this platform: printing goes where the printer is set.
+void NominaFrm::ImprimeInforme() {
+    if (ImpresionOpciones[0].value()) NominasImpresion::ImprimeRecibo(Supuesto, Calculo, plat::printer());
+    else NominasImpresion::ImprimeTC2(Supuesto, Calculo, plat::printer());
 }

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+#include "payroll/engine/CalculoNomina.h"
+#include "payroll/engine/RegistroNomina.h"
+#include "platform/Printer.h"
+
+// The payroll's own printing: the pay slip and the abbreviated TC2, and the drawing primitives they
+// share. Positions are in the printer's current scale; the routines set centimetres and only draw:
+// the caller ends or discards the job.
+namespace NominasImpresion {
+
+void ImprimeTexto(plat::Printer& salida, double x, double y, const std::string& texto);
+// Right-aligned so that it ends at x; nothing for 0.
+void ImprimeImporte(plat::Printer& salida, double x, double y, double importe);
+// The outline of the rectangle between two corners; a rule when they share x or y.
+void DibujaLinea(plat::Printer& salida, double x1, double y1, double x2, double y2);
+void TrazaLinea(plat::Printer& salida, double x1, double y1, double x2, double y2);
+// texto trimmed, then whole copies of relleno until its width reaches ancho; texto holds the result.
+std::string RellenaHastaAncho(plat::Printer& salida, std::string& texto, const std::string& relleno, double ancho);
+
+void ImprimeRecibo(const RegistroNomina& Supuesto, const CalculoNomina& Calculo, plat::Printer& salida);
+void ImprimeTC2(const RegistroNomina& Supuesto, const CalculoNomina& Calculo, plat::Printer& salida);
+
+}  // namespace NominasImpresion
