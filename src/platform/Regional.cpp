@@ -165,6 +165,9 @@ std::string format(double value, std::string_view pattern) {
     const NumberPattern p = parsePattern(pattern);
     if (p.prefix.size() == pattern.size()) return numberText(value);
 
+    // A percent sign in the pattern shows the value times 100, as the runtime's Format did.
+    const bool percent = (p.prefix + p.suffix).find('%') != std::string::npos;
+    if (percent) value *= 100;
     // Round the 15-digit decimal text, half away from zero, not the binary value.
     const Decimal d = decimalOf(std::fabs(value), 15);
     std::string integer;

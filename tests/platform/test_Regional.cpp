@@ -45,6 +45,8 @@ TEST(Regional, FormatRoundsTheDecimalTextHalfAwayFromZero) {
              Case{12.34, "0.0", "12,3"},
              Case{5, "0#", "05"},
              Case{12, "0#", "12"},
+             Case{0.047, "##0.00%", "4,70%"},
+             Case{0.0155, " (##0.00%) ", " (1,55%) "},
              Case{5, "00", "05"},
              Case{0, "##", ""},
              Case{0, "#0", "0"},

@@ -28,8 +28,8 @@ std::string Guia(plat::Printer& p, const std::string& texto, double ancho, const
 }
 
 // The rate with two decimals and its percent sign, as a percentage pattern wrote it.
-std::string Tasa(double tipo) { return format(tipo, "##0.00") + "%"; }
-std::string Pct(double tipo) { return " (" + Tasa(tipo) + ") "; }
+std::string Tasa(double tipo) { return format(tipo / 100, "##0.00%"); }
+std::string Pct(double tipo) { return format(tipo / 100, " (##0.00%) "); }
 
 bool EnMes(const std::string& fecha, int mes, int& dia) {
     if (General::EstaVacio(fecha)) return false;
