@@ -37,8 +37,9 @@ protected:
     }
     void Linea(int i, const std::string& codigo, const std::string& importe) {
         w.NomiConcepto[i].setFocus();
-        w.NomiConcepto[i].setText(codigo);
-        w.NomiImporte[i].setFocus();
+        for (char c : codigo) w.NomiConcepto[i].userKey(c);
+        // The second character of a code moves on to the amount.
+        EXPECT_EQ(w.activeControl(), &w.NomiImporte[i]);
         w.NomiImporte[i].setText(importe);
         w.NomiPeriod[i].setFocus();
         w.NomiNombre.setFocus();
@@ -184,6 +185,87 @@ TEST_F(Nomina, TheTC1ScreensShowTheReturnOfTheMonth) {
     w.Navegacion("NomiSig3").userClick();
     w.Navegacion("NomiSig4").userClick();
     EXPECT_EQ(w.Subtitulo().caption(), "Datos para el impreso TC/1");
+}
+
+// Leaving a box with a value: the check runs as the focus moves on to a box without rules.
+struct CasoCampo {
+    plat::TextBox NominaFrm::*caja;
+    int pantalla;
+    const char* malo;
+    const char* mensaje;
+    const char* bueno;
+    const char* escrito;  // the accepted value as the check leaves it
+};
+
+TEST_F(Nomina, HolidayAndTwelveMonthChecksRefuseWithTheirMessageAndKeepTheFocus) {
+    const CasoCampo casos[] = {
+        {&NominaFrm::NomiPromedio6Meses, 1, "10000,01",
+         "El promedio de las bases de los últimos 6 meses debe ser inferior a 10,000 euros", "1234,5", "1234,5"},
+        {&NominaFrm::NomiBase12, 1, "50001",
+         "El importe no es correcto. Debe introducir un número entre 0 y 50000", "50000", "50000"},
+        {&NominaFrm::NomiFDiasVac, 2, "100",
+         "El número de días de vacaciones disfrutadas no es correcto. Debe introducir un número entre 0 y 99", "07",
+         "7"},
+        {&NominaFrm::NomiFVac1, 2, "31-02-2005", "La fecha no es correcta. El formato válido es día-mes-año",
+         "1-3-2005", "01-03-2005"},
+        {&NominaFrm::NomiFVac2, 2, "", "La fecha no puede quedar en blanco.", "31-8-2005", "31-08-2005"},
+    };
+    for (const CasoCampo& caso : casos) {
+        SCOPED_TRACE(caso.malo);
+        const int pantalla = w.PantallaActual;
+        w.Pantallas()[caso.pantalla].setVisible(true);
+        plat::TextBox& caja = w.*caso.caja;
+        plat::TextBox& fuera = caso.pantalla == 1 ? w.NomiDiasSemana : w.NomiFConcepto[0];
+        caja.setFocus();
+        caja.setText(caso.malo);
+        const std::size_t antes = mensajes().size();
+        fuera.setFocus();
+        ASSERT_EQ(mensajes().size(), antes + 1);
+        EXPECT_EQ(mensajes().back(), caso.mensaje);
+        EXPECT_EQ(w.activeControl(), &caja);
+        EXPECT_EQ(w.PantallaActual, caso.pantalla == 1 ? 1 : pantalla);
+        caja.setText(caso.bueno);
+        fuera.setFocus();
+        EXPECT_EQ(mensajes().size(), antes + 1);
+        EXPECT_EQ(caja.text(), caso.escrito);
+        EXPECT_EQ(w.activeControl(), &fuera);
+    }
+    // A refused start of the holidays falls back to the first of January; a refused end is emptied, so
+    // that on getting the focus back it is proposed again six months after the start.
+    w.NomiFVac1.setFocus();
+    w.NomiFVac1.setText("x");
+    w.NomiFConcepto[0].setFocus();
+    EXPECT_EQ(w.NomiFVac1.text(), "01-01-2005");
+    EXPECT_EQ(w.activeControl(), &w.NomiFVac1);
+    w.NomiFVac2.setFocus();
+    w.NomiFVac2.setText("31-12-2004");
+    w.NomiFConcepto[0].setFocus();
+    EXPECT_EQ(mensajes().back(), "La fecha debe ser posterior a 01-01-2005");
+    EXPECT_EQ(w.NomiFVac2.text(), "01-07-2005");
+    EXPECT_EQ(w.activeControl(), &w.NomiFVac2);
+}
+
+TEST_F(Nomina, HolidayDatesAreProposedAndAmountsEditedWithoutSeparators) {
+    w.Pantallas()[2].setVisible(true);
+    w.NomiFVac1.setText("");
+    w.NomiFVac1.setFocus();
+    EXPECT_EQ(w.NomiFVac1.text(), "01-01-2005");
+    w.NomiFVac1.setText("01-03-2005");
+    w.NomiFVac2.setText("");
+    w.NomiFVac2.setFocus();
+    EXPECT_EQ(w.NomiFVac2.text(), "01-09-2005");
+    // A date already there is kept.
+    w.NomiFVac1.setFocus();
+    w.NomiFVac2.setText("15-10-2005");
+    w.NomiFVac2.setFocus();
+    EXPECT_EQ(w.NomiFVac2.text(), "15-10-2005");
+    for (plat::TextBox* caja : {&w.NomiFImpVac, &w.NomiFImporte[2]}) {
+        caja->setText("1.234,5");
+        w.NomiFConcepto[0].setFocus();
+        caja->setFocus();
+        EXPECT_EQ(caja->text(), "1234,50");
+        EXPECT_EQ(caja->selLength(), 7);
+    }
 }
 
 // The texts printed on the one page of the last document.

@@ -10,11 +10,11 @@ type NomiPagaExtra(0) 1300
 type NomiNumPagas(1) 1
 type NomiPagaExtra(1) 1300
 type NomiIRPFExtra 10
-set NomiConcepto(0) 01
+type NomiConcepto(0) 01
 focus NomiImporte(0)
 set NomiImporte(0) 1200
 focus NomiConcepto(1)
-set NomiConcepto(1) 02
+type NomiConcepto(1) 02
 focus NomiImporte(1)
 set NomiImporte(1) 100
 focus NomiNombre

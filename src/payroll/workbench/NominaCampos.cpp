@@ -1,5 +1,6 @@
 // Entry rules of the payroll boxes, and the concept and incidence rows of screen 0.
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 #include "payroll/engine/NominasConceptos.h"
@@ -19,8 +20,9 @@ const char* const kMensajePeriodo =
     "según que el concepto sea mensual, por dia trabajado, o independiente del número de días trabajados, "
     "respectivamente";
 
-// Readings of a box's text: leading number, tolerant, numeric or zero, and the last two with a comma as point.
+// Readings of a box's text: leading number, trimmed number, numeric or zero, and the last two with a comma as point.
 double L(const std::string& t) { return val(t); }
+double A(const std::string& t) { return General::ADoble(t); }
 double N(const std::string& t) { return General::NumeroOCero(t); }
 double NC(const std::string& t) { return General::NumeroOCero(General::ComaAPunto(t)); }
 double LC(const std::string& t) { return val(General::ComaAPunto(t)); }
@@ -32,6 +34,26 @@ void Digitos(plat::TextBox& c) {
 void Decimal(plat::TextBox& c) {
     c.on.keyPress = [&c](int& k) { General::FiltraTeclaDecimal(k, c.text()); };
 }
+
+// An amount is edited without thousands separators.
+void EntraImporte(plat::TextBox& c) {
+    c.setText(format(General::ADoble(c.text()), "#######0.00"));
+    General::SeleccionaTexto(c);
+}
+void EditaImporte(plat::TextBox& c) {
+    Decimal(c);
+    c.on.gotFocus = [&c] { EntraImporte(c); };
+}
+
+// A count is edited as a whole number; entering it releases the latch.
+void EntraCuenta(plat::TextBox& c, bool& latch) {
+    latch = false;
+    c.setText(format(val(c.text()), "#0"));
+    General::SeleccionaTexto(c);
+}
+
+// A date written as the runtime wrote a date value.
+std::string TextoFecha(const plat::Date& d) { return plat::Variant(d).text(); }
 
 }  // namespace
 
@@ -63,12 +85,13 @@ void NominaFrm::ConectaCampos() {
         bool pantalla1, latch;
         const char* entrada;  // editing pattern on entry, nullptr: none
         bool limpia;
-        const char* salida;   // display pattern of an accepted value, nullptr: the text stays
+        const char* salida;   // display pattern of an accepted value, nullptr: the text stays, "": A unformatted
     };
     const char* const M1 = "El importe no es correcto. Debe introducir un número entre 0 y 10,000";
     const char* const M2 = "El número no es correcto. Debe introducir un número entre 0 y 10,000";
     const char* const M4 = "El número no es correcto. Debe introducir un número entre 0 y 99";
     const char* const M6 = "El número no es correcto. Debe introducir un número entre 0 y 100";
+    const char* const M12 = "El importe no es correcto. Debe introducir un número entre 0 y 50000";
     const Rango rangos[] = {
         {&NomiEdad, L, 17, 99, "El número no es correcto. Debe introducir un número entre 17 y 99", false, false, "#0",
          false, "#0"},
@@ -83,10 +106,14 @@ void NominaFrm::ConectaCampos() {
         {&NomiBaseATEPAnt, N, 0, 10000, M1, true, true, "#######0.00", true, "#####0.00"},
         {&NomiHEAnt, N, 0, 10000, M1, true, true, "#######0.00", true, "#####0.00"},
         {&NomiHEAñoAnt, N, 0, 10000, M1, true, true, "#######0.00", true, "#####0.00"},
+        {&NomiPromedio6Meses, A, 0, 10000,
+         "El promedio de las bases de los últimos 6 meses debe ser inferior a 10,000 euros", true, true,
+         "#######0.00", true, ""},
         {&NomiHorasDiarias, N, 0, 24, "El importe no es correcto. Debe introducir un número entre 0 y 24", true, true,
          "#0.0", true, "#0.0"},
         {&NomiDias12, N, 0, 365, "El valor no es correcto. Debe introducir un número entre 0 y 365", true, true, "##0",
          true, "##0"},
+        {&NomiBase12, N, 0, 50000, M12, true, true, "#######0.00", true, ""},
         {&NomiFDiasInd, L, 0, 99, M4, false, true, "#0", true, "#0"},
         {&NomiFDiasCom, L, 0, 99, M4, false, true, "#0", true, "#0"},
         {&NomiFMaxInd, L, 0, 99, M4, false, false, "#0", false, "#0"},
@@ -109,7 +136,7 @@ void NominaFrm::ConectaCampos() {
                 Rechaza(c, r.pantalla1, r.latch);
                 return;
             }
-            if (r.salida) c.setText(format(v, r.salida));
+            if (r.salida) c.setText(*r.salida ? format(v, r.salida) : plat::Variant(A(c.text())).text());
         };
     }
     // Decimal fields whose accepted text is the comma read as a point.
@@ -131,8 +158,8 @@ void NominaFrm::ConectaCampos() {
             c.setText(v == 0 ? "" : General::ComaAPunto(c.text()));
         };
     }
-    for (plat::TextBox* c : {&NomiPromedio6Meses, &NomiBase12, &NomiFImpVac}) Decimal(*c);
-    for (int k = 0; k < 4; ++k) Decimal(NomiFImporte[k]);
+    EditaImporte(NomiFImpVac);
+    for (int k = 0; k < 4; ++k) EditaImporte(NomiFImporte[k]);
     for (plat::TextBox* c : {&NomiParcialDias, &NomiParcialHoras, &NomiDiasAnt, &NomiFDiasVac}) Digitos(*c);
     NomiNombre.on.lostFocus = [this] {
         NomiNombre.setSelStart(0);
@@ -164,6 +191,31 @@ void NominaFrm::ConectaCampos() {
         if (!NominasValidaciones::ValidaFinPeriodoExtra(NomiFechaExtra2, NomiFechaExtra1))
             Rechaza(NomiFechaExtra2, true, true);
     };
+    NomiFVac1.on.gotFocus = [this] {
+        ErrorPendiente = false;
+        if (General::EstaVacio(NomiFVac1.text())) NomiFVac1.setText(TextoFecha(General::AFecha("1-1-2005")));
+        General::SeleccionaTexto(NomiFVac1);
+    };
+    NomiFVac1.on.lostFocus = [this] {
+        if (ErrorPendiente) return;
+        if (!NominasValidaciones::ValidaInicioVacaciones(NomiFVac1)) {
+            NomiFVac1.setText(TextoFecha(General::AFecha("01-01-2005")));
+            Rechaza(NomiFVac1, false, true);
+        }
+    };
+    NomiFVac2.on.gotFocus = [this] {
+        ErrorPendiente = false;
+        // Without a start date there is nothing to count six months from: the box is left as it is.
+        const std::optional<plat::Date> desde = plat::parseDate(NomiFVac1.text());
+        if (!plat::parseDate(NomiFVac2.text()) && desde) NomiFVac2.setText(TextoFecha(desde->addMonths(6)));
+        General::SeleccionaTexto(NomiFVac2);
+    };
+    NomiFVac2.on.lostFocus = [this] {
+        if (!NominasValidaciones::ValidaFinVacaciones(NomiFVac2, NomiFVac1.text())) {
+            NomiFVac2.setText("");
+            Rechaza(NomiFVac2, false, false);
+        }
+    };
     NomiFechaInci1.on.lostFocus = [this](int j) {
         if (ErrorPendiente || General::EstaVacio(NomiIncidencia[j].text())) return;
         if (!NominasValidaciones::ValidaDiaInicioIncidencia(NomiFechaInci1, NomiFechaInci2, MesNomina(), j))
@@ -192,11 +244,7 @@ void NominaFrm::ConectaCampos() {
                return NominasValidaciones::ValidaDiasMesAnterior(t, f.NomiMes.listIndex());
            }}}) {
         plat::TextBox& c = *caja;
-        c.on.gotFocus = [this, &c] {
-            ErrorPendiente = false;
-            c.setText(format(val(c.text()), "#0"));
-            General::SeleccionaTexto(c);
-        };
+        c.on.gotFocus = [this, &c] { EntraCuenta(c, ErrorPendiente); };
         c.on.lostFocus = [this, &c, valida] {
             if (ErrorPendiente) return;
             std::string texto = c.text();
@@ -205,7 +253,19 @@ void NominaFrm::ConectaCampos() {
             if (!bien) Rechaza(c, true, true);
         };
     }
+    NomiFDiasVac.on.gotFocus = [this] { EntraCuenta(NomiFDiasVac, ErrorPendiente); };
+    NomiFDiasVac.on.lostFocus = [this] {
+        if (ErrorPendiente) return;
+        if (!NominasValidaciones::ValidaDiasVacaciones(NomiFDiasVac.text())) {
+            General::MuestraError(
+                "El número de días de vacaciones disfrutadas no es correcto. Debe introducir un número entre 0 y 99");
+            Rechaza(NomiFDiasVac, false, true);
+            return;
+        }
+        NomiFDiasVac.setText(format(val(NomiFDiasVac.text()), "#0"));
+    };
 }
+
 
 // Concept and incidence rows.
 
@@ -381,8 +441,7 @@ void NominaFrm::ConectaFilas() {
             else NomiIncidencia[0].setFocus();
             return;
         }
-        c.setText(format(General::ADoble(c.text()), "#######0.00"));
-        General::SeleccionaTexto(c);
+        EntraImporte(c);
     };
     NomiImporte.on.keyPress = [this](int i, int& k) { General::FiltraTeclaDecimal(k, NomiImporte[i].text()); };
     NomiImporte.on.lostFocus = [this](int i) {
