@@ -13,14 +13,12 @@ import struct
 import sys
 
 TITULO = "Cálculo de Prestaciones de la Seguridad Social 2005"
-PROXIMAMENTE = "Opción disponible próximamente"
 
 # Option number: (active, text shown while inactive, place on the menu or "" for its own place).
 # An option is switched on by giving it (True, "", "").
-# Every calculator is active but the payroll window (option 9), which is not built yet; option 13 is
-# the future-pensions flag: off (retirement dates within 2005 only).
+# Every calculator is active; option 13 is the future-pensions flag: off (retirement dates within
+# 2005 only).
 OPCIONES = {k: (True, "", "") for k in range(15)}
-OPCIONES[9] = (False, PROXIMAMENTE, "")
 OPCIONES[13] = (False, "", "")
 
 

@@ -35,10 +35,11 @@ TEST_F(ConfigTest, ReadsTheShippedFileAndSavesItBackByteForByte) {
     EXPECT_EQ(v.Titulo.text(), "Cálculo de Prestaciones de la Seguridad Social 2005" + std::string(197, ' '));
     EXPECT_EQ(v.Opciones[12].value(), 1);
     EXPECT_FALSE(v.Obra[12].visible());
-    EXPECT_EQ(v.Opciones[9].value(), 0);
-    EXPECT_TRUE(v.Obra[9].visible());
-    EXPECT_EQ(v.Obra[9].text(), "Opción disponible próximamente");
-    EXPECT_EQ(v.Orden[9].text(), "  ");
+    EXPECT_EQ(v.Opciones[9].value(), 1);
+    EXPECT_EQ(v.Opciones[13].value(), 0);
+    EXPECT_TRUE(v.Obra[13].visible());
+    EXPECT_EQ(v.Obra[13].text(), "");
+    EXPECT_EQ(v.Orden[13].text(), "  ");
     v.BotonCDROM.userClick();
     EXPECT_EQ(bytes("config.nom"), antes);
     EXPECT_TRUE(ui->boxes.empty());
