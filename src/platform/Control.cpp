@@ -190,6 +190,13 @@ void Control::raiseKeyPress(int& keyAscii) {
     });
 }
 
+void Control::raiseKeyDown(int& keyCode, int shift) {
+    guard([&] {
+        if (arrayEvents && arrayEvents->keyDown) arrayEvents->keyDown(index_, keyCode, shift);
+        else if (on.keyDown) on.keyDown(keyCode, shift);
+    });
+}
+
 bool Control::raiseValidate() {
     bool cancel = false;
     guard([&] {
@@ -257,6 +264,13 @@ std::string TextBox::selText() const {
     const std::string head = CodePage::leftChars(text_, static_cast<std::size_t>(selStart_));
     const std::string rest = text_.substr(head.size());
     return CodePage::leftChars(rest, static_cast<std::size_t>(selLength_));
+}
+
+void Control::userKeyDown(int keyCode, int shift) {
+    if (!canFocus()) return;
+    if (!hasFocus() && !form_.moveFocus(this)) return;
+    Tecla tecla(form_);
+    raiseKeyDown(keyCode, shift);
 }
 
 void TextBox::userKey(int keyAscii) {

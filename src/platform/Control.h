@@ -31,11 +31,14 @@ enum class Kind {
 struct Events {
     std::function<void()> click, dblClick, change, gotFocus, lostFocus, timer;
     std::function<void(int& keyAscii)> keyPress;
+    // A key that types no character (F1 is 112); shift: 1 Shift, 2 Ctrl, 4 Alt.
+    std::function<void(int& keyCode, int shift)> keyDown;
     std::function<void(bool& cancel)> validate;
 };
 struct ArrayEvents {
     std::function<void(int index)> click, dblClick, change, gotFocus, lostFocus;
     std::function<void(int index, int& keyAscii)> keyPress;
+    std::function<void(int index, int& keyCode, int shift)> keyDown;
     std::function<void(int index, bool& cancel)> validate;
 };
 
@@ -111,6 +114,7 @@ public:
     void raiseGotFocus();
     void raiseLostFocus();
     void raiseKeyPress(int& keyAscii);
+    void raiseKeyDown(int& keyCode, int shift);
     bool raiseValidate();  // true when the control may lose the focus
     void raiseTimer();
 
@@ -123,6 +127,8 @@ public:
     // What the user does; each backend and the driver route the user's actions through these.
     virtual void userClick();
     virtual void userKey(int keyAscii);
+    // A key that types no character, pressed in this control.
+    void userKeyDown(int keyCode, int shift = 0);
     void userDblClick();
 
     // Tells the backend the control exists or has changed (a control created after its form was shown).

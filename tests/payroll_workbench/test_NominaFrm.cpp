@@ -320,3 +320,11 @@ TEST_F(Nomina, APrintFailureDiscardsTheJobAndSaysSo) {
 }
 
 }  // namespace
+
+TEST_F(Nomina, F1InACodeBoxOpensTheConceptListButNotWithShift) {
+    w.NomiConcepto[2].userKeyDown(112, 1);
+    EXPECT_FALSE(w.NomiConceptos.visible());
+    w.NomiConcepto[2].userKeyDown(112);
+    EXPECT_TRUE(w.NomiConceptos.visible());
+    EXPECT_EQ(w.activeControl(), &w.NomiConceptos);
+}

@@ -219,6 +219,21 @@ TEST(QtForm, AListGettingTheFocusChoosesNothingUntilAKeyMovesIt) {
     f.unload();
 }
 
+TEST(QtForm, AFunctionKeyReachesKeyDownAndTypesNothing) {
+    Form f("Teclas");
+    TextBox campo(f, "Campo");
+    campo.move(120, 120, 1500, 300);
+    int codigo = 0;
+    campo.on.keyDown = [&](int& k, int) { codigo = k; };
+    f.show();
+    QWidget* w = widget(campo);
+    w->setFocus();
+    press(w, Qt::Key_F1);
+    EXPECT_EQ(codigo, 112);
+    EXPECT_EQ(campo.text(), "");
+    f.unload();
+}
+
 TEST(QtForm, MaskedBoxShowsItsFormatOnlyWithoutTheFocus) {
     Form f("Mascara");
     MaskEdBox importe(f, "Importe");

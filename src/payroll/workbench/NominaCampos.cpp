@@ -375,6 +375,12 @@ void NominaFrm::NomiCategoria_Click() {
 void NominaFrm::ConectaFilas() {
     NomiCategoria.on.click = [this] { NomiCategoria_Click(); };
     NomiConceptoAyuda.on.click = [this](int i) { AbreListaConceptos(i); };
+    // F1 with no Shift, Ctrl or Alt in a code box is its row's "?".
+    NomiConcepto.on.keyDown = [this](int i, int& k, int shift) {
+        if (k != 112 || shift != 0) return;
+        k = 0;
+        AbreListaConceptos(i);
+    };
     NomiInciAyuda.on.click = [this](int j) { AbreListaIncidencias(j); };
     NomiConceptos.on.click = [this] { EligeConcepto(); };
     NomiConceptos.on.keyPress = [this](int& k) {

@@ -577,6 +577,12 @@ bool FormWindow::keyPress(Control& control, QWidget* w, QKeyEvent& event) {
         syncFocus();
         return true;
     }
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) {
+        const Qt::KeyboardModifiers m = event.modifiers();
+        const int shift = (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+        control.userKeyDown(112 + (key - Qt::Key_F1), shift);
+        return true;
+    }
     if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)) return false;
     std::vector<int> codes;
     if (key == Qt::Key_Backspace) codes.push_back(8);
