@@ -28,37 +28,39 @@ void NominaFrm::ConstruyePantalla0() {
     const auto rotulo = [&](const char* t, plat::Control& c, int left, int top, int ancho, int anchoCampo) {
         Fila(NomiRotulo.add(r++), t, c, p, left, top, ancho, anchoCampo);
     };
-    rotulo("Nombre:", NomiNombre, 60, 0, 800, 3400);
+    // Nine rows above the concept frame; the contract lists take a whole row for their long texts.
+    constexpr int paso = 320;
+    rotulo("Nombre:", NomiNombre, 60, 0, 750, 3400);
     NomiNombre.setMaxLength(80);
-    rotulo("Mes Nómina:", NomiMes, 4400, 0, 1000, 1500);
-    rotulo("Fecha de Inicio", NomiFechaAlta, 60, 340, 1200, 1300);
-    rotulo("F. de Cese", NomiFechaBaja, 2700, 340, 900, 1100);
+    rotulo("Mes Nómina:", NomiMes, 4450, 0, 1100, 1600);
+    rotulo("Fecha de Inicio", NomiFechaAlta, 60, paso, 1250, 1300);
+    rotulo("F. de Cese", NomiFechaBaja, 2850, paso, 900, 1100);
     NomiFechaBaja.setMaxLength(10);
-    rotulo("Edad:", NomiEdad, 4900, 340, 500, 400);
+    rotulo("Edad:", NomiEdad, 5100, paso, 500, 400);
     NomiEdad.setMaxLength(2);
-    rotulo("Tipo de paga:", NomiTipoPaga, 5900, 340, 1000, 1800);
-    Fila(NomiLblCategoria, "Grupo de Cotización:", NomiCategoria, p, 60, 680, 1600, 3200);
-    rotulo("Tipo de contrato:", TipoContrato, 60, 1020, 1300, 3400);
-    Fila(NomiLblContrato, "Sub-Tipo:", NomiContrato, p, 4900, 1020, 800, 2500);
-    Fila(NomiLblEpigrafe, "Epígrafe para A.T. y E.P.", NomiEpigrafe, p, 60, 1360, 1900, 5900);
-    Etiqueta(NomiRotulo.add(r++), p, 60, 1730, 1000, "Pagas extra:");
+    Fila(NomiLblCategoria, "Grupo de Cotización:", NomiCategoria, p, 60, 2 * paso, 1700, 3100);
+    rotulo("Tipo de paga:", NomiTipoPaga, 5050, 2 * paso, 1100, 2050);
+    rotulo("Tipo de contrato:", TipoContrato, 60, 3 * paso, 1950, 5900);
+    Fila(NomiLblContrato, "Sub-Tipo:", NomiContrato, p, 60, 4 * paso, 1950, 5900);
+    Fila(NomiLblEpigrafe, "Epígrafe para A.T. y E.P.", NomiEpigrafe, p, 60, 5 * paso, 1950, 5900);
+    Etiqueta(NomiRotulo.add(r++), p, 60, 6 * paso + 30, 1000, "Pagas extra:");
     for (int i = 0; i < 2; ++i) {
-        const int left = 1100 + i * 2500;
-        Coloca(NomiNumPagas.add(i), p, left, 1700, 350);
+        const int left = 1100 + i * 2400;
+        Coloca(NomiNumPagas.add(i), p, left, 6 * paso, 350);
         NomiNumPagas[i].setMaxLength(2);
-        Etiqueta(NomiRotulo.add(r++), p, left + 400, 1730, 700, "pagas de");
-        Coloca(NomiPagaExtra.add(i), p, left + 1100, 1700, 1000);
+        Etiqueta(NomiRotulo.add(r++), p, left + 420, 6 * paso + 30, 750, "pagas de");
+        Coloca(NomiPagaExtra.add(i), p, left + 1230, 6 * paso, 1000);
         NomiPagaExtra[i].setMaxLength(7);
     }
-    rotulo("% IRPF:", NomiIRPFExtra, 6100, 1700, 600, 700);
+    rotulo("% IRPF:", NomiIRPFExtra, 5900, 6 * paso, 650, 700);
     NomiIRPFExtra.setMaxLength(7);
-    Fila(NomiLblPluriempleo, "% Pluriempleo / Jornada Reducida:", NomiPluriempleo, p, 60, 2040, 2500, 700);
-    NomiPluriempleo.setMaxLength(6);
-    Fila(NomiLblDesempleo, "Coeficiente Desempleo Parcial:", NomiDesempleo, p, 3500, 2040, 2200, 800);
-    NomiDesempleo.setMaxLength(8);
-    Coloca(BotonIRPF, p, 6600, 2040, 1300);
+    Coloca(BotonIRPF, p, 2300, 8 * paso, 1300);
     BotonIRPF.setCaption("Cálculo %IRPF");
-    Coloca(BotonLiquidos, p, 3500, 2400, 3000);
+    Fila(NomiLblPluriempleo, "% Pluriempleo / Jornada Reducida:", NomiPluriempleo, p, 60, 7 * paso, 2750, 700);
+    NomiPluriempleo.setMaxLength(6);
+    Fila(NomiLblDesempleo, "Coeficiente Desempleo Parcial:", NomiDesempleo, p, 3800, 7 * paso, 2450, 800);
+    NomiDesempleo.setMaxLength(8);
+    Coloca(BotonLiquidos, p, 3800, 8 * paso, 3000);
     BotonLiquidos.setCaption("Conversión de líquidos en brutos");
 
     Coloca(NomiFrmConcepto, p, 90, 2925, 7845, 1230);

@@ -119,6 +119,7 @@ void NominaFrm::Inicia() {
     ColocaVentana();
     AlCargar();
     Contenedor().zOrder(0);
+    LogoVelbor[0].setPicture((Arranque::CarpetaPrograma / "logo.bmp").string());
     for (int n = 0; n < 7; ++n) TitulosPantalla[n] = kTitulos[n];
     CargaListas();
     Nominas::LeeOpciones();
