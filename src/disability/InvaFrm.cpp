@@ -5,6 +5,7 @@
 #include "frame/Arranque.h"
 #include "frame/Disposicion.h"
 #include "pensions/Pensiones.h"
+#include "pensions/PeriodosCotizacion.h"
 #include "platform/Clock.h"
 #include "platform/RecordFile.h"
 #include "platform/Regional.h"
@@ -340,23 +341,7 @@ void InvaFrm::InvaPerDesde_LostFocus(int i) {
 }
 
 void InvaFrm::InvaPerHasta_LostFocus(int i) {
-    if (hayError) return;
-    plat::TextBox& desde = InvaPerDesde[i];
-    plat::TextBox& hasta = InvaPerHasta[i];
-    if (!General::SinBlancos(hasta.text()).empty()) {
-        VARIOS::ValidaFecha(hasta, hayError);
-        if (hayError) return;
-        if (General::AFecha(hasta.text()).serial() - General::AFecha(desde.text()).serial() < 0) {
-            General::MuestraError("La fecha de finalización del periodo no puede ser anterior a la inicial.");
-            hasta.setText(desde.text());
-            hasta.setFocus();
-        }
-    } else if (!General::SinBlancos(desde.text()).empty()) {
-        General::MuestraError("La fecha no puede quedar en blanco.");
-        hasta.setText(plat::formatDate(plat::Clock::today(), "dd/mm/yyyy"));
-        hasta.setFocus();
-        hayError = true;
-    }
+    PeriodosCotizacion::ValidaFinPeriodo(InvaPerDesde[i], InvaPerHasta[i], hayError, "dd/mm/yyyy");
 }
 
 void InvaFrm::DatosLeeRegistro(std::int16_t& n) {

@@ -5,6 +5,7 @@
 #include "frame/Arranque.h"
 #include "frame/Disposicion.h"
 #include "pensions/Pensiones.h"
+#include "pensions/PeriodosCotizacion.h"
 #include "platform/Clock.h"
 #include "platform/RecordFile.h"
 #include "platform/Regional.h"
@@ -352,25 +353,7 @@ void MuerteFrm::MuertePerDesde_LostFocus(int i) {
 }
 
 void MuerteFrm::MuertePerHasta_LostFocus(int i) {
-    if (hayError) return;
-    plat::MaskEdBox& desde = MuertePerDesde[i];
-    plat::MaskEdBox& hasta = MuertePerHasta[i];
-    if (!General::SinBlancos(hasta.text()).empty()) {
-        VARIOS::ValidaFecha(hasta, hayError);
-        if (hayError) return;
-        // Without a start date there is nothing to compare: the end stays as typed.
-        const auto inicio = plat::parseDate(General::SinBlancos(desde.text()));
-        if (inicio && General::AFecha(hasta.text()).serial() < inicio->serial()) {
-            General::MuestraError("La fecha de finalización del periodo no puede ser anterior a la inicial.");
-            hasta.setText(desde.text());
-            hasta.setFocus();
-        }
-    } else if (!General::SinBlancos(desde.text()).empty()) {
-        General::MuestraError("La fecha no puede quedar en blanco.");
-        hasta.setText(plat::formatDate(plat::Clock::today(), "dd/mm/yyyy"));
-        hasta.setFocus();
-        hayError = true;
-    }
+    PeriodosCotizacion::ValidaFinPeriodo(MuertePerDesde[i], MuertePerHasta[i], hayError, "dd/mm/yyyy");
 }
 
 void MuerteFrm::DatosLeeRegistro(std::int16_t& n) {

@@ -7,6 +7,7 @@
 #include "frame/Disposicion.h"
 #include "pensions/Jubilacion.h"
 #include "pensions/Pensiones.h"
+#include "pensions/PeriodosCotizacion.h"
 #include "platform/Clock.h"
 #include "platform/RecordFile.h"
 #include "platform/Regional.h"
@@ -382,25 +383,7 @@ void PensionFrm::JubiPerDesde_LostFocus(int i) {
 }
 
 void PensionFrm::JubiPerHasta_LostFocus(int i) {
-    if (hayError) return;
-    plat::MaskEdBox& desde = JubiPerDesde[i];
-    plat::MaskEdBox& hasta = JubiPerHasta[i];
-    if (!General::SinBlancos(hasta.text()).empty()) {
-        VARIOS::ValidaFecha(hasta, hayError);
-        if (hayError) return;
-        // Without a start date to compare with, the end stays as typed.
-        const auto inicio = plat::parseDate(desde.text());
-        if (inicio && General::AFecha(hasta.text()).serial() - inicio->serial() < 0) {
-            General::MuestraError("La fecha de finalización del periodo no puede ser anterior a la inicial.");
-            hasta.setText(desde.text());
-            hasta.setFocus();
-        }
-    } else if (!General::SinBlancos(desde.text()).empty()) {
-        General::MuestraError("La fecha no puede quedar en blanco.");
-        hasta.setText(plat::formatDate(plat::Clock::today(), "dd-mm-yyyy"));
-        hasta.setFocus();
-        hayError = true;
-    }
+    PeriodosCotizacion::ValidaFinPeriodo(JubiPerDesde[i], JubiPerHasta[i], hayError, "dd-mm-yyyy");
 }
 
 void PensionFrm::JubiBaseActual_LostFocus() {

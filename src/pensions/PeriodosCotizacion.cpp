@@ -1,0 +1,30 @@
+#include "pensions/PeriodosCotizacion.h"
+
+#include "platform/Clock.h"
+#include "platform/Control.h"
+#include "platform/Date.h"
+#include "shared/General.h"
+#include "shared/VARIOS.h"
+
+namespace PeriodosCotizacion {
+
+void ValidaFinPeriodo(plat::TextBox& desde, plat::TextBox& hasta, bool& hayError, const char* formatoHoy) {
+    if (hayError) return;
+    if (!General::SinBlancos(hasta.text()).empty()) {
+        VARIOS::ValidaFecha(hasta, hayError);
+        if (hayError) return;
+        const auto inicio = plat::parseDate(General::SinBlancos(desde.text()));
+        if (inicio && General::AFecha(hasta.text()).serial() < inicio->serial()) {
+            General::MuestraError("La fecha de finalización del periodo no puede ser anterior a la inicial.");
+            hasta.setText(desde.text());
+            hasta.setFocus();
+        }
+    } else if (!General::SinBlancos(desde.text()).empty()) {
+        General::MuestraError("La fecha no puede quedar en blanco.");
+        hasta.setText(plat::formatDate(plat::Clock::today(), formatoHoy));
+        hasta.setFocus();
+        hayError = true;
+    }
+}
+
+}  // namespace PeriodosCotizacion
