@@ -10,13 +10,13 @@
 
 #include "benefits/DesempFrm.h"
 #include "comun/CarpetaTemporal.h"
+#include "comun/Escenarios.h"
 #include "platform/Backend.h"
 #include "platform/Clock.h"
 #include "platform/Date.h"
 #include "platform/MsgBox.h"
 #include "platform/RecordFile.h"
 #include "shared/RutinasImpresion.h"
-#include "test_Escenarios.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "benefits/FamiliarFrm.h"
 #include "comun/CarpetaTemporal.h"
+#include "comun/Escenarios.h"
 #include "platform/Clock.h"
 #include "platform/Date.h"
-#include "test_Escenarios.h"
 
 // The window with its record hooks in reach of the tests.
 class FamiliarPrueba : public FamiliarFrm {

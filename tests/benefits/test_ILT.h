@@ -5,10 +5,8 @@
 
 #include "benefits/ILTFrm.h"
 #include "comun/CarpetaTemporal.h"
-#include "frame/CargaSupuesto.h"
-#include "frame/GrabaSupuesto.h"
+#include "comun/Escenarios.h"
 #include "platform/Clock.h"
-#include "platform/CodePage.h"
 #include "platform/Date.h"
 
 // A fresh temporary-incapacity window, prepared and shown as the menu does, in a fresh folder on 15-06-2005.
@@ -29,16 +27,6 @@ protected:
         f.setValue(D(texto));
         v->moveFocus(&v->Nombre);
     }
-    // The focus comes to the field, then one key press per character.
-    static void Teclea(plat::Control& c, const std::string& texto) {
-        c.form().moveFocus(&c);
-        for (std::size_t i = 0; i < texto.size();) {
-            const auto lead = static_cast<unsigned char>(texto[i]);
-            const std::size_t n = lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-            c.userKey(plat::CodePage::keyCode(texto.substr(i, n)));
-            i += n;
-        }
-    }
     void Calcula() { v->Navegacion("Siguiente").userClick(); }
     // The paragraphs of the conclusions; the last one is what follows the last line break.
     std::vector<std::string> Parrafos() const {
@@ -50,24 +38,8 @@ protected:
         return r;
     }
 
-    // The save flow: the dialog is given the name and confirms.
-    void Graba(const std::string& nombre) {
-        ui->modalActions.push_back([nombre](plat::Form& f) {
-            auto& d = dynamic_cast<GrabaSupuesto&>(f);
-            d.Nombre.setText(nombre);
-            d.BotonGrabar.userClick();
-        });
-        v->BotonGraba()->userClick();
-    }
-    // The load flow: the dialog's entry of that name is chosen.
-    void Carga(const std::string& nombre) {
-        ui->modalActions.push_back([nombre](plat::Form& f) {
-            auto& d = dynamic_cast<CargaSupuesto&>(f);
-            d.ListaSupuestos.userChoose(d.ListaSupuestos.findEntry(nombre));
-            d.BotonCargar.userClick();
-        });
-        v->BotonCarga()->userClick();
-    }
+    void Graba(const std::string& nombre) { ::Graba(*ui, *v, nombre); }
+    void Carga(const std::string& nombre) { ::Carga(*ui, *v, nombre); }
 
     std::unique_ptr<ILTFrm> v;
 };

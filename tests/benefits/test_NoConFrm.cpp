@@ -11,11 +11,11 @@
 
 #include "benefits/NoConFrm.h"
 #include "comun/CarpetaTemporal.h"
+#include "comun/Escenarios.h"
 #include "platform/Clock.h"
 #include "platform/Date.h"
 #include "platform/RecordFile.h"
 #include "shared/RutinasImpresion.h"
-#include "test_Escenarios.h"
 
 namespace {
 

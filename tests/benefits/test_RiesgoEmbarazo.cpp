@@ -11,10 +11,8 @@
 #include "benefits/RiesgoEmb.h"
 #include "benefits/RiesgoEmbarazo.h"
 #include "comun/CarpetaTemporal.h"
-#include "frame/CargaSupuesto.h"
-#include "frame/GrabaSupuesto.h"
+#include "comun/Escenarios.h"
 #include "platform/Clock.h"
-#include "platform/CodePage.h"
 #include "platform/RecordFile.h"
 #include "platform/headless/TextMetrics.h"
 #include "shared/RutinasImpresion.h"
@@ -63,31 +61,8 @@ protected:
         v->Inicia();
         v->show();
     }
-    static void Teclea(plat::Control& c, const std::string& texto) {
-        c.form().moveFocus(&c);
-        for (std::size_t i = 0; i < texto.size();) {
-            const auto lead = static_cast<unsigned char>(texto[i]);
-            const std::size_t n = lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-            c.userKey(plat::CodePage::keyCode(texto.substr(i, n)));
-            i += n;
-        }
-    }
-    void Graba(const std::string& nombre) {
-        ui->modalActions.push_back([nombre](plat::Form& f) {
-            auto& d = dynamic_cast<GrabaSupuesto&>(f);
-            d.Nombre.setText(nombre);
-            d.BotonGrabar.userClick();
-        });
-        v->BotonGraba()->userClick();
-    }
-    void Carga(const std::string& nombre) {
-        ui->modalActions.push_back([nombre](plat::Form& f) {
-            auto& d = dynamic_cast<CargaSupuesto&>(f);
-            d.ListaSupuestos.userChoose(d.ListaSupuestos.findEntry(nombre));
-            d.BotonCargar.userClick();
-        });
-        v->BotonCarga()->userClick();
-    }
+    void Graba(const std::string& nombre) { ::Graba(*ui, *v, nombre); }
+    void Carga(const std::string& nombre) { ::Carga(*ui, *v, nombre); }
     std::vector<std::uint8_t> Registro(long k) {
         return plat::RecordFile("RiesgoEm.nom", RegistroRiesgoEmbarazo::Longitud).read(k);
     }

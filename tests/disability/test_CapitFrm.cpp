@@ -303,14 +303,9 @@ TEST_F(Capit, SavedScenarioLoadsBackAndKeepsTheSelectedBeneficiaryType) {
     f.write(1, bytes);
     Carga(*otra, "Dos viudas");
     ui->queueAnswer(plat::vbYes);
-    ui->modalActions.push_back([](plat::Form& d) {
-        auto& g = dynamic_cast<GrabaSupuesto&>(d);
-        g.Nombre.setText("Dos viudas");
-        g.BotonGrabar.userClick();
-    });
     // The record is one of the protected examples: the marker file lifts the protection.
     std::ofstream(carpeta_ / "vorpu").put('x');
-    otra->BotonGraba()->userClick();
+    Graba(*otra, "Dos viudas");
     EXPECT_EQ(f.read(1), bytes);
 }
 

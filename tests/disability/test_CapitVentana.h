@@ -3,12 +3,10 @@
 #include <string>
 
 #include "comun/CarpetaTemporal.h"
+#include "comun/Escenarios.h"
 #include "disability/CapitFrm.h"
 #include "frame/Arranque.h"
-#include "frame/CargaSupuesto.h"
-#include "frame/GrabaSupuesto.h"
 #include "platform/Clock.h"
-#include "platform/CodePage.h"
 #include "platform/Date.h"
 
 // A fresh capitalisation window, prepared and shown as an opener does, in a fresh folder holding the
@@ -33,32 +31,8 @@ protected:
         return w;
     }
     static plat::Date F(int d, int m, int a) { return plat::Date::fromYmd(a, m, d); }
-    // The user's typing: the focus comes to the field, then one key press per character.
-    static void Teclea(plat::Control& c, const std::string& texto) {
-        c.form().moveFocus(&c);
-        for (std::size_t i = 0; i < texto.size();) {
-            const auto lead = static_cast<unsigned char>(texto[i]);
-            const std::size_t n = lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-            c.userKey(plat::CodePage::keyCode(texto.substr(i, n)));
-            i += n;
-        }
-    }
-    void Graba(CapitFrm& w, const std::string& nombre) {
-        ui->modalActions.push_back([nombre](plat::Form& f) {
-            auto& d = dynamic_cast<GrabaSupuesto&>(f);
-            d.Nombre.setText(nombre);
-            d.BotonGrabar.userClick();
-        });
-        w.BotonGraba()->userClick();
-    }
-    void Carga(CapitFrm& w, const std::string& nombre) {
-        ui->modalActions.push_back([nombre](plat::Form& f) {
-            auto& d = dynamic_cast<CargaSupuesto&>(f);
-            d.ListaSupuestos.userChoose(d.ListaSupuestos.findEntry(nombre));
-            d.BotonCargar.userClick();
-        });
-        w.BotonCarga()->userClick();
-    }
+    void Graba(CapitFrm& w, const std::string& nombre) { ::Graba(*ui, w, nombre); }
+    void Carga(CapitFrm& w, const std::string& nombre) { ::Carga(*ui, w, nombre); }
     void Conclusiones() { v->Navegacion("Siguiente").userClick(); }
 
     std::unique_ptr<CapitFrm> v;

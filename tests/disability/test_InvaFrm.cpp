@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/CargaSupuesto.h"
+#include "comun/Escenarios.h"
 #include "frame/GrabaSupuesto.h"
 #include "platform/MsgBox.h"
 #include "platform/RecordFile.h"
@@ -20,22 +20,8 @@ namespace {
 
 class Inva : public VentanaInvalidez {
 protected:
-    void Graba(const std::string& nombre) {
-        ui->modalActions.push_back([nombre](plat::Form& f) {
-            auto& d = dynamic_cast<GrabaSupuesto&>(f);
-            d.Nombre.setText(nombre);
-            d.BotonGrabar.userClick();
-        });
-        v->BotonGraba()->userClick();
-    }
-    void Carga(const std::string& nombre) {
-        ui->modalActions.push_back([nombre](plat::Form& f) {
-            auto& d = dynamic_cast<CargaSupuesto&>(f);
-            d.ListaSupuestos.userChoose(d.ListaSupuestos.findEntry(nombre));
-            d.BotonCargar.userClick();
-        });
-        v->BotonCarga()->userClick();
-    }
+    void Graba(const std::string& nombre) { ::Graba(*ui, *v, nombre); }
+    void Carga(const std::string& nombre) { ::Carga(*ui, *v, nombre); }
     RegistroInvalidez Registro(long k) {
         RegistroInvalidez r;
         plat::RecordFile("invalid.nom", RegistroInvalidez::Longitud).get(k, r);

@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "comun/CarpetaTemporal.h"
-#include "frame/CargaSupuesto.h"
-#include "frame/GrabaSupuesto.h"
-#include "payroll/workbench/NominaFrm.h"
+#include "comun/Escenarios.h"
 #include "payroll/engine/Nominas.h"
+#include "payroll/workbench/NominaFrm.h"
 #include "platform/Clock.h"
 #include "platform/headless/HeadlessBackend.h"
 
@@ -44,22 +43,8 @@ protected:
         w.NomiPeriod[i].setFocus();
         w.NomiNombre.setFocus();
     }
-    void Graba(const std::string& nombre) {
-        ui->modalActions.push_back([nombre](plat::Form& f) {
-            auto& d = dynamic_cast<GrabaSupuesto&>(f);
-            d.Nombre.setText(nombre);
-            d.BotonGrabar.userClick();
-        });
-        w.BotonGraba()->userClick();
-    }
-    void Carga(const std::string& nombre) {
-        ui->modalActions.push_back([nombre](plat::Form& f) {
-            auto& d = dynamic_cast<CargaSupuesto&>(f);
-            d.ListaSupuestos.userChoose(d.ListaSupuestos.findEntry(nombre));
-            d.BotonCargar.userClick();
-        });
-        w.BotonCarga()->userClick();
-    }
+    void Graba(const std::string& nombre) { ::Graba(*ui, w, nombre); }
+    void Carga(const std::string& nombre) { ::Carga(*ui, w, nombre); }
     NominaFrm w;
 };
 

@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "comun/CarpetaTemporal.h"
-#include "frame/CargaSupuesto.h"
-#include "frame/GrabaSupuesto.h"
+#include "comun/Escenarios.h"
 #include "platform/Clock.h"
 #include "platform/Date.h"
 #include "platform/RecordFile.h"
@@ -33,23 +32,8 @@ protected:
     }
     bool Contiene(const std::string& trozo) const { return v->Conclusion().text().find(trozo) != std::string::npos; }
 
-    // The save and load flows, answered as the user does.
-    void Graba(const std::string& nombre) {
-        ui->modalActions.push_back([nombre](plat::Form& f) {
-            auto& d = dynamic_cast<GrabaSupuesto&>(f);
-            d.Nombre.setText(nombre);
-            d.BotonGrabar.userClick();
-        });
-        v->BotonGraba()->userClick();
-    }
-    void Carga(const std::string& nombre) {
-        ui->modalActions.push_back([nombre](plat::Form& f) {
-            auto& d = dynamic_cast<CargaSupuesto&>(f);
-            d.ListaSupuestos.userChoose(d.ListaSupuestos.findEntry(nombre));
-            d.BotonCargar.userClick();
-        });
-        v->BotonCarga()->userClick();
-    }
+    void Graba(const std::string& nombre) { ::Graba(*ui, *v, nombre); }
+    void Carga(const std::string& nombre) { ::Carga(*ui, *v, nombre); }
     template <class R>
     static R LeeRegistro(const char* fichero, long k) {
         R r;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "comun/CarpetaTemporal.h"
+#include "comun/Escenarios.h"
 #include "platform/Clock.h"
-#include "platform/CodePage.h"
 #include "platform/Date.h"
 #include "withholding/RetIrpfFrm.h"
 
@@ -21,16 +21,6 @@ protected:
         w->Inicia();
         w->show();
         return w;
-    }
-    // The user's typing: the focus comes to the field, then one key press per character.
-    static void Teclea(plat::Control& c, const std::string& texto) {
-        c.form().moveFocus(&c);
-        for (std::size_t i = 0; i < texto.size();) {
-            const auto lead = static_cast<unsigned char>(texto[i]);
-            const std::size_t n = lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-            c.userKey(plat::CodePage::keyCode(texto.substr(i, n)));
-            i += n;
-        }
     }
     // The first worked example: pay 20000, costs 1270, born 1964, situation 3.
     void CasoSoltero() {

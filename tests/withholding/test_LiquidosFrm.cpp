@@ -3,8 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "frame/Arranque.h"
 #include "comun/CarpetaTemporal.h"
+#include "comun/Escenarios.h"
+#include "frame/Arranque.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Date.h"
@@ -34,16 +35,6 @@ protected:
     void Cierra() {
         v->unload();
         v.reset();
-    }
-    // The user's typing: the focus comes to the field, then one key press per character.
-    static void Teclea(plat::Control& c, const std::string& texto) {
-        c.form().moveFocus(&c);
-        for (std::size_t i = 0; i < texto.size();) {
-            const auto lead = static_cast<unsigned char>(texto[i]);
-            const std::size_t n = lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-            c.userKey(plat::CodePage::keyCode(texto.substr(i, n)));
-            i += n;
-        }
     }
     int Delante() const {
         int delante = 0;

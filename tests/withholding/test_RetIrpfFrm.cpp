@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "VentanaRetenciones.h"
-#include "frame/CargaSupuesto.h"
-#include "frame/GrabaSupuesto.h"
+#include "comun/Escenarios.h"
 #include "platform/MsgBox.h"
 #include "platform/RecordFile.h"
 #include "withholding/Retenciones.h"
@@ -24,24 +23,8 @@ const std::set<std::string> NoGuardados = {"NacimientoHijo", "AdopcionHijo", "Di
 
 class RetIrpf : public VentanaRetenciones {
 protected:
-    // The save flow: the dialog is given the name and confirms.
-    void Graba(RetIrpfFrm& w, const std::string& nombre) {
-        ui->modalActions.push_back([nombre](plat::Form& f) {
-            auto& d = dynamic_cast<GrabaSupuesto&>(f);
-            d.Nombre.setText(nombre);
-            d.BotonGrabar.userClick();
-        });
-        w.BotonGraba()->userClick();
-    }
-    // The load flow: the dialog's entry of that name is chosen.
-    void Carga(RetIrpfFrm& w, const std::string& nombre) {
-        ui->modalActions.push_back([nombre](plat::Form& f) {
-            auto& d = dynamic_cast<CargaSupuesto&>(f);
-            d.ListaSupuestos.userChoose(d.ListaSupuestos.findEntry(nombre));
-            d.BotonCargar.userClick();
-        });
-        w.BotonCarga()->userClick();
-    }
+    void Graba(RetIrpfFrm& w, const std::string& nombre) { ::Graba(*ui, w, nombre); }
+    void Carga(RetIrpfFrm& w, const std::string& nombre) { ::Carga(*ui, w, nombre); }
     std::string Fichero() {
         std::ifstream in(carpeta_ / "RIRPF.nom", std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
