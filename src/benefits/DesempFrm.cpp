@@ -16,7 +16,6 @@ namespace {
 
 using namespace Disposicion;
 
-const char* const kIncorrecto = "Algún dato no es correcto. Revise el supuesto";
 
 EsqueletoCalculo Esqueleto() {
     EsqueletoCalculo p;
@@ -137,11 +136,11 @@ void DesempFrm::PreparaPantallaDatos() { Nombre.setFocus(); }
 void DesempFrm::Siguiente_Click() {
     // Conclusions of a half-collected record, or of amounts too large to work out, would be wrong:
     // the window stays on the data screen.
-    if (!DatosRecogeRegistro()) return;
+    if (!RecogeRegistro()) return;
     try {
         Desempleo::Conclusiones(*this, Supuesto);
     } catch (const plat::RuntimeError&) {
-        General::MuestraError(kIncorrecto);
+        General::MuestraError(DatoIncorrecto);
         return;
     }
     MuestraPantalla(1);
@@ -153,19 +152,14 @@ bool DesempFrm::DatosRecogeRegistro() {
     RegistroDesempleo& r = Supuesto;
     NombreSupuesto = General::SinBlancos(r.NombreSupuesto.str());
     r.Nombre = General::SinBlancos(Nombre.text());
-    try {
-        r.Edad = Entero(Edad.text());
-        r.Fecha = Fecha.value();
-        r.fIni = fIni.value();
-        r.Suma = General::ADoble(Suma.text());
-        r.Dias = Entero(Dias.text());
-        r.Hijos = Entero(Hijos.text());
-        r.Parcial = Parcial.value();
-        r.Horas = Entero(Horas.text());
-    } catch (const plat::RuntimeError&) {
-        General::MuestraError(kIncorrecto);
-        return false;
-    }
+    r.Edad = Entero(Edad.text());
+    r.Fecha = Fecha.value();
+    r.fIni = fIni.value();
+    r.Suma = General::ADoble(Suma.text());
+    r.Dias = Entero(Dias.text());
+    r.Hijos = Entero(Hijos.text());
+    r.Parcial = Parcial.value();
+    r.Horas = Entero(Horas.text());
     return true;
 }
 

@@ -7,7 +7,6 @@
 #include "frame/Arranque.h"
 #include "frame/Disposicion.h"
 #include "platform/Regional.h"
-#include "platform/RuntimeError.h"
 #include "shared/FocoCampos.h"
 #include "shared/General.h"
 #include "shared/VARIOS.h"
@@ -189,19 +188,14 @@ bool FamiliarFrm::DatosRecogeRegistro() {
     RegistroProteccionFamiliar& r = DatosSupuesto;
     NombreSupuesto = General::SinBlancos(r.NombreSupuesto.str());
     r.Nombre = General::SinBlancos(Nombre.text());
-    try {
-        r.Hijos = Entero(Hijos.text());
-        r.HMin1 = Entero(HMin1.text());
-        r.HMin2 = Entero(HMin2.text());
-        r.HMin3 = Entero(HMin3.text());
-        r.Ayuda = Ayuda.listIndex();
-        r.Ingresos = Numero(Ingresos.text());
-        r.Ingresos2 = Numero(Ingresos2.text());
-        r.TotalHijos = Entero(TotalHijos.text());
-        r.HijosParto = Entero(HijosParto.text());
-    } catch (const plat::RuntimeError&) {
-        General::MuestraError("Algún dato no es correcto. Revise el supuesto");
-        return false;
-    }
+    r.Hijos = Entero(Hijos.text());
+    r.HMin1 = Entero(HMin1.text());
+    r.HMin2 = Entero(HMin2.text());
+    r.HMin3 = Entero(HMin3.text());
+    r.Ayuda = Ayuda.listIndex();
+    r.Ingresos = Numero(Ingresos.text());
+    r.Ingresos2 = Numero(Ingresos2.text());
+    r.TotalHijos = Entero(TotalHijos.text());
+    r.HijosParto = Entero(HijosParto.text());
     return true;
 }

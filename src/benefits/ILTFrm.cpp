@@ -18,7 +18,6 @@ namespace {
 
 using namespace Disposicion;
 using namespace IncapacidadTemporal;
-using PrestacionesMaternidad::DatoIncorrecto;
 using PrestacionesMaternidad::Entero;
 
 EsqueletoCalculo Esqueleto() {
@@ -261,7 +260,7 @@ void ILTFrm::PreparaPantallaDatos() {
 void ILTFrm::CalculaConclusiones() {
     // Conclusions of a half-collected record, or of amounts past what the rules can round, would be
     // wrong: back to the data screen.
-    if (!DatosRecogeRegistro()) {
+    if (!RecogeRegistro()) {
         MuestraPantalla(0);
         return;
     }
@@ -278,30 +277,25 @@ void ILTFrm::CalculaConclusiones() {
 bool ILTFrm::DatosRecogeRegistro() {
     RegistroIncapacidadTemporal& r = DatosSupuesto;
     NombreSupuesto = General::SinBlancos(r.NombreSupuesto.str());
-    try {
-        r.Nombre = General::SinBlancos(Nombre.text());
-        r.Situacion = Situacion.listIndex();
-        r.fAlta = fAlta.value();
-        r.f1 = f1.value();
-        r.f2 = f2.value();
-        r.Bccant = plat::Regional::toDouble(Bccant.text());
-        r.Batant = plat::Regional::toDouble(Batant.text());
-        r.He = Entero(He.text());
-        r.He12 = Entero(He12.text());
-        r.DM = DM.listIndex();
-        r.TBaja = TBaja.listIndex();
-        r.Bact = plat::Regional::toDouble(Bact.text());
-        r.Extra = Entero(Extra.text());
-        r.IExtra = plat::Regional::toDouble(IExtra.text());
-        r.Prev = Entero(Prev.text());
-        r.B12 = plat::Regional::toDouble(B12.text());
-        r.D12 = Entero(D12.text());
-        r.DSem = DSem.text();
-        r.HorasAno = Entero(HorasAno.text());
-    } catch (const plat::RuntimeError&) {
-        General::MuestraError(DatoIncorrecto);
-        return false;
-    }
+    r.Nombre = General::SinBlancos(Nombre.text());
+    r.Situacion = Situacion.listIndex();
+    r.fAlta = fAlta.value();
+    r.f1 = f1.value();
+    r.f2 = f2.value();
+    r.Bccant = plat::Regional::toDouble(Bccant.text());
+    r.Batant = plat::Regional::toDouble(Batant.text());
+    r.He = Entero(He.text());
+    r.He12 = Entero(He12.text());
+    r.DM = DM.listIndex();
+    r.TBaja = TBaja.listIndex();
+    r.Bact = plat::Regional::toDouble(Bact.text());
+    r.Extra = Entero(Extra.text());
+    r.IExtra = plat::Regional::toDouble(IExtra.text());
+    r.Prev = Entero(Prev.text());
+    r.B12 = plat::Regional::toDouble(B12.text());
+    r.D12 = Entero(D12.text());
+    r.DSem = DSem.text();
+    r.HorasAno = Entero(HorasAno.text());
     return true;
 }
 

@@ -158,7 +158,7 @@ bool MaterFrm::ValidaPantalla() {
     if (jtpcnd.value() == 1 && (ftp.value() < f1.value() || f2.value() < ftp.value()))
         return FechaIncorrecta(ftp, "La fecha de inicio de la jornada a tiempo parcial no es correcta");
     // Conclusions of a half-collected record would be wrong: stay on the data screen.
-    return DatosRecogeRegistro();
+    return RecogeRegistro();
 }
 
 void MaterFrm::CalculaConclusiones() {
@@ -200,22 +200,17 @@ void MaterFrm::DatosLeeRegistro(std::int16_t& n) {
 bool MaterFrm::DatosRecogeRegistro() {
     RegistroMaternidad& r = DatosSupuesto;
     NombreSupuesto = General::SinBlancos(r.NombreSupuesto.str());
-    try {
-        r.Nombre = General::SinBlancos(Nombre.text());
-        r.Situacion = Situacion.listIndex();
-        r.fAlta = fAlta.value();
-        r.f1 = f1.value();
-        r.f2 = f2.value();
-        r.Bccant = toDouble(Bccant.text());
-        r.DM = DM.listIndex();
-        r.B12 = toDouble(B12.text());
-        r.D12 = Entero(D12.text());
-        r.jtpcnd = jtpcnd.value() == 1 ? 1 : 0;
-        r.ftp = ftp.value();
-        r.ptp = Entero(ptp.text());
-    } catch (const plat::RuntimeError&) {
-        General::MuestraError(DatoIncorrecto);
-        return false;
-    }
+    r.Nombre = General::SinBlancos(Nombre.text());
+    r.Situacion = Situacion.listIndex();
+    r.fAlta = fAlta.value();
+    r.f1 = f1.value();
+    r.f2 = f2.value();
+    r.Bccant = toDouble(Bccant.text());
+    r.DM = DM.listIndex();
+    r.B12 = toDouble(B12.text());
+    r.D12 = Entero(D12.text());
+    r.jtpcnd = jtpcnd.value() == 1 ? 1 : 0;
+    r.ftp = ftp.value();
+    r.ptp = Entero(ptp.text());
     return true;
 }

@@ -7,7 +7,6 @@
 #include "frame/Disposicion.h"
 #include "platform/Clock.h"
 #include "platform/Regional.h"
-#include "platform/RuntimeError.h"
 #include "shared/FocoCampos.h"
 #include "shared/General.h"
 #include "shared/RutinasImpresion.h"
@@ -305,20 +304,15 @@ bool NoConFrm::DatosRecogeRegistro() {
     RegistroNoContributiva& r = DatosSupuesto;
     r.NombreSupuesto = General::SinBlancos(r.NombreSupuesto.str());
     NombreSupuesto = General::SinBlancos(r.NombreSupuesto.str());
-    try {
-        r.Nombre = General::SinBlancos(Nombre.text());
-        r.FechaNac = FechaNac.value();
-        r.Estancia = toLong(plat::Regional::toDouble(Estancia.text()));
-        r.NumMiembros = toLong(plat::Regional::toDouble(NumMiembros.text()));
-        r.NumBenef = toLong(plat::Regional::toDouble(NumBenef.text()));
-        r.Convive = static_cast<std::uint8_t>(Convive.value());
-        r.Minusvalia = static_cast<std::uint8_t>(Minusvalia.value());
-        r.Renta = plat::Regional::toDouble(Renta.text());
-        r.RenBene = plat::Regional::toDouble(RenBene.text());
-        r.RGlobal = plat::Regional::toDouble(RGlobal.text());
-    } catch (const plat::RuntimeError&) {
-        General::MuestraError("Algún dato no es correcto. Revise el supuesto");
-        return false;
-    }
+    r.Nombre = General::SinBlancos(Nombre.text());
+    r.FechaNac = FechaNac.value();
+    r.Estancia = toLong(plat::Regional::toDouble(Estancia.text()));
+    r.NumMiembros = toLong(plat::Regional::toDouble(NumMiembros.text()));
+    r.NumBenef = toLong(plat::Regional::toDouble(NumBenef.text()));
+    r.Convive = static_cast<std::uint8_t>(Convive.value());
+    r.Minusvalia = static_cast<std::uint8_t>(Minusvalia.value());
+    r.Renta = plat::Regional::toDouble(Renta.text());
+    r.RenBene = plat::Regional::toDouble(RenBene.text());
+    r.RGlobal = plat::Regional::toDouble(RGlobal.text());
     return true;
 }

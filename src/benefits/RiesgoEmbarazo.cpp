@@ -160,7 +160,7 @@ bool RiesgoEmbarazo::ValidaPantalla() {
 }
 
 void RiesgoEmbarazo::CalculaConclusiones() {
-    bool calculadas = DatosRecogeRegistro();
+    bool calculadas = RecogeRegistro();
     if (calculadas) {
         try {
             RiesgoEmb::Conclusiones(*this, DatosSupuesto);
@@ -182,23 +182,18 @@ void RiesgoEmbarazo::ImprimeInforme() { RiesgoEmb::ImprimeInforme(*this); }
 bool RiesgoEmbarazo::DatosRecogeRegistro() {
     RegistroRiesgoEmbarazo& r = DatosSupuesto;
     NombreSupuesto = General::SinBlancos(r.NombreSupuesto.str());
-    try {
-        r.Nombre = General::SinBlancos(Nombre.text());
-        r.Situacion = Situacion.listIndex();
-        r.fAlta = fAlta.value();
-        r.f1 = f1.value();
-        r.f2 = f2.value();
-        r.Bccant = toDouble(Bccant.text());
-        r.DM = DM.listIndex();
-        r.Bact = toDouble(Bact.text());
-        r.Extra = Entero(Extra.text());
-        r.IExtra = toDouble(IExtra.text());
-        r.D12 = Entero(D12.text());
-        r.B12 = toDouble(B12.text());
-    } catch (const plat::RuntimeError&) {
-        General::MuestraError(DatoIncorrecto);
-        return false;
-    }
+    r.Nombre = General::SinBlancos(Nombre.text());
+    r.Situacion = Situacion.listIndex();
+    r.fAlta = fAlta.value();
+    r.f1 = f1.value();
+    r.f2 = f2.value();
+    r.Bccant = toDouble(Bccant.text());
+    r.DM = DM.listIndex();
+    r.Bact = toDouble(Bact.text());
+    r.Extra = Entero(Extra.text());
+    r.IExtra = toDouble(IExtra.text());
+    r.D12 = Entero(D12.text());
+    r.B12 = toDouble(B12.text());
     return true;
 }
 

@@ -9,7 +9,6 @@
 #include "frame/Disposicion.h"
 #include "platform/Clock.h"
 #include "platform/Regional.h"
-#include "platform/RuntimeError.h"
 #include "shared/FocoCampos.h"
 #include "shared/General.h"
 #include "shared/VARIOS.h"
@@ -245,25 +244,20 @@ bool CapitFrm::DatosRecogeRegistro() {
     RegistroCapitalizacion& r = DatosSupuesto;
     NombreSupuesto = General::SinBlancos(r.NombreSupuesto.str());
     r.NombreSupuesto = NombreSupuesto;
-    try {
-        r.Nombre = General::SinBlancos(Nombre.text());
-        r.Situacion = Situacion.listIndex();
-        r.Capital = plat::Regional::toDouble(Capital.text());
-        r.Edad = Edad.value();
-        r.EdadB = EdadB.value();
-        r.Dias1 = plat::Regional::toLong(plat::Regional::toDouble(Dias1.text()));
-        r.Dias2 = plat::Regional::toLong(plat::Regional::toDouble(Dias2.text()));
-        r.Edad1 = Edad1.value();
-        r.Edad2 = Edad2.value();
-        r.Edad3 = Edad3.value();
-        r.fConce = fConce.value();
-        r.fCapi = fCapi.value();
-        // The beneficiary type, plus one, in the reserved integer: a death case reloads with its own type.
-        r.ReservadoEntero = Papel.listIndex() + 1;
-    } catch (const plat::RuntimeError&) {
-        General::MuestraError("Algún dato no es correcto. Revise el supuesto");
-        return false;
-    }
+    r.Nombre = General::SinBlancos(Nombre.text());
+    r.Situacion = Situacion.listIndex();
+    r.Capital = plat::Regional::toDouble(Capital.text());
+    r.Edad = Edad.value();
+    r.EdadB = EdadB.value();
+    r.Dias1 = plat::Regional::toLong(plat::Regional::toDouble(Dias1.text()));
+    r.Dias2 = plat::Regional::toLong(plat::Regional::toDouble(Dias2.text()));
+    r.Edad1 = Edad1.value();
+    r.Edad2 = Edad2.value();
+    r.Edad3 = Edad3.value();
+    r.fConce = fConce.value();
+    r.fCapi = fCapi.value();
+    // The beneficiary type, plus one, in the reserved integer: a death case reloads with its own type.
+    r.ReservadoEntero = Papel.listIndex() + 1;
     return true;
 }
 

@@ -9,7 +9,6 @@
 #include "platform/Clock.h"
 #include "platform/RecordFile.h"
 #include "platform/Regional.h"
-#include "platform/RuntimeError.h"
 #include "shared/FocoCampos.h"
 #include "shared/General.h"
 #include "shared/VARIOS.h"
@@ -375,31 +374,26 @@ void InvaFrm::DatosLeeRegistro(std::int16_t& n) {
 
 bool InvaFrm::DatosRecogeRegistro() {
     RegistroInvalidez& r = DatosSupuesto;
-    try {
-        r.Nombre = InvaNombre.text();
-        r.FechaNac = General::AFecha(InvaFechaNac.valueText());
-        r.FechaInv = General::AFecha(InvaFechaInv.valueText());
-        r.Grado = Posicion(InvaInvalidez);
-        r.Causa = Posicion(InvaCausa);
-        r.Regimen = Posicion(InvaRegimen);
-        r.Conyuge = Marca(InvaConyuge);
-        r.UltimaBase = General::NumeroOCero(InvaUltimaBase.text());
-        r.Recargo = Marca(InvaRecargo);
-        r.AltaSS = Marca(InvaAltaSS);
-        r.Persona = Marca(InvaPersona);
-        r.BasesDesglosadas = Marca(InvaBasesDesglosadas);
-        r.SumaBases = plat::Regional::toDouble(InvaSumaBases.text());
-        r.HorasTP = Entero(HorasTP.text());
-        r.HorasTP10 = Entero(HorasTP10.text());
-        for (int i = 0; i < RegistroInvalidez::FilasPeriodo; ++i) {
-            r.PerDesde[i] = InvaPerDesde[i].text();
-            r.PerHasta[i] = InvaPerHasta[i].text();
-            r.PerEmpresa[i] = InvaPerEmpresa[i].text();
-        }
-        for (int k = 1; k <= TotalBases; ++k) r.Bases[k - 1] = plat::Regional::toDouble(InvaBase[k].text());
-    } catch (const plat::RuntimeError&) {
-        General::MuestraError("Algún dato no es correcto. Revise el supuesto");
-        return false;
+    r.Nombre = InvaNombre.text();
+    r.FechaNac = General::AFecha(InvaFechaNac.valueText());
+    r.FechaInv = General::AFecha(InvaFechaInv.valueText());
+    r.Grado = Posicion(InvaInvalidez);
+    r.Causa = Posicion(InvaCausa);
+    r.Regimen = Posicion(InvaRegimen);
+    r.Conyuge = Marca(InvaConyuge);
+    r.UltimaBase = General::NumeroOCero(InvaUltimaBase.text());
+    r.Recargo = Marca(InvaRecargo);
+    r.AltaSS = Marca(InvaAltaSS);
+    r.Persona = Marca(InvaPersona);
+    r.BasesDesglosadas = Marca(InvaBasesDesglosadas);
+    r.SumaBases = plat::Regional::toDouble(InvaSumaBases.text());
+    r.HorasTP = Entero(HorasTP.text());
+    r.HorasTP10 = Entero(HorasTP10.text());
+    for (int i = 0; i < RegistroInvalidez::FilasPeriodo; ++i) {
+        r.PerDesde[i] = InvaPerDesde[i].text();
+        r.PerHasta[i] = InvaPerHasta[i].text();
+        r.PerEmpresa[i] = InvaPerEmpresa[i].text();
     }
+    for (int k = 1; k <= TotalBases; ++k) r.Bases[k - 1] = plat::Regional::toDouble(InvaBase[k].text());
     return true;
 }

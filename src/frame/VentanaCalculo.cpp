@@ -166,7 +166,7 @@ void VentanaCalculo::GrabaDatos() {
     NombreSupuesto = campo ? campo->valueText() : std::string();
     Supuestos::Grabacion hooks;
     hooks.PonNombreSupuesto = [this](const std::string& n) { nombra_(n); };
-    hooks.DatosRecogeRegistro = [this] { return DatosRecogeRegistro(); };
+    hooks.DatosRecogeRegistro = [this] { return RecogeRegistro(); };
     hooks.DatosAppendRegistro = [this] { DatosAppendRegistro(); };
     hooks.DatosGrabaRegistro = [this](std::int16_t reg) { DatosGrabaRegistro(reg); };
     Supuestos::GrabaDatos(NombreSupuesto, p_.fichero, hooks);
@@ -198,4 +198,13 @@ void VentanaCalculo::Imprime() {
     }
     const std::string destino = impresora.lastDestination();
     General::Informa(destino.empty() ? "Impresión terminada" : "Impresión terminada\r\n" + destino);
+}
+
+bool VentanaCalculo::RecogeRegistro() {
+    try {
+        return DatosRecogeRegistro();
+    } catch (const plat::RuntimeError&) {
+        General::MuestraError(DatoIncorrecto);
+        return false;
+    }
 }

@@ -89,6 +89,10 @@ public:
 
     int PantallaConclusiones() const;
 
+    // The collector as every caller runs it: a conversion error shows DatoIncorrecto and gives false.
+    bool RecogeRegistro();
+    static constexpr const char* DatoIncorrecto = "Algún dato no es correcto. Revise el supuesto";
+
 protected:
     // The first steps of Inicia: window over the screen, container sized, centred and in front.
     void ColocaVentana();
@@ -112,7 +116,8 @@ protected:
     virtual void FocoNuevoSupuesto() {}
     virtual void ImprimeInforme() {}
     virtual void DatosLeeRegistro(std::int16_t& n) { (void)n; }
-    // False after a conversion error, whose message it has shown.
+    // Copies the fields into the window's record. A field that cannot be converted raises RuntimeError,
+    // which RecogeRegistro reports; false after a failure the collector has reported itself.
     virtual bool DatosRecogeRegistro() { return true; }
 
     const EsqueletoCalculo& Parametros() const { return p_; }

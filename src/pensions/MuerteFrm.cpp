@@ -9,7 +9,6 @@
 #include "platform/Clock.h"
 #include "platform/RecordFile.h"
 #include "platform/Regional.h"
-#include "platform/RuntimeError.h"
 #include "shared/FocoCampos.h"
 #include "shared/General.h"
 #include "shared/VARIOS.h"
@@ -386,29 +385,24 @@ void MuerteFrm::DatosLeeRegistro(std::int16_t& n) {
 
 bool MuerteFrm::DatosRecogeRegistro() {
     RegistroMuerte& r = Supuesto;
-    try {
-        r.Nombre = MuerteNombre.text();
-        r.FechaMuerte = General::AFecha(MuerteFechaMuerte.valueText());
-        r.FechaPension = General::AFecha(MuerteFechaPension.valueText());
-        r.Causa = Posicion(MuerteCausa);
-        r.Situacion = Posicion(MuerteSituacion);
-        r.DejaViuda = Marca(MuerteDejaViuda);
-        r.EdadViuda = Byte(MuerteEdadViuda.text());
-        r.VariosConyuges = Marca(MuerteVariosConyuges);
-        r.HayCargas = Marca(MuerteHayCargas);
-        r.Hijos = Byte(MuerteHijos.text());
-        r.Familiares = Byte(MuerteFamiliares.text());
-        r.Fami2 = Byte(MuerteFami2.text());
-        r.UltimaBase = plat::Regional::toDouble(MuerteUltimaBase.text());
-        for (int i = 0; i < RegistroMuerte::FilasPeriodo; ++i) {
-            r.PerDesde[i] = MuertePerDesde[i].text();
-            r.PerHasta[i] = MuertePerHasta[i].text();
-            r.PerEmpresa[i] = MuertePerEmpresa[i].text();
-        }
-        r.HorasTP = plat::Regional::toLong(General::NumeroOCero(HorasTP.text()));
-    } catch (const plat::RuntimeError&) {
-        General::MuestraError("Algún dato no es correcto. Revise el supuesto");
-        return false;
+    r.Nombre = MuerteNombre.text();
+    r.FechaMuerte = General::AFecha(MuerteFechaMuerte.valueText());
+    r.FechaPension = General::AFecha(MuerteFechaPension.valueText());
+    r.Causa = Posicion(MuerteCausa);
+    r.Situacion = Posicion(MuerteSituacion);
+    r.DejaViuda = Marca(MuerteDejaViuda);
+    r.EdadViuda = Byte(MuerteEdadViuda.text());
+    r.VariosConyuges = Marca(MuerteVariosConyuges);
+    r.HayCargas = Marca(MuerteHayCargas);
+    r.Hijos = Byte(MuerteHijos.text());
+    r.Familiares = Byte(MuerteFamiliares.text());
+    r.Fami2 = Byte(MuerteFami2.text());
+    r.UltimaBase = plat::Regional::toDouble(MuerteUltimaBase.text());
+    for (int i = 0; i < RegistroMuerte::FilasPeriodo; ++i) {
+        r.PerDesde[i] = MuertePerDesde[i].text();
+        r.PerHasta[i] = MuertePerHasta[i].text();
+        r.PerEmpresa[i] = MuertePerEmpresa[i].text();
     }
+    r.HorasTP = plat::Regional::toLong(General::NumeroOCero(HorasTP.text()));
     return true;
 }

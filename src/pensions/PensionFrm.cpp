@@ -11,7 +11,6 @@
 #include "platform/Clock.h"
 #include "platform/RecordFile.h"
 #include "platform/Regional.h"
-#include "platform/RuntimeError.h"
 #include "shared/FocoCampos.h"
 #include "shared/General.h"
 #include "shared/RutinasImpresion.h"
@@ -479,32 +478,27 @@ void PensionFrm::DatosLeeRegistro(std::int16_t& n) {
 
 bool PensionFrm::DatosRecogeRegistro() {
     RegistroJubilacion& r = Supuesto;
-    try {
-        r.Nombre = JubiNombre.text();
-        r.FechaNac = General::AFecha(JubiFechaNac.value());
-        r.FechaJub = General::AFecha(JubiFechaJub.value());
-        r.Regimen = plat::Regional::toByte(JubiRegimen.listIndex());
-        r.Conyuge = Marca(JubiConyuge);
-        r.Voluntario = Marca(JubiVoluntario);
-        r.NoImputable = Marca(JubiNoImputable);
-        r.RedJor = General::ADoble(JubiRedJor.text());
-        r.HorasTP = General::ADoble(General::SinBlancos(HorasTP.text()));
-        r.HorasTP15 = General::ADoble(HorasTP15.text());
-        r.ValorFijo = ValorFijo;
-        r.Marca = "DP";
-        r.BasesDesglosadas = Marca(JubiBasesDesglosadas);
-        r.SumaBases = General::ADoble(JubiSumaBases.text());
-        r.BaseActual = General::ADoble(JubiBaseActual.text());
-        for (int i = 0; i < RegistroJubilacion::FilasPeriodo; ++i) {
-            r.PerDesde[i] = JubiPerDesde[i].text();
-            r.PerHasta[i] = JubiPerHasta[i].text();
-            r.PerEmpresa[i] = JubiPerEmpresa[i].text();
-        }
-        for (int i = 1; i <= RegistroJubilacion::TotalBases; ++i) r.Bases[i - 1] = General::ADoble(JubiBase[i].text());
-    } catch (const plat::RuntimeError&) {
-        General::MuestraError("Algún dato no es correcto. Revise el supuesto");
-        return false;
+    r.Nombre = JubiNombre.text();
+    r.FechaNac = General::AFecha(JubiFechaNac.value());
+    r.FechaJub = General::AFecha(JubiFechaJub.value());
+    r.Regimen = plat::Regional::toByte(JubiRegimen.listIndex());
+    r.Conyuge = Marca(JubiConyuge);
+    r.Voluntario = Marca(JubiVoluntario);
+    r.NoImputable = Marca(JubiNoImputable);
+    r.RedJor = General::ADoble(JubiRedJor.text());
+    r.HorasTP = General::ADoble(General::SinBlancos(HorasTP.text()));
+    r.HorasTP15 = General::ADoble(HorasTP15.text());
+    r.ValorFijo = ValorFijo;
+    r.Marca = "DP";
+    r.BasesDesglosadas = Marca(JubiBasesDesglosadas);
+    r.SumaBases = General::ADoble(JubiSumaBases.text());
+    r.BaseActual = General::ADoble(JubiBaseActual.text());
+    for (int i = 0; i < RegistroJubilacion::FilasPeriodo; ++i) {
+        r.PerDesde[i] = JubiPerDesde[i].text();
+        r.PerHasta[i] = JubiPerHasta[i].text();
+        r.PerEmpresa[i] = JubiPerEmpresa[i].text();
     }
+    for (int i = 1; i <= RegistroJubilacion::TotalBases; ++i) r.Bases[i - 1] = General::ADoble(JubiBase[i].text());
     return true;
 }
 

@@ -9,7 +9,6 @@
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Regional.h"
-#include "platform/RuntimeError.h"
 #include "shared/FocoCampos.h"
 #include "shared/General.h"
 #include "shared/VARIOS.h"
@@ -331,7 +330,7 @@ void RetIrpfFrm::ImprimeInforme() { Retenciones::ImprimeInforme(*this, Supuesto)
 
 void RetIrpfFrm::Siguiente1_Click() {
     // Conclusions of a half-collected record would be wrong: stay on the data screen.
-    if (!DatosRecogeRegistro()) return;
+    if (!RecogeRegistro()) return;
     Retenciones::Conclusiones(*this, Supuesto);
     MuestraPantalla(2);
 }
@@ -349,38 +348,33 @@ bool RetIrpfFrm::DatosRecogeRegistro() {
     using plat::Regional::toByte;
     NombreSupuesto = General::SinBlancos(Supuesto.NombreSupuesto.str());
     RegistroRetencion& r = Supuesto;
-    try {
-        r.Nombre = General::SinBlancos(Nombre.text());
-        r.NIF = NIF.text();
-        r.AñoNacimiento = plat::Regional::toLong(plat::Regional::toDouble(AñoNacimiento.text()));
-        r.TipoContrato = Posicion(TipoContrato);
-        r.Discapacidad = LeeDiscapacidad();
-        r.GradoDiscapacidad = LeeGradoDiscapacidad();
-        r.SituacionLaboral = Posicion(SituacionLaboral);
-        r.SituacionFamiliar = LeeSituacionFamiliar();
-        r.NIFConyuge = NIFConyuge.text();
-        r.CeutaMelilla = LeeCeutaMelilla();
-        r.Retribuciones = plat::Regional::toDouble(Retribuciones.text());
-        r.Reducciones = plat::Regional::toDouble(Reducciones.text());
-        r.Gastos = plat::Regional::toDouble(Gastos.text());
-        r.Pension = plat::Regional::toDouble(Pension.text());
-        r.Anualidades = plat::Regional::toDouble(Anualidades.text());
-        r.Regularizacion = LeeRegularizacion();
-        r.RetribucionAcumulada = plat::Regional::toDouble(RetribucionAcumulada.text());
-        r.RetencionAcumulada = plat::Regional::toDouble(RetencionAcumulada.text());
-        r.RetribucionInicial = plat::Regional::toDouble(RetribucionInicial.text());
-        r.RetencionInicial = plat::Regional::toDouble(RetencionInicial.text());
-        r.Causa = Posicion(Causa);
-        r.BaseA = plat::Regional::toDouble(BaseA.text());
-        r.TipoA = toByte(plat::Regional::toDouble(TipoA.text()));
-        r.Rencemea = NoEsCero(Rencemea);
-        r.Movil = NoEsCero(Movil);
-        r.Prolon = NoEsCero(Prolon);
-        LlenaFamilia(r, familia_.EntradasDescendientes(), familia_.EntradasAscendientes());
-    } catch (const plat::RuntimeError&) {
-        General::MuestraError("Algún dato no es correcto. Revise el supuesto");
-        return false;
-    }
+    r.Nombre = General::SinBlancos(Nombre.text());
+    r.NIF = NIF.text();
+    r.AñoNacimiento = plat::Regional::toLong(plat::Regional::toDouble(AñoNacimiento.text()));
+    r.TipoContrato = Posicion(TipoContrato);
+    r.Discapacidad = LeeDiscapacidad();
+    r.GradoDiscapacidad = LeeGradoDiscapacidad();
+    r.SituacionLaboral = Posicion(SituacionLaboral);
+    r.SituacionFamiliar = LeeSituacionFamiliar();
+    r.NIFConyuge = NIFConyuge.text();
+    r.CeutaMelilla = LeeCeutaMelilla();
+    r.Retribuciones = plat::Regional::toDouble(Retribuciones.text());
+    r.Reducciones = plat::Regional::toDouble(Reducciones.text());
+    r.Gastos = plat::Regional::toDouble(Gastos.text());
+    r.Pension = plat::Regional::toDouble(Pension.text());
+    r.Anualidades = plat::Regional::toDouble(Anualidades.text());
+    r.Regularizacion = LeeRegularizacion();
+    r.RetribucionAcumulada = plat::Regional::toDouble(RetribucionAcumulada.text());
+    r.RetencionAcumulada = plat::Regional::toDouble(RetencionAcumulada.text());
+    r.RetribucionInicial = plat::Regional::toDouble(RetribucionInicial.text());
+    r.RetencionInicial = plat::Regional::toDouble(RetencionInicial.text());
+    r.Causa = Posicion(Causa);
+    r.BaseA = plat::Regional::toDouble(BaseA.text());
+    r.TipoA = toByte(plat::Regional::toDouble(TipoA.text()));
+    r.Rencemea = NoEsCero(Rencemea);
+    r.Movil = NoEsCero(Movil);
+    r.Prolon = NoEsCero(Prolon);
+    LlenaFamilia(r, familia_.EntradasDescendientes(), familia_.EntradasAscendientes());
     return true;
 }
 

@@ -44,7 +44,7 @@ void VentanaPrueba::PreparaPantallaDatos() {
 
 void VentanaPrueba::CalculaConclusiones() {
     ++calculos;
-    DatosRecogeRegistro();
+    RecogeRegistro();
     Resultado = false;
     Conclusion().setText("");
     AddConc("Número: " + std::to_string(Supuesto.Numero) + "\r\n");
