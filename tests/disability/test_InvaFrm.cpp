@@ -10,6 +10,7 @@
 
 #include "comun/Escenarios.h"
 #include "frame/GrabaSupuesto.h"
+#include "comun/Informes.h"
 #include "platform/MsgBox.h"
 #include "platform/RecordFile.h"
 #include "shared/RutinasImpresion.h"
@@ -45,11 +46,7 @@ TEST(RegistroInvalidez, LayoutIs1411BytesWithTheFieldsAtTheirOffsets) {
     r.Marca = "MM";
     const auto b = plat::packRecord(r);
     ASSERT_EQ(b.size(), RegistroInvalidez::Longitud);
-    const auto doble = [&](std::size_t o) {
-        double d;
-        std::memcpy(&d, &b[o], 8);
-        return d;
-    };
+    const auto doble = [&](std::size_t o) { return DobleEn(b, o); };
     EXPECT_EQ(doble(161), 1.0);
     EXPECT_EQ(b[177], 3);
     EXPECT_EQ(doble(181), 2.0);
@@ -284,18 +281,6 @@ TEST_F(Inva, ACollectionErrorKeepsTheStoredScenario) {
     v->BotonGraba()->userClick();
     EXPECT_EQ(mensajes().back(), "Algún dato no es correcto. Revise el supuesto");
     EXPECT_EQ(plat::packRecord(Registro(1)), antes);
-}
-
-// The report's lines: the texts printed at one height joined, page by page.
-std::vector<std::string> LineasInforme(const plat::headless::PrintedDocument& d) {
-    std::vector<std::string> r;
-    for (const auto& pagina : d.pages) {
-        std::map<double, std::string> porLinea;
-        for (const auto& op : pagina)
-            if (op.kind == plat::headless::PrintOp::Text) porLinea[op.y1] += op.text + "|";
-        for (const auto& [y, t] : porLinea) r.push_back(t);
-    }
-    return r;
 }
 
 TEST_F(Inva, ReportPrintsTheCaseThePeriodsTheBasesAndTheConclusions) {

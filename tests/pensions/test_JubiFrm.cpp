@@ -10,6 +10,7 @@
 #include "frame/CargaSupuesto.h"
 #include "frame/GrabaSupuesto.h"
 #include "pensions/Jubilacion.h"
+#include "comun/Informes.h"
 #include "platform/MsgBox.h"
 #include "platform/RecordFile.h"
 #include "shared/RutinasImpresion.h"
@@ -47,11 +48,7 @@ TEST(RegistroJubilacion, LayoutIs2592BytesWithTheFieldsAtTheirOffsets) {
     r.Marca = "DP";
     const auto b = plat::packRecord(r);
     ASSERT_EQ(b.size(), RegistroJubilacion::Longitud);
-    const auto doble = [&](std::size_t o) {
-        double d;
-        std::memcpy(&d, &b[o], 8);
-        return d;
-    };
+    const auto doble = [&](std::size_t o) { return DobleEn(b, o); };
     EXPECT_EQ(b[81], 'N');
     EXPECT_EQ(doble(161), 1.0);
     EXPECT_EQ(doble(169), 2.0);

@@ -10,6 +10,7 @@
 
 #include "frame/CargaSupuesto.h"
 #include "frame/GrabaSupuesto.h"
+#include "comun/Informes.h"
 #include "platform/MsgBox.h"
 #include "platform/RecordFile.h"
 #include "shared/RutinasImpresion.h"
@@ -33,11 +34,7 @@ TEST(RegistroMuerte, LayoutIs863BytesWithTheFieldsAtTheirOffsets) {
     r.HorasTP = 0x01020304;
     const auto b = plat::packRecord(r);
     ASSERT_EQ(b.size(), RegistroMuerte::Longitud);
-    const auto doble = [&](std::size_t o) {
-        double d;
-        std::memcpy(&d, &b[o], 8);
-        return d;
-    };
+    const auto doble = [&](std::size_t o) { return DobleEn(b, o); };
     EXPECT_EQ(doble(161), 1.0);
     EXPECT_EQ(doble(169), 2.0);
     EXPECT_EQ(b[177], 4);
@@ -280,18 +277,6 @@ TEST_F(Muerte, DeliveredExamplesAreProtected) {
     Graba("Ejemplo 2");
     EXPECT_EQ(mensajes().back(), "No pueden borrarse ni  sobreescribirse los supuestos entregados como ejemplo");
     EXPECT_EQ(Registro(2).Nombre.str().substr(0, 4), std::string(4, ' '));
-}
-
-// The report's lines: the texts printed at one height joined, page by page.
-std::vector<std::string> LineasInforme(const plat::headless::PrintedDocument& d) {
-    std::vector<std::string> r;
-    for (const auto& pagina : d.pages) {
-        std::map<double, std::string> porLinea;
-        for (const auto& op : pagina)
-            if (op.kind == plat::headless::PrintOp::Text) porLinea[op.y1] += op.text + "|";
-        for (const auto& [y, t] : porLinea) r.push_back(t);
-    }
-    return r;
 }
 
 TEST_F(Muerte, ReportPrintsTheCaseAndTheConclusions) {
