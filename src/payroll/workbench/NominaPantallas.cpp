@@ -48,7 +48,7 @@ void NominaFrm::ConstruyeRecibo() {
     const std::tuple<int, int, int, const char*> rotulos[] = {
         {0, 75, 0, "1. DEVENGOS"},
         {2, 150, 225, "1. Percepciones salariales"},
-        {3, 135, 1485, "2. Percepciones no salariales"},
+        {3, 135, 1515, "2. Percepciones no salariales"},
         {13, 4230, 2340, "A. TOTAL DEVENGADO"},
         {1, 90, 2340, "2. DEDUCCIONES"},
         {4, 315, 2610, "1. Aportación del trabajador a las cotizaciones de la S.S."},
@@ -78,10 +78,12 @@ void NominaFrm::ConstruyeRecibo() {
         Rotula(PagaSalarial.add(i), p, izq ? 90 : 3360, (izq ? 450 : 555) + (i % 4) * 240, 2000, "Concepto 1 .....");
         Caja(PagaSal.add(i), p, izq ? 2145 : 5445, (izq ? 435 : 525) + (i % 4) * 270);
     }
+    // The non-salary caption and the left rows below it stand 30 twips lower than designed: the fourth
+    // salary box above reaches down to 1515.
     for (int i = 0; i < 4; ++i) {
         const bool izq = i < 2;
-        Rotula(PagaNoSalarial.add(i), p, izq ? 90 : 3360, (izq ? 1710 : 1755) + (i % 2) * 270, 2000, "Concepto 1 .....");
-        Caja(PagaNoSal.add(i), p, izq ? 2145 : 5415, (izq ? 1680 : 1755) + (i % 2) * 270);
+        Rotula(PagaNoSalarial.add(i), p, izq ? 90 : 3360, (izq ? 1740 : 1755) + (i % 2) * 270, 2000, "Concepto 1 .....");
+        Caja(PagaNoSal.add(i), p, izq ? 2145 : 5415, (izq ? 1710 : 1755) + (i % 2) * 270);
     }
     Caja(PagaTotalDevengado, p, 6060, 2340, 1100, 300);
     Caja(PagaSS, p, 4470, 2535);
