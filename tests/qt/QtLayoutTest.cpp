@@ -156,9 +156,10 @@ TEST(QtLayoutCheck, ReportsLabelTextsRunningIntoOtherControlsOnView) {
 }
 
 // The whole program as the user sees it, on the real widgets with the fonts the windows ask for: every
-// window and screen (with a case of the driver scripts loaded), the splash and the scenario dialogs. A caption, label,
-// option, check box, button, frame title, list entry or box text wider or taller than its control, or a
-// control reaching outside its container or the window, is one failure line.
+// window and screen (once with each case the driver scripts save), the splash and the scenario
+// dialogs. A caption, label, option, check box, button, frame title, list entry or box text wider or
+// taller than its control, a control reaching outside its container or the window, or a label's text
+// running into another control on view, is one failure line.
 TEST_F(QtLayout, EveryTextFitsItsControlAndEveryControlItsContainer) {
     std::map<std::string, int> controles;  // window/screen -> controls measured
     std::map<std::string, int> fallosPorVista;
