@@ -140,8 +140,8 @@ void VentanaCalculo::Inicia() {
 }
 
 void VentanaCalculo::MuestraPantalla(int n) {
-    // The conclusions are never reached with a number its box refuses.
-    if (n == PantallaConclusiones() && !CompruebaRangos()) return;
+    // No screen is left forward, nor the conclusions reached, with a number its box refuses.
+    if (n > pantallaActual_ && !CompruebaRangos(n)) return;
     plat::PictureBox& pantalla = pantallas_[n];
     pantallaActual_ = n;
     if (p_.apilado == Apilado::Alterna) {
@@ -216,10 +216,10 @@ int VentanaCalculo::PantallaDe(const plat::Control& campo) const {
     return -1;
 }
 
-bool VentanaCalculo::CompruebaRangos() {
+bool VentanaCalculo::CompruebaRangos(int antesDe) {
     for (const CampoRango& r : rangos_) {
         const int pantalla = PantallaDe(*r.campo);
-        if (pantalla < 0) continue;  // hidden: the case does not use it
+        if (pantalla < 0 || pantalla >= antesDe) continue;  // hidden: the case does not use it
         const auto [inferior, superior] = r.limites();
         bool fuera = false;
         VARIOS::ValidaNumero(*r.campo, inferior, superior, fuera);

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -156,8 +157,9 @@ protected:
     using Limites = std::function<std::pair<plat::Variant, plat::Variant>()>;
     void Rango(plat::Control& campo, double inferior, double superior);
     void Rango(plat::Control& campo, Limites limites);
-    // Every shown box of Rango inside its limits; the first one outside gets its message and the focus.
-    bool CompruebaRangos();
+    // Every shown box of Rango on the screens before `antesDe` inside its limits; the first one outside
+    // gets its message and the focus.
+    bool CompruebaRangos(int antesDe = std::numeric_limits<int>::max());
 
     // Reads record n of the window's file into `registro`, whole or not at all (RecordFile::getChecked):
     // false for n < 1; a damaged record raises before anything changes, and the load flow reports it.
