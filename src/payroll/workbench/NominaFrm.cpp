@@ -120,8 +120,7 @@ void NominaFrm::Conecta() {
 }
 
 void NominaFrm::AlCargar() {
-    // The print panel lies behind the screens, at their place and size.
-    Salida.move(Contenedor().left(), Contenedor().top(), Contenedor().width(), Contenedor().height());
+    // The print panel lies behind the screens; the base keeps it at the container's place.
     Salida.zOrder(1);
 }
 
