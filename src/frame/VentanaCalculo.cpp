@@ -219,7 +219,8 @@ int VentanaCalculo::PantallaDe(const plat::Control& campo) const {
 bool VentanaCalculo::CompruebaRangos(int antesDe) {
     for (const CampoRango& r : rangos_) {
         const int pantalla = PantallaDe(*r.campo);
-        if (pantalla < 0 || pantalla >= antesDe) continue;  // hidden: the case does not use it
+        if (pantalla < 0) continue;  // hidden: the case does not use it
+        if (pantalla >= antesDe) continue;
         const auto [inferior, superior] = r.limites();
         bool fuera = false;
         VARIOS::ValidaNumero(*r.campo, inferior, superior, fuera);

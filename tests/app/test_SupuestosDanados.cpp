@@ -208,7 +208,8 @@ TEST_F(Calculadoras, UnPeriodoSinFinDiceQuePeriodo) {
 }
 
 // One calculation made to fail in each window: the data message, no conclusions, neither picture, screen
-// 0 in front, and nothing to print.
+// 0 in front, and nothing to print. FamiliarFrm and NoConFrm have no row: every box they read is bounded,
+// an empty one counts as 0 and they read no data file, so nothing a user enters makes them fail.
 struct Fallo {
     const char* ventana;
     std::function<void(VentanaCalculo&)> calcula;  // a failing entry, then the arrows to the conclusions
