@@ -239,6 +239,7 @@ QWidget* FormWindow::createWidget(Control& control) {
         case Kind::DTPicker: {
             auto* d = new QDateEdit(this);
             d->setCalendarPopup(true);
+            d->setDateRange(toQDate(DTPicker::primeraFecha()), toQDate(DTPicker::ultimaFecha()));
             return d;
         }
         case Kind::Timer: break;
