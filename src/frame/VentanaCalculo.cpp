@@ -94,7 +94,7 @@ VentanaCalculo::VentanaCalculo(const std::string& nombre, EsqueletoCalculo param
     botones_[4]->on.click = [this] { hide(); };
 
     on.load = [this] { CargaVentana(); };
-    on.resize = [this] { CentraPanel(*this, *contenedor_); };
+    on.resize = [this] { Centra(); };
 }
 
 int VentanaCalculo::PantallaConclusiones() const { return p_.conclusion.empty() ? -1 : p_.numPantallas - 1; }
@@ -114,15 +114,21 @@ void VentanaCalculo::CargaVentana() {
 void VentanaCalculo::ColocaVentana() {
     load();
     ::ColocaVentana(*this, *contenedor_);
+    Centra();
     contenedor_->zOrder(0);
+}
+
+void VentanaCalculo::Centra() {
+    CentraPanel(*this, *contenedor_);
+    if (!p_.panelAparte.empty()) CentraPanel(*this, *find(p_.panelAparte));
 }
 
 void VentanaCalculo::Inicia() {
     ColocaVentana();
     Iniciando = true;
-    plat::Control* logo = find(p_.logo, 0);
-    if (!logo) logo = find(p_.logo);
-    if (auto* imagen = dynamic_cast<plat::Image*>(logo)) imagen->setPicture((Arranque::CarpetaPrograma / "logo.bmp").string());
+    for (plat::Control* c : controls())
+        if (auto* logo = dynamic_cast<plat::Image*>(c); logo && c->name() == p_.logo)
+            logo->setPicture((Arranque::CarpetaPrograma / "logo.bmp").string());
     IniciaTitulos();
     IniciaListas();
     if (p_.pantallaInicial == PantallaInicial::MuestraAntesDeLimpiar) MuestraPantalla(0);
@@ -135,8 +141,8 @@ void VentanaCalculo::Inicia() {
 }
 
 void VentanaCalculo::MuestraPantalla(int n) {
-    // The conclusions are never reached with a number its box refuses.
-    if (n == PantallaConclusiones() && !CompruebaRangos()) return;
+    // No screen is left forward, nor the conclusions reached, with a number its box refuses.
+    if (n > pantallaActual_ && !CompruebaRangos(n)) return;
     plat::PictureBox& pantalla = pantallas_[n];
     pantallaActual_ = n;
     if (p_.apilado == Apilado::Alterna) {
@@ -158,10 +164,7 @@ void VentanaCalculo::PreparaPantalla(int n) {
 }
 
 void VentanaCalculo::PreparaPantallaConclusiones() {
-    if (!Calcula([this] { CalculaConclusiones(); })) {
-        MuestraPantalla(0);
-        return;
-    }
+    if (!Calcula([this] { CalculaConclusiones(); })) return;
     if (p_.focoConclusion) conclusion_->setFocus();
     MuestraResultado();
 }
@@ -190,6 +193,7 @@ void VentanaCalculo::FallaCalculo(const std::string& mensaje) {
     if (ok_) ok_->setVisible(false);
     if (mal_) mal_->setVisible(false);
     if (!mensaje.empty()) General::MuestraError(mensaje);
+    MuestraPantalla(0);
 }
 
 void VentanaCalculo::Rango(plat::Control& campo, double inferior, double superior) {
@@ -213,10 +217,11 @@ int VentanaCalculo::PantallaDe(const plat::Control& campo) const {
     return -1;
 }
 
-bool VentanaCalculo::CompruebaRangos() {
+bool VentanaCalculo::CompruebaRangos(int antesDe) {
     for (const CampoRango& r : rangos_) {
         const int pantalla = PantallaDe(*r.campo);
         if (pantalla < 0) continue;  // hidden: the case does not use it
+        if (pantalla >= antesDe) continue;
         const auto [inferior, superior] = r.limites();
         bool fuera = false;
         VARIOS::ValidaNumero(*r.campo, inferior, superior, fuera);

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -69,7 +70,8 @@ struct EsqueletoCalculo {
     bool focoConclusion = false;  // the conclusions screen puts the focus in the box (MuerteFrm)
     bool recogeAntes = false;     // the fields go into the record before every calculation
     PantallaInicial pantallaInicial = PantallaInicial::Delante;
-    std::string logo = "LogoVelbor";  // the image that shows logo.bmp
+    std::string logo = "LogoVelbor";  // the image, or every image of the array, that shows logo.bmp
+    std::string panelAparte;  // a panel of the window's own beside the container, kept centred like it (NominaFrm)
     std::vector<Flecha> flechas;
     std::string campoNombre = "Nombre";  // the person's name, offered to the save dialog
     Supuestos::Fichero fichero;
@@ -97,7 +99,7 @@ public:
 
     // Placement, Iniciando, logo, titles, lists, clearing, screen 0, what follows it, Iniciando cleared,
     // default pointer: the order every calculator follows, its own steps in the hooks below.
-    void Inicia() override;
+    void Inicia() final;
 
     bool Resultado = false;
     bool Iniciando = false;
@@ -134,7 +136,8 @@ public:
 
     // One calculation, as every window makes it: the number boxes in their ranges, the fields collected
     // (windows with recogeAntes), then `calculo`. On any failure: one message (a damaged data file's
-    // own, else DatoIncorrecto), the conclusions emptied, neither Ok nor Mal, nothing to print; false.
+    // own, else DatoIncorrecto), the conclusions emptied, neither Ok nor Mal, nothing to print, and
+    // screen 0 in front; false.
     // `calculo` returns false after a failure it has reported itself.
     template <class F>
     bool Calcula(F&& calculo) {
@@ -154,8 +157,9 @@ protected:
     using Limites = std::function<std::pair<plat::Variant, plat::Variant>()>;
     void Rango(plat::Control& campo, double inferior, double superior);
     void Rango(plat::Control& campo, Limites limites);
-    // Every shown box of Rango inside its limits; the first one outside gets its message and the focus.
-    bool CompruebaRangos();
+    // Every shown box of Rango on the screens before `antesDe` inside its limits; the first one outside
+    // gets its message and the focus.
+    bool CompruebaRangos(int antesDe = std::numeric_limits<int>::max());
 
     // Reads record n of the window's file into `registro`, whole or not at all (RecordFile::getChecked):
     // false for n < 1; a damaged record raises before anything changes, and the load flow reports it.
@@ -167,8 +171,6 @@ protected:
         return true;
     }
 
-    // The first steps of Inicia: window over the screen, container sized, centred and in front.
-    void ColocaVentana();
     void MuestraPantalla(int n);
     // Ok or Mal by Resultado.
     void MuestraResultado();
@@ -209,6 +211,10 @@ private:
     }
     plat::Image* boton(int i) { return botones_[i].get(); }
     void CargaVentana();
+    // The first steps of Inicia: window over the screen, container sized, centred and in front.
+    void ColocaVentana();
+    // The container, and the window's own panel beside it, centred in the window.
+    void Centra();
     bool CalculaGuardado(const std::function<bool()>& calculo);
     void FallaCalculo(const std::string& mensaje);
     int PantallaDe(const plat::Control& campo) const;

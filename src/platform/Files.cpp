@@ -156,9 +156,12 @@ std::string dataFileName(const std::string& name) {
     return fs::path(spelled).filename().string();
 }
 
+std::string damagedMessage(const std::string& name, const std::string& detail) {
+    return "El fichero " + dataFileName(name) + " está dañado: " + detail + ".";
+}
+
 void raiseDamaged(const std::string& name, const std::string& detail) {
-    const std::string file = dataFileName(name);
-    throw DataFileError(file, "El fichero " + file + " está dañado: " + detail + ".");
+    throw DataFileError(dataFileName(name), damagedMessage(name, detail));
 }
 
 bool writeLines(const std::string& name, const std::vector<std::string>& lines) {

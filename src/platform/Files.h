@@ -33,7 +33,9 @@ std::vector<std::string> readDataLines(const std::string& name);
 std::string readDataBytes(const std::string& name);
 // The user's name of a data file: the last component of name as the program spells it.
 std::string dataFileName(const std::string& name);
-// DataFileError for a data file that does not hold what it should: "El fichero X está dañado: detail."
+// The user's message for a data file that does not hold what it should: "El fichero X está dañado: detail."
+std::string damagedMessage(const std::string& name, const std::string& detail);
+// DataFileError with that message.
 [[noreturn]] void raiseDamaged(const std::string& name, const std::string& detail);
 // Writes lines in Windows-1252 with CR LF; false on failure.
 bool writeLines(const std::string& name, const std::vector<std::string>& lines);

@@ -271,18 +271,19 @@ void LiquidosFrm::AlCargar() {
     ConvAscen.setText("1");
 }
 
-void LiquidosFrm::Inicia() {
-    ColocaVentana();
+void LiquidosFrm::IniciaListas() {
     ColocaPantallas(Contenedor(), Pantallas());
-    LogoVelbor.setPicture((Arranque::CarpetaPrograma / "logo.bmp").string());
     NomiCategoria.clear();
     for (const auto& [grupo, ancho] : kGrupos) NomiCategoria.addItem(Rellena(grupo, ancho));
-    NomiCategoria.setListIndex(0);
-    LiquidosLiquido.setText(plat::Regional::format(Arranque::LiquidoSesion, "######0"));
-    LiquidosExtra.setText(std::to_string(Arranque::ExtrasSesion));
     TipoContrato.clear();
     TipoContrato.addItem("Contrato indefinido");
     TipoContrato.addItem("Duración Determinada");
+}
+
+void LiquidosFrm::LimpiaDatos() {
+    NomiCategoria.setListIndex(0);
+    LiquidosLiquido.setText(plat::Regional::format(Arranque::LiquidoSesion, "######0"));
+    LiquidosExtra.setText(std::to_string(Arranque::ExtrasSesion));
     TipoContrato.setListIndex(0);
     AñoNacimiento.setText("0");
     AdopcionHijo.setText("0");

@@ -16,8 +16,6 @@ class LiquidosFrm : public VentanaCalculo {
 public:
     LiquidosFrm();
 
-    void Inicia() override;
-
     // The withholding record of the calculation's passes, never saved.
     RegistroRetencion Registro;
 
@@ -93,6 +91,10 @@ public:
 
 protected:
     void AlCargar() override;
+    // The screens placed, the two fixed lists.
+    void IniciaListas() override;
+    // The session's net pay and extra payments, the other fields at their start values.
+    void LimpiaDatos() override;
     // The screens need no preparation when shown.
     void PreparaPantalla(int) override {}
 

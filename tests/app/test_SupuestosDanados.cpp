@@ -207,11 +207,13 @@ TEST_F(Calculadoras, UnPeriodoSinFinDiceQuePeriodo) {
               std::vector<std::string>{"No se ha podido leer el supuesto. El periodo 3 tiene fecha de inicio y no de fin."});
 }
 
-// One calculation made to fail in each window: the data message, no conclusions, neither picture, the
-// data screen, and nothing to print.
+// One calculation made to fail in each window: the data message, no conclusions, neither picture, screen
+// 0 in front, and nothing to print. FamiliarFrm and NoConFrm have no row: every box they read is bounded,
+// an empty one counts as 0 and they read no data file, so nothing a user enters makes them fail.
 struct Fallo {
     const char* ventana;
     std::function<void(VentanaCalculo&)> calcula;  // a failing entry, then the arrows to the conclusions
+    std::vector<const char*> imprime = {"BotonPrint"};  // the clicks that print; none where nothing prints
 };
 
 void Texto(VentanaCalculo& v, const char* campo, const char* texto, int indice = -1) {
@@ -219,6 +221,14 @@ void Texto(VentanaCalculo& v, const char* campo, const char* texto, int indice =
 }
 void Flechas(VentanaCalculo& v, std::initializer_list<const char*> flechas) {
     for (const char* f : flechas) v.Navegacion(f).userClick();
+}
+// The screen in front: the highest of those shown.
+int Delante(VentanaCalculo& v) {
+    int delante = -1;
+    for (int i : v.Pantallas().indexes())
+        if (v.Pantallas()[i].visible() && (delante < 0 || v.Pantallas()[i].zPosition() > v.Pantallas()[delante].zPosition()))
+            delante = i;
+    return delante;
 }
 
 TEST_F(Calculadoras, UnCalculoFallidoTerminaIgualEnCadaVentana) {
@@ -244,6 +254,13 @@ TEST_F(Calculadoras, UnCalculoFallidoTerminaIgualEnCadaVentana) {
              Texto(v, "InvaPerDesde", "01-01-1990", 0);
              Flechas(v, {"InvaSig0"});
          }},
+        // An emptied settlement amount: the case cannot be collected.
+        {"NominaFrm", [](auto& v) { Texto(v, "NomiFImpVac", ""), Flechas(v, {"NomiSig0"}); },
+         {"NomiBotonPrint", "ImpresionImprime"}},
+        // A net pay whose gross pay overflows.
+        {"LiquidosFrm",
+         [](auto& v) { Texto(v, "LiquidosLiquido", std::string(308, '9').c_str()), Flechas(v, {"Siguiente", "Siguiente1"}); },
+         {}},
     };
     for (const Fallo& f : fallos) {
         auto v = Abre(f.ventana);
@@ -256,11 +273,16 @@ TEST_F(Calculadoras, UnCalculoFallidoTerminaIgualEnCadaVentana) {
             EXPECT_FALSE(v->Ok().visible()) << f.ventana;
             EXPECT_FALSE(v->Mal().visible()) << f.ventana;
         }
-        EXPECT_EQ(v->Conclusion().text(), "") << f.ventana;
-        ui->boxes.clear();
-        v->BotonPrint()->userClick();
-        EXPECT_TRUE(ui->documents.empty()) << f.ventana;
-        EXPECT_EQ(mensajes(), std::vector<std::string>{VentanaCalculo::DatoIncorrecto}) << f.ventana;
+        if (v->PantallaConclusiones() >= 0) {
+            EXPECT_EQ(v->Conclusion().text(), "") << f.ventana;
+        }
+        EXPECT_EQ(Delante(*v), 0) << f.ventana;
+        if (!f.imprime.empty()) {
+            ui->boxes.clear();
+            for (const char* c : f.imprime) v->find(c)->userClick();
+            EXPECT_TRUE(ui->documents.empty()) << f.ventana;
+            EXPECT_EQ(mensajes(), std::vector<std::string>{VentanaCalculo::DatoIncorrecto}) << f.ventana;
+        }
         v->unload();
     }
 }

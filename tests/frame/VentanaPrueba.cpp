@@ -22,14 +22,9 @@ VentanaPrueba::VentanaPrueba(Apilado apilado) : VentanaCalculo("VentanaPrueba", 
     Numero.move(200, 700, 1000, 315);
 }
 
-void VentanaPrueba::Inicia() {
-    ColocaVentana();
+void VentanaPrueba::IniciaTitulos() {
     TitulosPantalla[0] = "Datos del solicitante";
     TitulosPantalla[1] = "CONCLUSIONES DE PRUEBA";
-    Iniciando = true;
-    LimpiaDatos();
-    Pantallas()[0].zOrder(0);
-    Iniciando = false;
 }
 
 void VentanaPrueba::LimpiaDatos() {

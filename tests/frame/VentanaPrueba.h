@@ -34,12 +34,12 @@ public:
     bool datosValidos = true;  // what ValidaPantalla answers
     std::function<void()> falla;  // run by the calculation after its first line, when set
 
-    void Inicia() override;
     // What the tests drive from outside.
     using VentanaCalculo::MuestraPantalla;
     using VentanaCalculo::NuevoSupuesto;
 
 protected:
+    void IniciaTitulos() override;
     void LimpiaDatos() override;
     bool ValidaPantalla() override { return datosValidos; }
     void PreparaPantallaDatos() override;

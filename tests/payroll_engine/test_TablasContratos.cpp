@@ -53,7 +53,7 @@ TEST_F(TablaContratos, LoadsGroupsAndContractsAndReportsUnreadableLines) {
     EXPECT_EQ(NumContratos(), 7);
     // Lines whose years do not fit their field (300 in a byte) or make no date are left out and reported.
     ASSERT_EQ(cajas().size(), 1u);
-    EXPECT_EQ(cajas()[0].text, "Estas líneas del fichero CONTRATO.NOM no son correctas y no se han cargado: 11, 12, 13.");
+    EXPECT_EQ(cajas()[0].text, "El fichero CONTRATO.NOM está dañado: las líneas 11, 12, 13 no son correctas y no se han cargado.");
 }
 
 TEST_F(TablaContratos, LookupsByIndex) {
@@ -227,9 +227,9 @@ TEST_F(TablaContratos, MissingFileIsReportedAndLeavesNoContracts) {
 
 TEST_F(TablaContratos, UnusableFileIsNamedAndNoCalculationUsesIt) {
     const std::map<std::string, std::string> mensajes = {
-        {"falta", "No se encuentra el fichero CONTRATO.NOM de tipos de contrato"},
-        {"vacío", "El fichero CONTRATO.NOM de tipos de contrato está vacío"},
-        {"carpeta", "Hay una carpeta en lugar del fichero CONTRATO.NOM de tipos de contrato"},
+        {"falta", "No se encuentra el fichero CONTRATO.NOM."},
+        {"vacío", "El fichero CONTRATO.NOM está vacío."},
+        {"carpeta", "No se puede leer el fichero CONTRATO.NOM: en su lugar hay una carpeta."},
     };
     for (const FicheroInutil& c : FicherosInutiles()) {
         SCOPED_TRACE(c.nombre);
@@ -240,7 +240,7 @@ TEST_F(TablaContratos, UnusableFileIsNamedAndNoCalculationUsesIt) {
         EXPECT_EQ(NumContratos(), 0);
         ASSERT_EQ(cajas().size(), 1u);
         EXPECT_EQ(cajas()[0].title, "Comunicación de error");
-        EXPECT_EQ(cajas()[0].text, mensajes.at(c.nombre) + ". No se podrá elegir el contrato de la nómina.");
+        EXPECT_EQ(cajas()[0].text, mensajes.at(c.nombre) + " No se podrá elegir el contrato de la nómina.");
         // A calculation asking for a contract is told which file is missing, not a subscript error.
         try {
             TipoJornadaContrato(1);
@@ -278,7 +278,7 @@ TEST_F(TablaContratos, LinesWithImpossibleFieldsAreNamed) {
             EXPECT_TRUE(cajas().empty());
         } else {
             ASSERT_EQ(cajas().size(), 1u);
-            EXPECT_EQ(cajas()[0].text, "Estas líneas del fichero CONTRATO.NOM no son correctas y no se han cargado: 2.");
+            EXPECT_EQ(cajas()[0].text, "El fichero CONTRATO.NOM está dañado: la línea 2 no es correcta y no se ha cargado.");
         }
     }
 }

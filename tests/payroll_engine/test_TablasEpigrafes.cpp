@@ -34,7 +34,7 @@ TEST_F(TablaEpigrafes, LoadsTheCorrectLinesInFileOrderAndNamesTheOthers) {
     EXPECT_EQ(Epigrafes[5].Descripcion.trimmed(), "Descripción");
     // "102#tres" has no rates: charging it nothing would go unnoticed.
     ASSERT_EQ(cajas().size(), 1u);
-    EXPECT_EQ(cajas()[0].text, "Estas líneas del fichero EPIG.NOM no son correctas y no se han cargado: 7.");
+    EXPECT_EQ(cajas()[0].text, "El fichero EPIG.NOM está dañado: la línea 7 no es correcta y no se ha cargado.");
 }
 
 TEST_F(TablaEpigrafes, MalformedLinesAreNamed) {
@@ -59,11 +59,10 @@ TEST_F(TablaEpigrafes, MalformedLinesAreNamed) {
 
 // A file missing, empty, a folder: one message naming it, an empty list, and no premium can be charged.
 TEST_F(TablaEpigrafes, UnusableFileIsNamedAndNoPremiumIsCharged) {
-    const std::string tabla = "el fichero EPIG.NOM de epígrafes de accidentes de trabajo";
     const std::map<std::string, std::string> mensajes = {
-        {"falta", "No se encuentra " + tabla},
-        {"vacío", "El fichero EPIG.NOM de epígrafes de accidentes de trabajo está vacío"},
-        {"carpeta", "Hay una carpeta en lugar del fichero EPIG.NOM de epígrafes de accidentes de trabajo"},
+        {"falta", "No se encuentra el fichero EPIG.NOM."},
+        {"vacío", "El fichero EPIG.NOM está vacío."},
+        {"carpeta", "No se puede leer el fichero EPIG.NOM: en su lugar hay una carpeta."},
     };
     for (const FicheroInutil& c : FicherosInutiles()) {
         SCOPED_TRACE(c.nombre);
@@ -75,7 +74,7 @@ TEST_F(TablaEpigrafes, UnusableFileIsNamedAndNoPremiumIsCharged) {
         EXPECT_EQ(NumEpigrafes(), 0);
         ASSERT_EQ(cajas().size(), 1u);
         EXPECT_EQ(cajas()[0].title, "Comunicación de error");
-        EXPECT_EQ(cajas()[0].text, mensajes.at(c.nombre) + ". No se podrá elegir el epígrafe.");
+        EXPECT_EQ(cajas()[0].text, mensajes.at(c.nombre) + " No se podrá elegir el epígrafe.");
         try {
             CuotaEpigrafeIT(1000, "113");
             ADD_FAILURE() << "sin error";

@@ -72,6 +72,20 @@ TEST_F(Nomina, StartsOnTheContractScreenWithTheFixedLists) {
     EXPECT_FALSE(w.NomiImporte[0].visible());
 }
 
+// The print panel lies behind the screens at the container's place, wherever the window is resized to.
+TEST_F(Nomina, ThePrintPanelAndBothLogosFollowTheContainer) {
+    copiaDatos("logo.bmp");
+    NominaFrm v;
+    v.Inicia();
+    for (int i : {0, 1}) EXPECT_TRUE(v.LogoVelbor[i].picture().ends_with("logo.bmp")) << i;
+    for (const auto& [ancho, alto] : {std::pair{v.width(), v.height()}, {14400, 9000}, {9000, 6000}}) {
+        v.move(300, 200, ancho, alto);
+        EXPECT_EQ(v.Salida.left(), v.Contenedor().left()) << ancho;
+        EXPECT_EQ(v.Salida.top(), v.Contenedor().top()) << ancho;
+    }
+    EXPECT_LT(v.Salida.zPosition(), v.Contenedor().zPosition());
+}
+
 TEST_F(Nomina, AFullMonthGoesStraightToThePaySlipWithTheEngineTotals) {
     MesCompleto();
     EXPECT_EQ(w.NomiTextoConcepto[0].text().empty(), false);

@@ -25,8 +25,9 @@ click Anterior1
 set AñoNacimiento 
 click Siguiente0
 click Siguiente1
-expect Subtitulo 
+expect Subtitulo Datos del solicitante
 set AñoNacimiento 1964
+click Siguiente0
 click Siguiente1
 expect Subtitulo CONCLUSIONES SOBRE RETENCION A CUENTA DEL IRPF
 click BotonGraba

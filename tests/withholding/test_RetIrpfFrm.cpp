@@ -390,7 +390,7 @@ TEST_F(RetIrpf, CollectionErrorStopsAtTheFieldAndNeitherCalculatesNorSaves) {
     v->Navegacion("Siguiente1").userClick();
     ASSERT_EQ(mensajes().size(), 1u);
     EXPECT_EQ(mensajes()[0], kIncorrecto);
-    EXPECT_EQ(v->Subtitulo().caption(), "") << "stays on the data screen";
+    EXPECT_EQ(v->Subtitulo().caption(), "Datos del solicitante") << "back to the first data screen";
     EXPECT_EQ(v->Conclusion().text(), "");
     EXPECT_EQ(v->Supuesto.Nombre.trimmed(), "Otro Nombre");
     EXPECT_EQ(v->Supuesto.NIF.str(), "99999999R");

@@ -22,8 +22,7 @@ constexpr double TipoIMSIncapacidad = 0.54;
 
 // A numeric code is written as the list shows it, with at least three digits ("1" -> "001"), and kept
 // so in the table: the lookups are asked with the list's first three characters.
-const NominasTablas::Tabla TablaEpigrafes{Fichero, "de epígrafes de accidentes de trabajo",
-                                         "No se podrá elegir el epígrafe."};
+const NominasTablas::Tabla TablaEpigrafes{Fichero, "No se podrá elegir el epígrafe."};
 
 bool cifras(const std::string& texto) {
     return !texto.empty() && std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; });

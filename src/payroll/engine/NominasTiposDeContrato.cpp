@@ -26,8 +26,7 @@ constexpr double DiasDe5Anios = 1826.25;
 
 std::string izquierda(const std::string& texto, std::size_t n) { return plat::CodePage::leftChars(texto, n); }
 
-const NominasTablas::Tabla TablaContratos{Fichero, "de tipos de contrato",
-                                          "No se podrá elegir el contrato de la nómina."};
+const NominasTablas::Tabla TablaContratos{Fichero, "No se podrá elegir el contrato de la nómina."};
 
 const TipoDeContrato& contrato(std::int32_t indice) {
     if (Contratos.empty())

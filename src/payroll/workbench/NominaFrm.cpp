@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "frame/Arranque.h"
 #include "frame/Disposicion.h"
 #include "payroll/engine/Nominas.h"
 #include "payroll/engine/NominasConceptos.h"
@@ -48,6 +47,8 @@ EsqueletoCalculo Esqueleto() {
                  Flecha::Atras("NomiAnt4", 4, 3),
                  Flecha::Atras("NomiAnt5", 5, 4),
                  Flecha::Atras("NomiAnt6", 6, 5)};
+    p.pantallaInicial = PantallaInicial::Muestra;
+    p.panelAparte = "Salida";
     p.campoNombre = "NomiNombre";
     p.fichero = {"nominas.nom", "nominas.nom", RegistroNomina::Longitud, 1};
     p.avisoImpresion = false;
@@ -119,19 +120,17 @@ void NominaFrm::Conecta() {
 }
 
 void NominaFrm::AlCargar() {
-    // The print panel lies behind the screens, at their place and size.
-    Salida.move(Contenedor().left(), Contenedor().top(), Contenedor().width(), Contenedor().height());
+    // The print panel lies behind the screens; the base keeps it at the container's place.
     Salida.zOrder(1);
 }
 
-void NominaFrm::Inicia() {
-    setMousePointer(plat::vbHourglass);
-    Iniciando = true;
-    ColocaVentana();
-    AlCargar();
-    Contenedor().zOrder(0);
-    for (int i : {0, 1}) LogoVelbor[i].setPicture((Arranque::CarpetaPrograma / "logo.bmp").string());
+void NominaFrm::IniciaTitulos() {
     for (int n = 0; n < 7; ++n) TitulosPantalla[n] = kTitulos[n];
+}
+
+void NominaFrm::IniciaListas() {
+    // The engine's tables are read at every opening and take a while.
+    setMousePointer(plat::vbHourglass);
     CargaListas();
     try {
         Nominas::LeeOpciones();
@@ -151,9 +150,6 @@ void NominaFrm::Inicia() {
     NominasTiposDeContrato::CargaTiposContrato(TipoContrato);
     NominasConceptos::CargaConceptos(NomiConceptos);
     NominasConceptos::CargaIncidencias(NomiIncidencias);
-    NuevoSupuesto();
-    Iniciando = false;
-    setMousePointer(plat::vbDefault);
 }
 
 void NominaFrm::PreparaPantalla(int n) {
@@ -448,49 +444,38 @@ bool NominaFrm::ValidaImporteDiario() {
 
 // The calculation.
 
-bool NominaFrm::RecogeDatosCalculo() {
+void NominaFrm::RecogeDatosCalculo() {
     Calculo = CalculoNomina{};
-    try {
-        using plat::Regional::toByte;
-        Calculo.Mes = toByte(MesNomina());
-        Calculo.Grupo = toByte(Grupo());
-        Calculo.Epigrafe = NomiEpigrafe.valueText().substr(0, 3);
-        Calculo.Contrato = NomiContrato.valueText().substr(0, 4);
-        Calculo.ContratoTPH = esContratoTPH();
-        Calculo.Edad = plat::Regional::toInteger(General::ValorDecimal(NomiEdad.text()));
-        Calculo.CoefPluriempleo = plat::Regional::parseNumber(NomiPluriempleo.text())
-                                      ? General::ValorDecimal(NomiPluriempleo.text()) / 100
-                                      : 1.0;
-        Calculo.CoefDesempleo = General::ValorDecimal(NomiDesempleo.text());
-        Calculo.Promedio6Meses = General::ValorDecimal(NomiPromedio6Meses.text());
-        Calculo.BaseCCAnt = General::ValorDecimal(NomiBaseCCAnt.text());
-        Calculo.BaseATEPAnt = General::ValorDecimal(NomiBaseATEPAnt.text());
-        Calculo.HEAnt = General::ValorDecimal(NomiHEAnt.text());
-        Calculo.HEAñoAnt = General::ValorDecimal(NomiHEAñoAnt.text());
-        Calculo.DiasAnt = toByte(General::NumeroOCero(NomiDiasAnt.text()));
-        Calculo.IndiceContrato = ContratoElegido();
-        Calculo.TipoJornada = NominasTiposDeContrato::TipoJornadaContrato(Calculo.IndiceContrato);
-        if (Calculo.TipoJornada.str() == "D") Calculo.ParcialDias = toByte(plat::Regional::val(NomiParcialDias.text()));
-        if (Calculo.TipoJornada.str() == "H")
-            Calculo.ParcialHoras = plat::Regional::toLong(plat::Regional::val(NomiParcialHoras.text()));
-        Calculo.FechaBaja = NomiFechaBaja.text();
-        Calculo.TipoPaga = toByte(NomiTipoPaga.listIndex());
-    } catch (const plat::DataFileError& e) {
-        General::MuestraError(e.what());
-        MuestraPantalla(0);
-        return false;
-    } catch (const plat::RuntimeError&) {
-        General::MuestraError("Error en los cálculos. Algún dato no es correcto.");
-        MuestraPantalla(0);
-        return false;
-    }
-    return true;
+    using plat::Regional::toByte;
+    Calculo.Mes = toByte(MesNomina());
+    Calculo.Grupo = toByte(Grupo());
+    Calculo.Epigrafe = NomiEpigrafe.valueText().substr(0, 3);
+    Calculo.Contrato = NomiContrato.valueText().substr(0, 4);
+    Calculo.ContratoTPH = esContratoTPH();
+    Calculo.Edad = plat::Regional::toInteger(General::ValorDecimal(NomiEdad.text()));
+    Calculo.CoefPluriempleo = plat::Regional::parseNumber(NomiPluriempleo.text())
+                                  ? General::ValorDecimal(NomiPluriempleo.text()) / 100
+                                  : 1.0;
+    Calculo.CoefDesempleo = General::ValorDecimal(NomiDesempleo.text());
+    Calculo.Promedio6Meses = General::ValorDecimal(NomiPromedio6Meses.text());
+    Calculo.BaseCCAnt = General::ValorDecimal(NomiBaseCCAnt.text());
+    Calculo.BaseATEPAnt = General::ValorDecimal(NomiBaseATEPAnt.text());
+    Calculo.HEAnt = General::ValorDecimal(NomiHEAnt.text());
+    Calculo.HEAñoAnt = General::ValorDecimal(NomiHEAñoAnt.text());
+    Calculo.DiasAnt = toByte(General::NumeroOCero(NomiDiasAnt.text()));
+    Calculo.IndiceContrato = ContratoElegido();
+    Calculo.TipoJornada = NominasTiposDeContrato::TipoJornadaContrato(Calculo.IndiceContrato);
+    if (Calculo.TipoJornada.str() == "D") Calculo.ParcialDias = toByte(plat::Regional::val(NomiParcialDias.text()));
+    if (Calculo.TipoJornada.str() == "H")
+        Calculo.ParcialHoras = plat::Regional::toLong(plat::Regional::val(NomiParcialHoras.text()));
+    Calculo.FechaBaja = NomiFechaBaja.text();
+    Calculo.TipoPaga = toByte(NomiTipoPaga.listIndex());
 }
 
 bool NominaFrm::CalculaNomina() {
-    const bool hecha = Calcula([this] {
-        if (!RecogeDatosCalculo()) return false;
-        RecogeDatosSupuesto();
+    return Calcula([this] {
+        RecogeDatosCalculo();
+        if (!RecogeDatosSupuesto()) return false;
         Nominas::ProcesaNomina(Supuesto, Calculo);
         MuestraRecibo();
         MuestraTC2();
@@ -498,8 +483,6 @@ bool NominaFrm::CalculaNomina() {
         MuestraTC1DesempleoParcial();
         return true;
     });
-    if (!hecha) MuestraPantalla(0);
-    return hecha;
 }
 
 void NominaFrm::BotonIRPF_Click() {

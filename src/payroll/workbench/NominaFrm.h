@@ -15,8 +15,6 @@ class NominaFrm : public VentanaCalculo {
 public:
     NominaFrm();
 
-    // The menu's left and top are not used.
-    void Inicia() override;
     bool esContratoTPH();
     void RotulosSalario();
 
@@ -237,6 +235,11 @@ public:
 
 protected:
     void AlCargar() override;
+    void IniciaTitulos() override;
+    // The fixed lists, the company data and the engine's tables.
+    void IniciaListas() override;
+    void LimpiaDatos() override;
+    // The button's new case: every field to its default, then screen 0 with the focus on NomiNombre.
     void NuevoSupuesto() override;
     void PreparaPantalla(int n) override;
     void DatosLeeRegistro(std::int16_t& n) override { LeeRegistroSupuesto(n); }
@@ -280,7 +283,8 @@ private:
     void NomiFTipoDes_Click();
     void NomiFExtincion_Click();
     void BotonIRPF_Click();
-    bool RecogeDatosCalculo();
+    // Raises RuntimeError when a box does not convert, DataFileError when a table it needs is missing.
+    void RecogeDatosCalculo();
     int Grupo() const { return NomiCategoria.listIndex() + 1; }
     // The chosen contract's table index; 0 when none is chosen, which the table refuses naming its file
     // when it could not be read.
@@ -304,7 +308,7 @@ private:
     // A failed check of box c: screen 1 first for its own boxes, the focus back, the latch when asked.
     void Rechaza(plat::Control& c, bool pantalla1, bool latch);
 
-    // NominaSupuesto.cpp: a new case.
+    // NominaSupuesto.cpp: the fixed lists.
     void CargaListas();
 
     // NominaPantallas.cpp: the result screens.

@@ -60,7 +60,14 @@ void NominaFrm::CargaListas() {
 }
 
 void NominaFrm::NuevoSupuesto() {
+    // The new case is no move of the user's: the field left for NomiNombre is not checked.
     ErrorPendiente = true;
+    LimpiaDatos();
+    MuestraPantalla(0);
+    ErrorPendiente = false;
+}
+
+void NominaFrm::LimpiaDatos() {
     NombreSupuesto = std::string(80, ' ');
     NomiCategoria.setListIndex(0);
     // A table whose file could not be read leaves its list empty: nothing is chosen then.
@@ -124,8 +131,6 @@ void NominaFrm::NuevoSupuesto() {
     NomiDias12.setText("0");
     NomiBase12.setText("0");
     ActualizaLineas();
-    MuestraPantalla(0);
-    ErrorPendiente = false;
 }
 
 void NominaFrm::LeeRegistroSupuesto(std::int16_t n) {
