@@ -57,7 +57,8 @@ private:
         };
         std::optional<Colors> colors;  // the colours the palette was last worked out from
     };
-    // Model changes reach Qt while this is held; Qt's signals and focus events they cause are ignored.
+    // A count held for a scope: syncing_ while model changes reach Qt (Qt's signals and focus events
+    // they cause are ignored), building_ while widgets are being made.
     struct Hold {
         explicit Hold(int& n) : n_(n) { ++n_; }
         ~Hold() { --n_; }
