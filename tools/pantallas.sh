@@ -2,8 +2,9 @@
 # Writes a PNG of every window and every screen of the program into a folder, offscreen:
 #   bash tools/pantallas.sh [FOLDER]        (default FOLDER: build/pantallas)
 # Builds the tool optimised in build/release first (as scripts/start.sh builds the program), runs the
-# driver scripts of tests/scripts to save their cases, then opens each window as the menu does with
-# its first case loaded and saves one picture per screen and dialog, named WINDOW_SCREEN.png.
+# driver scripts of tests/scripts to save their cases, then opens each window as the menu does, once
+# for every case saved in its file, and saves one picture per screen and dialog, named
+# WINDOW_SCREEN.png for the first case and WINDOW-N_SCREEN.png for the N-th.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 salida=${1:-build/pantallas}

@@ -54,7 +54,8 @@ VentanaCalculo::VentanaCalculo(const std::string& nombre, EsqueletoCalculo param
         f.size = 11;
         f.bold = true;
         subtitulo_->setFont(f);
-        subtitulo_->move(p_.pantallaLeft, p_.pantallaTop - 420, kAnchoContenedor - p_.pantallaLeft - 50, 330);
+        // Its line starts below the title's (14 points at top 60) and ends above the screens.
+        subtitulo_->move(p_.pantallaLeft, p_.pantallaTop - 400, kAnchoContenedor - p_.pantallaLeft - 50, 330);
     }
     if (!p_.conclusion.empty()) {
         plat::PictureBox& ultima = pantallas_[PantallaConclusiones()];

@@ -21,8 +21,9 @@ constexpr int AltoPantalla = 5600;
 constexpr int AltoFila = 330;
 constexpr int Fila0 = 60;
 constexpr int AltoCaja = 300;
-// The design's first period row and the second column of rows.
-constexpr int TopPeriodo = 440, AltoPeriodo = 300, AnchoFecha = 1230, AnchoEmpresa = 1410;
+// The design's first period row and the second column of rows; the employer box takes its 20
+// characters in the room the dates leave.
+constexpr int TopPeriodo = 440, AltoPeriodo = 300, AnchoFecha = 1050, AnchoEmpresa = 1770;
 constexpr int DesplazamientoColumna = 4000;
 
 constexpr double EdadMaxima = RegistroMuerte::EdadMaxima;

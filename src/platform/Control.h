@@ -393,8 +393,12 @@ public:
 class DTPicker : public Control {
 public:
     DTPicker(Form& form, std::string name, int index = -1);
+    // The dates a picker can hold: 01-01-1753 to 31-12-9999. A saved date outside them cannot be loaded.
+    static Date primeraFecha() { return Date::fromYmd(1753, 1, 1); }
+    static Date ultimaFecha() { return Date::fromYmd(9999, 12, 31); }
+    static bool admite(const Date& d) { return d.serial() >= primeraFecha().serial() && d.serial() < ultimaFecha().serial() + 1; }
     const Date& value() const { return value_; }
-    // Raises Change when the date differs.
+    // Raises Change when the date differs; a date the picker cannot hold raises InvalidPropertyValue.
     void setValue(const Date& d);
     std::string customFormat = "dd-MM-yyyy";
     std::string valueText() const override;

@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "CodePage.h"
+#include "Control.h"
 #include "Files.h"
 #include "Regional.h"
 #include "RuntimeError.h"
@@ -37,16 +38,10 @@ void bytesFromText(std::string_view utf8, char* bytes, std::size_t n) {
 namespace check {
 
 namespace {
-// The dates a date picker shows: 01-01-1753 to 31-12-9999.
-constexpr double kFirstPickerDate = -53688;
-constexpr double kLastPickerDate = 2958465;
-
 std::string quoted(const std::string& label) { return "El dato \"" + label + "\""; }
 }  // namespace
 
-bool Date::ok(const plat::Date& d) const {
-    return d.serial() >= kFirstPickerDate && d.serial() < kLastPickerDate + 1;
-}
+bool Date::ok(const plat::Date& d) const { return DTPicker::admite(d); }
 std::string Date::fault(const std::string& label) const { return quoted(label) + " no es una fecha válida."; }
 
 bool DateText::blank(const std::string& text) {

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,8 +19,10 @@ protected:
         ui->reset();
         anterior_ = plat::Files::currentFolder();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        carpeta_ = std::filesystem::temp_directory_path() /
-                   ("prueba_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" + std::to_string(::getpid()));
+        // Parameterised tests have a "/" in their names: one folder each, none left behind.
+        std::string nombre = "prueba_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" + std::to_string(::getpid());
+        std::replace(nombre.begin(), nombre.end(), '/', '_');
+        carpeta_ = std::filesystem::temp_directory_path() / nombre;
         std::filesystem::remove_all(carpeta_);
         std::filesystem::create_directories(carpeta_);
         plat::Files::setCurrentFolder(carpeta_);

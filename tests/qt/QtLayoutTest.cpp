@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <iomanip>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -36,7 +37,8 @@ protected:
 std::string Describe(const std::string& donde, const plat::qt::LayoutFault& f) {
     std::ostringstream s;
     s << donde << " " << f.control;
-    if (f.text.empty()) s << ": sale por " << f.what << " (" << f.needed << " px; el contenedor da " << f.available << ")";
+    if (f.what == "overlap") s << ": \"" << f.text << "\" pisa " << f.other << " (" << f.needed << "x" << f.available << " px)";
+    else if (f.text.empty()) s << ": sale por " << f.what << " (" << f.needed << " px; el contenedor da " << f.available << ")";
     else if (f.what == "length") s << ": \"" << f.text << "\" muestra " << f.available << " de " << f.needed << " caracteres";
     else s << ": \"" << f.text << "\" " << f.what << " " << f.needed << " px > " << f.available << " px";
     return s.str();
@@ -86,10 +88,78 @@ TEST(QtLayoutCheck, ReportsCutTextsAndControlsOutOfPlaceOnly) {
     f.unload();
 }
 
+// A label's text where its alignment draws it, against every other control on view. Each row: a label
+// and what lies near it, and whether the text runs into it.
+TEST(QtLayoutCheck, ReportsLabelTextsRunningIntoOtherControlsOnView) {
+    plat::Form f("Prueba");
+    f.move(0, 0, 9000, 6000);
+    const auto etiqueta = [&](std::unique_ptr<plat::Label>& l, const char* nombre, const char* texto, int left, int top,
+                              int width, int alineacion) {
+        l = std::make_unique<plat::Label>(f, nombre);
+        l->setCaption(texto);
+        l->alignment = alineacion;
+        l->move(left, top, width, 255);
+    };
+    const auto caja = [&](std::unique_ptr<plat::TextBox>& b, const char* nombre, int left, int top, int width) {
+        b = std::make_unique<plat::TextBox>(f, nombre);
+        b->move(left, top, width, 255);
+    };
+    std::unique_ptr<plat::Label> l[7];
+    std::unique_ptr<plat::TextBox> b[5];
+    // Right-aligned, 700 wide: a long number runs into the box on its left, a short one clears it.
+    caja(b[0], "Base", 60, 60, 500);
+    etiqueta(l[0], "Largo", "Reducciones 209", 300, 60, 700, 1);
+    caja(b[1], "Otra", 60, 400, 500);
+    etiqueta(l[1], "Corto", "209", 300, 400, 700, 1);
+    // Two labels over each other's place: their texts apart, then their lines one over the other.
+    etiqueta(l[2], "Izquierda", "Base", 2000, 60, 2000, 0);
+    etiqueta(l[3], "Derecha", "Tipo", 2000, 60, 2000, 1);
+    etiqueta(l[4], "Arriba", "Contingencias comunes", 2000, 400, 2000, 0);
+    etiqueta(l[5], "Abajo", "Desempleo", 2000, 520, 2000, 0);
+    // A box hidden by the program under a label.
+    caja(b[2], "Oculta", 2000, 900, 900);
+    b[2]->setVisible(false);
+    etiqueta(l[6], "SobreOculta", "Horas diarias", 2000, 900, 2000, 0);
+    // Two screens at one place: what lies on the one behind is not on view.
+    plat::PictureBox detras(f, "Detras"), delante(f, "Delante");
+    for (plat::PictureBox* p : {&detras, &delante}) p->move(4500, 60, 4000, 1500);
+    delante.zOrder(0);
+    plat::Label enDetras(f, "EnDetras"), enDelante(f, "EnDelante");
+    enDetras.setContainer(&detras);
+    enDetras.setCaption("Días de la semana");
+    enDetras.move(60, 60, 2000, 255);
+    caja(b[3], "CajaDelante", 60, 60, 900);
+    b[3]->setContainer(&delante);
+    enDelante.setContainer(&delante);
+    enDelante.setCaption("Bases");
+    enDelante.move(1200, 60, 1000, 255);
+    // A frame: a label inside it, whether its own or not, is clear of it; one across its outline is not.
+    plat::Frame marco(f, "Marco");
+    marco.setCaption("Incidencias");
+    marco.move(60, 2000, 4000, 1500);
+    plat::Label suya(f, "Suya"), ajena(f, "Ajena"), cruza(f, "Cruza");
+    suya.setContainer(&marco);
+    suya.setCaption("Tipo");
+    suya.move(200, 500, 1000, 255);
+    ajena.setCaption("Fecha");
+    ajena.move(1400, 2600, 1000, 255);
+    cruza.setCaption("Horas extra del año anterior");
+    cruza.move(3000, 2600, 3000, 255);
+    caja(b[4], "Suelta", 7000, 4000, 900);
+    f.show();
+
+    std::vector<std::string> vistos;
+    for (const plat::qt::LayoutFault& x : plat::qt::layoutFaults(qtBackend(), f))
+        if (x.what == "overlap") vistos.push_back(x.control + " > " + x.other);
+    EXPECT_EQ(vistos, (std::vector<std::string>{"Largo > Base", "Arriba > Abajo \"Desempleo\"", "Cruza > Marco"}));
+    f.unload();
+}
+
 // The whole program as the user sees it, on the real widgets with the fonts the windows ask for: every
-// window and screen (with a case of the driver scripts loaded), the splash and the scenario dialogs. A caption, label,
-// option, check box, button, frame title, list entry or box text wider or taller than its control, or a
-// control reaching outside its container or the window, is one failure line.
+// window and screen (once with each case the driver scripts save), the splash and the scenario
+// dialogs. A caption, label, option, check box, button, frame title, list entry or box text wider or
+// taller than its control, a control reaching outside its container or the window, or a label's text
+// running into another control on view, is one failure line.
 TEST_F(QtLayout, EveryTextFitsItsControlAndEveryControlItsContainer) {
     std::map<std::string, int> controles;  // window/screen -> controls measured
     std::map<std::string, int> fallosPorVista;
@@ -101,7 +171,7 @@ TEST_F(QtLayout, EveryTextFitsItsControlAndEveryControlItsContainer) {
         int n = 0;
         for (const auto& f : plat::qt::layoutFaults(tour, v.form)) {
             // A control that stays the same on every screen of its window is reported once.
-            if (!vistos.insert(v.ventana + " " + f.control + " " + f.text + " " + f.what).second) continue;
+            if (!vistos.insert(v.ventana + " " + f.control + " " + f.text + " " + f.what + " " + f.other).second) continue;
             fallos.push_back(Describe(donde, f));
             ++n;
         }

@@ -30,7 +30,6 @@ click NomiSig0
 expect NomiSubtitulo Datos adicionales para diversas contingencias
 focus NomiPromedio6Meses
 type NomiPromedio6Meses 2125
-focus NomiHorasDiarias
 click NomiSig1
 expect NomiSubtitulo Recibo de nóminas del trabajador
 expect PagaRetencionIRPF (13%)

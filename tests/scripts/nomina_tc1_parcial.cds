@@ -12,7 +12,6 @@ focus NomiNombre
 click NomiSig0
 focus NomiPromedio6Meses
 type NomiPromedio6Meses 2125
-focus NomiHorasDiarias
 click NomiSig1
 expect PagaCC 56,40+25,97
 click NomiSig3

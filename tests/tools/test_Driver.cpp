@@ -9,7 +9,8 @@
 namespace {
 
 // A small window: a digits-only field, a mirror label filled when the field loses the focus,
-// a list and an exit button that hides the window.
+// a list, an exit button that hides the window, and two boxes off the screen: one hidden, one inside
+// a hidden frame.
 class Prueba : public Ventana {
 public:
     plat::TextBox Cantidad{*this, "Cantidad"};
@@ -17,8 +18,14 @@ public:
     plat::ComboBox Lista{*this, "Lista"};
     plat::CommandButton Aviso{*this, "Aviso"};
     plat::CommandButton BotonExit{*this, "BotonExit"};
+    plat::Frame Marco{*this, "Marco"};
+    plat::TextBox Oculta{*this, "Oculta"};
+    plat::TextBox EnMarco{*this, "EnMarco"};
 
     Prueba() : Ventana("Prueba") {
+        Oculta.setVisible(false);
+        EnMarco.setContainer(&Marco);
+        Marco.setVisible(false);
         Cantidad.on.keyPress = [](int& k) {
             if (k >= 32 && (k < '0' || k > '9')) k = 0;
         };
@@ -91,4 +98,22 @@ TEST(Driver, UnknownControlOrCommandExitsTwoWithItsLine) {
         EXPECT_EQ(r.code, 2) << script;
         EXPECT_NE(r.out.find(line), std::string::npos) << r.out;
     }
+}
+
+// What the window does not show, a user cannot act on: the script stops there. The program may still
+// set and read it.
+TEST(Driver, ActingOnAControlOffTheScreenExitsTwo) {
+    for (const auto& [accion, control] : std::vector<std::pair<std::string, std::string>>{
+             {"type Oculta 5", "Oculta"},
+             {"focus Oculta", "Oculta"},
+             {"key Oculta 13", "Oculta"},
+             {"click EnMarco", "EnMarco"},
+             {"dblclick EnMarco", "EnMarco"},
+             {"key EnMarco down", "EnMarco"}}) {
+        const Resultado r = drive("open Prueba\n" + accion + "\n");
+        EXPECT_EQ(r.code, 2) << accion;
+        EXPECT_NE(r.out.find("line 2: el control " + control + " no está en pantalla"), std::string::npos) << r.out;
+    }
+    const Resultado r = drive("open Prueba\nset Oculta 7\nexpect Oculta 7\nset EnMarco 8\nexpect EnMarco 8\nclick BotonExit\n");
+    EXPECT_EQ(r.code, 0) << r.out;
 }

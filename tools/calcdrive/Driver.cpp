@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <ostream>
+#include <set>
 
+#include "frame/Arranque.h"
 #include "platform/CodePage.h"
 #include "platform/Form.h"
 #include "platform/MsgBox.h"
@@ -195,6 +197,9 @@ void Driver::execute(const std::string& command, const std::string& rest) {
     }
     if (rest.empty()) scriptError("falta el control en la orden " + command);
     plat::Control& c = control(ref);
+    // A user acts only on what the window shows; so does a script, on both backends.
+    static const std::set<std::string> acciones{"type", "key", "focus", "click", "dblclick", "choose"};
+    if (acciones.count(command) && !c.shown()) scriptError("el control " + ref + " no está en pantalla");
     if (command == "set") return set(c, arg);
     if (command == "type") return actions_->type(c, arg);
     if (command == "key") {
@@ -297,7 +302,15 @@ void Driver::choose(plat::Control& c, const std::string& entry) {
     actions_->choose(list, entryIndex(list, entry));
 }
 
-std::string Driver::value(const plat::Control& c) const { return withoutCr(c.valueText()); }
+// A picture is named from the program folder, wherever that folder is.
+std::string Driver::value(const plat::Control& c) const {
+    std::string v = withoutCr(c.valueText());
+    if (c.kind() == plat::Kind::Image || c.kind() == plat::Kind::PictureBox) {
+        const std::string carpeta = (Arranque::CarpetaPrograma / "").string();
+        if (v.compare(0, carpeta.size(), carpeta) == 0) v.erase(0, carpeta.size());
+    }
+    return v;
+}
 
 void Driver::usePdfPrinter(const std::string& path) {
     if (path.empty()) scriptError("falta el fichero de la orden printer");

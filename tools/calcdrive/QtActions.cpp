@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <algorithm>
@@ -31,6 +32,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
 #include "platform/qt/QtBackend.h"
+#include "platform/qt/QtPrinterDevice.h"
 
 namespace {
 
@@ -94,11 +96,38 @@ std::pair<QWidget*, QPoint> clickTarget(QWidget* w) {
     return {w, at};
 }
 
+// The system printer of the machine the scripts describe, as the headless driver has one: Qt paints
+// the job (into a scratch file) and, as on paper, it names no file to the user.
+class SystemPrinter : public plat::PrinterDevice {
+public:
+    explicit SystemPrinter(const QString& scratch) : job_(plat::qt::makePdfDevice(scratch.toStdString())) {}
+    int paperWidth() const override { return job_->paperWidth(); }
+    int paperHeight() const override { return job_->paperHeight(); }
+    double textWidth(const plat::Font& f, const std::string& t) override { return job_->textWidth(f, t); }
+    double textHeight(const plat::Font& f) override { return job_->textHeight(f); }
+    void drawText(double x, double y, const plat::Font& f, const std::string& t) override { job_->drawText(x, y, f, t); }
+    void drawLine(double x1, double y1, double x2, double y2) override { job_->drawLine(x1, y1, x2, y2); }
+    void drawBox(double x1, double y1, double x2, double y2, bool filled) override {
+        job_->drawBox(x1, y1, x2, y2, filled);
+    }
+    void drawPicture(const std::string& file, double x, double y, double w, double h) override {
+        job_->drawPicture(file, x, y, w, h);
+    }
+    void newPage() override { job_->newPage(); }
+    void endDoc() override { job_->endDoc(); }
+    void killDoc() override { job_->killDoc(); }
+
+private:
+    std::unique_ptr<plat::PrinterDevice> job_;
+};
+
 class QtActions : public QObject, public UserActions {
 public:
     explicit QtActions(std::ostream& out) : out_(out) {
         plat::setBackend(&backend_);
         qApp->installEventFilter(this);
+        // Until a script chooses a PDF file, printing goes to the system printer on both backends.
+        backend_.printerFactory = [this] { return std::make_unique<SystemPrinter>(scratch_.filePath("impresora.pdf")); };
     }
     ~QtActions() override {
         qApp->removeEventFilter(this);
@@ -335,6 +364,7 @@ private:
 
     std::ostream& out_;
     QApplication& app_ = application();
+    QTemporaryDir scratch_;
     plat::qt::QtBackend backend_;
     std::deque<int> answers_;
     std::deque<std::string> printAnswers_;

@@ -5,7 +5,9 @@
 // Besides the usual commands: `key CTRL up|down` presses an arrow key, and `focused CTRL` fails
 // unless CTRL has the focus (on Qt, the keyboard's as well as the window's). "printdialog ANSWER"
 // answers the next print dialog the program opens: a PDF file (printing goes there from then on), a
-// printer's name, or "cancel" (the default).
+// printer's name, or "cancel" (the default). On both backends the machine has a system printer, where
+// printing goes (no file, nothing to tell) until a PDF file is chosen, and a command that acts on a
+// control the window does not show is a script error.
 #include <fstream>
 #include <iostream>
 #include <string>

@@ -65,7 +65,7 @@ int Backend::messageBox(const std::string& text, int style, const std::string& t
 void Backend::runModal(plat::Form& form) {
     if (!form.isVisible()) return;
     Asienta();
-    if (visita_) visita_({ventana_ + "/" + form.name(), "", form});
+    if (visita_) visita_({ventana_ + "/" + form.name(), "", form, supuesto_});
     const auto accion = std::move(accion_);
     accion_ = nullptr;
     if (accion) accion(form);
@@ -95,7 +95,7 @@ void Recorre(Backend& qt, const Visita& visita) {
     qt.visita_ = visita;
     const auto ve = [&](const plat::Form& f, const std::string& pantalla) {
         Asienta();
-        visita({qt.ventana_, pantalla, f});
+        visita({qt.ventana_, pantalla, f, qt.supuesto_});
     };
 
     qt.ventana_ = "Programa";
@@ -142,17 +142,18 @@ void Recorre(Backend& qt, const Visita& visita) {
         cierra(std::move(v));
     }
 
-    for (const char* nombre : Calculadoras) {
+    // A calculator with one scenario of its file loaded (the count of scenarios noted), then its screens.
+    const auto recorre = [&](const char* nombre, int& supuestos) {
         auto v = abre(nombre);
         auto& calculo = dynamic_cast<VentanaCalculo&>(*v);
         calculo.move(menu.left(), menu.top(), menu.width(), menu.height());
         calculo.show();
-        // The first scenario of the window's file, so that the screens show figures.
         if (plat::Image* carga = calculo.BotonCarga()) {
-            qt.accion_ = [](plat::Form& f) {
+            qt.accion_ = [&](plat::Form& f) {
                 auto& dialogo = dynamic_cast<CargaSupuesto&>(f);
-                if (dialogo.ListaSupuestos.listCount() == 0) return;
-                dialogo.ListaSupuestos.userChoose(0);
+                supuestos = dialogo.ListaSupuestos.listCount();
+                if (qt.supuesto_ >= supuestos) return;
+                dialogo.ListaSupuestos.userChoose(qt.supuesto_);
                 dialogo.BotonCargar.userClick();
             };
             carga->userClick();
@@ -175,7 +176,13 @@ void Recorre(Backend& qt, const Visita& visita) {
         }
         if (plat::Image* graba = calculo.BotonGraba()) graba->userClick();
         cierra(std::move(v));
+    };
+    // Each calculator once for every scenario of its file: each case shows its own figures and fields.
+    for (const char* nombre : Calculadoras) {
+        int supuestos = 1;
+        for (qt.supuesto_ = 0; qt.supuesto_ < supuestos; ++qt.supuesto_) recorre(nombre, supuestos);
     }
+    qt.supuesto_ = 0;
     menu.unload();
     qt.visita_ = nullptr;
     qt.ventana_.clear();

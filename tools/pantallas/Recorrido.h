@@ -8,16 +8,19 @@
 #include "platform/qt/QtBackend.h"
 
 // A tour of the whole program on the Qt backend: every window opened as the menu opens it, each of
-// its screens brought forward in turn after loading the window's first example scenario, and the
-// splash and the two scenario dialogs as they show. Runs offscreen as well as on a display.
+// its screens brought forward in turn after loading one of the window's scenarios (the window is
+// opened again for each scenario of its file), and the splash and the two scenario dialogs as they
+// show. Runs offscreen as well as on a display.
 namespace Recorrido {
 
 // One screen of one window, shown: `ventana` names the window ("ILTFrm", "ILTFrm/CargaSupuesto"),
-// `pantalla` the screen within it ("0", "Capítulo 2", "" for a window of one screen).
+// `pantalla` the screen within it ("0", "Capítulo 2", "" for a window of one screen), `supuesto` the
+// position of the scenario loaded in the window's list (0 also when there is none).
 struct Vista {
     std::string ventana;
     std::string pantalla;
     const plat::Form& form;
+    int supuesto = 0;
 };
 using Visita = std::function<void(const Vista&)>;
 
@@ -40,6 +43,7 @@ private:
     friend void Recorre(Backend&, const Visita&);
     Visita visita_;
     std::string ventana_;
+    int supuesto_ = 0;
     // What the user does in the next modal window; without it the window is just closed.
     std::function<void(plat::Form&)> accion_;
 };

@@ -42,7 +42,9 @@ int main(int argc, char** argv) {
         Recorrido::Recorre(qt, [&](const Recorrido::Vista& vista) {
             QWidget* ventana = qt.windowOf(vista.form);
             if (!ventana) return;
-            std::string nombre = vista.ventana + (vista.pantalla.empty() ? "" : "_" + vista.pantalla);
+            // The first scenario's pictures are named by window and screen, the others' by their number too.
+            std::string nombre = vista.ventana + (vista.supuesto > 0 ? "-" + std::to_string(vista.supuesto + 1) : "") +
+                                 (vista.pantalla.empty() ? "" : "_" + vista.pantalla);
             for (char& c : nombre)
                 if (c == '/') c = '_';
             const auto fichero = salida / (nombre + ".png");

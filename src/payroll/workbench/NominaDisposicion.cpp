@@ -73,7 +73,8 @@ void NominaFrm::ConstruyePantalla0() {
         NomiConcepto[i].setMaxLength(2);
         Coloca(NomiConceptoAyuda.add(i), NomiFrmConcepto, izq ? (i == 2 ? 495 : 510) : 4410, top, 195, 285);
         NomiConceptoAyuda[i].setCaption("?");
-        Coloca(NomiTextoConcepto.add(i), NomiFrmConcepto, izq ? 720 : 4680, top, 1700, 285);
+        // 45 twips wider than designed, up to the amount: a few more concept names show whole.
+        Coloca(NomiTextoConcepto.add(i), NomiFrmConcepto, izq ? 720 : 4680, top, 1745, 285);
         NomiTextoConcepto[i].setLocked(true);
         NomiTextoConcepto[i].setTabStop(false);
         Coloca(NomiImporte.add(i), NomiFrmConcepto, izq ? 2475 : 6435, top, 915, 285);

@@ -48,8 +48,8 @@ void NominaFrm::ConstruyeRecibo() {
     const std::tuple<int, int, int, const char*> rotulos[] = {
         {0, 75, 0, "1. DEVENGOS"},
         {2, 150, 225, "1. Percepciones salariales"},
-        {3, 135, 1485, "2. Percepciones no salariales"},
-        {13, 4230, 2355, "A. TOTAL DEVENGADO"},
+        {3, 135, 1515, "2. Percepciones no salariales"},
+        {13, 4230, 2340, "A. TOTAL DEVENGADO"},
         {1, 90, 2340, "2. DEDUCCIONES"},
         {4, 315, 2610, "1. Aportación del trabajador a las cotizaciones de la S.S."},
         {10, 90, 2835, "Contingencias comunes ..........."},
@@ -78,10 +78,12 @@ void NominaFrm::ConstruyeRecibo() {
         Rotula(PagaSalarial.add(i), p, izq ? 90 : 3360, (izq ? 450 : 555) + (i % 4) * 240, 2000, "Concepto 1 .....");
         Caja(PagaSal.add(i), p, izq ? 2145 : 5445, (izq ? 435 : 525) + (i % 4) * 270);
     }
+    // The non-salary caption and the left rows below it stand 30 twips lower than designed: the fourth
+    // salary box above reaches down to 1515.
     for (int i = 0; i < 4; ++i) {
         const bool izq = i < 2;
-        Rotula(PagaNoSalarial.add(i), p, izq ? 90 : 3360, (izq ? 1710 : 1755) + (i % 2) * 270, 2000, "Concepto 1 .....");
-        Caja(PagaNoSal.add(i), p, izq ? 2145 : 5415, (izq ? 1680 : 1755) + (i % 2) * 270);
+        Rotula(PagaNoSalarial.add(i), p, izq ? 90 : 3360, (izq ? 1740 : 1755) + (i % 2) * 270, 2000, "Concepto 1 .....");
+        Caja(PagaNoSal.add(i), p, izq ? 2145 : 5415, (izq ? 1710 : 1755) + (i % 2) * 270);
     }
     Caja(PagaTotalDevengado, p, 6060, 2340, 1100, 300);
     Caja(PagaSS, p, 4470, 2535);
@@ -363,6 +365,15 @@ void NominaFrm::ConstruyeTC1() {
     constexpr int kCaja[4] = {3450, 4700, 5950, 7200};
     constexpr int kAncho = 900, kPaso = 260, kAlto = 250, kNumero = 250, kMarco = 8200;
     const plat::Font rotuloFila{"Arial Narrow", 7}, rotuloSeccion{"Arial Narrow", 6};
+    // The number beside each box, rates without their letter. Box 209's long one needs more than the
+    // gap between two columns: box 201 stands further left, in the room its row's caption leaves.
+    const auto numero = [this](const Caja1* caja) -> std::string {
+        if (caja == &tc201) return "IT 201";
+        if (caja == &tc209) return "Reduc.  209";
+        return caja->name().substr(2, 3);
+    };
+    const auto anchoNumero = [&](const Caja1* caja) { return numero(caja).size() > 3 ? 700 : kNumero; };
+    const auto izquierda = [&](const Caja1* caja, int c) { return kCaja[c] - (caja == &tc201 ? 450 : 0); };
     int l = 0;
     for (int m = 0; m < 2; ++m) {
         plat::PictureBox& p = Pantallas()[5 + m];
@@ -374,7 +385,9 @@ void NominaFrm::ConstruyeTC1() {
             // The long captions run over the columns the row leaves empty.
             int primera = 0;
             while (!f.cabecera && !f.columnas[primera]) ++primera;
-            const int anchoRotulo = (f.cabecera ? kCaja[0] : kCaja[primera] - kNumero - 10) - 60;
+            const Caja1* caja0 = f.columnas[primera];
+            const int anchoRotulo =
+                (f.cabecera ? kCaja[0] : izquierda(caja0, primera) - anchoNumero(caja0) - 10) - 60;
             std::string texto = f.rotulo;
             if (m == 1 && f.columnas[0] == &tc103) texto = "Horas Extra Estruc/No Estructurales";
             const bool doble = m == 0 && f.columnas[0] == &tc501;
@@ -401,15 +414,11 @@ void NominaFrm::ConstruyeTC1() {
                 Caja1* caja = f.columnas[c];
                 if (!caja) continue;
                 plat::TextBox& t = caja->add(m);
-                Caja(t, marco, kCaja[c], top, kAncho, doble ? 2 * kAlto : kAlto);
+                const int left = izquierda(caja, c);
+                Caja(t, marco, left, top, kAncho, doble ? 2 * kAlto : kAlto);
                 t.multiLine = doble;
-                // The box number beside it, rates without their letter.
-                std::string numero = caja->name().substr(2, 3);
-                if (caja == &tc201) numero = "IT 201";
-                if (caja == &tc209) numero = "Reduc.  209";
-                const int ancho = numero.size() > 3 ? 700 : kNumero;
                 plat::Label& n = tc1Lbl.add(l++);
-                Rotula(n, marco, kCaja[c] - ancho - 10, top + 20, ancho, numero);
+                Rotula(n, marco, left - anchoNumero(caja) - 10, top + 20, anchoNumero(caja), numero(caja));
                 n.setFontSize(6);
                 n.alignment = 1;
             }

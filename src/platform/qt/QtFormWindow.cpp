@@ -322,6 +322,7 @@ QWidget* FormWindow::createWidget(Control& control, QWidget* parent) {
         case Kind::DTPicker: {
             auto* d = new QDateEdit(parent);
             d->setCalendarPopup(true);
+            d->setDateRange(toQDate(DTPicker::primeraFecha()), toQDate(DTPicker::ultimaFecha()));
             return d;
         }
         case Kind::Timer: break;

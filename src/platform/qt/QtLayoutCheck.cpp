@@ -6,11 +6,13 @@
 #include <QDateEdit>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
@@ -34,8 +36,27 @@ QStringList linesOf(const QString& text) {
     return t.split(QLatin1Char('\n'));
 }
 
-
 int linesHeight(const QFontMetrics& fm, int lines) { return fm.height() + (lines - 1) * fm.lineSpacing(); }
+
+std::string nameOf(const Control& c) { return c.index() < 0 ? c.name() : c.name() + "(" + std::to_string(c.index()) + ")"; }
+
+// The control with the containers it lies in, outermost first: "Supuesto/Pantalla(0)/Sup3/DSem".
+std::string pathOf(const Control& control) {
+    std::string path = nameOf(control);
+    for (const Control* c = control.container(); c; c = c->container()) path = nameOf(*c) + "/" + path;
+    return path;
+}
+
+// Where a frame draws its title or its outline.
+QRect groupBoxPart(const QGroupBox& q, QStyle::SubControl part) {
+    QStyleOptionGroupBox opt;
+    opt.initFrom(&q);
+    opt.rect = q.rect();
+    opt.text = q.title();
+    opt.lineWidth = 1;
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    return q.style()->subControlRect(QStyle::CC_GroupBox, &opt, part, &q);
+}
 
 class Checker {
 public:
@@ -60,18 +81,8 @@ public:
     }
 
 private:
-    static std::string nameOf(const Control& c) {
-        return c.index() < 0 ? c.name() : c.name() + "(" + std::to_string(c.index()) + ")";
-    }
-    // The control with the containers it lies in, outermost first: "Supuesto/Pantalla(0)/Sup3/DSem".
-    std::string name() const {
-        std::string path = nameOf(control_);
-        for (const Control* c = control_.container(); c; c = c->container()) path = nameOf(*c) + "/" + path;
-        return path;
-    }
-
     void fault(const QString& text, int needed, int available, const char* what) {
-        if (needed > available) out_.push_back({name(), ss(text), needed, available, what});
+        if (needed > available) out_.push_back({pathOf(control_), ss(text), needed, available, what, {}});
     }
     // Blanks at the end of a text (fixed-length fields keep them) show nothing, and a leader of dots
     // after a caption only fills the line: neither needs room.
@@ -142,13 +153,7 @@ private:
     void frame() {
         const auto* q = qobject_cast<QGroupBox*>(w_);
         if (!q || q->title().isEmpty()) return;
-        QStyleOptionGroupBox opt;
-        opt.initFrom(q);
-        opt.rect = q->rect();
-        opt.text = q->title();
-        opt.lineWidth = 1;
-        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        const QRect title = q->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, q);
+        const QRect title = groupBoxPart(*q, QStyle::SC_GroupBoxLabel);
         fault(q->title(), title.left() + fm_.horizontalAdvance(q->title()), q->width(), "width");
     }
 
@@ -233,12 +238,100 @@ private:
     std::vector<LayoutFault>& out_;
 };
 
+// Whether the widget is on view in its window: shown, and neither it nor a container it lies in
+// wholly under a sibling stacked above it (a screen behind the one in front).
+bool onView(const QWidget* w) {
+    if (!w->isVisible()) return false;
+    for (const QWidget* x = w; x->parentWidget() && !x->isWindow(); x = x->parentWidget()) {
+        const QObjectList& siblings = x->parentWidget()->children();
+        for (auto it = siblings.begin() + siblings.indexOf(const_cast<QWidget*>(x)) + 1; it != siblings.end(); ++it) {
+            const auto* above = qobject_cast<const QWidget*>(*it);
+            if (above && above->isVisible() && !above->isWindow() && above->geometry().contains(x->geometry()))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The pixels of an image that show: a style may draw a frame's outline light, and tint its inside
+// lighter still (an eighth of full cover or less), which is no line.
+QRegion paintedRegion(const QImage& image) {
+    constexpr int kShows = 32;
+    std::vector<QRect> runs;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width();) {
+            if (qAlpha(row[x]) < kShows) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < image.width() && qAlpha(row[x]) >= kShows) ++x;
+            runs.emplace_back(start, y, x - start, 1);
+        }
+    }
+    QRegion region;
+    region.setRects(runs.data(), static_cast<int>(runs.size()));
+    return region;
+}
+
+// What a control draws, in its window's coordinates: a label its text where its alignment puts it
+// (within the label), a frame its title and outline (what lies inside shows through), anything else
+// its whole place.
+QRegion drawnArea(const Control& c, QWidget* w) {
+    QRegion area(w->rect());
+    if (const auto* q = qobject_cast<const QLabel*>(w); q && c.kind() == Kind::Label) {
+        if (q->text().isEmpty()) return {};
+        const int flags = static_cast<int>(q->alignment()) | (q->wordWrap() ? Qt::TextWordWrap : 0);
+        area = QFontMetrics(q->font()).boundingRect(q->contentsRect(), flags, q->text()) & w->rect();
+    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        // Where the outline lies differs from style to style: the pixels the style paints tell.
+        QImage painted(g->size(), QImage::Format_ARGB32_Premultiplied);
+        painted.fill(Qt::transparent);
+        g->render(&painted, QPoint(), QRegion(), QWidget::RenderFlags());
+        area = paintedRegion(painted);
+        if (!g->title().isEmpty()) area += groupBoxPart(*g, QStyle::SC_GroupBoxLabel);
+    }
+    return area.translated(w->mapTo(w->window(), QPoint(0, 0)));
+}
+
+// Labels whose text runs into another control on view; two labels count once.
+void overlaps(const QtBackend& qt, const Form& form, std::vector<LayoutFault>& out) {
+    struct OnView {
+        const Control* control;
+        const QWidget* widget;
+        QRegion area;
+    };
+    std::vector<OnView> shown;
+    for (const Control* c : form.controls()) {
+        QWidget* w = qt.widgetOf(*c);
+        if (w && c->kind() != Kind::Timer && onView(w)) shown.push_back({c, w, drawnArea(*c, w)});
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const OnView& label = shown[i];
+        if (label.control->kind() != Kind::Label || label.area.isEmpty()) continue;
+        for (std::size_t j = 0; j < shown.size(); ++j) {
+            const OnView& other = shown[j];
+            const bool otherLabel = other.control->kind() == Kind::Label;
+            // A label's own containers hold it; they are not in its way.
+            if (j == i || (otherLabel && j < i) || other.widget->isAncestorOf(label.widget)) continue;
+            const QRect both = (label.area & other.area).boundingRect();
+            if (both.isEmpty()) continue;
+            const auto* text = qobject_cast<const QLabel*>(label.widget);
+            std::string otherName = pathOf(*other.control);
+            if (otherLabel) otherName += " \"" + ss(qobject_cast<const QLabel*>(other.widget)->text()) + "\"";
+            out.push_back({pathOf(*label.control), ss(text->text()), both.width(), both.height(), "overlap", otherName});
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<LayoutFault> layoutFaults(const QtBackend& qt, const Form& form) {
     std::vector<LayoutFault> faults;
     for (const Control* c : form.controls())
         if (QWidget* w = qt.widgetOf(*c)) Checker(*c, w, faults).run();
+    overlaps(qt, form, faults);
     return faults;
 }
 

@@ -16,13 +16,17 @@ struct LayoutFault {
     std::string text;     // the text that does not fit; empty for a control out of place
     int needed = 0;       // pixels the text or the control needs (characters for "length")
     int available = 0;    // pixels the widget or the container gives (characters shown for "length")
-    std::string what;     // "width", "height" or "length" of a text; "left", "top", "right" or "bottom" of a control
+    std::string what;     // "width", "height" or "length" of a text; "left", "top", "right" or "bottom" of a
+                          // control; "overlap" of a label's text with another control
+    std::string other;    // for "overlap", the control the text runs into (its text, when it is a label)
 };
 
 // Every fault of a shown form's widgets, measured with the style and the fonts of the widgets
 // themselves: captions, labels, options, check boxes, buttons, frame titles, list and combo entries
 // and the texts of single-line boxes and date boxes; every control inside its container and the
 // window. Controls hidden by their own flag are measured too: they show when the program shows them.
+// And every label whose text, where its alignment draws it, runs into another control on view (a
+// label's text when it is a label); controls hidden, or under a screen in front, are not on view.
 std::vector<LayoutFault> layoutFaults(const QtBackend& qt, const Form& form);
 
 }  // namespace plat::qt

@@ -1,0 +1,20 @@
+# A date box takes only the dates a saved scenario may hold: a year before 1753 typed into it is
+# refused, so the case saved afterwards loads again.
+open DesempFrm
+type Nombre Ana
+type Edad 41
+key Edad 9
+focused Fecha
+type Fecha 20101752
+key Fecha 9
+expect Fecha 20-10-2005
+click BotonGraba
+set Nombre Antigua
+click BotonGrabar
+click BotonNuevo
+click BotonCarga
+choose ListaSupuestos Antigua
+click BotonCargar
+expect Nombre Ana
+expect Fecha 20-10-2005
+click BotonExit
