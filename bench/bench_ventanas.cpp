@@ -1,5 +1,5 @@
 // Opening each window as the main menu does, on the Qt backend (offscreen): made, started, placed
-// over the menu, shown and painted, then unloaded. The goal is under 50 ms a window.
+// over the menu, shown and painted, then unloaded and deleted. The goal is under 50 ms a window.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -29,6 +29,8 @@ void BM_AbreVentana(benchmark::State& state, const char* nombre) {
         QCoreApplication::processEvents();
         if (QWidget* w = static_cast<plat::qt::QtBackend&>(plat::backend()).windowOf(*v)) w->repaint();
         v->unload();
+        // The menu's event loop deletes the closed window; here no loop runs, so it is done by hand.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
 #include <vector>
 
 #include "QtEnvironment.h"
@@ -114,6 +115,63 @@ TEST(QtForm, ZOrderDecidesWhichOverlappingControlIsInFront) {
     atras.zOrder(1);
     EXPECT_EQ(window->childAt(overlap), widget(delante));
     f.unload();
+}
+
+// A window's screens lie stacked in one place, the front one opaque: what lies wholly behind it (or in
+// a hidden screen) gets its widgets only once it can be seen or its widget is asked for, and they
+// then show what the program set meanwhile, in their place.
+TEST(QtForm, AScreenBehindTheFrontOneGetsItsWidgetsWhenItShows) {
+    struct Case {
+        const char* name;
+        std::function<void(PictureBox& atras, PictureBox& delante)> before;  // before the window shows
+        bool madeAtShow;
+        std::function<void(PictureBox& atras, PictureBox& delante, TextBox& campo)> reveal;
+    };
+    const auto nothing = [](PictureBox&, PictureBox&) {};
+    const Case cases[] = {
+        {"brought forward", nothing, false, [](PictureBox& a, PictureBox&, TextBox&) { a.zOrder(0); }},
+        {"front one hidden", nothing, false, [](PictureBox&, PictureBox& d, TextBox&) { d.setVisible(false); }},
+        {"front one moved aside", nothing, false, [](PictureBox&, PictureBox& d, TextBox&) { d.move(3000, 0); }},
+        {"focus moved into it", nothing, false, [](PictureBox&, PictureBox&, TextBox& c) { c.setFocus(); }},
+        {"its widget asked for", nothing, false, [](PictureBox&, PictureBox&, TextBox& c) { widget(c); }},
+        {"hidden screen in front shown",
+         [](PictureBox& a, PictureBox&) {
+             a.setVisible(false);
+             a.zOrder(0);
+         },
+         false,
+         [](PictureBox& a, PictureBox&, TextBox&) { a.setVisible(true); }},
+        {"front one see-through", [](PictureBox&, PictureBox& d) { d.setBackColor(0x8000000F); }, true,
+         [](PictureBox&, PictureBox&, TextBox&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form f("Pantallas");
+        f.move(0, 0, 6000, 4000);
+        PictureBox atras(f, "Pantalla", 0);
+        atras.move(0, 0, 3000, 1500);
+        TextBox campo(f, "Campo");
+        campo.setContainer(&atras);
+        campo.move(150, 300, 1500, 300);
+        PictureBox delante(f, "Pantalla", 1);
+        delante.move(0, 0, 3000, 1500);
+        TextBox otro(f, "Otro");
+        otro.setContainer(&delante);
+        c.before(atras, delante);
+        f.show();
+        const QWidget* window = qtBackend().windowOf(f);
+        EXPECT_EQ(window->findChildren<QLineEdit*>().size(), c.madeAtShow ? 2 : 1);
+        campo.setText("Importe");
+        c.reveal(atras, delante, campo);
+        EXPECT_EQ(window->findChildren<QLineEdit*>().size(), 2);
+        auto* edit = qobject_cast<QLineEdit*>(widget(campo));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->parentWidget(), widget(atras));
+        EXPECT_EQ(edit->geometry(), QRect(10, 20, 100, 20));
+        EXPECT_EQ(edit->text(), QString("Importe"));
+        EXPECT_TRUE(edit->isVisibleTo(window));
+        f.unload();
+    }
 }
 
 TEST(QtForm, KeyPressFilterActsBeforeQtInsertsTheCharacter) {

@@ -232,7 +232,7 @@ QWidget* QtBackend::windowOf(const Form& form) const {
 
 QWidget* QtBackend::widgetOf(const Control& control) const {
     const auto it = windows_.find(&control.form());
-    return it == windows_.end() ? nullptr : it->second->widgetOf(control);
+    return it == windows_.end() ? nullptr : it->second->widgetFor(control);
 }
 
 // Every enabled timer of the shown forms fires once its interval has run since it was enabled,

@@ -58,7 +58,8 @@ public:
     // The forms shown modally, the innermost last.
     const std::vector<Form*>& modalStack() const { return modalStack_; }
 
-    // The window of a form and the widget of a control; null until the form has been shown.
+    // The window of a form and the widget of a control; null until the form has been shown. A widget
+    // left unmade behind a screen in front is made when asked for.
     QWidget* windowOf(const Form& form) const;
     QWidget* widgetOf(const Control& control) const;
 

@@ -17,8 +17,10 @@
 #include <QRadioButton>
 #include <QTextCursor>
 #include <QTimer>
+#include <algorithm>
 #include <climits>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "QtConvert.h"
@@ -131,6 +133,7 @@ void FormWindow::detach() {
     form_ = nullptr;
     entries_.clear();
     owners_.clear();
+    unbuilt_.clear();
     shownActive_ = nullptr;
 }
 
@@ -165,8 +168,7 @@ void FormWindow::syncForm() {
         picture_ = loadPicture(pictureFile_);
         update();
     }
-    for (Control* c : f.controls())
-        if (!entries_.count(c)) syncControl(*c);
+    build(nullptr);
     if (!f.isVisible()) {
         hide();
         return;
@@ -183,61 +185,142 @@ void FormWindow::syncForm() {
 }
 
 void FormWindow::syncControl(Control& control) {
-    if (!form_) return;
+    if (!form_ || (!widgetOf(control) && leftOut(control))) return;
     QWidget* w = ensureWidget(control);
     if (!w) return;
-    Hold hold(syncing_);
-    Entry& entry = entries_[&control];
-    applyCommon(control, w, entry);
-    applyKind(control, w, entry);
+    {
+        Hold hold(syncing_);
+        Entry& entry = entries_[&control];
+        applyCommon(control, w, entry);
+        applyKind(control, w, entry);
+    }
+    buildShown();
+}
+
+// Widgets are made outermost first. The contents of a new container of which nothing shows (hidden,
+// or wholly behind an opaque sibling in front of it, as a window's screens stacked behind the front
+// one) are left unmade until it shows or one of their widgets is asked for.
+void FormWindow::build(const Control* box) {
+    Hold hold(building_);
+    std::unordered_map<const Control*, std::vector<Control*>> inside;
+    for (Control* c : form_->controls()) inside[c->container()].push_back(c);
+    std::vector<const Control*> pending{box};
+    while (!pending.empty()) {
+        const auto level = inside.find(pending.back());
+        pending.pop_back();
+        if (level == inside.end()) continue;
+        std::vector<const Control*> made;
+        for (Control* c : level->second)
+            if (!widgetOf(*c)) {
+                syncControl(*c);
+                made.push_back(c);
+            }
+        for (Control* c : level->second) {
+            if (!inside.count(c) || unbuilt_.count(c)) continue;
+            if (std::find(made.begin(), made.end(), c) != made.end() && unseen(*c)) unbuilt_.insert(c);
+            else pending.push_back(c);
+        }
+    }
+}
+
+bool FormWindow::leftOut(const Control& control) const {
+    for (const Control* box = control.container(); box; box = box->container())
+        if (unbuilt_.count(box)) return true;
+    return false;
+}
+
+bool FormWindow::unseen(const Control& box) const {
+    const QWidget* w = widgetOf(box);
+    if (!w) return false;
+    if (w->isHidden()) return true;
+    for (const QObject* sibling : w->parentWidget()->children()) {
+        const auto it = owners_.find(sibling);
+        if (it == owners_.end() || it->second->zPosition() <= box.zPosition()) continue;
+        const auto* cover = static_cast<const QWidget*>(sibling);
+        if (!cover->isHidden() && cover->autoFillBackground() && cover->geometry().contains(w->geometry())) return true;
+    }
+    return false;
+}
+
+// After a change, the contents of the containers that now show are made.
+void FormWindow::buildShown() {
+    if (building_ || unbuilt_.empty()) return;
+    const std::vector<const Control*> boxes(unbuilt_.begin(), unbuilt_.end());
+    for (const Control* box : boxes)
+        if (unbuilt_.count(box) && !unseen(*box)) {
+            unbuilt_.erase(box);
+            build(box);
+        }
+}
+
+QWidget* FormWindow::widgetFor(const Control& control) {
+    if (!form_) return nullptr;
+    while (leftOut(control)) {
+        const Control* outermost = nullptr;
+        for (const Control* box = control.container(); box; box = box->container())
+            if (unbuilt_.count(box)) outermost = box;
+        unbuilt_.erase(outermost);
+        build(outermost);
+    }
+    return widgetOf(control);
+}
+
+// The window, or the widget of the control's container (made first when it is made after its contents).
+QWidget* FormWindow::parentFor(Control& control) {
+    Control* box = control.container();
+    if (!box) return this;
+    if (!widgetOf(*box)) syncControl(*box);
+    QWidget* w = widgetOf(*box);
+    return w ? w : this;
 }
 
 QWidget* FormWindow::ensureWidget(Control& control) {
     if (QWidget* w = widgetOf(control)) return w;
     if (control.kind() == Kind::Timer) return nullptr;
-    QWidget* w = createWidget(control);
-    entries_[&control] = Entry{w, LONG_MIN, {}, false, 0, INT_MIN};
+    // Made in its place: moving a widget to another parent resolves its font and palette again.
+    QWidget* w = createWidget(control, parentFor(control));
+    entries_[&control] = Entry{w, LONG_MIN, {}, false, 0, INT_MIN, {}};
     owners_[w] = &control;
     connectSignals(w);
     watch(w);
     return w;
 }
 
-QWidget* FormWindow::createWidget(Control& control) {
+QWidget* FormWindow::createWidget(Control& control, QWidget* parent) {
     switch (control.kind()) {
         case Kind::TextBox:
         case Kind::MaskEdBox:
-            if (static_cast<TextBox&>(control).multiLine) return new QPlainTextEdit(this);
-            return new QLineEdit(this);
+            if (static_cast<TextBox&>(control).multiLine) return new QPlainTextEdit(parent);
+            return new QLineEdit(parent);
         case Kind::Label:
         case Kind::Image:
         case Kind::PictureBox: {
-            auto* l = new QLabel(this);
+            auto* l = new QLabel(parent);
             l->setTextFormat(Qt::PlainText);
             return l;
         }
         case Kind::CommandButton: {
-            auto* b = new QPushButton(this);
+            auto* b = new QPushButton(parent);
             b->setAutoDefault(false);
             return b;
         }
-        case Kind::Frame: return new QGroupBox(this);
-        case Kind::CheckBox: return new QCheckBox(this);
+        case Kind::Frame: return new QGroupBox(parent);
+        case Kind::CheckBox: return new QCheckBox(parent);
         case Kind::OptionButton: {
             // The model clears the other options of the container.
-            auto* r = new QRadioButton(this);
+            auto* r = new QRadioButton(parent);
             r->setAutoExclusive(false);
             return r;
         }
-        case Kind::ComboBox: return new QComboBox(this);
+        case Kind::ComboBox: return new QComboBox(parent);
         case Kind::ListBox: {
             // Every row is one line in the list's font: rows need not be measured one by one.
-            auto* l = new QListWidget(this);
+            auto* l = new QListWidget(parent);
             l->setUniformItemSizes(true);
             return l;
         }
         case Kind::DTPicker: {
-            auto* d = new QDateEdit(this);
+            auto* d = new QDateEdit(parent);
             d->setCalendarPopup(true);
             d->setDateRange(toQDate(DTPicker::primeraFecha()), toQDate(DTPicker::ultimaFecha()));
             return d;
@@ -304,6 +387,7 @@ void FormWindow::removeControl(const Control& control) {
     if (it == entries_.end()) return;
     QWidget* w = it->second.widget;
     if (shownActive_ == &control) shownActive_ = nullptr;
+    unbuilt_.erase(&control);
     entries_.erase(it);
     if (!w) return;
     owners_.erase(w);
@@ -318,12 +402,7 @@ void FormWindow::removeControl(const Control& control) {
 }
 
 void FormWindow::applyCommon(Control& control, QWidget* w, Entry& entry) {
-    QWidget* parent = this;
-    if (Control* box = control.container()) {
-        if (!widgetOf(*box)) syncControl(*box);  // a container made after its contents still gets its place
-        if (QWidget* w = widgetOf(*box)) parent = w;
-    }
-    if (w->parentWidget() != parent) {
+    if (QWidget* parent = parentFor(control); w->parentWidget() != parent) {
         w->setParent(parent);
         entry.z = LONG_MIN;
     }
@@ -333,17 +412,21 @@ void FormWindow::applyCommon(Control& control, QWidget* w, Entry& entry) {
     // A font, palette or style sheet set again costs a new polish of the widget: only changes are set.
     w->setToolTip(qs(control.toolTipText()));
     if (const QFont font = screenFont(control.font()); w->font() != font) w->setFont(font);
-    applyColors(control, w);
+    applyColors(control, w, entry);
     if (entry.z != control.zPosition()) restack(control, w, entry);
     w->setVisible(control.visible());
 }
 
 // White is the model's default back colour: kinds that sit on the window keep the window's face
-// unless a colour was set; boxes and lists always paint theirs.
-void FormWindow::applyColors(Control& control, QWidget* w) {
-    QPalette pal = QApplication::palette(w);
+// unless a colour was set; boxes and lists always paint theirs. The palette is worked out again only
+// when the colours change: the widget's own palette also holds what it inherits, and never equals it.
+void FormWindow::applyColors(Control& control, QWidget* w, Entry& entry) {
     const std::uint32_t back = control.backColor();
     const std::uint32_t fore = control.foreColor();
+    const bool transparent = control.kind() == Kind::Label && static_cast<Label&>(control).transparent;
+    if (entry.colors == Entry::Colors{back, fore, transparent}) return;
+    entry.colors = Entry::Colors{back, fore, transparent};
+    QPalette pal = QApplication::palette(w);
     const bool ownBack = !isSystemColor(back);
     const bool setBack = ownBack && back != kDefaultBackColor;
     const bool ownFore = !isSystemColor(fore);
@@ -362,7 +445,7 @@ void FormWindow::applyColors(Control& control, QWidget* w) {
             if (ownFore) pal.setColor(QPalette::ButtonText, toQColor(fore));
             break;
         case Kind::Label:
-            fill = !static_cast<Label&>(control).transparent && ownBack;
+            fill = !transparent && ownBack;
             if (fill) pal.setColor(QPalette::Window, toQColor(back));
             if (ownFore) pal.setColor(QPalette::WindowText, toQColor(fore));
             break;
@@ -386,14 +469,20 @@ void FormWindow::applyColors(Control& control, QWidget* w) {
 }
 
 // Siblings are stacked by their z position, the highest in front: the control goes just under the
-// sibling next above it.
+// sibling next above it. The siblings are the widgets beside it, not every control of the form.
 void FormWindow::restack(const Control& control, QWidget* w, Entry& entry) {
     const Control* above = nullptr;
-    for (const Control* c : form_->controls())
-        if (c != &control && c->container() == control.container() && widgetOf(*c) &&
-            c->zPosition() > control.zPosition() && (!above || c->zPosition() < above->zPosition()))
+    QWidget* aboveWidget = nullptr;
+    for (QObject* sibling : w->parentWidget()->children()) {
+        const auto it = owners_.find(sibling);
+        if (it == owners_.end()) continue;
+        const Control* c = it->second;
+        if (c != &control && c->zPosition() > control.zPosition() && (!above || c->zPosition() < above->zPosition())) {
             above = c;
-    if (above) w->stackUnder(widgetOf(*above));
+            aboveWidget = static_cast<QWidget*>(sibling);
+        }
+    }
+    if (aboveWidget) w->stackUnder(aboveWidget);
     else w->raise();
     entry.z = control.zPosition();
 }
@@ -415,10 +504,12 @@ void FormWindow::applyKind(Control& control, QWidget* w, Entry& entry) {
                 const bool formatted = control.kind() == Kind::MaskEdBox && !editing;
                 const QString text = qs(formatted ? static_cast<MaskEdBox&>(control).formattedText() : tb.text());
                 // The limit holds back typing; a longer text set by the program shows whole.
-                le->setMaxLength(std::max<int>(tb.maxLength() > 0 ? tb.maxLength() : 32767, static_cast<int>(text.size())));
+                // Each setter of a line edit lays its text out again, even to the value it has.
+                const int maxLength = std::max<int>(tb.maxLength() > 0 ? tb.maxLength() : 32767, static_cast<int>(text.size()));
+                if (le->maxLength() != maxLength) le->setMaxLength(maxLength);
                 if (le->text() != text) le->setText(text);
-                le->setReadOnly(tb.locked());
-                le->setAlignment(horizontal(tb.alignment) | Qt::AlignVCenter);
+                if (le->isReadOnly() != tb.locked()) le->setReadOnly(tb.locked());
+                if (const Qt::Alignment a = horizontal(tb.alignment) | Qt::AlignVCenter; le->alignment() != a) le->setAlignment(a);
                 if (editing) {
                     if (tb.selLength() > 0) le->setSelection(tb.selStart(), tb.selLength());
                     else le->setCursorPosition(tb.selStart());
@@ -534,7 +625,7 @@ void FormWindow::syncFocus() {
     shownActive_ = active;
     for (Control* c : form_->controls())
         if ((c == before || c == active) && c->kind() == Kind::MaskEdBox) syncControl(*c);
-    QWidget* w = active ? widgetOf(*active) : nullptr;
+    QWidget* w = active ? widgetFor(*active) : nullptr;
     // The style draws the focus of lists, check boxes and buttons only after keyboard moves, and
     // Tab never reaches Qt: every control shows its focus.
     setAttribute(Qt::WA_KeyboardFocusChange);

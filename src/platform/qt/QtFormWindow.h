@@ -3,8 +3,10 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 class QDateEdit;
 class QKeyEvent;
@@ -31,6 +33,8 @@ public:
     // Cuts the window off its form, which is going away.
     void detach();
     QWidget* widgetOf(const Control& control) const;
+    // The control's widget, made now if it was left for later (see build()).
+    QWidget* widgetFor(const Control& control);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,21 +50,35 @@ private:
         // The revision of a list's entries that the widget shows.
         std::uint64_t listRevision = 0;
         int listIndex = 0;  // the list entry last shown chosen
+        struct Colors {
+            std::uint32_t back = 0, fore = 0;
+            bool transparent = false;
+            bool operator==(const Colors&) const = default;
+        };
+        std::optional<Colors> colors;  // the colours the palette was last worked out from
     };
-    // Model changes reach Qt while this is held; Qt's signals and focus events they cause are ignored.
+    // A count held for a scope: syncing_ while model changes reach Qt (Qt's signals and focus events
+    // they cause are ignored), building_ while widgets are being made.
     struct Hold {
         explicit Hold(int& n) : n_(n) { ++n_; }
         ~Hold() { --n_; }
         int& n_;
     };
 
+    void build(const Control* box);
+    void buildShown();
+    // Inside a container whose contents are left unmade.
+    bool leftOut(const Control& control) const;
+    // Nothing of the container shows.
+    bool unseen(const Control& box) const;
+    QWidget* parentFor(Control& control);
     QWidget* ensureWidget(Control& control);
-    QWidget* createWidget(Control& control);
+    QWidget* createWidget(Control& control, QWidget* parent);
     void connectSignals(QWidget* widget);
     void watch(QWidget* widget);
     Control* ownerOf(const QObject* object) const;
     void applyCommon(Control& control, QWidget* widget, Entry& entry);
-    void applyColors(Control& control, QWidget* widget);
+    void applyColors(Control& control, QWidget* widget, Entry& entry);
     void applyKind(Control& control, QWidget* widget, Entry& entry);
     void restack(const Control& control, QWidget* widget, Entry& entry);
     void copySelection(Control& control, QWidget* widget);
@@ -75,6 +93,9 @@ private:
     std::unordered_map<const Control*, Entry> entries_;
     std::unordered_map<const QObject*, Control*> owners_;
     int syncing_ = 0;
+    int building_ = 0;
+    // Containers whose contents have no widgets yet.
+    std::unordered_set<const Control*> unbuilt_;
     // A mouse button is down on a control (a list's row change then comes from the mouse).
     bool mouseDown_ = false;
     // A key was pressed in a list: its next change of current row is the user's.
