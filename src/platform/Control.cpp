@@ -317,6 +317,7 @@ void TextBox::copyPropertiesFrom(const Control& other) {
         scrollBars = t->scrollBars;
         locked_ = t->locked_;
         alignment = t->alignment;
+        ellipsis = t->ellipsis;
     }
     if (auto* m = dynamic_cast<const MaskEdBox*>(&other)) static_cast<MaskEdBox*>(this)->format = m->format;
 }
@@ -354,6 +355,7 @@ void Label::copyPropertiesFrom(const Control& other) {
         autoSize_ = l->autoSize_;
         alignment = l->alignment;
         wordWrap = l->wordWrap;
+        ellipsis = l->ellipsis;
         transparent = l->transparent;
     }
 }

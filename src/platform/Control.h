@@ -169,6 +169,9 @@ public:
     bool locked() const { return locked_; }
     void setLocked(bool v);
     int alignment = 0;  // 0 left, 1 right, 2 centre
+    // On screen, a box without the focus ends a text wider than itself with "…" and shows the whole
+    // text as its tooltip; the text itself stays whole.
+    bool ellipsis = false;
     int selStart() const { return selStart_; }
     int selLength() const { return selLength_; }
     void setSelStart(int v);
@@ -209,6 +212,9 @@ public:
     void setAutoSize(bool v);
     int alignment = 0;
     bool wordWrap = false;
+    // On screen, a one-line caption wider than the label ends with "…" and shows whole as the label's
+    // tooltip; the caption itself stays whole.
+    bool ellipsis = false;
     bool transparent = true;
     std::string valueText() const override { return caption_; }
     void copyPropertiesFrom(const Control& other) override;

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "QtEnvironment.h"
@@ -309,6 +310,55 @@ TEST(QtForm, MaskedBoxShowsItsFormatOnlyWithoutTheFocus) {
     EXPECT_EQ(importe.text(), "1234,5");
     importe.setFocus();
     EXPECT_EQ(edit->text(), QString("1234,5"));
+    f.unload();
+}
+
+// A label or box set to end a text too wide for it with "…" shows the start of the text and "…", with
+// the whole text as its tooltip; a text that fits (closing blanks need no room) shows as it is with the
+// control's own tooltip, and a box being edited shows its whole text. The program reads the whole text.
+TEST(QtForm, AnEllipsisEndsATextTooWideForItsControl) {
+    const std::string nombre = "Dietas en general (no computables)";
+    Form f("Elipsis");
+    f.move(0, 0, 6000, 3000);
+    Label larga(f, "Larga"), corta(f, "Corta");
+    TextBox concepto(f, "Concepto"), otra(f, "Otra");
+    for (Label* l : {&larga, &corta}) l->ellipsis = true;
+    concepto.ellipsis = true;
+    concepto.setLocked(true);
+    larga.setCaption(nombre + "      ");
+    larga.move(120, 120, 1500, 240);
+    corta.setCaption("Salario Base                            ");
+    corta.setToolTipText("Concepto del recibo");
+    corta.move(120, 480, 1500, 240);
+    concepto.setText(nombre);
+    concepto.move(120, 840, 1500, 285);
+    otra.move(120, 1300, 1500, 285);
+    f.show();
+    otra.setFocus();
+    const auto shown = [](const Control& c) {
+        QWidget* w = widget(c);
+        const auto* l = qobject_cast<QLabel*>(w);
+        return std::pair(l ? l->text() : qobject_cast<QLineEdit*>(w)->text(), w->toolTip());
+    };
+    const auto cut = [&](const Control& c) {
+        const auto [text, tip] = shown(c);
+        EXPECT_TRUE(text.endsWith(QChar(0x2026)) && text.size() < 30 && QString::fromStdString(nombre).startsWith(text.chopped(1)))
+            << c.name() << ": " << text.toStdString();
+        EXPECT_EQ(tip.toStdString(), nombre) << c.name();
+    };
+    cut(larga);
+    cut(concepto);
+    EXPECT_EQ(shown(corta), std::pair(QString::fromStdString(corta.caption()), QString("Concepto del recibo")));
+    EXPECT_EQ(larga.valueText(), nombre + "      ");
+    EXPECT_EQ(concepto.valueText(), nombre);
+
+    concepto.setFocus();
+    EXPECT_EQ(shown(concepto).first.toStdString(), nombre);
+    otra.setFocus();
+    cut(concepto);
+    // Once the text fits, nothing of the cut stays.
+    larga.setCaption("Idiomas");
+    EXPECT_EQ(shown(larga), std::pair(QString("Idiomas"), QString()));
     f.unload();
 }
 

@@ -1,4 +1,5 @@
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <gtest/gtest.h>
 #include <iomanip>
@@ -79,12 +80,29 @@ TEST(QtLayoutCheck, ReportsCutTextsAndControlsOutOfPlaceOnly) {
     importe.setMaxLength(7);
     importe.setText("1.300,00");
     importe.move(3000, 1500, 1000, 315);
+    // Set to end a text too wide for them with "…": a label, a locked box without the focus, and two
+    // labels whose widgets are then made to show less: one never set so, one with its tooltip lost.
+    const std::string dietas = "Dietas en general (no computables)";
+    plat::Label elidida(f, "Elidida"), recortada(f, "Recortada"), sinAyuda(f, "SinAyuda");
+    for (plat::Label* l : {&elidida, &sinAyuda}) l->ellipsis = true;
+    for (plat::Label* l : {&elidida, &recortada, &sinAyuda}) l->setCaption(dietas);
+    elidida.move(60, 2000, 1200, 255);
+    recortada.move(60, 2700, 4000, 255);
+    sinAyuda.move(60, 3050, 1200, 255);
+    plat::TextBox concepto(f, "Concepto");
+    concepto.ellipsis = true;
+    concepto.setLocked(true);
+    concepto.setTabStop(false);
+    concepto.setText(dietas);
+    concepto.move(60, 2350, 1200, 315);
     f.show();
+    qobject_cast<QLabel*>(qtBackend().widgetOf(recortada))->setText(QStringLiteral("Dietas en general…"));
+    qtBackend().widgetOf(sinAyuda)->setToolTip({});
 
     std::vector<std::string> vistos;
     for (const LayoutFault& x : plat::qt::layoutFaults(qtBackend(), f)) vistos.push_back(x.control + " " + x.what);
     EXPECT_EQ(vistos, (std::vector<std::string>{"Corta width", "DosLineas height", "Opcion width", "Lista width",
-                                                "Marco/Fuera right"}));
+                                                "Marco/Fuera right", "Recortada length", "SinAyuda length"}));
     f.unload();
 }
 

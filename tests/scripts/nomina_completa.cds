@@ -2,7 +2,9 @@
 # contract by hours (200, counted over three months), a partial-unemployment coefficient, a maternity
 # leave and a termination with its severance. Screen 1 then shows the extra-payment period, the hours,
 # the six-month average, the previous-period data and the contract pattern with the 12-month fields;
-# screen 2 the settlement with the termination type. The case is saved for the window tour.
+# screen 2 the settlement with the termination type. Concept 80's name is longer than its places on
+# screen 0 and on the pay slip, which end it with "…" on screen: the program still reads it whole. The
+# case is saved for the window tour.
 open NominaFrm
 type NomiNombre Rosa Completa
 choose NomiMes  6. Junio
@@ -31,7 +33,8 @@ type NomiConcepto(3) 21
 focus NomiImporte(3)
 set NomiImporte(3) 30
 focus NomiConcepto(4)
-type NomiConcepto(4) 86
+type NomiConcepto(4) 80
+expect NomiTextoConcepto(4) Dietas en general (no computables)
 focus NomiImporte(4)
 set NomiImporte(4) 20
 focus NomiConcepto(5)
@@ -88,6 +91,7 @@ focus NomiFVac1
 click NomiSig2
 expect NomiSubtitulo Recibo de nóminas del trabajador
 expect PagaSalarial(3) Plus de Nocturnidad                     
+expect PagaNoSalarial(0) Dietas en general (no computables)      
 click NomiSig3
 click NomiSig4
 click NomiSig5

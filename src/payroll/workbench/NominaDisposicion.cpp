@@ -73,8 +73,10 @@ void NominaFrm::ConstruyePantalla0() {
         NomiConcepto[i].setMaxLength(2);
         Coloca(NomiConceptoAyuda.add(i), NomiFrmConcepto, izq ? (i == 2 ? 495 : 510) : 4410, top, 195, 285);
         NomiConceptoAyuda[i].setCaption("?");
-        // 45 twips wider than designed, up to the amount: a few more concept names show whole.
+        // 45 twips wider than designed, up to the amount: a few more concept names show whole, and a
+        // longer one ends with "…".
         Coloca(NomiTextoConcepto.add(i), NomiFrmConcepto, izq ? 720 : 4680, top, 1745, 285);
+        NomiTextoConcepto[i].ellipsis = true;
         NomiTextoConcepto[i].setLocked(true);
         NomiTextoConcepto[i].setTabStop(false);
         Coloca(NomiImporte.add(i), NomiFrmConcepto, izq ? 2475 : 6435, top, 915, 285);

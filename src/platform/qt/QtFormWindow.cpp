@@ -15,6 +15,8 @@
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyleOption>
 #include <QTextCursor>
 #include <QTimer>
 #include <algorithm>
@@ -60,6 +62,23 @@ QString optionCaption(const QString& caption, const QAbstractButton& b) {
 constexpr std::uint32_t kDefaultBackColor = 0xFFFFFF;
 
 bool isTextKind(Kind k) { return k == Kind::TextBox || k == Kind::MaskEdBox; }
+
+// A box whose text on screen differs with the focus: a masked box's display format, a text ended
+// with "…".
+bool showsOtherTextWithoutFocus(const Control& c) {
+    return c.kind() == Kind::MaskEdBox || (c.kind() == Kind::TextBox && static_cast<const TextBox&>(c).ellipsis);
+}
+
+// What a control that ends a text too wide for it with "…" shows in `room` pixels; a text it cuts
+// shows whole as the widget's tooltip. Blanks at the end (fixed-length fields keep them) need no room.
+QString fitted(QWidget& w, const QString& text, int room) {
+    static const QRegularExpression blanks(QStringLiteral("\\s+$"));
+    const QString whole = QString(text).remove(blanks);
+    const QFontMetrics fm(w.font());
+    if (fm.horizontalAdvance(whole) <= room) return text;
+    w.setToolTip(whole);
+    return fm.elidedText(whole, Qt::ElideRight, room);
+}
 
 // Kinds whose clicks come from the mouse over them (they have no clicked signal).
 bool clickedByMouse(Kind k) { return k == Kind::Label || k == Kind::Image || k == Kind::PictureBox || k == Kind::Frame; }
@@ -124,6 +143,16 @@ void fillEntries(Widget& widget, const ListControl& list, std::uint64_t& shownRe
 }
 
 }  // namespace
+
+QRect textArea(const QLineEdit& box) {
+    QStyleOptionFrame opt;
+    opt.initFrom(&box);
+    opt.rect = box.rect();
+    opt.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &box) : 0;
+    opt.state |= QStyle::State_Sunken;
+    const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &box).marginsRemoved(box.textMargins());
+    return contents.adjusted(kLineEditMargin, 0, -kLineEditMargin, 0);
+}
 
 FormWindow::FormWindow(Form& form) : QWidget(nullptr, Qt::Window), form_(&form) {
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -507,7 +536,8 @@ void FormWindow::applyKind(Control& control, QWidget* w, Entry& entry) {
                 // Each setter of a line edit lays its text out again, even to the value it has.
                 const int maxLength = std::max<int>(tb.maxLength() > 0 ? tb.maxLength() : 32767, static_cast<int>(text.size()));
                 if (le->maxLength() != maxLength) le->setMaxLength(maxLength);
-                if (le->text() != text) le->setText(text);
+                const QString shown = tb.ellipsis && !editing ? fitted(*le, text, textArea(*le).width()) : text;
+                if (le->text() != shown) le->setText(shown);
                 if (le->isReadOnly() != tb.locked()) le->setReadOnly(tb.locked());
                 if (const Qt::Alignment a = horizontal(tb.alignment) | Qt::AlignVCenter; le->alignment() != a) le->setAlignment(a);
                 if (editing) {
@@ -534,7 +564,7 @@ void FormWindow::applyKind(Control& control, QWidget* w, Entry& entry) {
         case Kind::Label: {
             auto& l = static_cast<Label&>(control);
             auto* q = static_cast<QLabel*>(w);
-            q->setText(qs(l.caption()));
+            q->setText(l.ellipsis ? fitted(*q, qs(l.caption()), q->contentsRect().width()) : qs(l.caption()));
             q->setAlignment(horizontal(l.alignment) | Qt::AlignTop);
             q->setWordWrap(l.wordWrap);
             break;
@@ -620,11 +650,10 @@ void FormWindow::applyKind(Control& control, QWidget* w, Entry& entry) {
 void FormWindow::syncFocus() {
     if (!form_) return;
     Control* active = form_->activeControl();
-    // A masked box shows its display format only without the focus.
     const Control* before = shownActive_;
     shownActive_ = active;
     for (Control* c : form_->controls())
-        if ((c == before || c == active) && c->kind() == Kind::MaskEdBox) syncControl(*c);
+        if ((c == before || c == active) && showsOtherTextWithoutFocus(*c)) syncControl(*c);
     QWidget* w = active ? widgetFor(*active) : nullptr;
     // The style draws the focus of lists, check boxes and buttons only after keyboard moves, and
     // Tab never reaches Qt: every control shows its focus.

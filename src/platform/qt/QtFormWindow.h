@@ -10,6 +10,7 @@
 
 class QDateEdit;
 class QKeyEvent;
+class QLineEdit;
 
 namespace plat {
 class Control;
@@ -17,6 +18,12 @@ class Form;
 }  // namespace plat
 
 namespace plat::qt {
+
+// A line edit keeps this margin on each side of its text (QLineEdit's own, not a style metric).
+constexpr int kLineEditMargin = 2;
+
+// Where a one-line box draws its text: inside its frame, its text margins and its own margin.
+QRect textArea(const QLineEdit& box);
 
 // The top-level window of one form: a widget per control, kept in step with the model, and the
 // user's keys, clicks and focus changes sent back into the controls.

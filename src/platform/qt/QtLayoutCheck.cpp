@@ -21,14 +21,12 @@
 
 #include "QtBackend.h"
 #include "QtConvert.h"
+#include "QtFormWindow.h"
 #include "platform/Form.h"
 
 namespace plat::qt {
 
 namespace {
-
-// A line edit keeps this margin on each side of its text (QLineEdit's own, not a style metric).
-constexpr int kLineEditMargin = 2;
 
 QStringList linesOf(const QString& text) {
     QString t = text;
@@ -91,6 +89,18 @@ private:
         return fm_.horizontalAdvance(QString(text).remove(tail));
     }
 
+    // A control that ends a text too wide for it with "…" draws it to fit: what shows is the start
+    // of the text and "…", and the tooltip holds the text whole (without its closing blanks).
+    bool elided(bool ellipsis, const QString& whole, const QString& shown) const {
+        static const QRegularExpression blanks(QStringLiteral("\\s+$"));
+        const QString trimmed = QString(whole).remove(blanks);
+        return ellipsis && shown.endsWith(QChar(0x2026)) && trimmed.startsWith(shown.chopped(1)) && w_->toolTip() == trimmed;
+    }
+    // Fewer characters show than the program set, and not as an ellipsis of the control's.
+    void shortened(bool ellipsis, const QString& whole, const QString& shown) {
+        if (!elided(ellipsis, whole, shown)) fault(whole, static_cast<int>(whole.size()), static_cast<int>(shown.size()), "length");
+    }
+
     // Inside the container's widget (or the window's client area for a control on the form).
     void place() {
         const QWidget* parent = w_->parentWidget();
@@ -113,6 +123,8 @@ private:
     void label() {
         const auto* q = qobject_cast<QLabel*>(w_);
         if (!q || q->text().isEmpty()) return;
+        const auto& l = static_cast<const Label&>(control_);
+        shortened(l.ellipsis, qs(l.caption()), q->text());
         const QRect area = q->contentsRect();
         if (!q->wordWrap()) {
             lines(q->text(), area);
@@ -202,15 +214,10 @@ private:
         const auto& tb = static_cast<const TextBox&>(control_);
         const bool formatted = control_.kind() == Kind::MaskEdBox && !control_.hasFocus();
         const QString model = qs(formatted ? static_cast<const MaskEdBox&>(control_).formattedText() : tb.text());
-        fault(model, static_cast<int>(model.size()), static_cast<int>(q->text().size()), "length");
+        shortened(tb.ellipsis, model, q->text());
         if (q->text().isEmpty()) return;
-        QStyleOptionFrame opt;
-        opt.initFrom(q);
-        opt.rect = q->rect();
-        opt.lineWidth = q->hasFrame() ? q->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, q) : 0;
-        opt.state |= QStyle::State_Sunken;
-        const QRect area = q->style()->subElementRect(QStyle::SE_LineEditContents, &opt, q).marginsRemoved(q->textMargins());
-        fault(q->text(), advance(q->text()), area.width() - 2 * kLineEditMargin, "width");
+        const QRect area = textArea(*q);
+        fault(q->text(), advance(q->text()), area.width(), "width");
         fault(q->text(), fm_.height(), area.height(), "height");
     }
 

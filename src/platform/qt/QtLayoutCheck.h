@@ -24,7 +24,9 @@ struct LayoutFault {
 // Every fault of a shown form's widgets, measured with the style and the fonts of the widgets
 // themselves: captions, labels, options, check boxes, buttons, frame titles, list and combo entries
 // and the texts of single-line boxes and date boxes; every control inside its container and the
-// window. Controls hidden by their own flag are measured too: they show when the program shows them.
+// window. A label or box set to end a text too wide for it with "…" draws it to fit, its tooltip holding
+// it whole; any other widget showing less than the program set cuts it. Controls hidden by their own
+// flag are measured too: they show when the program shows them.
 // And every label whose text, where its alignment draws it, runs into another control on view (a
 // label's text when it is a label); controls hidden, or under a screen in front, are not on view.
 std::vector<LayoutFault> layoutFaults(const QtBackend& qt, const Form& form);
