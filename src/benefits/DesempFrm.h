@@ -57,7 +57,6 @@ class DesempFrm : public VentanaCalculo {
 public:
     DesempFrm();
 
-
     // The window's scenario record (the container control of the same name is Contenedor()).
     RegistroDesempleo Supuesto;
 

@@ -51,7 +51,6 @@ class FamiliarFrm : public VentanaCalculo {
 public:
     FamiliarFrm();
 
-
     RegistroProteccionFamiliar DatosSupuesto;
 
     plat::Label FamiTitulo{*this, "FamiTitulo"};

@@ -10,7 +10,6 @@
 #include "platform/Regional.h"
 #include "shared/FocoCampos.h"
 #include "shared/General.h"
-#include "shared/VARIOS.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "platform/Regional.h"
 #include "shared/FocoCampos.h"
 #include "shared/General.h"
-#include "shared/VARIOS.h"
 
 namespace {
 

@@ -56,7 +56,6 @@ class MaterFrm : public VentanaCalculo {
 public:
     MaterFrm();
 
-
     // The window's scenario record (the container control is Contenedor(), named Supuesto).
     RegistroMaternidad DatosSupuesto;
 

@@ -9,7 +9,6 @@
 #include "shared/FocoCampos.h"
 #include "shared/General.h"
 #include "shared/RutinasImpresion.h"
-#include "shared/VARIOS.h"
 
 namespace {
 

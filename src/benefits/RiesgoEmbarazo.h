@@ -57,7 +57,6 @@ class RiesgoEmbarazo : public VentanaCalculo {
 public:
     RiesgoEmbarazo();
 
-
     RegistroRiesgoEmbarazo DatosSupuesto;
 
     plat::Label Titulo{*this, "Titulo"};

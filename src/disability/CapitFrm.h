@@ -63,7 +63,6 @@ class CapitFrm : public VentanaCalculo {
 public:
     CapitFrm();
 
-
     RegistroCapitalizacion DatosSupuesto;
 
     plat::Label Titulo{*this, "Titulo"};

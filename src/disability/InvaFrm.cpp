@@ -6,7 +6,6 @@
 #include "pensions/Pensiones.h"
 #include "pensions/PeriodosCotizacion.h"
 #include "platform/Clock.h"
-#include "platform/RecordFile.h"
 #include "platform/Regional.h"
 #include "shared/FocoCampos.h"
 #include "shared/General.h"

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "pensions/PeriodosCotizacion.h"
 #include "pensions/PensionFrm.h"
+#include "pensions/PeriodosCotizacion.h"
 #include "platform/Clock.h"
 #include "platform/Regional.h"
 #include "shared/General.h"
@@ -169,7 +169,6 @@ Tiempo TiempoCotizado(double dias) {
 }
 
 }  // namespace
-
 
 void PensionFrm::CalculaConclusiones() {
     const auto linea = [this](const std::string& t) { JubiAddCon(t + CRLF); };

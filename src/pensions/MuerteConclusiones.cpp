@@ -1,10 +1,10 @@
 // The conclusions of the death-and-survivors window: contribution checks, then each survivor's paragraph.
 #include <string>
 
-#include "pensions/PeriodosCotizacion.h"
 #include "pensions/MuerteFrm.h"
 #include "pensions/MuerteSupervivencia.h"
 #include "pensions/Pensiones.h"
+#include "pensions/PeriodosCotizacion.h"
 #include "platform/Regional.h"
 #include "shared/General.h"
 #include "shared/VARIOS.h"
@@ -26,7 +26,6 @@ void MuerteFrm::SinDerecho() {
     AddCon("NO TIENE DERECHO A PENSION");
     Resultado = false;
 }
-
 
 void MuerteFrm::CalculaConclusiones() {
     MuerteConclusion().setText("");
