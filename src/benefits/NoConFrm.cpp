@@ -268,14 +268,13 @@ void NoConFrm::ImprimeInforme() {
 }
 
 void NoConFrm::DatosLeeRegistro(std::int16_t& n) {
-    RegistroNoContributiva r;
-    if (!LeeSupuesto(n, r)) return;
-    const std::string fecha = plat::formatDate(r.FechaNac, "dd-mm-yyyy");
-    DatosSupuesto = r;
-    DatosSupuesto.NombreSupuesto = General::SinBlancos(r.NombreSupuesto.str());
+    if (!LeeSupuesto(n, DatosSupuesto)) return;
+    RegistroNoContributiva& r = DatosSupuesto;
     NombreSupuesto = General::SinBlancos(r.NombreSupuesto.str());
+    r.NombreSupuesto = NombreSupuesto;
     Nombre.setText(General::SinBlancos(r.Nombre.str()));
-    FechaNac.setValue(General::AFecha(fecha));
+    // The picker gets the day alone, as the date is written: a stored time of day is left behind.
+    FechaNac.setValue(General::AFecha(plat::formatDate(r.FechaNac, "dd-mm-yyyy")));
     Estancia.setText(std::to_string(r.Estancia));
     NumMiembros.setText(std::to_string(r.NumMiembros));
     NumBenef.setText(std::to_string(r.NumBenef));

@@ -78,9 +78,8 @@ bool HastaVeintitres(int tipo) { return tipo == 0 || tipo == 6 || tipo == 10; }
 
 constexpr double kMaximo = RegistroCapitalizacion::Maximo;
 
-
-// A stored date goes back into its picker as "dd-mm-yyyy" text: a damaged date fails here, before
-// the picker takes it.
+// A stored date goes back into its picker by its day alone, as "dd-mm-yyyy" writes it: a stored time
+// of day is left behind. The record's own check has already refused a date no picker holds.
 void MuestraFecha(plat::DTPicker& p, const plat::Date& d) {
     p.setValue(*plat::parseDate(plat::formatDate(d, "dd-mm-yyyy")));
 }
