@@ -150,6 +150,8 @@ void ILTFrm::Conecta() {
         Rango(*campo, 0, kMaximoImporte);
     Rango(HorasAno, 0, RegistroIncapacidadTemporal::MaximoHorasAno);
     Rango(Extra, 0, RegistroIncapacidadTemporal::MaximoPagas);
+    // He keeps its range before a calculation, but on leaving it also refuses a text that is no number
+    // and writes the amount formatted: its own handler replaces the one Rango gave it.
     He.on.lostFocus = [this] { He_LostFocus(); };
 
     Situacion.on.click = [this] { Situacion_Click(); };
