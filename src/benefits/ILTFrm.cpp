@@ -1,6 +1,7 @@
 #include "benefits/ILTFrm.h"
 
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,8 @@ EsqueletoCalculo Esqueleto() {
 const char* const kSituaciones[] = {"R. general (contrato ordinario)", "R. general (contrato tiempo parcial)",
                                     "R.E. Autónomos", "R.E. Agrario", "R.E. Empleados de Hogar",
                                     "R. general (contrato formación)"};
+// A stored position is checked by the record against the size of its list: the two must agree.
+static_assert(std::size(kSituaciones) == RegistroIncapacidadTemporal::Regimenes);
 const char* const kCotizaciones[] = {"Diaria", "Mensual"};
 const char* const kCausasIniciales[] = {"Enfermedad Común", "Accidente No Laboral", "Accidente Laboral"};
 

@@ -1,5 +1,6 @@
 #include "benefits/MaterFrm.h"
 
+#include <iterator>
 #include <string>
 
 #include "benefits/Maternidad.h"
@@ -18,6 +19,8 @@ using plat::Regional::toDouble;
 
 const char* const kRegimenes[] = {"R.General (contrato ordinario)", "R.General (contrato tiempo parcial)",
                                   "R.E. de Autónomos", "R.E. Agrario", "R.E. de Empleados de Hogar"};
+// A stored position is checked by the record against the size of its list: the two must agree.
+static_assert(std::size(kRegimenes) == RegistroMaternidad::Regimenes);
 const char* const kTiposCotizacion[] = {"Diaria", "Mensual"};
 
 constexpr double kMaximoImporte = RegistroMaternidad::MaximoImporte;

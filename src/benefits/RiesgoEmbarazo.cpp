@@ -1,5 +1,6 @@
 #include "benefits/RiesgoEmbarazo.h"
 
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -19,6 +20,8 @@ using plat::Regional::toDouble;
 
 const char* const kRegimenes[] = {"R. general (contrato ordinario)", "R. general (contrato tiempo parcial)",
                                   "R.E. Autónomos", "R.E. Agrario"};
+// A stored position is checked by the record against the size of its list: the two must agree.
+static_assert(std::size(kRegimenes) == RegistroRiesgoEmbarazo::Regimenes);
 constexpr double kMaximoImporte = RegistroRiesgoEmbarazo::MaximoImporte;
 
 // Label column and field column of screen 0, rows 390 twips apart.

@@ -47,6 +47,9 @@ const char* const kBeneficiarios[] = {
     "Dos Viudos/as y 3 o más descendientes menores de 21 años",
     "Dos Viudos/as y dos descendientes inválidos",
 };
+// A stored position is checked by the record against the size of its list: the two must agree.
+static_assert(std::size(kCausas) == RegistroCapitalizacion::Causas);
+static_assert(std::size(kBeneficiarios) == RegistroCapitalizacion::Beneficiarios);
 
 // The birth-date and day inputs a death case shows, by beneficiary type: Edad, EdadB, the two day
 // counts, Edad1, Edad2, Edad3.

@@ -1,5 +1,6 @@
 #include "disability/InvaFrm.h"
 
+#include <iterator>
 #include <string>
 
 #include "frame/Disposicion.h"
@@ -55,6 +56,10 @@ const char* const kGrados[] = {"Incapacidad Permanente parcial para la profesió
                                "Incapacidad Permanente absoluta para todo trabajo", "Gran invalidez"};
 const char* const kCausas[] = {"Accidente de trabajo o enfermedad profesional", "Accidente no laboral",
                                "Enfermedad Común"};
+// A stored position is checked by the record against the size of its list: the two must agree.
+static_assert(std::size(kRegimenes) == RegistroInvalidez::Regimenes);
+static_assert(std::size(kGrados) == RegistroInvalidez::Grados);
+static_assert(std::size(kCausas) == RegistroInvalidez::Causas);
 
 std::int32_t Entero(const std::string& texto) {
     return General::SinBlancos(texto).empty() ? 0 : plat::Regional::toLong(plat::Regional::toDouble(texto));

@@ -1,5 +1,6 @@
 #include "pensions/MuerteFrm.h"
 
+#include <iterator>
 #include <string>
 
 #include "frame/Disposicion.h"
@@ -58,6 +59,9 @@ const char* const kSituaciones[] = {"Alta/Asimilado en Régimen General de la Se
                                     "Alta en R.G. Contrato a Tiempo Parcial"};
 const char* const kCausas[] = {"Enfermedad Común", "Enfermedad profesional", "Accidente no laboral",
                                "Accidente de trabajo", "Accidente de trabajo por falta de medidas de seguridad"};
+// A stored position is checked by the record against the size of its list: the two must agree.
+static_assert(std::size(kSituaciones) == RegistroMuerte::Situaciones);
+static_assert(std::size(kCausas) == RegistroMuerte::Causas);
 
 const char* const kObservaciones =
     "Se debe cumplir que los hijos beneficiarios sean menores de 18 años o estén incapacitados para todo trabajo, con "

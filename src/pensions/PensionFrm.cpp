@@ -1,6 +1,7 @@
 #include "pensions/PensionFrm.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "frame/Arranque.h"
@@ -45,6 +46,8 @@ const char* const kRegimenes[] = {"R. General",
                                   "R.E. Empleados de hogar",
                                   "Sustitución a los 64 años",
                                   "Jubilación Parcial"};
+// A stored position is checked by the record against the size of its list: the two must agree.
+static_assert(std::size(kRegimenes) == RegistroJubilacion::Regimenes);
 constexpr int RegimenParcial = 5;
 const char* const TituloInforme = "PENSIÓN DE JUBILACIÓN";
 
