@@ -201,11 +201,15 @@ void VentanaCalculo::Rango(plat::Control& campo, double inferior, double superio
 }
 
 void VentanaCalculo::Rango(plat::Control& campo, Limites limites) {
-    campo.on.lostFocus = [this, &campo, limites] {
+    Rango(campo, [&campo, limites](bool& fuera) {
         const auto [inferior, superior] = limites();
-        VARIOS::ValidaNumero(campo, inferior, superior, hayError);
-    };
-    rangos_.push_back({&campo, std::move(limites)});
+        VARIOS::ValidaNumero(campo, inferior, superior, fuera);
+    });
+}
+
+void VentanaCalculo::Rango(plat::Control& campo, Comprobacion comprueba) {
+    campo.on.lostFocus = [this, comprueba] { comprueba(hayError); };
+    rangos_.push_back({&campo, std::move(comprueba)});
 }
 
 int VentanaCalculo::PantallaDe(const plat::Control& campo) const {
@@ -222,9 +226,8 @@ bool VentanaCalculo::CompruebaRangos(int antesDe) {
         const int pantalla = PantallaDe(*r.campo);
         if (pantalla < 0) continue;  // hidden: the case does not use it
         if (pantalla >= antesDe) continue;
-        const auto [inferior, superior] = r.limites();
         bool fuera = false;
-        VARIOS::ValidaNumero(*r.campo, inferior, superior, fuera);
+        r.comprueba(fuera);
         if (!fuera) continue;
         hayError = true;
         if (pantalla != pantallaActual_) {

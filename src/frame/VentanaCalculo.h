@@ -157,6 +157,10 @@ protected:
     using Limites = std::function<std::pair<plat::Variant, plat::Variant>()>;
     void Rango(plat::Control& campo, double inferior, double superior);
     void Rango(plat::Control& campo, Limites limites);
+    // A box whose check has its own message or rewrites the box: run at the same two moments, with
+    // `fuera` set when the value is refused.
+    using Comprobacion = std::function<void(bool& fuera)>;
+    void Rango(plat::Control& campo, Comprobacion comprueba);
     // Every shown box of Rango on the screens before `antesDe` inside its limits; the first one outside
     // gets its message and the focus.
     bool CompruebaRangos(int antesDe = std::numeric_limits<int>::max());
@@ -232,7 +236,7 @@ private:
     bool calculoFallido_ = false;
     struct CampoRango {
         plat::Control* campo;
-        Limites limites;
+        Comprobacion comprueba;
     };
     std::vector<CampoRango> rangos_;
 

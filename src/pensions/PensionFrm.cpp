@@ -232,9 +232,12 @@ void PensionFrm::Conecta() {
     JubiPerHasta.on.lostFocus = [this](int i) { JubiPerHasta_LostFocus(i); };
 
     JubiBaseActual.on.keyPress = [this](int& k) { General::FiltraTeclaDecimal(k, JubiBaseActual.text()); };
-    JubiBaseActual.on.lostFocus = [this] { JubiBaseActual_LostFocus(); };
+    Rango(JubiBaseActual,
+          [this](bool& fuera) { ValidaImporte(JubiBaseActual, MaximoBase, "999,999", "###,##0.00", fuera); });
     JubiSumaBases.on.keyPress = [this](int& k) { General::FiltraTeclaDecimal(k, JubiSumaBases.text()); };
-    JubiSumaBases.on.lostFocus = [this] { JubiSumaBases_LostFocus(); };
+    Rango(JubiSumaBases, [this](bool& fuera) {
+        ValidaImporte(JubiSumaBases, MaximoSumaBases, "99,999,999", "##,###,##0.00", fuera);
+    });
     JubiBase.on.keyPress = [this](int i, int& k) { General::FiltraTeclaDecimal(k, JubiBase[i].text()); };
     JubiBase.on.change = [this](int) { BaseCambiada = true; };
     JubiBase.on.lostFocus = [this](int i) { JubiBase_LostFocus(i); };
@@ -254,6 +257,8 @@ void PensionFrm::AlCargar() {
         JubiBase.load(i);
         JubiLblBase.load(i);
     }
+    // Each base is checked again before every calculation; on leaving, the array's handler runs instead.
+    for (int i = 1; i <= RegistroJubilacion::TotalBases; ++i) Rango(JubiBase[i], 0, MaximoBase);
     for (int i = 1; i <= BasesColocadas; ++i) {
         const int marco = (i - 1) / BasesPorPantalla;
         const int columna = ((i - 1) % BasesPorPantalla) / 12 + 1;
@@ -403,14 +408,6 @@ void PensionFrm::JubiPerDesde_LostFocus(int i) {
 
 void PensionFrm::JubiPerHasta_LostFocus(int i) {
     PeriodosCotizacion::ValidaFinPeriodo(JubiPerDesde[i], JubiPerHasta[i], hayError);
-}
-
-void PensionFrm::JubiBaseActual_LostFocus() {
-    ValidaImporte(JubiBaseActual, MaximoBase, "999,999", "###,##0.00", hayError);
-}
-
-void PensionFrm::JubiSumaBases_LostFocus() {
-    ValidaImporte(JubiSumaBases, MaximoSumaBases, "99,999,999", "##,###,##0.00", hayError);
 }
 
 void PensionFrm::JubiSig0_Click() {

@@ -173,8 +173,6 @@ private:
     void JubiFechaJub_LostFocus();
     void JubiPerDesde_LostFocus(int i);
     void JubiPerHasta_LostFocus(int i);
-    void JubiBaseActual_LostFocus();
-    void JubiSumaBases_LostFocus();
     void JubiBase_LostFocus(int i);
     void MuestraBaseActual();
     void ImprimeBases();
