@@ -13,6 +13,8 @@ constexpr int kAnchoContenedor = 9600;
 constexpr int kAltoContenedor = 6600;
 constexpr int kBoton = 600;
 constexpr int kFlecha = 480;
+// The image, or every image of the array, that shows logo.bmp.
+const std::string kLogo = "LogoVelbor";
 
 const char* const kBotones[5][3] = {
     {"BotonNuevo", "Nuevo supuesto", "nuevo.bmp"},
@@ -127,7 +129,7 @@ void VentanaCalculo::Inicia() {
     ColocaVentana();
     Iniciando = true;
     for (plat::Control* c : controls())
-        if (auto* logo = dynamic_cast<plat::Image*>(c); logo && c->name() == p_.logo)
+        if (auto* logo = dynamic_cast<plat::Image*>(c); logo && c->name() == kLogo)
             logo->setPicture((Arranque::CarpetaPrograma / "logo.bmp").string());
     IniciaTitulos();
     IniciaListas();

@@ -70,7 +70,6 @@ struct EsqueletoCalculo {
     bool focoConclusion = false;  // the conclusions screen puts the focus in the box (MuerteFrm)
     bool recogeAntes = false;     // the fields go into the record before every calculation
     PantallaInicial pantallaInicial = PantallaInicial::Delante;
-    std::string logo = "LogoVelbor";  // the image, or every image of the array, that shows logo.bmp
     std::string panelAparte;  // a panel of the window's own beside the container, kept centred like it (NominaFrm)
     std::vector<Flecha> flechas;
     std::string campoNombre = "Nombre";  // the person's name, offered to the save dialog

@@ -57,7 +57,6 @@ const PanelFamilia::TextosGrado kDiscapacidadFamiliar = {
     "Sin discapacidad", "Discapacidad >=33% y <65%", "Discapacidad >=33% y <65%, necesita ayuda",
     "Discapacidad >=65%"};
 
-constexpr double kMaximoImporte = 99999999;
 constexpr int kAnioMinimo = 1900;
 constexpr const char* kAproximado =
     "Las cifras son aproximadas: el cálculo ha llegado a su número máximo de pasadas sin dar con un "
@@ -251,7 +250,7 @@ void LiquidosFrm::Conecta() {
     for (plat::TextBox* importe : std::initializer_list<plat::TextBox*>{&LiquidosLiquido, &LiquidosExtra, &Pension,
                                                                          &Anualidades})
         importe->on.keyPress = [importe](int& k) { General::FiltraTeclaDecimal(k, importe->text()); };
-    for (plat::MaskEdBox* importe : {&Pension, &Anualidades}) Rango(*importe, 0, kMaximoImporte);
+    for (plat::MaskEdBox* importe : {&Pension, &Anualidades}) Rango(*importe, 0, RegistroRetencion::MaximoImporte);
     AñoNacimiento.on.keyPress = [](int& k) { k = General::SoloDigitos(k); };
     // A new case's year 0 stands for no age given: the rules take it, so it is checked only when typed.
     AñoNacimiento.on.lostFocus = [this] {

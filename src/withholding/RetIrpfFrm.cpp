@@ -60,7 +60,6 @@ const PanelFamilia::TextosGrado kDiscapacidadFamiliar = {"Sin discapacidad", "Di
                                                          "Disc >=33% y <65% Mov.Red.", "Discapacidad >=65%"};
 
 constexpr int kAnchoImporte = 1400;
-constexpr double kMaximoImporte = RegistroRetencion::MaximoImporte;
 
 // The lowest selected index of a group; -1 when none is selected.
 int Seleccionada(const Opciones& g) {
@@ -255,7 +254,7 @@ void RetIrpfFrm::Conecta() {
     };
     for (plat::MaskEdBox* importe : {&Retribuciones, &Reducciones, &Gastos, &Pension, &Anualidades}) {
         importe->on.keyPress = [importe](int& k) { General::FiltraTeclaDecimal(k, importe->text()); };
-        Rango(*importe, 0, kMaximoImporte);
+        Rango(*importe, 0, RegistroRetencion::MaximoImporte);
     }
 
     Discapacidad.on.click = [this](int i) { FrmDiscapacidad.setVisible(i == 1); };

@@ -14,7 +14,6 @@ class RetIrpfFrm : public VentanaCalculo {
 public:
     RetIrpfFrm();
 
-
     // The window's scenario record (the container control of the same name is Contenedor()).
     RegistroRetencion Supuesto;
 

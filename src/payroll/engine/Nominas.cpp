@@ -17,6 +17,18 @@ const std::string FicheroOpciones = "opciones.nom";
 const plat::FixedText<1> RegistroVivo(" ");
 const plat::FixedText<1> RegistroBorrado("*");
 
+// The four texts of a record into Empresa; a field never written holds NULs and reads as empty.
+void TomaEmpresa(const OpcionesNomina& leido) {
+    const auto texto = [](const auto& campo) {
+        const std::string t = campo.str();
+        return t.substr(0, t.find('\0'));
+    };
+    Empresa.Empresa = texto(leido.Empresa);
+    Empresa.Domicilio = texto(leido.Domicilio);
+    Empresa.Cif = texto(leido.Cif);
+    Empresa.CuentaSS = texto(leido.CuentaSS);
+}
+
 }  // namespace
 
 void DatosAppendRegistroNomina(RegistroNomina& Supuesto) {
@@ -53,12 +65,8 @@ void DatosGrabaRegistroNomina(std::int32_t posicion, RegistroNomina& Supuesto) {
 }
 
 void LeeOpciones() {
-    Empresa = OpcionesNomina{};
-    // A first run has no company data yet: the four texts start empty, never as unwritten NULs.
-    Empresa.Empresa = "";
-    Empresa.Domicilio = "";
-    Empresa.Cif = "";
-    Empresa.CuentaSS = "";
+    // A first run has no company data yet: the four texts start empty.
+    TomaEmpresa(OpcionesNomina{});
     const std::filesystem::path ruta = plat::Files::resolve(FicheroOpciones);
     std::error_code ec;
     if (!std::filesystem::exists(ruta, ec)) return;
@@ -72,15 +80,7 @@ void LeeOpciones() {
     } catch (const plat::RuntimeError&) {
         throw ilegible;
     }
-    // A field never written holds NULs: it reads as empty.
-    const auto texto = [](const auto& campo) {
-        const std::string t = campo.str();
-        return t.find('\0') == std::string::npos ? t : t.substr(0, t.find('\0'));
-    };
-    Empresa.Empresa = texto(leido.Empresa);
-    Empresa.Domicilio = texto(leido.Domicilio);
-    Empresa.Cif = texto(leido.Cif);
-    Empresa.CuentaSS = texto(leido.CuentaSS);
+    TomaEmpresa(leido);
 }
 
 void GrabaOpciones() {

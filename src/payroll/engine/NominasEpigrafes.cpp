@@ -75,16 +75,11 @@ std::int16_t NumEpigrafes() { return static_cast<std::int16_t>(Epigrafes.size())
 
 bool CargaEpigrafes(plat::ListControl& lista) {
     Epigrafes.clear();
-    std::vector<std::string> lineas;
-    try {
-        lineas = NominasTablas::Lee(TablaEpigrafes);
-    } catch (const plat::DataFileError& e) {
-        General::MuestraError(e.what());
-        return false;
-    }
+    const auto lineas = NominasTablas::Lee(TablaEpigrafes);
+    if (!lineas) return false;
     std::vector<std::size_t> incorrectas;
-    for (std::size_t n = 0; n < lineas.size(); ++n) {
-        std::string resto = lineas[n];
+    for (std::size_t n = 0; n < lineas->size(); ++n) {
+        std::string resto = (*lineas)[n];
         if (resto.find_first_not_of(' ') == std::string::npos) continue;
         std::array<std::string, 4> campo;
         for (auto& c : campo) c = General::ExtraeCampo(resto, '#');
@@ -103,7 +98,7 @@ bool CargaEpigrafes(plat::ListControl& lista) {
         lista.addItem(*codigo + "-" + campo[3]);
         Epigrafes.push_back(e);
     }
-    if (!incorrectas.empty()) General::MuestraError(NominasTablas::LineasIncorrectas(Fichero, incorrectas));
+    NominasTablas::AvisaLineasIncorrectas(Fichero, incorrectas);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,11 @@ struct Tabla {
     std::string consecuencia;
 };
 
-// The lines of the table (CR LF or LF), blank lines included. DataFileError when the file is missing, a
-// folder, unreadable or holds no line: the data file's message followed by the consequence.
-std::vector<std::string> Lee(const Tabla& tabla);
-// The message of the lines (numbered from 1) that were not loaded because they are not correct.
-std::string LineasIncorrectas(const std::string& fichero, const std::vector<std::size_t>& lineas);
+// The lines of the table (CR LF or LF), blank lines included. A file missing, a folder, unreadable or
+// holding no line is told to the user (the data file's message followed by the consequence); nullopt then.
+std::optional<std::vector<std::string>> Lee(const Tabla& tabla);
+// Tells the user which lines (numbered from 1) were not loaded because they are not correct; nothing
+// when there are none.
+void AvisaLineasIncorrectas(const std::string& fichero, const std::vector<std::size_t>& lineas);
 
 }  // namespace NominasTablas

@@ -5,7 +5,6 @@
 #include "payroll/engine/NominasTablas.h"
 #include "platform/CodePage.h"
 #include "platform/Control.h"
-#include "platform/Files.h"
 #include "platform/Regional.h"
 #include "platform/RuntimeError.h"
 #include "shared/General.h"
@@ -101,17 +100,12 @@ std::int16_t NumContratos() { return static_cast<std::int16_t>(Contratos.size())
 bool CargaTiposContrato(plat::ListControl& lista) {
     Contratos.clear();
     lista.clear();
-    std::vector<std::string> lineas;
-    try {
-        lineas = NominasTablas::Lee(TablaContratos);
-    } catch (const plat::DataFileError& e) {
-        General::MuestraError(e.what());
-        return false;
-    }
+    const auto lineas = NominasTablas::Lee(TablaContratos);
+    if (!lineas) return false;
     std::string tipoGrupo;
     std::vector<std::size_t> omitidas;
-    for (std::size_t n = 0; n < lineas.size(); ++n) {
-        std::string resto = lineas[n];
+    for (std::size_t n = 0; n < lineas->size(); ++n) {
+        std::string resto = (*lineas)[n];
         if (General::SinBlancos(resto).empty()) continue;
         std::array<std::string, 12> campo;
         for (auto& c : campo) c = General::ExtraeCampo(resto, '#');
@@ -126,7 +120,7 @@ bool CargaTiposContrato(plat::ListControl& lista) {
             omitidas.push_back(n + 1);
         }
     }
-    if (!omitidas.empty()) General::MuestraError(NominasTablas::LineasIncorrectas(Fichero, omitidas));
+    NominasTablas::AvisaLineasIncorrectas(Fichero, omitidas);
     return true;
 }
 

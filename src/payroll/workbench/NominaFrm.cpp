@@ -63,7 +63,6 @@ const char* const kTitulos[7] = {"Datos del contrato",
                                  "Datos para el impreso TC/1",
                                  "Datos para el impreso TC/1 (Situación de Desempleo Parcial)"};
 
-
 }  // namespace
 
 NominaFrm::NominaFrm() : VentanaCalculo("NominaFrm", Esqueleto(), Supuesto) {
