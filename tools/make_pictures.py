@@ -332,22 +332,25 @@ def grabar(p):
     p.rect(9, 17, 23, 26, LIGHT)
 
 
+def una_impresora(p, cuerpo, papel, entra, sale):
+    # A printer's body, the sheet going in above it and the one coming out in front, papel being the
+    # sheets' left and right, entra the top of the one going in, sale the top and bottom of the other.
+    izquierda, derecha = papel
+    p.rect(izquierda, entra, derecha, cuerpo[1], WHITE)
+    p.frame(izquierda, entra, derecha, cuerpo[1], DARK)
+    p.rect(*cuerpo, GREY)
+    p.rect(izquierda, sale[0], derecha, sale[1], WHITE)
+    p.frame(izquierda, sale[0], derecha, sale[1], DARK)
+
+
 def imprimir(p):
-    p.rect(10, 5, 22, 13, WHITE)
-    p.frame(10, 5, 22, 13, DARK)
-    p.rect(5, 13, 27, 23, GREY)
-    p.rect(10, 19, 22, 28, WHITE)
-    p.frame(10, 19, 22, 28, DARK)
+    una_impresora(p, (5, 13, 27, 23), (10, 22), 5, (19, 28))
     p.rect(23, 15, 25, 17, GREEN)
 
 
 def impresora(p):
     # A smaller printer beside a list of printers with the chosen one marked: the printer dialog.
-    p.rect(4, 9, 12, 14, WHITE)
-    p.frame(4, 9, 12, 14, DARK)
-    p.rect(2, 14, 15, 21, GREY)
-    p.rect(4, 18, 12, 25, WHITE)
-    p.frame(4, 18, 12, 25, DARK)
+    una_impresora(p, (2, 14, 15, 21), (4, 12), 9, (18, 25))
     p.rect(17, 6, 30, 27, WHITE)
     p.frame(17, 6, 30, 27, DARK)
     for y in (9, 14, 19, 24):

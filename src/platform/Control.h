@@ -404,7 +404,7 @@ public:
     static Date ultimaFecha() { return Date::fromYmd(9999, 12, 31); }
     static bool admite(const Date& d) { return d.serial() >= primeraFecha().serial() && d.serial() < ultimaFecha().serial() + 1; }
     const Date& value() const { return value_; }
-    // Raises Change when the date differs; a date the picker cannot hold raises InvalidPropertyValue.
+    // Raises Change when the date differs.
     void setValue(const Date& d);
     std::string customFormat = "dd-MM-yyyy";
     std::string valueText() const override;

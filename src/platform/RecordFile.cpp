@@ -52,7 +52,7 @@ bool DateText::okText(const std::string& text) const {
     const auto d = parseDate(text.substr(0, text.find('\0')));
     return d && Date{}.ok(*d);
 }
-std::string DateText::fault(const std::string& label) const { return quoted(label) + " no es una fecha válida."; }
+std::string DateText::fault(const std::string& label) const { return Date{}.fault(label); }
 
 std::string Number::fault(const std::string& label) const {
     return quoted(label) + " no es un número entre " + Regional::numberText(minimum) + " y " +

@@ -24,6 +24,13 @@ void settle() {
     }
 }
 
+// A new control of the form, kept with the others.
+template <class C>
+C& nuevo(std::vector<std::unique_ptr<Control>>& controles, Form& f, const char* nombre) {
+    controles.push_back(std::make_unique<C>(f, nombre));
+    return static_cast<C&>(*controles.back());
+}
+
 void showActive(Form& f) {
     f.show();
     qtBackend().windowOf(f)->activateWindow();
@@ -49,24 +56,15 @@ TEST(QtEvents, EveryControlKindShowsItsFocus) {
     TextBox otro(f, "Otro");
     otro.move(150, 3000, 1500, 300);
     std::vector<std::unique_ptr<Control>> controles;
-    controles.push_back(std::make_unique<TextBox>(f, "Texto"));
-    auto lista = std::make_unique<ComboBox>(f, "Desplegable");
-    lista->style = 2;
-    lista->addItem("Uno");
-    controles.push_back(std::move(lista));
-    auto casilla = std::make_unique<CheckBox>(f, "Casilla");
-    casilla->setCaption("Casilla");
-    controles.push_back(std::move(casilla));
-    auto opcion = std::make_unique<OptionButton>(f, "Opcion");
-    opcion->setCaption("Opción");
-    controles.push_back(std::move(opcion));
-    auto boton = std::make_unique<CommandButton>(f, "Boton");
-    boton->setCaption("Aceptar");
-    controles.push_back(std::move(boton));
-    auto filas = std::make_unique<ListBox>(f, "Lista");
-    filas->addItem("Uno");
-    controles.push_back(std::move(filas));
-    controles.push_back(std::make_unique<DTPicker>(f, "Fecha"));
+    nuevo<TextBox>(controles, f, "Texto");
+    auto& lista = nuevo<ComboBox>(controles, f, "Desplegable");
+    lista.style = 2;
+    lista.addItem("Uno");
+    nuevo<CheckBox>(controles, f, "Casilla").setCaption("Casilla");
+    nuevo<OptionButton>(controles, f, "Opcion").setCaption("Opción");
+    nuevo<CommandButton>(controles, f, "Boton").setCaption("Aceptar");
+    nuevo<ListBox>(controles, f, "Lista").addItem("Uno");
+    nuevo<DTPicker>(controles, f, "Fecha");
     int top = 150;
     for (auto& c : controles) {
         c->move(150, top, 1800, 330);

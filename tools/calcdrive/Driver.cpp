@@ -53,9 +53,7 @@ std::string withoutCr(std::string s) {
 class HeadlessActions : public UserActions {
 public:
     explicit HeadlessActions(std::ostream& out) : backend_(plat::headless::install()) {
-        backend_.onMessage = [&out](const plat::headless::RecordedBox& b) {
-            out << "MSG [" << b.title << "] " << withoutCr(b.text) << "\n";
-        };
+        backend_.onMessage = [&out](const plat::headless::RecordedBox& b) { reportMessage(out, b.title, b.text); };
         backend_.onPrinterDialog = [this, &out](const std::string& answer) { reportPrintDialog(out, answer, *this); };
     }
     plat::Form* modalTop() const override { return backend_.modalStack.empty() ? nullptr : backend_.modalStack.back(); }
@@ -106,6 +104,10 @@ private:
 }  // namespace
 
 void scriptError(const std::string& message) { throw ScriptFailure{2, message}; }
+
+void reportMessage(std::ostream& out, const std::string& title, const std::string& text) {
+    out << "MSG [" << withoutCr(title) << "] " << withoutCr(text) << "\n";
+}
 
 void reportPrintDialog(std::ostream& out, const std::string& answer, UserActions& actions) {
     out << "PRINTDIALOG " << (answer.empty() ? "cancelado" : answer) << "\n";

@@ -47,6 +47,8 @@ public:
     virtual int run(const std::function<bool()>& step) = 0;
 };
 
+// Prints a message box as the driver reports it.
+void reportMessage(std::ostream& out, const std::string& title, const std::string& text);
 // Prints a print dialog's answer as the driver reports it and passes on a PDF file chosen.
 void reportPrintDialog(std::ostream& out, const std::string& answer, UserActions& actions);
 

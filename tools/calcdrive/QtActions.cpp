@@ -47,8 +47,6 @@ QApplication& application() {
     return *app;
 }
 
-QString withoutCr(QString s) { return s.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
-
 QMessageBox::ButtonRole roleOf(int answer) {
     switch (answer) {
         case plat::vbYes: return QMessageBox::YesRole;
@@ -279,7 +277,7 @@ private:
     }
 
     void answerBox(QMessageBox& box) {
-        out_ << "MSG [" << withoutCr(box.windowTitle()).toStdString() << "] " << withoutCr(box.text()).toStdString() << "\n";
+        reportMessage(out_, box.windowTitle().toStdString(), box.text().toStdString());
         QAbstractButton* chosen = nullptr;
         if (!answers_.empty()) {
             const QMessageBox::ButtonRole role = roleOf(answers_.front());

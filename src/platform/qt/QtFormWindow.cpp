@@ -72,8 +72,7 @@ bool showsOtherTextWithoutFocus(const Control& c) {
 // What a control that ends a text too wide for it with "…" shows in `room` pixels; a text it cuts
 // shows whole as the widget's tooltip. Blanks at the end (fixed-length fields keep them) need no room.
 QString fitted(QWidget& w, const QString& text, int room) {
-    static const QRegularExpression blanks(QStringLiteral("\\s+$"));
-    const QString whole = QString(text).remove(blanks);
+    const QString whole = withoutTrailingBlanks(text);
     const QFontMetrics fm(w.font());
     if (fm.horizontalAdvance(whole) <= room) return text;
     w.setToolTip(whole);
@@ -143,6 +142,11 @@ void fillEntries(Widget& widget, const ListControl& list, std::uint64_t& shownRe
 }
 
 }  // namespace
+
+QString withoutTrailingBlanks(const QString& text) {
+    static const QRegularExpression blanks(QStringLiteral("\\s+$"));
+    return QString(text).remove(blanks);
+}
 
 QRect textArea(const QLineEdit& box) {
     QStyleOptionFrame opt;

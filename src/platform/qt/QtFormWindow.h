@@ -22,6 +22,10 @@ namespace plat::qt {
 // A line edit keeps this margin on each side of its text (QLineEdit's own, not a style metric).
 constexpr int kLineEditMargin = 2;
 
+// The text without the blanks it ends with (fixed-length fields keep them): what an ellipsis cuts
+// and a tooltip shows whole.
+QString withoutTrailingBlanks(const QString& text);
+
 // Where a one-line box draws its text: inside its frame, its text margins and its own margin.
 QRect textArea(const QLineEdit& box);
 

@@ -92,8 +92,7 @@ private:
     // A control that ends a text too wide for it with "…" draws it to fit: what shows is the start
     // of the text and "…", and the tooltip holds the text whole (without its closing blanks).
     bool elided(bool ellipsis, const QString& whole, const QString& shown) const {
-        static const QRegularExpression blanks(QStringLiteral("\\s+$"));
-        const QString trimmed = QString(whole).remove(blanks);
+        const QString trimmed = withoutTrailingBlanks(whole);
         return ellipsis && shown.endsWith(QChar(0x2026)) && trimmed.startsWith(shown.chopped(1)) && w_->toolTip() == trimmed;
     }
     // Fewer characters show than the program set, and not as an ellipsis of the control's.
