@@ -337,26 +337,37 @@ TEST_F(JubiBaseReguladora, AMissingOrDamagedIndexFileIsNamed) {
 
 namespace {
 
-// A sum of bases no check has seen (typed while a message was pending) too large for the rounding, and
-// a period with a start and no end: the calculation fails as every failed one does.
+// A sum of bases no check saw when typed (a message was pending) and over its box's limit is refused on
+// the arrow by the box's own check, before any calculation; a period with a start and no end fails the
+// calculation as every failed one does.
 TEST_F(JubiReglas, AFailedCalculationShowsNoConclusions) {
     struct Fila {
         const char* suma;
         const char* finSegundo;  // the end of a second period that starts on 01-01-1960
+        const char* mensaje;
+        const char* subtitulo;  // of the screen the window stays on
+        bool calculada;         // the calculation ran and failed
     };
-    for (const Fila& c : {Fila{"9999999999999", "31-12-1965"}, Fila{"210000", ""}}) {
+    const Fila filas[] = {
+        {"9999999999999", "31-12-1965", "El número no es correcto. Debe introducir un número entre 0 y 99,999,999",
+         "Bases de cotización de los últimos 180  meses (1)", false},
+        {"210000", "", "Algún dato no es correcto. Revise el supuesto", "Datos del solicitante", true},
+    };
+    for (const Fila& c : filas) {
         ui->boxes.clear();
         Caso(D(1, 1, 1940), D(1, 3, 2005));
         Periodo(0, D(1, 1, 1970), D(28, 2, 2005));
         v->JubiPerDesde[1].setText("01-01-1960");
         v->JubiPerHasta[1].setText(c.finSegundo);
         CalculaConSuma(c.suma);
-        EXPECT_EQ(mensajes(), std::vector<std::string>{"Algún dato no es correcto. Revise el supuesto"}) << c.suma;
+        EXPECT_EQ(mensajes(), std::vector<std::string>{c.mensaje}) << c.suma;
         EXPECT_EQ(v->Conclusion().text(), "");
         EXPECT_FALSE(v->Resultado);
-        EXPECT_FALSE(v->Ok().visible());
-        EXPECT_FALSE(v->Mal().visible());
-        EXPECT_EQ(v->Subtitulo().caption(), v->TitulosPantalla[0]);
+        if (c.calculada) {
+            EXPECT_FALSE(v->Ok().visible());
+            EXPECT_FALSE(v->Mal().visible());
+        }
+        EXPECT_EQ(v->Subtitulo().caption(), c.subtitulo) << c.suma;
     }
 }
 
