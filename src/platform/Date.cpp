@@ -183,7 +183,8 @@ std::string formatDate(const Date& date, std::string_view pattern) {
             else out += kMonthNames[date.month() - 1];
         } else if (key == 'y') {
             // Four digits always, so that a written date reads back ("01-01-0197", never "01-01-197").
-            out += run <= 2 ? twoDigits(date.year() % 100) : std::string(date.year() < 1000 ? 1 : 0, '0') + std::to_string(date.year());
+            const std::string year = std::to_string(date.year());
+            out += run <= 2 ? twoDigits(date.year() % 100) : std::string(4 - std::min<std::size_t>(4, year.size()), '0') + year;
         } else {
             out.append(run, c);
         }
