@@ -426,12 +426,3 @@ std::string VentanaCalculo::CampoNoConvertible() {
         return {};
     }
 }
-
-bool VentanaCalculo::RecogeRegistro() {
-    try {
-        return DatosRecogeRegistro();
-    } catch (const plat::RuntimeError&) {
-        General::MuestraError(DatoIncorrecto);
-        return false;
-    }
-}

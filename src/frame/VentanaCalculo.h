@@ -145,8 +145,6 @@ public:
 
     int PantallaConclusiones() const;
 
-    // The collector as every caller runs it: a conversion error shows DatoIncorrecto and gives false.
-    bool RecogeRegistro();
     static constexpr const char* NoGrabado = "No se ha podido grabar el supuesto. ";
     static constexpr const char* DatoIncorrecto = "Algún dato no es correcto. Revise el supuesto";
     static constexpr const char* CalculoImposible = "No se ha podido hacer el cálculo. ";
@@ -252,7 +250,7 @@ protected:
     virtual void ImprimeInforme() {}
     virtual void DatosLeeRegistro(std::int16_t& n) { (void)n; }
     // Copies the fields into the window's record. A field that cannot be converted raises RuntimeError,
-    // which RecogeRegistro reports; false after a failure the collector has reported itself.
+    // which its caller reports; false after a failure the collector has reported itself.
     virtual bool DatosRecogeRegistro() { return true; }
 
     const EsqueletoCalculo& Parametros() const { return p_; }

@@ -47,7 +47,7 @@ void VentanaPrueba::PreparaPantallaDatos() {
 
 void VentanaPrueba::CalculaConclusiones() {
     ++calculos;
-    RecogeRegistro();
+    DatosRecogeRegistro();
     Resultado = false;
     Conclusion().setText("");
     AddConc("Número: " + std::to_string(Supuesto.Numero) + "\r\n");
