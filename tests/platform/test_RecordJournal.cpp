@@ -13,12 +13,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/Files.h"
+#include "comun/CarpetaTemporal.h"
 #include "platform/RecordFile.h"
 #include "platform/RecordJournal.h"
 #include "platform/RuntimeError.h"
@@ -67,26 +67,13 @@ std::string contenido(const fs::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-class Diario : public ::testing::Test {
+class Diario : public CarpetaTemporal {
 protected:
-    void SetUp() override {
-        saved_ = plat::Files::currentFolder();
-        folder_ = fs::temp_directory_path() / ("diario-" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        plat::Files::setCurrentFolder(folder_);
-    }
-    void TearDown() override {
-        plat::Files::setCurrentFolder(saved_);
-        fs::remove_all(folder_);
-    }
     // Three records A, B, C.
     void Prepara() {
-        std::ofstream(folder_ / "casos.nom", std::ios::binary) << std::string(kLength, 'A') << std::string(kLength, 'B')
-                                                              << std::string(kLength, 'C');
+        std::ofstream(carpeta_ / "casos.nom", std::ios::binary) << std::string(kLength, 'A') << std::string(kLength, 'B')
+                                                               << std::string(kLength, 'C');
     }
-    fs::path saved_;
-    fs::path folder_;
 };
 
 struct Cambio {
@@ -113,12 +100,12 @@ class DiarioCambio : public Diario, public ::testing::WithParamInterface<Cambio>
 TEST_P(DiarioCambio, UnEscritorMuertoEnCualquierByteDejaElFicheroComoEstabaOComoSeEscribio) {
     const Cambio& c = GetParam();
     Prepara();
-    const std::string antes = contenido(folder_ / "casos.nom");
+    const std::string antes = contenido(carpeta_ / "casos.nom");
     {
         plat::RecordFile f("casos.nom", kLength);
         c.escribe(f);
     }
-    const std::string despues = contenido(folder_ / "casos.nom");
+    const std::string despues = contenido(carpeta_ / "casos.nom");
     ASSERT_NE(antes, despues);
     bool terminado = false;
     for (long bytes = 0; !terminado; ++bytes) {
@@ -146,7 +133,7 @@ TEST_P(DiarioCambio, UnEscritorMuertoEnCualquierByteDejaElFicheroComoEstabaOComo
         plat::RecordFile f("casos.nom", kLength);
         {
             const plat::FileLock lock(f, bytes % 2 == 0 ? plat::FileLock::Mode::Shared : plat::FileLock::Mode::Exclusive);
-            const std::string ahora = contenido(folder_ / "casos.nom");
+            const std::string ahora = contenido(carpeta_ / "casos.nom");
             if (terminado) EXPECT_EQ(ahora, despues);
             else EXPECT_TRUE(ahora == antes || ahora == despues) << "killed at byte " << bytes;
         }
@@ -159,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Cambios, DiarioCambio, ::testing::ValuesIn(kCambios),
 
 TEST_F(Diario, UnaEscrituraFallidaDejaElFicheroComoEstabaYSinDiario) {
     Prepara();
-    const std::string antes = contenido(folder_ / "casos.nom");
+    const std::string antes = contenido(carpeta_ / "casos.nom");
     struct rlimit previo {};
     ::getrlimit(RLIMIT_FSIZE, &previo);
     const auto handler = std::signal(SIGXFSZ, SIG_IGN);
@@ -179,19 +166,19 @@ TEST_F(Diario, UnaEscrituraFallidaDejaElFicheroComoEstabaYSinDiario) {
     ::setrlimit(RLIMIT_FSIZE, &previo);
     std::signal(SIGXFSZ, handler);
     EXPECT_EQ(error, plat::ErrorCode::DiskFull);
-    EXPECT_EQ(contenido(folder_ / "casos.nom"), antes);
-    EXPECT_FALSE(fs::exists(folder_ / "casos.nom-journal"));
+    EXPECT_EQ(contenido(carpeta_ / "casos.nom"), antes);
+    EXPECT_FALSE(fs::exists(carpeta_ / "casos.nom-journal"));
 }
 
 TEST_F(Diario, UnDiarioCortadoAntesDeSuPrimeraEntradaSoloSeQuita) {
     Prepara();
-    const std::string antes = contenido(folder_ / "casos.nom");
+    const std::string antes = contenido(carpeta_ / "casos.nom");
     for (const std::string& basura : {std::string(), std::string("NOMJRNL1"), std::string(100, '\0'), std::string(30, 'x')}) {
-        std::ofstream(folder_ / "casos.nom-journal", std::ios::binary) << basura;
+        std::ofstream(carpeta_ / "casos.nom-journal", std::ios::binary) << basura;
         plat::RecordFile f("casos.nom", kLength);
         { const plat::FileLock lock(f, plat::FileLock::Mode::Shared); }
-        EXPECT_EQ(contenido(folder_ / "casos.nom"), antes);
-        EXPECT_FALSE(fs::exists(folder_ / "casos.nom-journal"));
+        EXPECT_EQ(contenido(carpeta_ / "casos.nom"), antes);
+        EXPECT_FALSE(fs::exists(carpeta_ / "casos.nom-journal"));
     }
 }
 
