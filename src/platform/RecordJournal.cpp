@@ -177,7 +177,8 @@ void Change::write(off_t offset, const std::vector<std::uint8_t>& bytes) {
     const bool first = journal_ < 0;
     if (first) {
         Descriptor journal(journalPath, O_WRONLY | O_CREAT | O_TRUNC);
-        if (journal.fd() < 0) raiseFileError(journal.error(), journalPath);
+        // The user hears of the file they know, not of its journal.
+        if (journal.fd() < 0) raiseFileError(journal.error(), path);
         journal_ = journal.release();
     }
     int error = writeAt(journal_, entry.data(), entry.size(), journalEnd_);
@@ -185,12 +186,13 @@ void Change::write(off_t offset, const std::vector<std::uint8_t>& bytes) {
     // The journal's name must be on the disk before the file changes.
     if (error == 0 && first) error = syncFolder(path.parent_path());
     if (error != 0) {
-        // Nothing of the file has changed yet: the journal goes with the failed write.
+        // Nothing of this write has reached the file: a first journal just goes, a longer one puts back
+        // the writes before it.
         ::close(journal_);
         journal_ = -1;
         if (first) ::unlink(journalPath.c_str());
         else rollBack(path);
-        raiseFileError(error, journalPath);
+        raiseFileError(error, path);
     }
     journalEnd_ += static_cast<off_t>(entry.size());
 
