@@ -3,9 +3,11 @@
 #include "app/RegistraVentanas.h"
 #include "frame/Arranque.h"
 #include "platform/Backend.h"
+#include "platform/Files.h"
 #include "platform/qt/QtBackend.h"
 
 int main(int argc, char** argv) {
+    plat::Files::refuseWritesPastSizeLimit();
     QApplication app(argc, argv);
     plat::qt::QtBackend backend;
     plat::setBackend(&backend);

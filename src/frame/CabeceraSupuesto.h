@@ -5,7 +5,7 @@
 struct CabeceraSupuesto {
     static constexpr std::size_t kLongitud = 161;
 
-    plat::FixedText<1> Estado;           // " " live, "*" deleted and free for reuse
+    plat::FixedText<1> Estado;           // " " live, "*" deleted
     plat::FixedText<80> NombreSupuesto;  // the name given in the save dialog
     plat::FixedText<80> Nombre;          // the person's name
 
@@ -16,5 +16,7 @@ struct CabeceraSupuesto {
         a(Nombre);
     }
 
-    bool borrado() const { return Estado.bytes()[0] == '*'; }
+    // Only a live record is a case. Anything else (deleted, NULs a crash left, garbage) is neither listed
+    // nor loaded, and a new case may take its place.
+    bool vivo() const { return Estado.bytes()[0] == ' '; }
 };

@@ -4,6 +4,7 @@
 #include "Colocacion.h"
 #include "Recentrado.h"
 #include "RegistroConfig.h"
+#include "platform/RecordJournal.h"
 #include "platform/RuntimeError.h"
 #include "shared/General.h"
 
@@ -109,6 +110,9 @@ void ConfigFrm::LeeConfiguracion() {
 void ConfigFrm::GrabaConfiguracion() {
     try {
         plat::RecordFile fichero(FicheroConfig(), RegistroConfig::Longitud);
+        // Held from the first record to the last, and written whole or not at all.
+        const plat::FileLock lock(fichero, plat::FileLock::Mode::Exclusive);
+        plat::Change entera(fichero);
         RegistroConfig registro;
         registro.Numero = RegistroConfig::NumeroTitulo;
         registro.Activa = false;
@@ -121,6 +125,7 @@ void ConfigFrm::GrabaConfiguracion() {
             registro.Texto = registro.Activa ? std::string() : Obra[i].text();
             fichero.put(i + 2, registro);
         }
+        entera.commit();
     } catch (const plat::RuntimeError&) {
         General::MuestraError("No se ha podido grabar la configuración en config.nom");
     }

@@ -79,7 +79,7 @@ void DialogoSupuestos::Lista(plat::OpenMode modo) {
         long i = 0;
         for (const CabeceraSupuesto& c : Supuestos::LeeCabeceras(f)) {
             ++i;
-            if (c.borrado()) continue;
+            if (!c.vivo()) continue;
             entradas.emplace_back(c.NombreSupuesto.str(), i);
             nombres_.emplace(i, c.NombreSupuesto);
         }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Files.h"
+#include "platform/RecordFile.h"
 #include "platform/RuntimeError.h"
 #include "shared/General.h"
 
@@ -11,8 +12,25 @@ namespace {
 constexpr long Registros = RegistroConfig::Opciones + 1;
 const char* const TituloEntregado = "Cálculo de Prestaciones de la Seguridad Social 2005";
 
+// The file's bytes, read while no other copy writes it (the lock also puts back a save cut by a crash).
+std::string LeeBytes(const std::string& fichero) {
+    if (!plat::Files::exists(fichero)) return plat::Files::readDataBytes(fichero);
+    try {
+        const plat::RecordFile f(fichero, RegistroConfig::Longitud, plat::OpenMode::Existing);
+        const plat::FileLock lock(f, plat::FileLock::Mode::Shared);
+        return plat::Files::readDataBytes(fichero);
+    } catch (const plat::DataFileError&) {
+        throw;
+    } catch (const plat::FileGone&) {
+        return plat::Files::readDataBytes(fichero);
+    } catch (const plat::RuntimeError& e) {
+        throw plat::DataFileError(plat::Files::dataFileName(fichero),
+                                  "No se puede leer el fichero " + plat::Files::dataFileName(fichero) + ": " + e.what());
+    }
+}
+
 Configuracion LeeFichero(const std::string& fichero) {
-    const std::string bytes = plat::Files::readDataBytes(fichero);
+    const std::string bytes = LeeBytes(fichero);
     const auto leidos = static_cast<long>(bytes.size() / RegistroConfig::Longitud);
     if (leidos < Registros)
         plat::Files::raiseDamaged(fichero, "tiene " + std::to_string(leidos) + " registros completos y debe tener " +

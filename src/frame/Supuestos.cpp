@@ -8,6 +8,7 @@
 #include "GrabaSupuesto.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
+#include "platform/RecordJournal.h"
 #include "platform/RuntimeError.h"
 #include "shared/General.h"
 
@@ -62,11 +63,16 @@ bool MismoNombre(const std::string& listado, const std::string& tecleado) {
     return General::SinBlancos(listado) == General::SinBlancos(plat::CodePage::asStored(tecleado));
 }
 
+CabeceraSupuesto CabeceraDe(const std::vector<std::uint8_t>& registro) {
+    CabeceraSupuesto c;
+    plat::unpackRecord(registro, c);
+    return c;
+}
+
 void CompruebaEleccion(const plat::RecordFile& f, long k, const NombreListado& nombre) {
     if (k < 1 || k > f.count()) throw SupuestoCambiado(f, nombre);
-    CabeceraSupuesto c;
-    plat::unpackRecord(f.read(k), c);
-    if (c.borrado() || c.NombreSupuesto != nombre) throw SupuestoCambiado(f, nombre);
+    const CabeceraSupuesto c = CabeceraDe(f.read(k));
+    if (!c.vivo() || c.NombreSupuesto != nombre) throw SupuestoCambiado(f, nombre);
 }
 
 void MarcaBorrado(plat::RecordFile& f, long k) {
@@ -94,58 +100,79 @@ bool ReparaCorte(plat::RecordFile& f) {
 void Modifica(const std::string& fic, std::size_t lReg, plat::OpenMode modo, long k, const NombreListado* elegido,
               const std::function<void(plat::RecordFile&)>& cambio) {
     bool reparado = false;
-    const auto avisa = [&] {
-        if (reparado)
-            General::MuestraError("El fichero " + plat::Files::dataFileName(fic) +
-                                  " tenía al final un supuesto incompleto, que no puede cargarse; se ha marcado como borrado.");
-    };
-    try {
+    {
         plat::RecordFile f(fic, lReg, modo);
         const plat::FileLock lock(f, plat::FileLock::Mode::Exclusive);
+        // The repair and the change land together or not at all.
+        plat::Change entero(f);
         if (elegido) CompruebaEleccion(f, k, *elegido);
         reparado = ReparaCorte(f);
         cambio(f);
-    } catch (...) {
-        avisa();
-        throw;
+        entero.commit();
     }
-    avisa();
+    if (reparado)
+        General::MuestraError("El fichero " + plat::Files::dataFileName(fic) +
+                              " tenía al final un supuesto incompleto, que no puede cargarse; se ha marcado como borrado.");
 }
 
-void AnadeRegistro(const std::string& fic, std::size_t lReg, const std::vector<std::uint8_t>& supuesto,
+long AnadeRegistro(const std::string& fic, std::size_t lReg, const std::vector<std::uint8_t>& supuesto,
                    const std::string* nombre) {
+    long escrito = 0;
     Modifica(fic, lReg, plat::OpenMode::Create, 0, nullptr, [&](plat::RecordFile& f) {
         const std::vector<CabeceraSupuesto> cabeceras = LeeCabeceras(f);
         // The dialog's list did not hold the name; the file, under the lock, is what counts.
         if (nombre && std::any_of(cabeceras.begin(), cabeceras.end(), [&](const CabeceraSupuesto& c) {
-                return !c.borrado() && MismoNombre(c.NombreSupuesto.str(), *nombre);
+                return c.vivo() && MismoNombre(c.NombreSupuesto.str(), *nombre);
             }))
             throw SupuestoYaGrabado(f, *nombre);
-        const auto libre = std::find_if(cabeceras.begin(), cabeceras.end(), [](const CabeceraSupuesto& c) { return c.borrado(); });
+        const auto libre = std::find_if(cabeceras.begin(), cabeceras.end(), [](const CabeceraSupuesto& c) { return !c.vivo(); });
         if (libre == cabeceras.end() && cabeceras.size() == std::numeric_limits<std::int16_t>::max()) plat::raiseOverflow();
-        f.write(static_cast<long>(libre - cabeceras.begin()) + 1, supuesto);
+        escrito = static_cast<long>(libre - cabeceras.begin()) + 1;
+        f.write(escrito, supuesto);
     });
+    return escrito;
 }
 
-void GrabaRegistro(const std::string& fic, std::size_t lReg, std::int16_t nReg, const std::vector<std::uint8_t>& supuesto,
+long GrabaRegistro(const std::string& fic, std::size_t lReg, std::int16_t nReg, const std::vector<std::uint8_t>& supuesto,
                    const NombreListado* elegido) {
     // A record chosen from a list lies in a file that existed then; by name, the file may be new.
     const plat::OpenMode modo = nReg != 0 ? plat::OpenMode::Existing : plat::OpenMode::Create;
+    long escrito = 0;
     Modifica(fic, lReg, modo, nReg, nReg != 0 ? elegido : nullptr, [&](plat::RecordFile& f) {
         if (nReg != 0) {
             f.write(nReg, supuesto);
+            escrito = nReg;
             return;
         }
         CabeceraSupuesto propia;
         plat::unpackRecord(supuesto, propia);
         const std::vector<CabeceraSupuesto> cabeceras = LeeCabeceras(f);
         for (std::size_t i = 0; i < cabeceras.size(); ++i) {
-            if (cabeceras[i].Estado.bytes()[0] == ' ' && cabeceras[i].NombreSupuesto == propia.NombreSupuesto) {
-                f.write(static_cast<long>(i) + 1, supuesto);
+            if (cabeceras[i].vivo() && cabeceras[i].NombreSupuesto == propia.NombreSupuesto) {
+                escrito = static_cast<long>(i) + 1;
+                f.write(escrito, supuesto);
                 return;
             }
         }
     });
+    return escrito;
+}
+
+Ubicacion::Ubicacion(long k, std::vector<std::uint8_t> b, std::size_t lReg) : registro(k), bytes(std::move(b)) {
+    bytes.resize(lReg, 0);  // as the file holds it
+}
+
+SupuestoAjeno::SupuestoAjeno()
+    : plat::RuntimeError(plat::ErrorCode::FileNotFound,
+                         "otra copia del programa lo ha cambiado o borrado desde que se cargó o se grabó aquí") {}
+
+void ReescribeRegistro(const std::string& fic, std::size_t lReg, Ubicacion& ubicacion,
+                       const std::vector<std::uint8_t>& supuesto) {
+    Modifica(fic, lReg, plat::OpenMode::Existing, 0, nullptr, [&](plat::RecordFile& f) {
+        if (ubicacion.registro > f.count() || f.read(ubicacion.registro) != ubicacion.bytes) throw SupuestoAjeno();
+        f.write(ubicacion.registro, supuesto);
+    });
+    ubicacion = Ubicacion(ubicacion.registro, supuesto, lReg);
 }
 
 void AvisaErrorFichero(const std::string& operacion, const std::exception& error) {

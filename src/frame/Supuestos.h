@@ -31,6 +31,9 @@ std::int16_t NumeroRegistros(const plat::RecordFile& f);
 // The headers of every record, in record order.
 std::vector<CabeceraSupuesto> LeeCabeceras(const plat::RecordFile& f);
 
+// The header of a record's bytes.
+CabeceraSupuesto CabeceraDe(const std::vector<std::uint8_t>& registro);
+
 // The scenario name a dialog listed for a record, as the file held it.
 using NombreListado = plat::FixedText<80>;
 
@@ -56,28 +59,51 @@ void CompruebaEleccion(const plat::RecordFile& f, long k, const NombreListado& n
 
 // Every change to a scenario file: the file held (exclusive lock) from the first read to the last
 // write; the choice, when given, checked under the lock (record k still live under that name); a
-// record cut by the end of the file marked deleted before anything else, and the user told once.
+// record cut by the end of the file marked deleted before anything else, and the user told once when
+// the change is made. All of it one change (plat::Change): whole or not at all, even across a crash.
 void Modifica(const std::string& fic, std::size_t lReg, plat::OpenMode modo, long k, const NombreListado* elegido,
               const std::function<void(plat::RecordFile&)>& cambio);
 
 // Writers on the packed record (whose Estado is already " "). Raise plat::RuntimeError on file errors;
 // the file is always closed. With elegido, the record written over must still hold that name; with
 // nombre (the name typed in the save dialog), no live record may hold it (SupuestoYaGrabado otherwise).
-void AnadeRegistro(const std::string& fic, std::size_t lReg, const std::vector<std::uint8_t>& supuesto,
+// Give the number of the record written, 0 when none was.
+long AnadeRegistro(const std::string& fic, std::size_t lReg, const std::vector<std::uint8_t>& supuesto,
                    const std::string* nombre = nullptr);
-void GrabaRegistro(const std::string& fic, std::size_t lReg, std::int16_t nReg, const std::vector<std::uint8_t>& supuesto,
+long GrabaRegistro(const std::string& fic, std::size_t lReg, std::int16_t nReg, const std::vector<std::uint8_t>& supuesto,
                    const NombreListado* elegido = nullptr);
+
+// A record as this window last loaded or saved it: its place in the file and its bytes then.
+struct Ubicacion {
+    Ubicacion(long k, std::vector<std::uint8_t> b, std::size_t lReg);
+    long registro;
+    std::vector<std::uint8_t> bytes;
+};
+// The record a window loaded or saved is no longer as it was: another copy changed or deleted it.
+class SupuestoAjeno : public plat::RuntimeError {
+public:
+    SupuestoAjeno();
+};
+// Writes supuesto over the record of ubicacion, only while the record is still as it was then
+// (SupuestoAjeno otherwise, and nothing is written); ubicacion then holds what was written.
+void ReescribeRegistro(const std::string& fic, std::size_t lReg, Ubicacion& ubicacion,
+                       const std::vector<std::uint8_t>& supuesto);
 // Marks record k deleted: "*" and NULs in its header, the rest as it was.
 void MarcaBorrado(plat::RecordFile& f, long k);
 
 // Reads record n whole or not at all (RecordFile::getChecked) while the file is held for reading; with
-// elegido, only when the record still holds that name.
+// elegido, only when the record still holds that name. Only a live record is a case. Gives the bytes read.
 template <class R>
-void LeeRegistro(const std::string& fic, std::size_t lReg, std::int16_t n, const NombreListado* elegido, R& registro) {
+std::vector<std::uint8_t> LeeRegistro(const std::string& fic, std::size_t lReg, std::int16_t n,
+                                      const NombreListado* elegido, R& registro) {
     const plat::RecordFile f(fic, lReg, plat::OpenMode::Existing);
     const plat::FileLock lock(f, plat::FileLock::Mode::Shared);
     if (elegido) CompruebaEleccion(f, n, *elegido);
-    f.getChecked(n, registro);
+    R leido;
+    std::vector<std::uint8_t> bytes = f.getChecked(n, leido);
+    if (!CabeceraDe(bytes).vivo()) throw plat::RecordFault("El registro no guarda ningún supuesto.");
+    registro = leido;
+    return bytes;
 }
 
 // DatosAppendRegistro: the record as live, over the first deleted record or after the last; with nombre,

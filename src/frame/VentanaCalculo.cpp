@@ -312,6 +312,7 @@ void VentanaCalculo::NuevoSupuesto() {
     focusLost(activeControl());
     Iniciando = p_.nuevoIniciando;
     LimpiaDatos();
+    ultimo_.reset();
     MuestraPantalla(0);
     // The focus shows in the first field, whichever screen and field the user left.
     if (plat::Control* primero = find(p_.campoNombre)) primero->setFocus();
@@ -359,12 +360,24 @@ void VentanaCalculo::GrabaDatos() {
 
 void VentanaCalculo::DatosAppendRegistro(const std::string* nombre) {
     marcaVivo_();
-    Supuestos::AnadeRegistro(p_.fichero.carga, p_.fichero.longitud, empaqueta_(), nombre);
+    const std::vector<std::uint8_t> registro = empaqueta_();
+    ultimo_.emplace(Supuestos::AnadeRegistro(p_.fichero.carga, p_.fichero.longitud, registro, nombre), registro,
+                    p_.fichero.longitud);
 }
 
 void VentanaCalculo::DatosGrabaRegistro(std::int16_t nReg, const Supuestos::NombreListado* elegido) {
     marcaVivo_();
-    Supuestos::GrabaRegistro(p_.fichero.carga, p_.fichero.longitud, nReg, empaqueta_(), elegido);
+    const std::vector<std::uint8_t> registro = empaqueta_();
+    if (const long k = Supuestos::GrabaRegistro(p_.fichero.carga, p_.fichero.longitud, nReg, registro, elegido); k > 0)
+        ultimo_.emplace(k, registro, p_.fichero.longitud);
+}
+
+void VentanaCalculo::ReescribeSupuesto() {
+    if (!ultimo_) return;
+    // What the load would refuse is never written.
+    if (const std::string fallo = FalloDeCarga(); !fallo.empty()) throw plat::RecordFault(fallo);
+    marcaVivo_();
+    Supuestos::ReescribeRegistro(p_.fichero.carga, p_.fichero.longitud, *ultimo_, empaqueta_());
 }
 
 std::optional<std::vector<std::uint8_t>> VentanaCalculo::CasoActual() {

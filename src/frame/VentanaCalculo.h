@@ -222,9 +222,16 @@ protected:
     template <class R>
     bool LeeSupuesto(std::int16_t n, R& registro) {
         if (n < 1) return false;
-        Supuestos::LeeRegistro(p_.fichero.carga, p_.fichero.longitud, n, elegido_, registro);
+        ultimo_.emplace(n, Supuestos::LeeRegistro(p_.fichero.carga, p_.fichero.longitud, n, elegido_, registro),
+                        p_.fichero.longitud);
         return true;
     }
+    // A case loaded or saved by this window since the last new case.
+    bool TieneSupuesto() const { return ultimo_.has_value(); }
+    // Writes the window's record over the record it last loaded or saved, only while that record is as
+    // it was then: Supuestos::SupuestoAjeno when another copy has changed or deleted it, RecordFault when
+    // the load would refuse the record. Nothing is written for a case never loaded or saved.
+    void ReescribeSupuesto();
 
     void MuestraPantalla(int n);
     // Ok or Mal by Resultado.
@@ -306,6 +313,8 @@ private:
 
     // While the load flow reads the record chosen in its dialog: the name the dialog listed for it.
     const Supuestos::NombreListado* elegido_ = nullptr;
+    // The record this window last loaded or saved, as it was then.
+    std::optional<Supuestos::Ubicacion> ultimo_;
     std::function<std::vector<std::uint8_t>()> empaqueta_;
     std::function<void()> marcaVivo_;
     std::function<void(const std::string&)> nombra_;

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -263,6 +265,14 @@ std::optional<PictureSize> bitmapSize(const std::string& name) {
     if (size.width <= 0 || size.height <= 0 || size.width > MaxPictureSide || size.height > MaxPictureSide)
         return std::nullopt;
     return size;
+}
+
+void refuseWritesPastSizeLimit() {
+    // Ignored, the signal leaves the write to fail with EFBIG, which the writers report as a full disk.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
 }  // namespace plat::Files

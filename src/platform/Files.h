@@ -16,6 +16,10 @@ bool exists(const std::string& name);
 // Length in bytes; 0 when missing.
 std::uintmax_t length(const std::string& name);
 
+// A write past the file-size limit (ulimit -f) fails as a full disk instead of ending the program:
+// called once at start, before anything is written.
+void refuseWritesPastSizeLimit();
+
 std::filesystem::path currentFolder();
 // RuntimeError(PathNotFound) when the folder cannot be entered, as ChDir did.
 void setCurrentFolder(const std::filesystem::path& folder);

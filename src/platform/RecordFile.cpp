@@ -14,8 +14,10 @@
 
 #include "Clock.h"
 #include "CodePage.h"
+#include "Descriptor.h"
 #include "Control.h"
 #include "Files.h"
+#include "RecordJournal.h"
 #include "Regional.h"
 #include "RuntimeError.h"
 
@@ -110,63 +112,6 @@ std::string Flag::fault(const std::string& label) const { return quoted(label) +
 
 namespace {
 
-// The runtime's file error for an operating-system failure.
-[[noreturn]] void raiseFileError(int error, const std::filesystem::path& path) {
-    const std::string name = " (" + path.string() + ")";
-    switch (error) {
-        case EACCES:
-        case EPERM:
-        case EROFS: throw RuntimeError(ErrorCode::PermissionDenied, "Permiso denegado" + name);
-        case ENOENT:
-        case ENOTDIR: throw RuntimeError(ErrorCode::PathNotFound, "No se ha encontrado la ruta de acceso" + name);
-        case ENOSPC:
-        case EDQUOT:
-        case EFBIG: throw RuntimeError(ErrorCode::DiskFull, "Disco lleno" + name);
-        case ENAMETOOLONG: throw RuntimeError(ErrorCode::BadFileName, "Nombre o número de archivo incorrecto" + name);
-        default: throw RuntimeError(ErrorCode::PathFileAccess, "Error de acceso a la ruta o el archivo" + name);
-    }
-}
-
-// An open descriptor of a regular file, closed on every way out. Opened without waiting, so a pipe in
-// the file's place is refused instead of blocking; anything but a regular file fails as NotRegular.
-constexpr int NotRegular = -1;
-
-class Descriptor {
-public:
-    Descriptor(const std::filesystem::path& path, int flags)
-        : fd_(::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666)), error_(fd_ < 0 ? errno : 0) {
-        struct stat info {};
-        if (fd_ >= 0 && (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode))) {
-            ::close(fd_);
-            fd_ = -1;
-            error_ = NotRegular;
-        }
-    }
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int fd() const { return fd_; }
-    // The open's failure: an errno value or NotRegular.
-    int error() const { return error_; }
-    int release() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-    // Closing can report a write that failed late; 0 or the error.
-    int close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result == 0 ? 0 : errno;
-    }
-
-private:
-    int fd_;
-    int error_;
-};
-
 off_t recordOffset(long k, std::size_t length) {
     if (k < 1 || k > std::numeric_limits<std::int32_t>::max())
         throw RuntimeError(ErrorCode::BadRecordNumber, "Número de registro incorrecto");
@@ -233,23 +178,13 @@ void RecordFile::write(long k, const std::vector<std::uint8_t>& bytes) {
     std::vector<std::uint8_t> record(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), length_)));
     record.resize(length_, 0);
 
-    Descriptor file(path_, O_WRONLY | O_CREAT);
-    if (file.fd() < 0) raiseFileError(file.error(), path_);
-    struct stat info {};
-    if (::fstat(file.fd(), &info) != 0) raiseFileError(errno, path_);
-    // A gap before the record reads as NUL: pwrite past the end leaves zeros behind.
-    int error = 0;
-    for (std::size_t done = 0; done < length_ && error == 0;) {
-        const ssize_t n = ::pwrite(file.fd(), record.data() + done, length_ - done, offset + static_cast<off_t>(done));
-        if (n > 0) done += static_cast<std::size_t>(n);
-        else if (n == 0) error = ENOSPC;
-        else if (errno != EINTR) error = errno;
+    if (change_) {
+        change_->write(offset, record);
+        return;
     }
-    // A failed write takes back what it added at the end, leaving no partial record behind.
-    std::error_code ignored;
-    if (error != 0) std::filesystem::resize_file(path_, static_cast<std::uintmax_t>(info.st_size), ignored);
-    if (const int closeError = file.close(); error == 0) error = closeError;
-    if (error != 0) raiseFileError(error, path_);
+    Change change(*this);
+    change.write(offset, record);
+    change.commit();
 }
 
 namespace {
@@ -273,6 +208,23 @@ constexpr auto LockRetry = std::chrono::milliseconds(5);
 }  // namespace
 
 FileLock::FileLock(const RecordFile& file, Mode mode) {
+    acquire(file, mode);
+    if (!hasJournal(file.path())) return;
+    // A change cut by a crash is undone before anything is read: a reader takes the file for itself to do it.
+    try {
+        if (mode == Mode::Shared) {
+            ::close(fd_);
+            fd_ = -1;
+            acquire(file, Mode::Exclusive);
+        }
+        rollBack(file.path());
+    } catch (...) {
+        if (fd_ >= 0) ::close(fd_);
+        throw;
+    }
+}
+
+void FileLock::acquire(const RecordFile& file, Mode mode) {
     Descriptor held(file.path(), mode == Mode::Exclusive ? O_RDWR : O_RDONLY);
     if (held.fd() < 0) {
         if (held.error() == ENOENT) throw FileGone(file.name());

@@ -388,7 +388,9 @@ public:
 // is a file access error, never a wait or an endless read.
 // Every failure throws RuntimeError with the file error's number: PathNotFound (missing folder),
 // PermissionDenied (a read-only file opens for reading, but writing it fails), DiskFull, BadRecordNumber
-// (k < 1). A failed write leaves the file's length as it was.
+// (k < 1). A write is a Change of its own (RecordJournal.h) unless one is open on the file: whole or not
+// at all, on the disk before it returns; a failed write leaves the file as it was.
+class Change;
 class RecordFile {
 public:
     RecordFile(const std::string& name, std::size_t recordLength, OpenMode mode = OpenMode::Create);
@@ -408,9 +410,10 @@ public:
     template <class R>
     void get(long k, R& record) const { unpackRecord(read(k), record); }
     // Record k whole or not at all: every field is checked by its rule before `record` takes any of
-    // them. A short record or a broken rule raises RecordFault and leaves `record` as it was.
+    // them. A short record or a broken rule raises RecordFault and leaves `record` as it was. Gives the
+    // bytes read.
     template <class R>
-    void getChecked(long k, R& record) const {
+    std::vector<std::uint8_t> getChecked(long k, R& record) const {
         std::size_t present = 0;
         const std::vector<std::uint8_t> bytes = read(k, present);
         if (present < length_) throw RecordFault("El registro está incompleto.");
@@ -418,6 +421,7 @@ public:
         unpackRecord(bytes, read);
         if (const std::string fault = recordFault(read); !fault.empty()) throw RecordFault(fault);
         record = read;
+        return bytes;
     }
     template <class R>
     void put(long k, const R& record) { write(k, packRecord(record)); }
@@ -427,9 +431,11 @@ public:
     const std::string& name() const { return name_; }
 
 private:
+    friend class Change;
     std::string name_;
     std::filesystem::path path_;
     std::size_t length_;
+    Change* change_ = nullptr;  // the change the writes belong to, while one is open
 };
 
 // An advisory lock on a whole record file, held until destroyed. Every copy of the program takes it
@@ -446,6 +452,7 @@ public:
     FileLock& operator=(const FileLock&) = delete;
 
 private:
+    void acquire(const RecordFile& file, Mode mode);
     int fd_ = -1;
 };
 

@@ -19,11 +19,13 @@
 #include "comun/Escenarios.h"
 #include "disability/CapitFrm.h"
 #include "disability/RegistroInvalidez.h"
+#include "frame/CabeceraSupuesto.h"
 #include "payroll/engine/RegistroNomina.h"
 #include "pensions/PensionFrm.h"
 #include "pensions/RegistroMuerte.h"
 #include "platform/Clock.h"
 #include "platform/RecordFile.h"
+#include "shared/General.h"
 #include "withholding/RegistroRetencion.h"
 
 namespace {
@@ -38,6 +40,10 @@ std::vector<std::string> Estado(const plat::Form& f) {
     for (const plat::Control* c : f.controls())
         r.push_back(c->name() + "(" + std::to_string(c->index()) + ")=" + c->valueText() + (c->visible() ? "" : " oculto"));
     return r;
+}
+
+std::vector<std::uint8_t> registroDe(const std::string& fichero, std::size_t longitud, long k) {
+    return plat::RecordFile(fichero, longitud).read(k);
 }
 
 // A damage done to the good record 1 of `fichero`, written as record 2 "Dañado".
@@ -170,6 +176,55 @@ TEST_F(Calculadoras, UnRegistroDanadoNoSeCargaYLaVentanaQuedaComoEstaba) {
             EXPECT_EQ(nombre->text(), "Bueno") << c.nombre << " " << que;
             v->unload();
         }
+    }
+}
+
+// Only a live record is a case. A record of NULs (what a crash leaves when the file's length reached the
+// disk and its data did not) or of garbage is neither listed nor loaded, and new cases take its place.
+TEST_F(Calculadoras, SoloUnRegistroVivoEsUnSupuesto) {
+    const auto listado = [this](VentanaCalculo& v) {
+        std::vector<std::string> nombres;
+        ui->modalActions.push_back([&nombres](plat::Form& f) {
+            auto& d = dynamic_cast<CargaSupuesto&>(f);
+            for (int i = 0; i < d.ListaSupuestos.listCount(); ++i) nombres.push_back(General::SinBlancos(d.ListaSupuestos.list(i)));
+            d.BotonCancelar.userClick();
+        });
+        v.BotonCarga()->userClick();
+        return nombres;
+    };
+    for (const Ventana& c : Ventanas()) {
+        std::filesystem::remove(carpeta_ / c.fichero);
+        auto v = Abre(c.nombre);
+        ASSERT_TRUE(v) << c.nombre;
+        auto& nombre = dynamic_cast<plat::TextBox&>(*v->find(c.campoNombre));
+        nombre.setText("Bueno");
+        Graba(*ui, *v, "Bueno");
+        std::vector<std::uint8_t> basura(c.longitud);
+        for (std::size_t i = 0; i < basura.size(); ++i) basura[i] = static_cast<std::uint8_t>(i * 37 + 11);
+        std::vector<std::uint8_t> estadoNul = registroDe(c.fichero, c.longitud, 1);
+        estadoNul[0] = '\0';  // a whole case but for its state
+        {
+            plat::RecordFile f(c.fichero, c.longitud);
+            f.write(2, std::vector<std::uint8_t>(c.longitud, 0));
+            f.write(3, basura);
+            f.write(4, estadoNul);
+        }
+        ui->boxes.clear();
+        EXPECT_EQ(listado(*v), std::vector<std::string>{"Bueno"}) << c.nombre;
+        for (const char* n : {"Nuevo", "Otro", "Tercero"}) {
+            nombre.setText(n);
+            Graba(*ui, *v, n);
+        }
+        EXPECT_EQ(mensajes(), std::vector<std::string>{}) << c.nombre;
+        const plat::RecordFile f(c.fichero, c.longitud);
+        ASSERT_EQ(f.count(), 4) << c.nombre;
+        for (long k = 1; k <= 4; ++k) {
+            CabeceraSupuesto cabecera;
+            f.get(k, cabecera);
+            EXPECT_TRUE(cabecera.vivo()) << c.nombre << " " << k;
+        }
+        EXPECT_EQ(listado(*v), (std::vector<std::string>{"Bueno", "Nuevo", "Otro", "Tercero"})) << c.nombre;
+        v->unload();
     }
 }
 

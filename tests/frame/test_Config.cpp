@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 
 #include "frame/ConfigFrm.h"
 #include "frame/RegistroConfig.h"
 #include "platform/Backend.h"
+#include "platform/RecordJournal.h"
 #include "test_ProgramaCarpeta.h"
 
 namespace {
@@ -148,6 +151,47 @@ TEST(ConfiguracionEntregada, IsTheShippedFileByteForByte) {
     std::ifstream f(std::filesystem::path(CALC_DATA_DIR) / "config.nom", std::ios::binary);
     const std::vector<std::uint8_t> enviado{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
     EXPECT_EQ(todo, enviado);
+}
+
+}  // namespace
+
+namespace {
+
+// config.nom is shared by the copies of the program in the folder: the save waits for no reader and
+// writes nothing while another copy holds the file; a save cut by a crash is put back before a read.
+TEST_F(ConfigTest, TheSaveRespectsAnotherCopysLockAndACutSaveIsPutBack) {
+    const auto antes = bytes("config.nom");
+    ConfigFrm& v = abre();
+    v.Titulo.setText("Otro título");
+    {
+        const plat::RecordFile otra("config.nom", RegistroConfig::Longitud);
+        const plat::FileLock escribiendo(otra, plat::FileLock::Mode::Exclusive);
+        v.BotonCDROM.userClick();
+        EXPECT_EQ(bytes("config.nom"), antes);
+        ASSERT_EQ(ui->boxes.size(), 1u);
+        EXPECT_EQ(ui->boxes[0].text, "No se ha podido grabar la configuración en config.nom");
+    }
+    // A save that ends after its first record (a copy killed there): the old title comes back, whole,
+    // on the next read.
+    const pid_t copia = ::fork();
+    ASSERT_GE(copia, 0);
+    if (copia == 0) {
+        plat::RecordFile f("config.nom", RegistroConfig::Longitud);
+        const plat::FileLock lock(f, plat::FileLock::Mode::Exclusive);
+        plat::Change cortado(f);
+        RegistroConfig titulo;
+        titulo.Numero = RegistroConfig::NumeroTitulo;
+        titulo.Texto = "Otro título";
+        f.put(1, titulo);
+        ::_exit(0);
+    }
+    int estado = 0;
+    ASSERT_EQ(::waitpid(copia, &estado, 0), copia);
+    ASSERT_NE(bytes("config.nom"), antes);
+    ui->boxes.clear();
+    EXPECT_EQ(Recortado(LeeFicheroConfig("config.nom").Titulo.Texto.str()), "Cálculo de Prestaciones de la Seguridad Social 2005");
+    EXPECT_TRUE(ui->boxes.empty());
+    EXPECT_EQ(bytes("config.nom"), antes);
 }
 
 }  // namespace

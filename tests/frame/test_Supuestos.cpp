@@ -322,9 +322,10 @@ TEST_F(SupuestosTest, ElDialogoDeGrabarListaOrdenadoYHabilitaGrabar) {
     GrabaSupuesto d;
     d.Inicia("  Luis  ", kFichero, RegistroPrueba::kLongitud, 1);
     EXPECT_EQ(d.Nombre.text(), "Luis");
-    ASSERT_EQ(d.ListaSupuestos.listCount(), 3);
-    const std::vector<std::pair<std::string, long>> esperado{{"ana", 3}, {"Nunca", 4}, {"Zoe", 1}};
-    for (int i = 0; i < 3; ++i) {
+    // Only a live record is listed: "x" is no case.
+    ASSERT_EQ(d.ListaSupuestos.listCount(), 2);
+    const std::vector<std::pair<std::string, long>> esperado{{"ana", 3}, {"Zoe", 1}};
+    for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(d.ListaSupuestos.list(i), Relleno(esperado[i].first));
         EXPECT_EQ(d.ListaSupuestos.itemData(i), esperado[i].second);
     }
@@ -337,7 +338,7 @@ TEST_F(SupuestosTest, ElDialogoDeGrabarListaOrdenadoYHabilitaGrabar) {
     ui->modalActions.push_back([&](plat::Form&) {
         d.Nombre.setText("");
         d.BotonGrabar.raiseClick();  // disabled for the user; the blank check still holds
-        d.ListaSupuestos.userChoose(2);
+        d.ListaSupuestos.userChoose(1);
         d.ListaSupuestos.userDblClick();
         EXPECT_EQ(d.Nombre.text(), Relleno("Zoe"));
         EXPECT_EQ(d.activeControl(), &d.Nombre);
@@ -474,7 +475,7 @@ long RegistroDe(const std::string& nombre) {
     long k = 0;
     for (const CabeceraSupuesto& c : Supuestos::LeeCabeceras(f)) {
         ++k;
-        if (!c.borrado() && General::SinBlancos(c.NombreSupuesto.str()) == nombre) return k;
+        if (c.vivo() && General::SinBlancos(c.NombreSupuesto.str()) == nombre) return k;
     }
     return 0;
 }
@@ -511,7 +512,7 @@ TEST_F(SupuestosTest, DosCopiasQueGrabanSobreescribenYBorranALaVezNoPierdenNada)
     std::map<std::string, int> vivos;
     for (long k = 1; k <= Cuenta(); ++k) {
         const RegistroPrueba r = Lee(k);
-        if (r.borrado()) continue;
+        if (!r.vivo()) continue;
         EXPECT_TRUE(vivos.emplace(General::SinBlancos(r.NombreSupuesto.str()), r.Numero).second) << k;
     }
     std::map<std::string, int> esperados;
@@ -549,7 +550,7 @@ TEST_F(SupuestosTest, DosCopiasQueGrabanLosMismosNombresALaVezDejanCadaNombreUna
     std::map<std::string, int> vivos;
     for (long k = 1; k <= Cuenta(); ++k) {
         const RegistroPrueba r = Lee(k);
-        EXPECT_FALSE(r.borrado()) << k;
+        EXPECT_TRUE(r.vivo()) << k;
         EXPECT_TRUE(r.Dato.str().starts_with("A ") || r.Dato.str().starts_with("B ")) << k;
         vivos.emplace(General::SinBlancos(r.NombreSupuesto.str()), r.Numero);
     }
@@ -746,7 +747,7 @@ TEST_P(CorteTest, UnUltimoRegistroCortadoNuncaSeVuelveUnSupuestoYSeAvisaUnaVez) 
     const long nuevo = c.borrado2 ? 2 : 3;
     EXPECT_EQ(Lee(nuevo).NombreSupuesto.str(), Relleno("Nuevo"));
     EXPECT_EQ(Lee(nuevo).Numero, 7);
-    EXPECT_EQ(Lee(3).borrado(), c.borrado2);
+    EXPECT_EQ(!Lee(3).vivo(), c.borrado2);
 
     // Told once: the file is whole again.
     ui->boxes.clear();

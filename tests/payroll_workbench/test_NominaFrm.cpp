@@ -14,7 +14,9 @@
 #include "payroll/engine/Nominas.h"
 #include "payroll/workbench/NominaFrm.h"
 #include "platform/Clock.h"
+#include "platform/MsgBox.h"
 #include "platform/Printer.h"
+#include "platform/RecordFile.h"
 #include "platform/Regional.h"
 #include "platform/headless/HeadlessBackend.h"
 
@@ -162,9 +164,12 @@ TEST_F(Nomina, ACaseSavedAndLoadedAgainComesBackAsTyped) {
 }
 
 TEST_F(Nomina, ACase32768IsRefusedAsInEveryCalculatorAndTheFileStaysWhole) {
-    // 32,767 cases, never written (a sparse file): the most a file can hold.
+    // 32,767 live cases, nameless and empty but for their state (a sparse file): the most a file can hold.
     const std::uintmax_t lleno = 32767ull * RegistroNomina::Longitud;
-    std::ofstream(carpeta_ / "nominas.nom", std::ios::binary).close();
+    {
+        std::ofstream f(carpeta_ / "nominas.nom", std::ios::binary);
+        for (std::uintmax_t k = 0; k < 32767; ++k) f.seekp(static_cast<std::streamoff>(k * RegistroNomina::Longitud)).put(' ');
+    }
     std::filesystem::resize_file(carpeta_ / "nominas.nom", lleno);
     MesCompleto();
     Graba("Ana Prueba");
@@ -528,6 +533,109 @@ TEST_F(Nomina, PrintingDoesNotWaitOnStoringTheCompanyData) {
         << cajas()[0].text;
     EXPECT_NE(cajas()[0].text.find("La nómina se imprime igualmente."), std::string::npos);
     EXPECT_TRUE(Contiene(Textos(), "Talleres Sur"));
+}
+
+namespace {
+
+RegistroNomina CasoGuardado(long k) {
+    RegistroNomina r;
+    plat::RecordFile("nominas.nom", RegistroNomina::Longitud).get(k, r);
+    return r;
+}
+
+// Calculates, opens the print panel and prints.
+void Imprime(NominaFrm& v) {
+    v.Navegacion("NomiSig0").userClick();
+    v.BotonPrint()->userClick();
+    v.ImpresionImprime.userClick();
+}
+
+}  // namespace
+
+// An office keeps each month of a worker as a case of the worker's name: printing rewrites the case
+// this window loaded or saved, by its place, never the first of that name, nor one it never had.
+TEST_F(Nomina, PrintingRewritesTheCaseItLoadedOrSavedAndNoOtherOfTheSameWorker) {
+    MesCompleto();
+    Graba("Marzo");
+    w.NomiMes.setListIndex(3);
+    Graba("Abril");
+    ASSERT_EQ(plat::RecordFile("nominas.nom", RegistroNomina::Longitud).count(), 2);
+    // Saved: April changes in its own record.
+    w.NomiImporte[0].setText("1300");
+    Imprime(w);
+    EXPECT_EQ(CasoGuardado(1).Mes, 2);
+    EXPECT_EQ(CasoGuardado(1).Importe[0], 1200);
+    EXPECT_EQ(CasoGuardado(2).Mes, 3);
+    EXPECT_EQ(CasoGuardado(2).Importe[0], 1300);
+    // Loaded: April chosen by its entry, though March is first in the file.
+    w.BotonNuevo()->userClick();
+    ui->modalActions.push_back([](plat::Form& f) {
+        auto& d = dynamic_cast<CargaSupuesto&>(f);
+        for (int i = 0; i < d.ListaSupuestos.listCount(); ++i)
+            if (d.ListaSupuestos.itemData(i) == 2) d.ListaSupuestos.userChoose(i);
+        d.BotonCargar.userClick();
+    });
+    w.BotonCarga()->userClick();
+    ASSERT_EQ(w.NomiMes.listIndex(), 3);
+    w.NomiImporte[0].setText("1400");
+    Imprime(w);
+    EXPECT_EQ(CasoGuardado(1).Importe[0], 1200);
+    EXPECT_EQ(CasoGuardado(2).Importe[0], 1400);
+    // A new case of the same worker, never saved, writes nothing.
+    w.BotonNuevo()->userClick();
+    MesCompleto();
+    w.NomiImporte[0].setText("1500");
+    Imprime(w);
+    EXPECT_EQ(CasoGuardado(1).Importe[0], 1200);
+    EXPECT_EQ(CasoGuardado(2).Importe[0], 1400);
+    EXPECT_EQ(plat::RecordFile("nominas.nom", RegistroNomina::Longitud).count(), 2);
+    for (const std::string& m : mensajes()) EXPECT_EQ(m.rfind("Impresión terminada", 0), 0u) << m;
+    EXPECT_EQ(plat::headless::install().documents.size(), 3u);
+}
+
+// Another copy of the program changes or deletes the case after this window loaded it: printing keeps
+// the other copy's work, says so, and still prints.
+TEST_F(Nomina, PrintingLeavesACaseAnotherCopyChangedOrDeletedAndSaysSo) {
+    const std::function<void(NominaFrm&)> otros[] = {
+        [this](NominaFrm& otra) {
+            ::Carga(*ui, otra, "Ana Prueba");
+            otra.NomiImporte[0].setText("2000");
+            ui->queueAnswer(plat::vbYes);
+            ::Graba(*ui, otra, "Ana Prueba");
+        },
+        [this](NominaFrm& otra) {
+            ui->modalActions.push_back([this](plat::Form& f) {
+                auto& d = dynamic_cast<CargaSupuesto&>(f);
+                d.ListaSupuestos.userChoose(0);
+                ui->queueAnswer(plat::vbYes);
+                d.BotonBorrar.userClick();
+                d.BotonCancelar.userClick();
+            });
+            otra.BotonCarga()->userClick();
+        },
+    };
+    for (const auto& otro : otros) {
+        std::filesystem::remove(carpeta_ / "nominas.nom");
+        w.BotonNuevo()->userClick();
+        MesCompleto();
+        Graba("Ana Prueba");
+        NominaFrm otra;
+        otra.Inicia();
+        otra.show();
+        otro(otra);
+        const auto guardado = plat::RecordFile("nominas.nom", RegistroNomina::Longitud).read(1);
+        ui->boxes.clear();
+        plat::headless::install().documents.clear();
+        w.NomiImporte[0].setText("1300");
+        Imprime(w);
+        EXPECT_EQ(plat::RecordFile("nominas.nom", RegistroNomina::Longitud).read(1), guardado);
+        ASSERT_FALSE(mensajes().empty());
+        EXPECT_EQ(mensajes()[0],
+                  "No se han podido guardar el supuesto en el fichero nominas.nom: otra copia del programa lo ha "
+                  "cambiado o borrado desde que se cargó o se grabó aquí. La nómina se imprime igualmente.");
+        EXPECT_EQ(plat::headless::install().documents.size(), 1u);
+        otra.unload();
+    }
 }
 
 // Without usable contract and epigraph tables the window opens with empty lists and one message per file;

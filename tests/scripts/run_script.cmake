@@ -1,6 +1,7 @@
 # Runs one driver script in a fresh copy of the program folder, with today pinned: 15-06-2005, or the day
 # a first line "# today dd-mm-yyyy" gives. When the script has a transcript beside it (NAME.out), the
-# driver's output (messages and printed values, in order) must be exactly that.
+# driver's output (messages and printed values, in order) must be exactly that, the program folder's
+# path left out of it. A line "# ulimit -f BLOCKS" runs the driver under that file-size limit.
 # With MODE=qt the script runs on the Qt widgets and must print exactly what it prints headless;
 # with MODE=qtonly it runs on the Qt widgets alone.
 get_filename_component(_dir ${SCRIPT} DIRECTORY)
@@ -9,6 +10,12 @@ set(today 15-06-2005)
 file(STRINGS ${SCRIPT} first LIMIT_COUNT 1)
 if(first MATCHES "^# today ([0-9][0-9]-[0-9][0-9]-[0-9][0-9][0-9][0-9])$")
   set(today ${CMAKE_MATCH_1})
+endif()
+set(launcher)
+file(STRINGS ${SCRIPT} limit REGEX "^# ulimit -f [0-9]+$")
+if(limit)
+  string(REGEX REPLACE "^# ulimit -f " "" limit "${limit}")
+  set(launcher sh -c "ulimit -f ${limit} && exec \"\$@\"" sh)
 endif()
 
 function(run_driver work flags output)
@@ -22,8 +29,9 @@ function(run_driver work flags output)
     file(MAKE_DIRECTORY ${_sub})
     file(COPY_FILE ${_dir}/${_name}.d/${_f} ${work}/${_f})
   endforeach()
-  execute_process(COMMAND ${DRIVER} ${flags} --folder ${work} --today ${today} ${SCRIPT}
+  execute_process(COMMAND ${launcher} ${DRIVER} ${flags} --folder ${work} --today ${today} ${SCRIPT}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  string(REPLACE "${work}/" "" out "${out}")
   message("${out}${err}")
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "script ${SCRIPT} ended with ${rc}")

@@ -33,6 +33,8 @@ int usage(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the program does.
+    plat::Files::refuseWritesPastSizeLimit();
     std::string folder, today, script;
     bool qt = false;
     for (int i = 1; i < argc; ++i) {

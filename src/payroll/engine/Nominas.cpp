@@ -52,6 +52,7 @@ void LeeOpciones() {
     OpcionesNomina leido = Empresa;
     try {
         const plat::RecordFile fichero(FicheroOpciones, OpcionesNomina::Longitud);
+        const plat::FileLock lock(fichero, plat::FileLock::Mode::Shared);
         if (fichero.count() >= 1) fichero.get(1, leido);
     } catch (const plat::RuntimeError&) {
         throw ilegible;
@@ -61,6 +62,8 @@ void LeeOpciones() {
 
 void GrabaOpciones() {
     plat::RecordFile fichero(FicheroOpciones, OpcionesNomina::Longitud);
+    // Another copy may be printing too.
+    const plat::FileLock lock(fichero, plat::FileLock::Mode::Exclusive);
     fichero.put(1, Empresa);
 }
 

@@ -3,7 +3,6 @@
 #include "payroll/workbench/NominaFrm.h"
 #include "payroll/workbench/NominasImpresion.h"
 #include "platform/Printer.h"
-#include "platform/RecordFile.h"
 #include "platform/RuntimeError.h"
 #include "shared/General.h"
 
@@ -34,13 +33,10 @@ void NominaFrm::ImpresionImprime_Click() {
         }
     };
     guarda("los datos de la empresa en el fichero opciones.nom", [] { Nominas::GrabaOpciones(); });
-    if (!General::EstaVacio(NombreSupuesto)) {
+    // The case goes back to the record it was loaded from or saved to, never to another of the same name.
+    if (TieneSupuesto()) {
         Supuesto.NombreSupuesto = NombreSupuesto;
-        guarda("el supuesto en el fichero nominas.nom", [this] {
-            // What the load would refuse is never written.
-            if (const std::string fallo = FalloDeCarga(); !fallo.empty()) throw plat::RecordFault(fallo);
-            Nominas::DatosGrabaRegistroNomina(0, Supuesto);
-        });
+        guarda("el supuesto en el fichero nominas.nom", [this] { ReescribeSupuesto(); });
     }
     setMousePointer(plat::vbHourglass);
     // Calculated just now: what is printed is the case as it stands.
