@@ -18,13 +18,6 @@ using namespace plat;
 
 namespace {
 
-void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
 // A form with a text box that holds the focus first and a date box below it, both in Qt.
 class QtDateBox : public ::testing::Test {
 protected:

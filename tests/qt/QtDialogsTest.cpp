@@ -22,13 +22,6 @@ using namespace plat;
 
 namespace {
 
-void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
 void clickOn(const Control& c) {
     QWidget* w = qtBackend().widgetOf(c);
     ASSERT_NE(w, nullptr) << c.name();
