@@ -13,7 +13,7 @@ constexpr int MargenInferior = 400;
 
 void ColocaVentana(plat::Form& ventana, plat::Control& panel) {
     ventana.move(0, 0, plat::backend().screenWidth(), plat::backend().screenHeight() - MargenInferior);
-    ventana.centredOnOwner = false;
+    ventana.coversOwner = true;
     panel.move(panel.left(), panel.top(), AnchoPanel, AltoPanel);
     CentraPanel(ventana, panel);
 }

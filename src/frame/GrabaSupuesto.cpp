@@ -14,12 +14,15 @@ GrabaSupuesto::GrabaSupuesto() : DialogoSupuestos("GrabaSupuesto", "Grabación d
     Nombre.setFont(Arial(8.25));
     Nombre.setMaxLength(80);
     Nombre.move(120, 500, AnchoUtil() - 240, 315);
+    // The dialog opens in the name box with the offered name selected: typing replaces it.
+    Nombre.setTabIndex(0);
     BotonGrabar.setPicture("grabar.bmp");
     BotonGrabar.setToolTipText("Confirma grabación");
     BotonBorrar.setToolTipText("Borra supuesto seleccionado");
     BotonCancelar.setToolTipText("Cancela grabación");
     ColocaBotones(BotonGrabar);
 
+    Nombre.on.gotFocus = [this] { General::SeleccionaTexto(Nombre); };
     Nombre.on.change = [this] { BotonGrabar.setEnabled(!General::EstaVacio(Nombre.text())); };
     BotonGrabar.on.click = [this] { BotonGrabar_Click(); };
     ListaSupuestos.on.dblClick = [this] { ListaSupuestos_DblClick(); };

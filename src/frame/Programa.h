@@ -44,7 +44,8 @@ private:
     void LeeConfiguracion();
     // Calculators: hourglass around their preparation (unless told otherwise), moved to the menu's bounds.
     void AbreCalculadora(const std::string& ventana, bool conReloj = true);
-    // Information, catalogue and configuration windows: neither moved nor, unless told, an hourglass.
+    // Information, catalogue and configuration windows: no move and, unless told, no hourglass; shown
+    // over the menu, they take its place all the same (see ColocaVentana).
     void AbreVentana(const std::string& ventana, bool conReloj = false);
     void Abre(const std::string& ventana, bool conReloj, bool mueve);
 };

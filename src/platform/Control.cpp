@@ -684,6 +684,8 @@ void DTPicker::resetTyping() {
 
 std::string DTPicker::typedText() const { return parts_[0] + "-" + parts_[1] + "-" + parts_[2]; }
 
+std::string DTPicker::typedAsTyped() const { return parts_[0] + separators_[0] + parts_[1] + separators_[1] + parts_[2]; }
+
 void DTPicker::typeKey(int keyAscii) {
     if (keyAscii == 13) {
         finishTyping();
@@ -697,16 +699,18 @@ void DTPicker::typeKey(int keyAscii) {
         parts_[0] = shown.substr(0, 2);
         parts_[1] = shown.substr(3, 2);
         parts_[2] = shown.substr(6);
+        separators_[0] = separators_[1] = "-";
         typing_ = true;
     }
     if (keyAscii == 8) {
-        if ((fresh_ || parts_[part_].empty()) && part_ > 0) --part_;
+        if ((fresh_ || parts_[part_].empty()) && part_ > 0) separators_[--part_] = "-";
         if (!parts_[part_].empty()) parts_[part_].pop_back();
         fresh_ = false;
         moved_ = false;
     } else if (separator) {
-        if (!moved_ && part_ < 2) {
-            ++part_;
+        if (moved_) separators_[part_ - 1] = static_cast<char>(keyAscii);
+        else if (part_ < 2) {
+            separators_[part_++] = static_cast<char>(keyAscii);
             fresh_ = true;
         }
         moved_ = false;
@@ -719,7 +723,7 @@ void DTPicker::typeKey(int keyAscii) {
                           (p.size() == 1 && ((part_ == 0 && keyAscii > '3') || (part_ == 1 && keyAscii > '1')));
         moved_ = full && part_ < 2;
         if (moved_) {
-            ++part_;
+            separators_[part_++] = p.size() == 1 ? "" : "-";
             fresh_ = true;
         } else if (full) {
             // A whole date counts at once. One that does not exist stays as typed, so that leaving
@@ -741,6 +745,7 @@ bool DTPicker::finishTyping() {
         return true;
     }
     const std::string typed = typedText();
+    const std::string quoted = typedAsTyped();
     resetTyping();
     const bool whole = !parts_[0].empty() && !parts_[1].empty() && !parts_[2].empty();
     const auto date = whole ? parseDate(typed) : std::nullopt;
@@ -749,16 +754,16 @@ bool DTPicker::finishTyping() {
         setValue(*date);
         return true;
     }
-    MsgBox("La fecha " + typed + " no es correcta. La casilla conserva la fecha " + valueText() + ".", vbExclamation,
+    MsgBox("La fecha " + quoted + " no es correcta. La casilla conserva la fecha " + valueText() + ".", vbExclamation,
            "Comunicación de error");
     return false;
 }
 
 void DTPicker::pickPart(int part) {
-    if (!finishTyping()) return;
     part_ = std::clamp(part, 0, 2);
     fresh_ = true;
     moved_ = false;
+    changed();
 }
 
 std::string DTPicker::valueText() const { return formatDate(value_, "dd-mm-yyyy"); }

@@ -432,15 +432,18 @@ public:
     // year has four digits, at Enter, and before the focus leaves or another control is clicked: it
     // is read as a text date box reads it (a two-digit year, 05, is 2005). A date that does not exist
     // or that the box cannot hold waits as typed until then; it leaves the previous one, the user is
-    // told, and the focus move or click that ended it does not happen.
+    // told (quoting the date as typed), and the focus move or click that ended it does not happen.
     bool finishTyping() override;
-    // The part the next digit goes to (0 day, 1 month, 2 year), as a click in the box picks it; a date
-    // being typed ends first.
+    // The part the next digit replaces (0 day, 1 month, 2 year), as a click on it or the Left and
+    // Right keys pick it; a date being typed goes on being typed.
     void pickPart(int part);
     bool typing() const { return typing_; }
     int currentPart() const { return part_; }
     // The date being typed, its parts as they stand joined by "-".
     std::string typedText() const;
+    // The same with the separators the user typed: a part the user ended with a separator keeps it, a
+    // part that a lone digit ended is followed by none ("7/2005" stays "7/2005").
+    std::string typedAsTyped() const;
 
 protected:
     void typeKey(int keyAscii) override;
@@ -450,6 +453,7 @@ private:
 
     Date value_;
     std::string parts_[3];
+    std::string separators_[2];  // what follows the day and the month in typedAsTyped
     int part_ = 0;
     bool typing_ = false;
     bool fresh_ = true;  // the next digit replaces the part

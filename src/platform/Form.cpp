@@ -118,7 +118,9 @@ void Form::showModal() {
     if (!owner_)
         for (auto f = shownForms().rbegin(); f != shownForms().rend() && !owner_; ++f)
             if (*f != this) owner_ = *f;
-    if (owner_ && !visible_ && centredOnOwner)
+    if (owner_ && !visible_ && coversOwner)
+        move(owner_->left(), owner_->top(), owner_->width(), owner_->height());
+    else if (owner_ && !visible_)
         move(std::max(0, owner_->left() + (owner_->width() - width_) / 2), std::max(0, owner_->top() + (owner_->height() - height_) / 2));
     // The loop may be left by an exception (a scripted run ending inside it).
     struct Running {

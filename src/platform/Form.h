@@ -45,8 +45,9 @@ public:
     static constexpr int kFrameHeight = 435;  // caption bar and borders together
     // A form without border and caption (the splash) has its client area as its bounds.
     bool borderless = false;
-    // Shown modally, the form is centred over its owner; false for a window that places itself.
-    bool centredOnOwner = true;
+    // Shown modally, the form is centred over its owner, or takes its owner's bounds when it covers it
+    // (a window that fills the screen opens in the place of the window it comes from).
+    bool coversOwner = false;
 
     int windowState() const { return windowState_; }
     void setWindowState(int s);

@@ -273,14 +273,16 @@ TEST_F(ProgramaTest, CalculatorsOpenFreshUnderTheHourglassAtTheMenusBoundsExcept
     }
 }
 
-TEST_F(ProgramaTest, InformationAndCatalogueOpenWithoutBeingMoved) {
+// The information and catalogue windows, which fill the screen, open over the menu where the user
+// has moved it, as the calculators do.
+TEST_F(ProgramaTest, InformationAndCatalogueOpenOverTheMovedMenu) {
     auto menu = arranca();
     menu->move(300, 200, 11000, 8000);
+    menu->userMoved(900, 700);
     for (int k : {12, 13}) {
         ui->modalActions.push_back([this](plat::Form& f) {
             mostradas.push_back(f.name());
-            EXPECT_EQ(f.left(), 0);
-            EXPECT_EQ(f.width(), plat::backend().screenWidth());
+            EXPECT_EQ(std::vector<int>({f.left(), f.top(), f.width(), f.height()}), std::vector<int>({900, 700, 11000, 8000}));
             f.hide();
         });
         menu->Opcion[k].userClick();

@@ -358,27 +358,91 @@ TEST_F(Fixture, ARefusedTypedDateDropsTheClickOrMoveThatEndedIt) {
     EXPECT_EQ(fecha.valueText(), "30-07-2005");
 }
 
+// A refused date is quoted as the user typed it: the separators typed stay, a part ended by a lone
+// digit is followed by none, one that filled up by a hyphen, and the parts not reached as shown.
+TEST_F(Fixture, ARefusedDateIsQuotedAsTyped) {
+    struct Caso {
+        int parte;  // the part picked before typing
+        std::string teclas;
+        std::string citada;
+    };
+    const std::vector<Caso> casos{
+        {0, "7/2005", "7/2005"},
+        {0, "3106", "31-06-2005"},
+        {0, "31/06/2005", "31/06/2005"},
+        {0, "31.6.2005", "31.6.2005"},
+        {0, "29-2-", "29-2-2005"},
+        {1, "13", "15-13-2005"},
+    };
+    Form f("Fechas");
+    DTPicker fecha(f, "Fecha");
+    f.show();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.teclas);
+        hb.boxes.clear();
+        fecha.setValue(Date::fromYmd(2005, 6, 15));
+        fecha.pickPart(c.parte);
+        for (char k : c.teclas) fecha.userKey(k);
+        fecha.userKey(13);
+        ASSERT_EQ(hb.boxes.size(), 1u);
+        EXPECT_EQ(hb.boxes[0].text, "La fecha " + c.citada + " no es correcta. La casilla conserva la fecha 15-06-2005.");
+    }
+}
+
+// A part picked while a date is being typed (a click on it, Left or Right) takes the next digits; the
+// date goes on being typed and counts only when it is whole, so a day that does not fit the month
+// typed so far can still be mended.
+TEST_F(Fixture, APartPickedWhileTypingTakesTheNextDigits) {
+    Form f("Fechas");
+    DTPicker fecha(f, "Fecha");
+    f.show();
+    fecha.setValue(Date::fromYmd(2005, 6, 15));
+    for (char k : std::string("31")) fecha.userKey(k);
+    EXPECT_EQ(fecha.currentPart(), 1);
+    fecha.pickPart(0);
+    EXPECT_TRUE(fecha.typing());
+    for (char k : std::string("30")) fecha.userKey(k);
+    EXPECT_EQ(fecha.typedText(), "30-06-2005");
+    fecha.pickPart(2);
+    for (char k : std::string("2006")) fecha.userKey(k);
+    EXPECT_FALSE(fecha.typing());
+    EXPECT_EQ(fecha.valueText(), "30-06-2006");
+    EXPECT_TRUE(hb.boxes.empty());
+}
+
 // A form shown modally belongs to the innermost modal form, or else to the window active then (a
-// menu shown modelessly); it is centred over it unless it places itself. The first window has none.
+// menu shown modelessly). A dialog is centred over it; a window that covers its owner takes its bounds,
+// where the user moved it. The first window has none.
 TEST_F(Fixture, AModalFormBelongsToTheWindowItIsShownFrom) {
     Form menu("Menu");
     menu.move(600, 300, 12000, 9000);
     menu.show();
     Form calculadora("Calculadora");
-    calculadora.move(600, 300, 12000, 9000);
-    calculadora.centredOnOwner = false;
+    calculadora.move(0, 0, 14000, 10000);
+    calculadora.coversOwner = true;
     Form dialogo("Dialogo");
     dialogo.move(0, 0, 4000, 3000);
-    std::vector<std::tuple<std::string, const Form*, int, int>> vistos;
+    Form retenciones("Retenciones");
+    retenciones.move(0, 0, 14000, 10000);
+    retenciones.coversOwner = true;
+    using Visto = std::tuple<std::string, const Form*, int, int, int, int>;
+    std::vector<Visto> vistos;
     hb.modalStep = [&](Form& shown) {
-        vistos.emplace_back(shown.name(), shown.owner(), shown.left(), shown.top());
-        if (&shown == &calculadora) dialogo.showModal();
+        vistos.emplace_back(shown.name(), shown.owner(), shown.left(), shown.top(), shown.width(), shown.height());
+        if (&shown == &calculadora) {
+            calculadora.userMoved(2000, 900);
+            dialogo.showModal();
+            retenciones.showModal();
+        }
         shown.hide();
     };
     calculadora.showModal();
-    ASSERT_EQ(vistos.size(), 2u);
-    EXPECT_EQ(vistos[0], std::make_tuple(std::string("Calculadora"), static_cast<const Form*>(&menu), 600, 300));
-    EXPECT_EQ(vistos[1], std::make_tuple(std::string("Dialogo"), static_cast<const Form*>(&calculadora), 4600, 3300));
+    const std::vector<Visto> esperados{
+        {"Calculadora", &menu, 600, 300, 12000, 9000},
+        {"Dialogo", &calculadora, 6000, 3900, 4000, 3000},
+        {"Retenciones", &calculadora, 2000, 900, 12000, 9000},
+    };
+    EXPECT_EQ(vistos, esperados);
     EXPECT_EQ(menu.owner(), nullptr);
     EXPECT_EQ(calculadora.owner(), nullptr);  // only while it is shown
 }

@@ -32,3 +32,10 @@ public:
 }  // namespace
 
 plat::qt::QtBackend& qtBackend() { return *installed; }
+
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}

@@ -17,13 +17,6 @@ namespace {
 
 QWidget* widget(const Control& c) { return qtBackend().widgetOf(c); }
 
-void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
 // A new control of the form, kept with the others.
 template <class C>
 C& nuevo(std::vector<std::unique_ptr<Control>>& controles, Form& f, const char* nombre) {

@@ -166,6 +166,18 @@ public:
         if (this->date() != date) setDate(date);
         else if (wasTyped) lineEdit()->setText(textFromDateTime(dateTime()));
     }
+    // Selects the part the next digit replaces; Up and Down step the section selected.
+    void showPart(int part) {
+        const Section section = sectionAt(part);
+        if (currentSection() != section || lineEdit()->selectedText() != sectionText(section)) setSelectedSection(section);
+    }
+    // The part (0 day, 1 month, 2 year) under a point of the box, or -1 off its text (its button).
+    int partAt(const QWidget& from, const QPointF& at) const {
+        const QPoint inEdit = lineEdit()->mapFrom(&from, at.toPoint());
+        if (!lineEdit()->rect().contains(inEdit)) return -1;
+        const int position = lineEdit()->cursorPositionAt(inEdit);
+        return std::min<int>(2, static_cast<int>(lineEdit()->text().left(position).count(QLatin1Char('-'))));
+    }
 
 protected:
     QValidator::State validate(QString& input, int& pos) const override {
@@ -685,8 +697,12 @@ void FormWindow::applyKind(Control& control, QWidget* w, Entry& entry) {
             auto& d = static_cast<DTPicker&>(control);
             auto* q = static_cast<DateBox*>(w);
             if (q->displayFormat() != qs(d.customFormat)) q->setDisplayFormat(qs(d.customFormat));
-            if (d.typing()) q->showTyped(qs(d.typedText()), d.currentPart());
-            else q->showDate(toQDate(d.value()));
+            if (d.typing()) {
+                q->showTyped(qs(d.typedText()), d.currentPart());
+            } else {
+                q->showDate(toQDate(d.value()));
+                if (control.hasFocus()) q->showPart(d.currentPart());
+            }
             break;
         }
         case Kind::Timer: break;
@@ -699,7 +715,7 @@ void FormWindow::syncFocus() {
     const Control* before = shownActive_;
     shownActive_ = active;
     for (Control* c : form_->controls())
-        if ((c == before || c == active) && showsOtherTextWithoutFocus(*c)) syncControl(*c);
+        if ((c == before || c == active) && (showsOtherTextWithoutFocus(*c) || c->kind() == Kind::DTPicker)) syncControl(*c);
     QWidget* w = active ? widgetFor(*active) : nullptr;
     // The style draws the focus of lists, check boxes and buttons only after keyboard moves, and
     // Tab never reaches Qt: every control shows its focus.
@@ -764,6 +780,13 @@ bool FormWindow::keyPress(Control& control, QWidget* w, QKeyEvent& event) {
     }
     // A screen in front covers the box that kept the focus: it takes no keys.
     if (control.covered()) return true;
+    if (control.kind() == Kind::DTPicker && dateKey(static_cast<DTPicker&>(control), event)) return true;
+    // Home and End go to the first and the last entry even before any is current (Qt's own moves
+    // start from the first entry then).
+    if (auto* lw = qobject_cast<QListWidget*>(w); lw && (key == Qt::Key_Home || key == Qt::Key_End) && lw->count() > 0) {
+        lw->setCurrentRow(key == Qt::Key_Home ? 0 : lw->count() - 1);
+        return true;
+    }
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12) {
         const Qt::KeyboardModifiers m = event.modifiers();
         const int shift = (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
@@ -803,6 +826,22 @@ bool FormWindow::keyPress(Control& control, QWidget* w, QKeyEvent& event) {
     return typed || control.kind() == Kind::DTPicker;
 }
 
+// Left and Right pick the part before or after; Up and Down step the picked part, a date being typed
+// counting first (a refused one keeps the key from Qt). Returns whether the key is done with.
+bool FormWindow::dateKey(DTPicker& date, const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)) return false;
+    const int key = event.key();
+    if (key == Qt::Key_Left || key == Qt::Key_Right) {
+        date.pickPart(date.currentPart() + (key == Qt::Key_Right ? 1 : -1));
+        return true;
+    }
+    if (key != Qt::Key_Up && key != Qt::Key_Down) return false;
+    const int part = date.currentPart();
+    if (!date.finishTyping()) return true;
+    date.pickPart(part);
+    return false;
+}
+
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     Control* c = form_ ? ownerOf(watched) : nullptr;
     if (!c) return false;
@@ -811,7 +850,6 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::FocusIn:
             listKey_ = false;
-            if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) dateEntered_ = qobject_cast<QDateEdit*>(own);
             if (!syncing_) focusIn(*c, static_cast<QFocusEvent*>(event)->reason());
             return false;
         case QEvent::KeyPress:
@@ -826,18 +864,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
             // Over a child control, the event is that control's.
             QWidget* under = w->childAt(me->position().toPoint());
             if (under && ownerOf(under) != c) return false;
-            // A click into a date box starts a typed date at its day; a click in a box that has the
-            // focus picks the part under it. Typing then replaces what is picked.
-            if (auto* date = qobject_cast<QDateEdit*>(own); date && event->type() == QEvent::MouseButtonRelease) {
-                const bool entering = dateEntered_ == date;
-                dateEntered_ = nullptr;
-                QTimer::singleShot(0, this, [this, typed = QPointer<QDateEdit>(date), entering] {
-                    if (!typed) return;
-                    const int part = entering ? 0 : typed->currentSectionIndex();
-                    if (auto* d = static_cast<DTPicker*>(ownerOf(typed))) d->pickPart(part);
-                    if (typed) typed->setSelectedSection(typed->sectionAt(part));
-                });
-            }
+            if (c->kind() == Kind::DTPicker && datePress(static_cast<DTPicker&>(*c), *w, *me)) return true;
             if (event->type() == QEvent::MouseButtonDblClick) {
                 c->userDblClick();
                 return clickedByMouse(c->kind());
@@ -851,6 +878,23 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         default:
             return false;
     }
+}
+
+// A click on a part of a date box picks it, the click that gives the box the focus as any other:
+// typing then replaces that part. A press on the box's button opens the calendar on the date shown,
+// a date being typed counting first; a refused one keeps the calendar shut. Returns whether the
+// event is done with.
+bool FormWindow::datePress(DTPicker& date, const QWidget& w, const QMouseEvent& event) {
+    auto* box = static_cast<DateBox*>(widgetOf(date));
+    if (event.button() != Qt::LeftButton || event.type() == QEvent::MouseButtonDblClick) return false;
+    const int part = box->partAt(w, event.position());
+    if (event.type() == QEvent::MouseButtonPress) return part < 0 && !date.finishTyping();
+    if (part < 0) return false;
+    // After Qt has placed its caret by the release.
+    QTimer::singleShot(0, this, [this, box = QPointer<QDateEdit>(box), part] {
+        if (auto* d = box ? static_cast<DTPicker*>(ownerOf(box)) : nullptr; d && d->hasFocus()) d->pickPart(part);
+    });
+    return false;
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -10,10 +10,12 @@
 
 class QDateEdit;
 class QKeyEvent;
+class QMouseEvent;
 class QLineEdit;
 
 namespace plat {
 class Control;
+class DTPicker;
 class Form;
 }  // namespace plat
 
@@ -97,6 +99,8 @@ private:
     void restack(const Control& control, QWidget* widget, Entry& entry);
     void copySelection(Control& control, QWidget* widget);
     bool keyPress(Control& control, QWidget* widget, QKeyEvent& event);
+    bool dateKey(DTPicker& date, const QKeyEvent& event);
+    bool datePress(DTPicker& date, const QWidget& widget, const QMouseEvent& event);
     void focusIn(Control& control, Qt::FocusReason reason);
     void syncFocusLater();
     // After a user action, the widget shows the model again (the rule may have refused the action).
@@ -115,8 +119,6 @@ private:
     // A key was pressed in a list: its next change of current row is the user's.
     bool listKey_ = false;
     const Control* shownActive_ = nullptr;
-    // A date box the mouse has just given the focus to.
-    const QWidget* dateEntered_ = nullptr;
     // A control the mouse could not give the focus to (a check failed, a typed date was refused): the
     // press that tried is dropped, as the model drops the click.
     const Control* refusedPress_ = nullptr;

@@ -1,6 +1,7 @@
 # Dates typed into a date box key by key: after Tab the day is picked and the digits fill day, month
-# and year in turn, with or without separators ("-", "/"); a day typed alone counts when Tab leaves;
-# a click into the box starts the date at its day too, and a click itself changes nothing.
+# and year in turn, with or without separators ("-", "/"); a day typed alone counts when Tab leaves.
+# A click picks the part under the pointer, the first click into the box as any later one (the
+# driver clicks the middle of the box, over its year), and a click itself changes nothing.
 open DesempFrm
 type Edad 41
 key Edad 9
@@ -16,10 +17,16 @@ focused Suma
 click Fecha
 focused Fecha
 expect Fecha 01-07-2005
-type Fecha 2-8-2004
-expect Fecha 02-08-2004
+typehere 2004
+expect Fecha 01-07-2004
 click fIni
-type fIni 3
-key fIni 9
-expect fIni 03-06-2005
+typehere 06
+tab
+focused Suma
+expect fIni 06-06-2006
+backtab
+focused fIni
+typehere 3
+tab
+expect fIni 03-06-2006
 click BotonExit

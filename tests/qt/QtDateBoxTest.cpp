@@ -1,0 +1,182 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "QtEnvironment.h"
+#include "platform/Form.h"
+
+using namespace plat;
+
+namespace {
+
+// A form with a text box that holds the focus first and a date box below it, both in Qt.
+class QtDateBox : public ::testing::Test {
+protected:
+    void SetUp() override {
+        f.move(0, 0, 6000, 3000);
+        otra.move(120, 120, 1500, 300);
+        fecha.move(120, 600, 1800, 315);
+        fecha.setValue(Date::fromYmd(2005, 6, 15));
+        f.show();
+        qtBackend().windowOf(f)->activateWindow();
+        settle();
+    }
+    void TearDown() override { f.unload(); }
+
+    QDateEdit* box() const { return qobject_cast<QDateEdit*>(qtBackend().widgetOf(fecha)); }
+    QLineEdit* edit() const { return box()->findChild<QLineEdit*>(); }
+
+    // A point over the text where Qt's caret lands at `position` (between two characters).
+    QPoint at(int position) const {
+        QLineEdit* e = edit();
+        for (int x = 0; x < e->width(); ++x)
+            if (e->cursorPositionAt(QPoint(x, e->height() / 2)) == position) return {x, e->height() / 2};
+        ADD_FAILURE() << "no point for position " << position;
+        return {};
+    }
+    // The middle of day (1), month (4) or year (8) of "dd-mm-yyyy".
+    void clickPart(int part) {
+        static constexpr int kMiddle[] = {1, 4, 8};
+        QTest::mouseClick(edit(), Qt::LeftButton, Qt::NoModifier, at(kMiddle[part]));
+        settle();
+    }
+    void keys(const char* text) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(text));
+        settle();
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), k, m);
+        settle();
+    }
+    // The message boxes the action shows, each answered with its button.
+    static std::vector<std::string> messagesOf(const std::function<void()>& action) {
+        std::vector<std::string> shown;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&shown] {
+            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown.push_back(m->text().toStdString());
+                m->buttons().front()->click();
+            }
+        });
+        answer.start(10);
+        action();
+        settle();
+        return shown;
+    }
+
+    Form f{"Fechas"};
+    TextBox otra{f, "Otra"};
+    DTPicker fecha{f, "Fecha"};
+};
+
+// The first click into a date box picks the part under the pointer, as any later one does: the year
+// clicked takes the year typed, and nothing typed lands in another part.
+TEST_F(QtDateBox, AClickPicksThePartUnderThePointerTheFirstTimeAsTheSecond) {
+    struct Caso {
+        int parte;
+        const char* teclas;
+        const char* fecha;
+    };
+    for (const Caso& c : {Caso{2, "2006", "15-12-2006"}, Caso{1, "07", "15-07-2026"}, Caso{0, "20", "20-12-2026"}}) {
+        SCOPED_TRACE(c.teclas);
+        fecha.setValue(Date::fromYmd(2026, 12, 15));
+        otra.setFocus();
+        settle();
+        clickPart(c.parte);
+        ASSERT_EQ(f.activeControl(), &fecha);
+        EXPECT_EQ(fecha.currentPart(), c.parte);
+        EXPECT_EQ(edit()->selectedText(), QString("15-12-2026").split('-')[c.parte]);
+        keys(c.teclas);
+        key(Qt::Key_Tab);
+        EXPECT_EQ(fecha.valueText(), c.fecha);
+        EXPECT_EQ(f.activeControl(), &otra);
+    }
+    // A second click in the box moves to the part under it, a date being typed included.
+    clickPart(2);
+    clickPart(1);
+    EXPECT_EQ(fecha.currentPart(), 1);
+    keys("3");
+    clickPart(0);
+    EXPECT_EQ(edit()->text(), QString("20-3-2026"));
+    keys("31");
+    key(Qt::Key_Return);
+    EXPECT_EQ(fecha.valueText(), "31-03-2026");
+}
+
+// Left and Right move between day, month and year, Up and Down step the part picked.
+TEST_F(QtDateBox, LeftAndRightMoveBetweenThePartsUpAndDownStepThePart) {
+    fecha.setFocus();
+    settle();
+    EXPECT_EQ(fecha.currentPart(), 0);
+    key(Qt::Key_Left);
+    EXPECT_EQ(fecha.currentPart(), 0);
+    key(Qt::Key_Right);
+    EXPECT_EQ(fecha.currentPart(), 1);
+    EXPECT_EQ(edit()->selectedText(), QString("06"));
+    key(Qt::Key_Up);
+    EXPECT_EQ(fecha.valueText(), "15-07-2005");
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    EXPECT_EQ(fecha.currentPart(), 2);
+    key(Qt::Key_Down);
+    EXPECT_EQ(fecha.valueText(), "15-07-2004");
+    // While a date is typed, the arrows move among its parts; Up counts it first and steps the part.
+    key(Qt::Key_Left);
+    keys("08");
+    EXPECT_TRUE(fecha.typing());
+    key(Qt::Key_Left);
+    key(Qt::Key_Left);
+    keys("3");
+    EXPECT_EQ(edit()->text(), QString("3-08-2004"));
+    key(Qt::Key_Right);
+    key(Qt::Key_Up);
+    EXPECT_FALSE(fecha.typing());
+    EXPECT_EQ(fecha.valueText(), "03-09-2004");
+}
+
+// The calendar opens on the date typed and shows it, so Escape leaves that date in the box; a typed
+// date that does not exist is refused with the box's message first and the calendar stays shut.
+TEST_F(QtDateBox, TheCalendarOpensOnTheDateTypedOrRefusesItFirst) {
+    fecha.setFocus();
+    settle();
+    const QPoint button(box()->width() - 6, box()->height() / 2);
+    keys("0107");
+    EXPECT_TRUE(messagesOf([&] { QTest::mouseClick(box(), Qt::LeftButton, Qt::NoModifier, button); }).empty());
+    QCalendarWidget* calendario = box()->calendarWidget();
+    ASSERT_TRUE(calendario->isVisible());
+    EXPECT_EQ(calendario->selectedDate(), QDate(2005, 7, 1));
+    QTest::keyClick(calendario, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(calendario->isVisible());
+    EXPECT_EQ(edit()->text(), QString("01-07-2005"));
+    EXPECT_EQ(fecha.valueText(), "01-07-2005");
+
+    fecha.setFocus();
+    settle();
+    keys("3106");
+    const auto shown = messagesOf([&] { QTest::mouseClick(box(), Qt::LeftButton, Qt::NoModifier, button); });
+    EXPECT_EQ(shown, std::vector<std::string>{"La fecha 31-06-2005 no es correcta. La casilla conserva la fecha 01-07-2005."});
+    EXPECT_FALSE(calendario->isVisible());
+    EXPECT_EQ(edit()->text(), QString("01-07-2005"));
+    EXPECT_TRUE(messagesOf([&] { key(Qt::Key_Tab); }).empty());
+    EXPECT_EQ(f.activeControl(), &otra);
+
+    // A refusal quotes the date as typed.
+    fecha.setFocus();
+    settle();
+    keys("7/2005");
+    EXPECT_EQ(messagesOf([&] { QTest::mouseClick(box(), Qt::LeftButton, Qt::NoModifier, button); }),
+              std::vector<std::string>{"La fecha 7/2005 no es correcta. La casilla conserva la fecha 01-07-2005."});
+    EXPECT_FALSE(calendario->isVisible());
+}
+
+}  // namespace
