@@ -14,10 +14,10 @@ namespace Supuestos {
 // The save dialog's answer for a new scenario; 0 is always "cancelled".
 constexpr std::int16_t kNuevoSupuesto = 9999;
 
-// One window's scenario file. The save dialog may be given the name in another letter case.
+// One window's scenario file, under one name for listing, loading and writing: on a disk that tells
+// letter case apart, two spellings could be two files.
 struct Fichero {
-    std::string carga;
-    std::string graba;
+    std::string nombre;
     std::size_t longitud = 0;
     int maxProtegido = 1;
 };

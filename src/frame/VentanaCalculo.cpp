@@ -344,12 +344,12 @@ void VentanaCalculo::GrabaDatos() {
 
 void VentanaCalculo::DatosAppendRegistro(const std::string* nombre) {
     marcaVivo_();
-    Supuestos::AnadeRegistro(p_.fichero.carga, p_.fichero.longitud, empaqueta_(), nombre);
+    Supuestos::AnadeRegistro(p_.fichero.nombre, p_.fichero.longitud, empaqueta_(), nombre);
 }
 
 void VentanaCalculo::DatosGrabaRegistro(std::int16_t nReg, const Supuestos::NombreListado* elegido) {
     marcaVivo_();
-    Supuestos::GrabaRegistro(p_.fichero.carga, p_.fichero.longitud, nReg, empaqueta_(), elegido);
+    Supuestos::GrabaRegistro(p_.fichero.nombre, p_.fichero.longitud, nReg, empaqueta_(), elegido);
 }
 
 std::optional<std::vector<std::uint8_t>> VentanaCalculo::CasoActual(bool avisa) {

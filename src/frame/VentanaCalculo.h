@@ -210,7 +210,7 @@ protected:
     template <class R>
     bool LeeSupuesto(std::int16_t n, R& registro) {
         if (n < 1) return false;
-        Supuestos::LeeRegistro(p_.fichero.carga, p_.fichero.longitud, n, elegido_, registro);
+        Supuestos::LeeRegistro(p_.fichero.nombre, p_.fichero.longitud, n, elegido_, registro);
         return true;
     }
 

@@ -2,7 +2,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -768,6 +770,58 @@ INSTANTIATE_TEST_SUITE_P(Cortes, CorteTest,
                          [](const ::testing::TestParamInfo<CasoCorte>& i) {
                              return std::to_string(i.param.bytes) + (i.param.borrado2 ? "ConUnBorradoAntes" : "");
                          });
+
+// Copies that keep listing a big file, each listing overlapping another's, never leave it free of
+// readers; a save that waits goes before their next listings and is done within its wait.
+TEST_F(SupuestosTest, UnaGrabacionNoEsperaSinFinMientrasOtrasCopiasListan) {
+    constexpr int kCopias = 6;
+    constexpr int kRegistros = 20000;
+    constexpr std::size_t kLongitud = 1046;
+    {
+        std::ofstream out(carpeta_ / kFichero, std::ios::binary);
+        std::string registro(kLongitud, '\0');
+        for (int i = 1; i <= kRegistros; ++i) {
+            CabeceraSupuesto c;
+            c.Estado = " ";
+            c.NombreSupuesto = "Supuesto " + std::to_string(i);
+            const auto bytes = plat::packRecord(c);
+            std::copy(bytes.begin(), bytes.end(), registro.begin());
+            out << registro;
+        }
+    }
+    int listo[2];
+    ASSERT_EQ(::pipe(listo), 0);
+    const auto fin = carpeta_ / "fin";
+    std::vector<pid_t> copias;
+    for (int i = 0; i < kCopias; ++i)
+        copias.push_back(Lanza([&] {
+            for (bool primera = true; !std::filesystem::exists(fin); primera = false) {
+                const plat::RecordFile f(kFichero, kLongitud);
+                const plat::FileLock lock(f, plat::FileLock::Mode::Shared);
+                if (Supuestos::LeeCabeceras(f).size() < kRegistros) throw std::runtime_error("lista corta");
+                if (primera && ::write(listo[1], "x", 1) != 1) throw std::runtime_error("tubo");
+            }
+        }));
+    for (int i = 0; i < kCopias; ++i) {
+        char c = 0;
+        ASSERT_EQ(::read(listo[0], &c, 1), 1);
+    }
+    std::vector<std::uint8_t> registro(kLongitud, 0);
+    for (int i = 0; i < 5; ++i) {
+        CabeceraSupuesto c;
+        c.Estado = " ";
+        c.NombreSupuesto = "Nuevo " + std::to_string(i);
+        const auto cabecera = plat::packRecord(c);
+        std::copy(cabecera.begin(), cabecera.end(), registro.begin());
+        const std::string nombre = c.NombreSupuesto.str();
+        EXPECT_NO_THROW(Supuestos::AnadeRegistro(kFichero, kLongitud, registro, &nombre)) << i;
+    }
+    std::ofstream{fin};
+    for (pid_t p : copias) Espera(p);
+    ::close(listo[0]);
+    ::close(listo[1]);
+    EXPECT_EQ(plat::RecordFile(kFichero, kLongitud).count(), kRegistros + 5);
+}
 
 TEST_F(SupuestosTest, UnFicheroEnUsoPorOtraCopiaHaceEsperarYSiNoSeLiberaSeDice) {
     Escribe({{" ", "A"}});

@@ -2,6 +2,7 @@
 
 #include "comun/CarpetaTemporal.h"
 #include "payroll/engine/NominasTiposDeContrato.h"
+#include "platform/CodePage.h"
 #include "platform/Date.h"
 #include "platform/Form.h"
 #include "platform/RuntimeError.h"
@@ -98,6 +99,24 @@ TEST_F(TablaContratos, GroupsWithoutContractsAndContractsWithoutGroupAreNamed) {
             EXPECT_GT(contratos.listCount(), 0);
         }
     }
+}
+
+// Percentages are written with a decimal point and years as whole numbers: anything else is a bad line.
+TEST_F(TablaContratos, NumbersInAnotherFormatAreBadLines) {
+    const std::string g150 = "*#150 Bonificados#0\r\n";
+    const std::string contenido = g150 + "150A#150A Bueno#x#C#B#SNNNN#20.5#2#0#0#0#0\r\n" +
+                                  "150B#150B Coma#x#C#B#SNNNN#20,5#2#0#0#0#0\r\n" +
+                                  "150C#150C Miles#x#C#B#SNNNN#1.000#2#0#0#0#0\r\n" +
+                                  "150D#150D Años#x#C#B#SNNNN#20#2.5#0#0#0#0\r\n" +
+                                  "150E#150E Signo#x#C#B#SNNNN#20#2#0#-1#0#0\r\n";
+    ui->boxes.clear();
+    std::ofstream(carpeta_ / "CONTRATO.NOM", std::ios::binary) << plat::CodePage::toCp1252(contenido);
+    EXPECT_TRUE(CargaTiposContrato(grupos));
+    ASSERT_EQ(cajas().size(), 1u);
+    EXPECT_EQ(cajas()[0].text, "El fichero CONTRATO.NOM está dañado: las líneas 3, 4, 5, 6 no son correctas y no se han cargado.");
+    ASSERT_EQ(NumContratos(), 1);
+    CargaListaContratos(grupos.list(0), contratos);
+    EXPECT_EQ(contratos.list(0), "150A Bueno");
 }
 
 // A stored contract code is loaded only when the table offers that very contract.

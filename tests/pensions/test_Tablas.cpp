@@ -219,6 +219,11 @@ TEST_F(TablasPensiones, DamagedFilesNameTheFileAndTheMonth) {
         {"index beyond a number", enero + "1984\tfebrero\t1e999\r\n", dano + "la línea 3, de febrero de 1984, no tiene un índice válido."},
         {"index zero", enero + "1984\tfebrero\t0\r\n", dano + "la línea 3, de febrero de 1984, no tiene un índice válido."},
         {"index negative", enero + "1984\tfebrero\t-3,5\r\n", dano + "la línea 3, de febrero de 1984, no tiene un índice válido."},
+        // A point for the comma: a thousand times the index if it were read.
+        {"index with a decimal point", enero + "1984\tfebrero\t94.244\r\n",
+         dano + "la línea 3, de febrero de 1984, no tiene un índice válido."},
+        {"index with thousands", enero + "1984\tfebrero\t1.094,2\r\n",
+         dano + "la línea 3, de febrero de 1984, no tiene un índice válido."},
         // A month line lost shifts the next header into December.
         {"a month line missing", Reemplaza(bloques(1984, 2004), "1990\tmes\t1990,03\tnota\r\n", ""),
          dano + "la línea 91, de diciembre de 1990, no tiene un índice válido."},
