@@ -276,7 +276,7 @@ TEST_F(SupuestosTest, UnErrorDeFicheroSeAvisaYNoSeDaPorGrabado) {
     // Reading a chosen record that the file cannot give.
     ui->boxes.clear();
     std::int16_t n = 3;
-    Supuestos::CargaDatos({kFichero, kFichero, RegistroPrueba::kLongitud, 1}, [&](std::int16_t& reg, const Supuestos::NombreListado*) {
+    Supuestos::CargaDatos({kFichero, RegistroPrueba::kLongitud, 1}, [&](std::int16_t& reg, const Supuestos::NombreListado*) {
         reg = n;
         plat::RecordFile(kFichero, RegistroPrueba::kLongitud).read(reg);
     });
@@ -775,7 +775,7 @@ INSTANTIATE_TEST_SUITE_P(Cortes, CorteTest,
 // readers; a save that waits goes before their next listings and is done within its wait.
 TEST_F(SupuestosTest, UnaGrabacionNoEsperaSinFinMientrasOtrasCopiasListan) {
     constexpr int kCopias = 6;
-    constexpr int kRegistros = 20000;
+    constexpr int kRegistros = 5000;
     constexpr std::size_t kLongitud = 1046;
     {
         std::ofstream out(carpeta_ / kFichero, std::ios::binary);

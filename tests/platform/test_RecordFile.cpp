@@ -157,7 +157,7 @@ TEST_F(RecordFileTest, HeadsAreTheFirstBytesOfEachRecord) {
     constexpr std::size_t length = 7;
     constexpr long records = 400000;  // several reads' worth
     std::string bytes;
-    for (long k = 0; k < records; ++k) bytes += "h" + std::to_string(k % 10) + "-resto";
+    for (long k = 0; k < records; ++k) bytes += "h" + std::to_string(k % 10) + "-rest";
     writeBytes("cabeceras.nom", bytes + "hZ-r");
     const plat::RecordFile file("cabeceras.nom", length);
     ASSERT_EQ(file.count(), records + 1);
