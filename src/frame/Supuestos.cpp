@@ -68,6 +68,10 @@ bool MismoNombre(const std::string& listado, const std::string& tecleado) {
     return MismosBytes(plat::CodePage::toCp1252(listado), plat::CodePage::toCp1252(tecleado));
 }
 
+std::string CaracterNoGrabable(const std::string& texto, const std::string& caracter) {
+    return texto + " tiene el carácter \"" + caracter + "\", que no puede grabarse. Escríbalo de otra forma.";
+}
+
 void CompruebaEleccion(const plat::RecordFile& f, long k, const NombreListado& nombre) {
     if (k < 1 || k > f.count()) throw SupuestoCambiado(f, nombre);
     CabeceraSupuesto c;

@@ -51,6 +51,9 @@ bool ListaCaducada(const plat::RuntimeError& e);
 // The save dialog's match of a typed name against a listed one: blanks around either ignored, letter
 // case and inner blanks counted, the typed name taken as the file would hold it.
 bool MismoNombre(const std::string& listado, const std::string& tecleado);
+// The message for a text that holds a character the file's code page cannot: "El nombre del supuesto
+// tiene el carácter "Ł", que no puede grabarse. Escríbalo de otra forma."
+std::string CaracterNoGrabable(const std::string& texto, const std::string& caracter);
 // Record k is live and holds nombre; SupuestoCambiado otherwise.
 void CompruebaEleccion(const plat::RecordFile& f, long k, const NombreListado& nombre);
 

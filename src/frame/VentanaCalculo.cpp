@@ -4,6 +4,7 @@
 #include "Colocacion.h"
 #include "Recentrado.h"
 #include "platform/Printer.h"
+#include "platform/CodePage.h"
 #include "platform/Regional.h"
 #include "platform/RuntimeError.h"
 #include "shared/General.h"
@@ -401,8 +402,9 @@ bool VentanaCalculo::RecogeParaGrabar() {
     std::string fallo;
     try {
         if (!DatosRecogeRegistro()) return false;
-        // The program never writes a record that it would refuse to read.
-        fallo = FalloDeCarga();
+        // The program never writes a record that it would refuse to read, nor a text other than the one typed.
+        fallo = TextoNoGrabable();
+        if (fallo.empty()) fallo = FalloDeCarga();
     } catch (const plat::RuntimeError&) {
         fallo = CampoNoConvertible();
         if (fallo.empty()) {
@@ -413,6 +415,18 @@ bool VentanaCalculo::RecogeParaGrabar() {
     if (fallo.empty()) return true;
     General::MuestraError(NoGrabado + fallo);
     return false;
+}
+
+std::string VentanaCalculo::TextoNoGrabable() const {
+    // A pasted character outside the files' code page would be stored as "?". Locked boxes are the
+    // program's own writing.
+    for (const plat::Control* c : controls()) {
+        const auto* caja = dynamic_cast<const plat::TextBox*>(c);
+        if (!caja || caja->locked()) continue;
+        if (const std::string fuera = plat::CodePage::firstOutside(caja->text()); !fuera.empty())
+            return Supuestos::CaracterNoGrabable("El texto \"" + caja->text() + "\"", fuera);
+    }
+    return {};
 }
 
 std::string VentanaCalculo::CampoNoConvertible() {

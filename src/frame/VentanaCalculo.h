@@ -262,6 +262,8 @@ private:
     bool CalculaGuardado(const std::function<bool()>& calculo);
     // The collection for a save: the record as the load would take it back, or its fault's message.
     bool RecogeParaGrabar();
+    // The message for the first box whose text holds a character the file cannot; empty when none does.
+    std::string TextoNoGrabable() const;
     // After a collection that failed converting a field: that field's load message; empty when no rule
     // of the record names it.
     std::string CampoNoConvertible();

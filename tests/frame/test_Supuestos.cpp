@@ -361,18 +361,32 @@ TEST_F(SupuestosTest, LasListasVanEnOrdenAlfabeticoEspanol) {
     EXPECT_EQ(d.ListaSupuestos.itemData(0), 2);
 }
 
-TEST_F(SupuestosTest, UnNombreFueraDelJuegoDeCaracteresSeSobreescribeAlGrabarloOtraVez) {
+// A pasted character outside the files' code page would be stored as "?": the save dialog keeps the
+// name to be written another way, and a box of the window holding one stops the save, nothing written.
+TEST_F(SupuestosTest, UnCaracterQueNoPuedeGrabarseSeDiceYNoSeGraba) {
     VentanaPrueba v;
     v.Nombre.setText("Łukasz");
     v.Numero.setText("1");
+    bool abierto = false;
+    Graba(v, [&](GrabaSupuesto& d) {
+        d.BotonGrabar.userClick();
+        abierto = d.visible();
+        d.Nombre.setText("Lukasz");
+        d.BotonGrabar.userClick();
+    });
+    EXPECT_TRUE(abierto);
+    EXPECT_EQ(mensajes(), (std::vector<std::string>{
+                              "El nombre del supuesto tiene el carácter \"Ł\", que no puede grabarse. Escríbalo de otra forma.",
+                              "No se ha podido grabar el supuesto. El texto \"Łukasz\" tiene el carácter \"Ł\", que no "
+                              "puede grabarse. Escríbalo de otra forma."}));
+    EXPECT_EQ(Cuenta(), 0);
+
+    ui->boxes.clear();
+    v.Nombre.setText("Lukasz €");
     Graba(v, [](GrabaSupuesto& d) { d.BotonGrabar.userClick(); });
-    v.Numero.setText("2");
-    ui->queueAnswer(plat::vbYes);
-    Graba(v, [](GrabaSupuesto& d) { d.BotonGrabar.userClick(); });
-    EXPECT_EQ(mensajes(), std::vector<std::string>{"¿Desea sobreescribir el antigüo supuesto?"});
+    EXPECT_EQ(mensajes(), std::vector<std::string>{});
     ASSERT_EQ(Cuenta(), 1);
-    EXPECT_EQ(Lee(1).NombreSupuesto.str(), Relleno("?ukasz"));
-    EXPECT_EQ(Lee(1).Numero, 2);
+    EXPECT_EQ(Lee(1).NombreSupuesto.str(), Relleno("Lukasz €"));
 }
 
 // A file of n records whose record k is named "Objetivo"; saving under that name overwrites it.
