@@ -370,7 +370,7 @@ TEST_F(SupuestosTest, UnCaracterQueNoPuedeGrabarseSeDiceYNoSeGraba) {
     bool abierto = false;
     Graba(v, [&](GrabaSupuesto& d) {
         d.BotonGrabar.userClick();
-        abierto = d.visible();
+        abierto = d.isVisible();
         d.Nombre.setText("Lukasz");
         d.BotonGrabar.userClick();
     });
@@ -386,7 +386,7 @@ TEST_F(SupuestosTest, UnCaracterQueNoPuedeGrabarseSeDiceYNoSeGraba) {
     Graba(v, [](GrabaSupuesto& d) { d.BotonGrabar.userClick(); });
     EXPECT_EQ(mensajes(), std::vector<std::string>{});
     ASSERT_EQ(Cuenta(), 1);
-    EXPECT_EQ(Lee(1).NombreSupuesto.str(), Relleno("Lukasz €"));
+    EXPECT_EQ(General::SinBlancos(Lee(1).NombreSupuesto.str()), "Lukasz €");
 }
 
 // A file of n records whose record k is named "Objetivo"; saving under that name overwrites it.

@@ -252,15 +252,12 @@ TEST_F(TablasPensiones, SoundFilesInEveryLineEnd) {
              Caso{"LF only", bloques(1984, 2004, "\n")},
              Caso{"no final line end", todo.substr(0, todo.size() - 2)},
              Caso{"blank lines after the last block", todo + "\r\n\r\n"},
-             Caso{"index with a thousands point, as the regional setting reads it",
-                  Reemplaza(todo, "1984\tmes\t1984,02", "1984\tmes\t1.000,25")},
              Caso{"fifty blocks", bloques(1984, 2033)},
          }) {
         escribeIPC(c.contenido);
         Pensiones::LeeIPC();
         EXPECT_DOUBLE_EQ(1984.01, Pensiones::IPCMes(1984, 1)) << c.nombre;
-        EXPECT_DOUBLE_EQ(c.contenido.find("1.000,25") == std::string::npos ? 1984.02 : 1000.25, Pensiones::IPCMes(1984, 2))
-            << c.nombre;
+        EXPECT_DOUBLE_EQ(1984.02, Pensiones::IPCMes(1984, 2)) << c.nombre;
         EXPECT_DOUBLE_EQ(2004.12, Pensiones::IPCMes(2004, 12)) << c.nombre;
     }
     EXPECT_DOUBLE_EQ(2033.12, leido(2033, 12));

@@ -33,7 +33,7 @@ TEST(CodePage, FirstOutsideNamesTheFirstCharacterThatWouldBecomeAQuestionMark) {
     EXPECT_EQ(plat::CodePage::firstOutside(""), "");
     EXPECT_EQ(plat::CodePage::firstOutside("Ana Łukasz Ştefan"), "Ł");
     EXPECT_EQ(plat::CodePage::firstOutside("casa \xF0\x9F\x8F\xA0"), "\xF0\x9F\x8F\xA0");  // four bytes
-    EXPECT_EQ(plat::CodePage::firstOutside("a\xFFb"), "\uFFFD") << "a byte that is no UTF-8";
+    EXPECT_EQ(plat::CodePage::firstOutside("a\xFF" "b"), "\uFFFD") << "a byte that is no UTF-8";
 }
 
 TEST(CodePage, UpperAndLowerFollowTheCodePage) {
