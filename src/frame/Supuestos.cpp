@@ -28,11 +28,10 @@ std::int16_t NumeroRegistros(const plat::RecordFile& f) {
 
 std::vector<CabeceraSupuesto> LeeCabeceras(const plat::RecordFile& f) {
     const std::int16_t n = NumeroRegistros(f);
-    const std::vector<std::uint8_t> bytes = f.readHeads(CabeceraSupuesto::kLongitud, n);
-    std::vector<CabeceraSupuesto> cabeceras(static_cast<std::size_t>(n));
-    const std::span<const std::uint8_t> todas(bytes);
-    for (std::size_t i = 0; i < cabeceras.size(); ++i)
-        plat::unpackRecord(todas.subspan(i * CabeceraSupuesto::kLongitud, CabeceraSupuesto::kLongitud), cabeceras[i]);
+    std::vector<CabeceraSupuesto> cabeceras;
+    cabeceras.reserve(static_cast<std::size_t>(n));
+    f.readHeads(CabeceraSupuesto::kLongitud, n,
+                [&](std::span<const std::uint8_t> cabecera) { plat::unpackRecord(cabecera, cabeceras.emplace_back()); });
     return cabeceras;
 }
 

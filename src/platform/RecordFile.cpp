@@ -238,23 +238,31 @@ std::vector<std::uint8_t> RecordFile::readHead(long k, std::size_t n) const {
     return bytes;
 }
 
-std::vector<std::uint8_t> RecordFile::readHeads(std::size_t n, long count) const {
+void RecordFile::readHeads(std::size_t n, long count,
+                           const std::function<void(std::span<const std::uint8_t>)>& visit) const {
     n = std::min(n, length_);
     const auto records = static_cast<std::size_t>(std::max(count, 0L));
-    std::vector<std::uint8_t> heads(records * n, 0);
-    if (records == 0) return heads;
+    if (records == 0) return;
     const Descriptor file(path_, O_RDONLY);
     requireOpen(file, path_);
     const std::size_t perChunk = std::max<std::size_t>(1, HeadsChunk / length_);
-    std::vector<std::uint8_t> chunk(std::min(perChunk, records) * length_);
+    // Kept from one pass to the next: on some machines a fresh page costs more to fault in than to read.
+    thread_local std::vector<std::uint8_t> chunk;
+    if (chunk.size() < perChunk * length_) chunk.resize(perChunk * length_);
+    std::vector<std::uint8_t> cut(n);
     for (std::size_t first = 0; first < records; first += perChunk) {
         const std::size_t these = std::min(perChunk, records - first);
         const std::size_t present = readAt(file, path_, static_cast<off_t>(first * length_), chunk.data(), these * length_);
-        for (std::size_t i = 0; i < these && i * length_ < present; ++i)
-            std::copy_n(chunk.begin() + static_cast<std::ptrdiff_t>(i * length_), std::min(n, present - i * length_),
-                        heads.begin() + static_cast<std::ptrdiff_t>((first + i) * n));
+        for (std::size_t at = 0; at < these * length_; at += length_) {
+            if (at + n <= present) {
+                visit(std::span<const std::uint8_t>(chunk.data() + at, n));
+                continue;
+            }
+            std::fill(cut.begin(), cut.end(), 0);
+            if (at < present) std::copy_n(chunk.begin() + static_cast<std::ptrdiff_t>(at), present - at, cut.begin());
+            visit(cut);
+        }
     }
-    return heads;
 }
 
 void RecordFile::write(long k, const std::vector<std::uint8_t>& bytes) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -333,10 +334,10 @@ public:
     std::vector<std::uint8_t> read(long k, std::size_t& present) const;
     // The first n bytes of record k (a header), read alone.
     std::vector<std::uint8_t> readHead(long k, std::size_t n) const;
-    // The first n bytes of each of records 1 to count, one after another; bytes past the end read as NUL.
-    // One pass in large reads: a list or a name check over thousands of records reads the headers without
-    // a read call, nor a copy kept, per record.
-    std::vector<std::uint8_t> readHeads(std::size_t n, long count) const;
+    // Gives `visit` the first n bytes of each of records 1 to count, in order; bytes past the end read as
+    // NUL. One pass in large reads: a list or a name check over thousands of records makes neither a read
+    // call nor a copy per record. `visit` must not read heads itself.
+    void readHeads(std::size_t n, long count, const std::function<void(std::span<const std::uint8_t>)>& visit) const;
     // Writes record k (bytes padded with NUL or cut to the record length); a gap before it is filled with NUL.
     void write(long k, const std::vector<std::uint8_t>& bytes);
 
