@@ -252,6 +252,8 @@ void InvaFrm::AlCargar() {
             caja.setVisible(true);
         }
     }
+    for (int i = 0; i < RegistroInvalidez::FilasPeriodo; ++i)
+        EnOrden(InvaFechaNac, "fecha de nacimiento", InvaPerDesde[i], "fecha de inicio del periodo " + std::to_string(i + 1));
 }
 
 void InvaFrm::IniciaTitulos() {

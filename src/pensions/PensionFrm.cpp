@@ -288,6 +288,8 @@ void PensionFrm::AlCargar() {
         JubiPerHasta[i].move(JubiPerHasta[0].left() + x, top);
         JubiPerEmpresa[i].move(JubiPerEmpresa[0].left() + x, top);
     }
+    for (int i = 0; i < RegistroJubilacion::FilasPeriodo; ++i)
+        EnOrden(JubiFechaNac, "fecha de nacimiento", JubiPerDesde[i], "fecha de inicio del periodo " + std::to_string(i + 1));
 }
 
 void PensionFrm::IniciaTitulos() {
