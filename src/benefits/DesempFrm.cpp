@@ -20,7 +20,7 @@ EsqueletoCalculo Esqueleto() {
     p.apilado = Apilado::Alterna;
     p.flechas = {Flecha::Adelante("Siguiente", 0),
                  Flecha::Atras("Anterior", 1, 0)};
-    p.fichero = {"desemp.nom", "desemp.nom", RegistroDesempleo::Longitud, 1};
+    p.fichero = {"desemp.nom", RegistroDesempleo::Longitud, 1};
     return p;
 }
 

@@ -20,7 +20,7 @@ EsqueletoCalculo Esqueleto() {
     p.subtitulo = "FamiSubtitulo";
     p.flechas = {Flecha::Adelante("Siguiente", 0, 1).Validando(),
                  Flecha::Atras("Anterior", 1, 0)};
-    p.fichero = {"Familiar.nom", "Familiar.nom", RegistroProteccionFamiliar::Longitud, 1};
+    p.fichero = {"Familiar.nom", RegistroProteccionFamiliar::Longitud, 1};
     return p;
 }
 

@@ -23,7 +23,7 @@ EsqueletoCalculo Esqueleto() {
     p.recogeAntes = true;
     p.flechas = {Flecha::Adelante("Siguiente", 0, 1).Validando(),
                  Flecha::Atras("Anterior", 1, 0)};
-    p.fichero = {"ILT.nom", "ILT.nom", RegistroIncapacidadTemporal::Longitud, 1};
+    p.fichero = {"ILT.nom", RegistroIncapacidadTemporal::Longitud, 1};
     return p;
 }
 

@@ -30,7 +30,7 @@ EsqueletoCalculo Esqueleto() {
     p.prefijoBotones = "Jubi";
     p.flechas = {Flecha::Adelante("JubiSig0", 0, 1),
                  Flecha::Atras("NconAnt4", 1, 0)};
-    p.fichero = {"nocont.nom", "nocont.nom", RegistroNoContributiva::Longitud, 2};
+    p.fichero = {"nocont.nom", RegistroNoContributiva::Longitud, 2};
     return p;
 }
 

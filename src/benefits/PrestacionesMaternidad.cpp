@@ -27,7 +27,7 @@ EsqueletoCalculo Esqueleto(const std::string& fichero, std::size_t longitudRegis
     p.recogeAntes = true;
     p.flechas = {Flecha::Adelante("Siguiente", 0, 1).Validando(),
                  Flecha::Atras("Anterior", 1, 0)};
-    p.fichero = {fichero, fichero, longitudRegistro, 1};
+    p.fichero = {fichero, longitudRegistro, 1};
     return p;
 }
 

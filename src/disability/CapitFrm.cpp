@@ -22,7 +22,7 @@ EsqueletoCalculo Esqueleto() {
     EsqueletoCalculo p;
     p.flechas = {Flecha::Adelante("Siguiente", 0, 1).Validando(),
                  Flecha::Atras("Anterior", 1, 0)};
-    p.fichero = {"Capit.nom", "Capit.nom", RegistroCapitalizacion::Longitud, 9};
+    p.fichero = {"Capit.nom", RegistroCapitalizacion::Longitud, 9};
     return p;
 }
 

@@ -40,16 +40,7 @@ constexpr Formato Tarif9{2, 2, 23};
 std::int32_t Entero(double x) { return plat::Regional::toLong(x); }
 
 // A factor as the tables write it: digits with an optional decimal comma, blank-padded.
-bool EsFactor(std::string_view campo) {
-    const auto inicio = campo.find_first_not_of(' ');
-    if (inicio == std::string_view::npos) return false;
-    const std::string_view numero = campo.substr(inicio, campo.find_last_not_of(' ') + 1 - inicio);
-    const auto coma = numero.find(',');
-    const auto digitos = [](std::string_view t) {
-        return !t.empty() && t.find_first_not_of("0123456789") == std::string_view::npos;
-    };
-    return coma == std::string_view::npos ? digitos(numero) : digitos(numero.substr(0, coma)) && digitos(numero.substr(coma + 1));
-}
+bool EsFactor(std::string_view campo) { return plat::Regional::parseTableNumber(campo, ',').has_value(); }
 
 // The lines of a table, checked whole: as many lines as the table has, each of its width and every
 // value a factor. CR LF and LF line ends both read. DataFileError naming the file otherwise: the rules

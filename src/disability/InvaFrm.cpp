@@ -45,7 +45,7 @@ EsqueletoCalculo Esqueleto() {
                  Flecha::Adelante("InvaSig2", 2, 3),
                  Flecha::Atras("InvaAnt3", 3)};
     p.campoNombre = "InvaNombre";
-    p.fichero = {"invalid.nom", "Invalid.nom", RegistroInvalidez::Longitud, 1};
+    p.fichero = {"invalid.nom", RegistroInvalidez::Longitud, 1};
     return p;
 }
 

@@ -5,6 +5,7 @@
 #include "Recentrado.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
+#include "platform/Regional.h"
 #include "platform/RuntimeError.h"
 #include "shared/General.h"
 
@@ -96,20 +97,27 @@ void FondoFrm::LeeLineasCatalogo(const std::vector<std::string>& lineas) {
     std::string capitulo;
     std::string titulo;
     int k = 0;
+    // A chapter number that is no whole number is no chapter: the first such line is told once the rest is read.
+    std::size_t mala = 0;
     const auto guarda = [&] {
         entradas_.push_back({texto, titulo, Capitulo(capitulo)});
         texto.clear();
     };
-    for (const std::string& linea : lineas) {
+    for (std::size_t l = 0; l < lineas.size(); ++l) {
+        const std::string& linea = lineas[l];
         if (EmpiezaPor(linea, "#A:")) {
             std::string resto = linea.substr(3);
-            const int n = General::AEntero(General::ExtraeCampo(resto, '@'));
+            const auto numero = plat::Regional::parseTableNumber(General::ExtraeCampo(resto, '@'), '\0');
+            if (!numero && mala == 0) mala = l + 1;
+            const int n = numero && *numero <= Capitulos ? static_cast<int>(*numero) : 0;
             if (n >= 1 && n <= Capitulos) {
                 FondoCap[n].setCaption(resto);
                 FondoCap[n].setVisible(true);
             }
         } else if (EmpiezaPor(linea, "#FIN")) {
             if (k > 0) guarda();
+            if (mala > 0)
+                plat::Files::raiseDamaged(FicheroCatalogo, "la línea " + std::to_string(mala) + " no tiene un número de capítulo");
             return;
         } else if (EmpiezaPor(linea, "#")) {
             if (k > 0) guarda();

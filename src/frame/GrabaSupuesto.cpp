@@ -1,6 +1,7 @@
 #include "GrabaSupuesto.h"
 
 #include "Supuestos.h"
+#include "platform/CodePage.h"
 #include "shared/General.h"
 
 GrabaSupuesto::GrabaSupuesto() : DialogoSupuestos("GrabaSupuesto", "Grabación de supuestos", 1140) {
@@ -44,6 +45,11 @@ void GrabaSupuesto::ListaSupuestos_DblClick() {
 void GrabaSupuesto::BotonGrabar_Click() {
     if (General::EstaVacio(Nombre.text())) {
         General::MuestraError("El nombre del supuesto no puede estar en blanco.");
+        return;
+    }
+    // Stored as "?", the name would not be the one typed: the user writes it another way.
+    if (const std::string fuera = plat::CodePage::firstOutside(Nombre.text()); !fuera.empty()) {
+        General::MuestraError(Supuestos::CaracterNoGrabable("El nombre del supuesto", fuera));
         return;
     }
     for (int i = 0; i < ListaSupuestos.listCount(); ++i) {

@@ -1,8 +1,9 @@
 #include "Supuestos.h"
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
+#include <span>
+#include <string_view>
 
 #include "CargaSupuesto.h"
 #include "GrabaSupuesto.h"
@@ -28,19 +29,10 @@ std::int16_t NumeroRegistros(const plat::RecordFile& f) {
 
 std::vector<CabeceraSupuesto> LeeCabeceras(const plat::RecordFile& f) {
     const std::int16_t n = NumeroRegistros(f);
-    // One pass over the file: the lists run to thousands of records.
-    std::ifstream in(f.path(), std::ios::binary);
-    if (!in) throw plat::RuntimeError(plat::ErrorCode::PathFileAccess,
-                                      "Error de acceso a la ruta o el archivo (" + f.path().string() + ")");
-    std::vector<CabeceraSupuesto> cabeceras(static_cast<std::size_t>(n));
-    std::vector<std::uint8_t> registro(f.recordLength());
-    for (CabeceraSupuesto& c : cabeceras) {
-        std::fill(registro.begin(), registro.end(), 0);  // a short last record reads as NUL
-        in.read(reinterpret_cast<char*>(registro.data()), static_cast<std::streamsize>(registro.size()));
-        if (in.bad()) throw plat::RuntimeError(plat::ErrorCode::PathFileAccess,
-                                               "Error de acceso a la ruta o el archivo (" + f.path().string() + ")");
-        plat::unpackRecord(registro, c);
-    }
+    std::vector<CabeceraSupuesto> cabeceras;
+    cabeceras.reserve(static_cast<std::size_t>(n));
+    f.readHeads(CabeceraSupuesto::kLongitud, n,
+                [&](std::span<const std::uint8_t> cabecera) { plat::unpackRecord(cabecera, cabeceras.emplace_back()); });
     return cabeceras;
 }
 
@@ -59,8 +51,25 @@ bool ListaCaducada(const plat::RuntimeError& e) {
            dynamic_cast<const plat::FileGone*>(&e);
 }
 
+namespace {
+
+// Two names as the file holds them (code-page bytes), blanks around either ignored.
+bool MismosBytes(std::string_view a, std::string_view b) {
+    const auto recorta = [](std::string_view t) {
+        const auto inicio = t.find_first_not_of(' ');
+        return inicio == std::string_view::npos ? std::string_view() : t.substr(inicio, t.find_last_not_of(' ') - inicio + 1);
+    };
+    return recorta(a) == recorta(b);
+}
+
+}  // namespace
+
 bool MismoNombre(const std::string& listado, const std::string& tecleado) {
-    return General::SinBlancos(listado) == General::SinBlancos(plat::CodePage::asStored(tecleado));
+    return MismosBytes(plat::CodePage::toCp1252(listado), plat::CodePage::toCp1252(tecleado));
+}
+
+std::string CaracterNoGrabable(const std::string& texto, const std::string& caracter) {
+    return texto + " tiene el carácter \"" + caracter + "\", que no puede grabarse. Escríbalo de otra forma.";
 }
 
 CabeceraSupuesto CabeceraDe(const std::vector<std::uint8_t>& registro) {
@@ -71,7 +80,8 @@ CabeceraSupuesto CabeceraDe(const std::vector<std::uint8_t>& registro) {
 
 void CompruebaEleccion(const plat::RecordFile& f, long k, const NombreListado& nombre) {
     if (k < 1 || k > f.count()) throw SupuestoCambiado(f, nombre);
-    const CabeceraSupuesto c = CabeceraDe(f.read(k));
+    CabeceraSupuesto c;
+    plat::unpackRecord(f.readHead(k, CabeceraSupuesto::kLongitud), c);
     if (!c.vivo() || c.NombreSupuesto != nombre) throw SupuestoCambiado(f, nombre);
 }
 
@@ -120,9 +130,12 @@ long AnadeRegistro(const std::string& fic, std::size_t lReg, const std::vector<s
     long escrito = 0;
     Modifica(fic, lReg, plat::OpenMode::Create, 0, nullptr, [&](plat::RecordFile& f) {
         const std::vector<CabeceraSupuesto> cabeceras = LeeCabeceras(f);
-        // The dialog's list did not hold the name; the file, under the lock, is what counts.
+        // The dialog's list did not hold the name; the file, under the lock, is what counts. Compared as
+        // stored, the typed name converted once: the check runs over every record.
+        const std::string buscado = nombre ? plat::CodePage::toCp1252(*nombre) : std::string();
         if (nombre && std::any_of(cabeceras.begin(), cabeceras.end(), [&](const CabeceraSupuesto& c) {
-                return c.vivo() && MismoNombre(c.NombreSupuesto.str(), *nombre);
+                const auto& b = c.NombreSupuesto.bytes();
+                return c.vivo() && MismosBytes(std::string_view(b.data(), b.size()), buscado);
             }))
             throw SupuestoYaGrabado(f, *nombre);
         const auto libre = std::find_if(cabeceras.begin(), cabeceras.end(), [](const CabeceraSupuesto& c) { return !c.vivo(); });
@@ -201,7 +214,7 @@ bool RefrescaSiCaducada(DialogoSupuestos& dialogo, const std::string& operacion,
 
 void CargaDatos(const Fichero& f, const std::function<void(std::int16_t&, const NombreListado*)>& DatosLeeRegistro) {
     CargaSupuesto dialogo;
-    dialogo.Inicia(f.carga, f.longitud, f.maxProtegido);
+    dialogo.Inicia(f.nombre, f.longitud, f.maxProtegido);
     for (bool otraVez = true; otraVez;) {
         otraVez = false;
         dialogo.reg = 0;
@@ -218,7 +231,7 @@ void CargaDatos(const Fichero& f, const std::function<void(std::int16_t&, const 
 
 void GrabaDatos(const std::string& NombreSupuesto, const Fichero& f, const Grabacion& hooks) {
     GrabaSupuesto dialogo;
-    dialogo.Inicia(NombreSupuesto, f.graba, f.longitud, f.maxProtegido);
+    dialogo.Inicia(NombreSupuesto, f.nombre, f.longitud, f.maxProtegido);
     // A case that cannot be saved is refused before the user is asked to overwrite another with it.
     dialogo.sePuedeGrabar = hooks.DatosRecogeRegistro;
     for (bool otraVez = true; otraVez;) {

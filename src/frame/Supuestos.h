@@ -14,10 +14,10 @@ namespace Supuestos {
 // The save dialog's answer for a new scenario; 0 is always "cancelled".
 constexpr std::int16_t kNuevoSupuesto = 9999;
 
-// One window's scenario file. The save dialog may be given the name in another letter case.
+// One window's scenario file, under one name for listing, loading and writing: on a disk that tells
+// letter case apart, two spellings could be two files.
 struct Fichero {
-    std::string carga;
-    std::string graba;
+    std::string nombre;
     std::size_t longitud = 0;
     int maxProtegido = 1;
 };
@@ -54,6 +54,9 @@ bool ListaCaducada(const plat::RuntimeError& e);
 // The save dialog's match of a typed name against a listed one: blanks around either ignored, letter
 // case and inner blanks counted, the typed name taken as the file would hold it.
 bool MismoNombre(const std::string& listado, const std::string& tecleado);
+// The message for a text that holds a character the file's code page cannot: "El nombre del supuesto
+// tiene el carácter "Ł", que no puede grabarse. Escríbalo de otra forma."
+std::string CaracterNoGrabable(const std::string& texto, const std::string& caracter);
 // Record k is live and holds nombre; SupuestoCambiado otherwise.
 void CompruebaEleccion(const plat::RecordFile& f, long k, const NombreListado& nombre);
 

@@ -4,6 +4,7 @@
 #include "Colocacion.h"
 #include "Recentrado.h"
 #include "platform/Printer.h"
+#include "platform/CodePage.h"
 #include "platform/Regional.h"
 #include "platform/RuntimeError.h"
 #include "shared/General.h"
@@ -361,14 +362,14 @@ void VentanaCalculo::GrabaDatos() {
 void VentanaCalculo::DatosAppendRegistro(const std::string* nombre) {
     marcaVivo_();
     const std::vector<std::uint8_t> registro = empaqueta_();
-    ultimo_.emplace(Supuestos::AnadeRegistro(p_.fichero.carga, p_.fichero.longitud, registro, nombre), registro,
+    ultimo_.emplace(Supuestos::AnadeRegistro(p_.fichero.nombre, p_.fichero.longitud, registro, nombre), registro,
                     p_.fichero.longitud);
 }
 
 void VentanaCalculo::DatosGrabaRegistro(std::int16_t nReg, const Supuestos::NombreListado* elegido) {
     marcaVivo_();
     const std::vector<std::uint8_t> registro = empaqueta_();
-    if (const long k = Supuestos::GrabaRegistro(p_.fichero.carga, p_.fichero.longitud, nReg, registro, elegido); k > 0)
+    if (const long k = Supuestos::GrabaRegistro(p_.fichero.nombre, p_.fichero.longitud, nReg, registro, elegido); k > 0)
         ultimo_.emplace(k, registro, p_.fichero.longitud);
 }
 
@@ -377,7 +378,7 @@ void VentanaCalculo::ReescribeSupuesto() {
     // What the load would refuse is never written.
     if (const std::string fallo = FalloDeCarga(); !fallo.empty()) throw plat::RecordFault(fallo);
     marcaVivo_();
-    Supuestos::ReescribeRegistro(p_.fichero.carga, p_.fichero.longitud, *ultimo_, empaqueta_());
+    Supuestos::ReescribeRegistro(p_.fichero.nombre, p_.fichero.longitud, *ultimo_, empaqueta_());
 }
 
 std::optional<std::vector<std::uint8_t>> VentanaCalculo::CasoActual() {
@@ -425,8 +426,9 @@ bool VentanaCalculo::RecogeParaGrabar() {
     std::string fallo;
     try {
         if (!DatosRecogeRegistro()) return false;
-        // The program never writes a record that it would refuse to read.
-        fallo = FalloDeCarga();
+        // The program never writes a record that it would refuse to read, nor a text other than the one typed.
+        fallo = TextoNoGrabable();
+        if (fallo.empty()) fallo = FalloDeCarga();
     } catch (const plat::RuntimeError&) {
         fallo = CampoNoConvertible();
         if (fallo.empty()) {
@@ -437,6 +439,18 @@ bool VentanaCalculo::RecogeParaGrabar() {
     if (fallo.empty()) return true;
     General::MuestraError(NoGrabado + fallo);
     return false;
+}
+
+std::string VentanaCalculo::TextoNoGrabable() const {
+    // A pasted character outside the files' code page would be stored as "?". Locked boxes are the
+    // program's own writing.
+    for (const plat::Control* c : controls()) {
+        const auto* caja = dynamic_cast<const plat::TextBox*>(c);
+        if (!caja || caja->locked()) continue;
+        if (const std::string fuera = plat::CodePage::firstOutside(caja->text()); !fuera.empty())
+            return Supuestos::CaracterNoGrabable("El texto \"" + caja->text() + "\"", fuera);
+    }
+    return {};
 }
 
 std::string VentanaCalculo::CampoNoConvertible() {

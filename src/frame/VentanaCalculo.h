@@ -222,7 +222,7 @@ protected:
     template <class R>
     bool LeeSupuesto(std::int16_t n, R& registro) {
         if (n < 1) return false;
-        ultimo_.emplace(n, Supuestos::LeeRegistro(p_.fichero.carga, p_.fichero.longitud, n, elegido_, registro),
+        ultimo_.emplace(n, Supuestos::LeeRegistro(p_.fichero.nombre, p_.fichero.longitud, n, elegido_, registro),
                         p_.fichero.longitud);
         return true;
     }
@@ -288,6 +288,8 @@ private:
     bool CalculaGuardado(const std::function<bool()>& calculo);
     // The collection for a save: the record as the load would take it back, or its fault's message.
     bool RecogeParaGrabar();
+    // The message for the first box whose text holds a character the file cannot; empty when none does.
+    std::string TextoNoGrabable() const;
     // After a collection that failed converting a field: that field's load message; empty when no rule
     // of the record names it.
     std::string CampoNoConvertible();

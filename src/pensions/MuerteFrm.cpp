@@ -44,7 +44,7 @@ EsqueletoCalculo Esqueleto() {
     p.flechas = {Flecha::Adelante("MuerteSig0", 0, 1),
                  Flecha::Atras("MuerteAnt1", 1, 0)};
     p.campoNombre = "MuerteNombre";
-    p.fichero = {"muerte.nom", "Muerte.nom", RegistroMuerte::Longitud, 3};
+    p.fichero = {"muerte.nom", RegistroMuerte::Longitud, 3};
     return p;
 }
 

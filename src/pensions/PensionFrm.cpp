@@ -74,7 +74,7 @@ EsqueletoCalculo Esqueleto() {
                  Flecha::Adelante("JubiSig5", 5, 6),
                  Flecha::Atras("JubiAnt6", 6)};
     p.campoNombre = "JubiNombre";
-    p.fichero = {"jubila.nom", "jubila.nom", RegistroJubilacion::Longitud, 1};
+    p.fichero = {"jubila.nom", RegistroJubilacion::Longitud, 1};
     return p;
 }
 

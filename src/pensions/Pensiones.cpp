@@ -79,7 +79,7 @@ std::string NombreMes(int anio, int mes) {
     return plat::formatDate(plat::Date::fromYmd(anio, mes, 1), "mmmm") + " de " + std::to_string(anio);
 }
 
-// The index of a month line: its third tab-separated field, a positive number.
+// The index of a month line: its third tab-separated field, a positive number with a decimal comma.
 std::optional<double> indiceDeLinea(const std::string& linea) {
     std::size_t inicio = 0;
     for (int separadores = 0; separadores < 2; ++separadores) {
@@ -87,7 +87,7 @@ std::optional<double> indiceDeLinea(const std::string& linea) {
         if (inicio == std::string::npos) return std::nullopt;
         ++inicio;
     }
-    const auto valor = plat::Regional::parseNumber(linea.substr(inicio, linea.find('\t', inicio) - inicio));
+    const auto valor = plat::Regional::parseTableNumber(linea.substr(inicio, linea.find('\t', inicio) - inicio), ',');
     if (!valor || !std::isfinite(*valor) || *valor <= 0) return std::nullopt;
     return valor;
 }

@@ -242,6 +242,16 @@ std::string lower(std::string_view utf8) { return mapCase(utf8, lowerByte); }
 
 std::string asStored(std::string_view utf8) { return fromCp1252(toCp1252(utf8)); }
 
+std::string firstOutside(std::string_view utf8) {
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const Utf8Char c = decodeAt(utf8, pos);
+        if (!c.cp) return "\uFFFD";  // a byte that is no UTF-8: the replacement character stands for it
+        if (!byteOf(*c.cp)) return std::string(utf8.substr(pos, c.length));
+        pos += c.length;
+    }
+    return {};
+}
+
 std::string sortKey(std::string_view utf8) {
     const std::array<Peso, 256>& tabla = pesos();
     // At most two weights per byte of text (a character outside the code page: a lead and its bytes).

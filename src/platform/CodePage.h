@@ -23,6 +23,9 @@ std::string lower(std::string_view utf8);
 
 // The text as a code-page field holds it: characters outside the code page become "?".
 std::string asStored(std::string_view utf8);
+// The first character of the text that the code page cannot hold (as UTF-8, "\uFFFD" for a byte that is
+// no UTF-8); empty when it holds them all.
+std::string firstOutside(std::string_view utf8);
 
 // A key whose byte order is the Spanish order of texts: letters with their accents folded (an accent
 // only breaks a tie, unaccented first), ñ a letter of its own after n, letter case ignored; blanks

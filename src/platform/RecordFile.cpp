@@ -1,7 +1,6 @@
 #include "RecordFile.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -156,21 +155,74 @@ std::vector<std::uint8_t> RecordFile::read(long k) const {
     return read(k, present);
 }
 
+namespace {
+
+// Up to n bytes at offset into out; how many the file held there (past the end, the rest is left as it was).
+std::size_t readAt(const Descriptor& file, const std::filesystem::path& path, off_t offset, std::uint8_t* out,
+                   std::size_t n) {
+    std::size_t done = 0;
+    while (done < n) {
+        const ssize_t got = ::pread(file.fd(), out + done, n - done, offset + static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) raiseFileError(errno, path);
+        if (got == 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    return done;
+}
+
+void requireOpen(const Descriptor& file, const std::filesystem::path& path) {
+    if (file.fd() < 0) raiseFileError(file.error(), path);
+}
+
+// Reading a few hundred records at a time: far fewer calls than records, and little memory.
+constexpr std::size_t HeadsChunk = 1 << 20;
+
+}  // namespace
+
 std::vector<std::uint8_t> RecordFile::read(long k, std::size_t& present) const {
     const off_t offset = recordOffset(k, length_);
-    Descriptor file(path_, O_RDONLY);
-    if (file.fd() < 0) raiseFileError(file.error(), path_);
+    const Descriptor file(path_, O_RDONLY);
+    requireOpen(file, path_);
     std::vector<std::uint8_t> bytes(length_, 0);
-    std::size_t done = 0;
-    while (done < length_) {
-        const ssize_t n = ::pread(file.fd(), bytes.data() + done, length_ - done, offset + static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) raiseFileError(errno, path_);
-        if (n == 0) break;  // past the end: the rest stays NUL
-        done += static_cast<std::size_t>(n);
-    }
-    present = done;
+    present = readAt(file, path_, offset, bytes.data(), length_);
     return bytes;
+}
+
+std::vector<std::uint8_t> RecordFile::readHead(long k, std::size_t n) const {
+    const off_t offset = recordOffset(k, length_);
+    const Descriptor file(path_, O_RDONLY);
+    requireOpen(file, path_);
+    std::vector<std::uint8_t> bytes(std::min(n, length_), 0);
+    readAt(file, path_, offset, bytes.data(), bytes.size());
+    return bytes;
+}
+
+void RecordFile::readHeads(std::size_t n, long count,
+                           const std::function<void(std::span<const std::uint8_t>)>& visit) const {
+    n = std::min(n, length_);
+    const auto records = static_cast<std::size_t>(std::max(count, 0L));
+    if (records == 0) return;
+    const Descriptor file(path_, O_RDONLY);
+    requireOpen(file, path_);
+    const std::size_t perChunk = std::max<std::size_t>(1, HeadsChunk / length_);
+    // Kept from one pass to the next: on some machines a fresh page costs more to fault in than to read.
+    thread_local std::vector<std::uint8_t> chunk;
+    if (chunk.size() < perChunk * length_) chunk.resize(perChunk * length_);
+    std::vector<std::uint8_t> cut(n);
+    for (std::size_t first = 0; first < records; first += perChunk) {
+        const std::size_t these = std::min(perChunk, records - first);
+        const std::size_t present = readAt(file, path_, static_cast<off_t>(first * length_), chunk.data(), these * length_);
+        for (std::size_t at = 0; at < these * length_; at += length_) {
+            if (at + n <= present) {
+                visit(std::span<const std::uint8_t>(chunk.data() + at, n));
+                continue;
+            }
+            std::fill(cut.begin(), cut.end(), 0);
+            if (at < present) std::copy_n(chunk.begin() + static_cast<std::ptrdiff_t>(at), present - at, cut.begin());
+            visit(cut);
+        }
+    }
 }
 
 void RecordFile::write(long k, const std::vector<std::uint8_t>& bytes) {
@@ -189,21 +241,49 @@ void RecordFile::write(long k, const std::vector<std::uint8_t>& bytes) {
 
 namespace {
 
-// Whole-file locks owned by the open file, not by the process: closing another descriptor of the same
-// file (every read and write opens its own) leaves them in place.
-int tryLock(int fd, FileLock::Mode mode) {
-#ifdef F_OFD_SETLK
+// Locks owned by the open file, not by the process: closing another descriptor of the same file (every
+// read and write opens its own) leaves them in place. The records' lock covers every byte a file can
+// hold; a writer that waits for it first takes the byte past that range (no file reaches it, so the file
+// stays as it is), and readers do not start while that byte is held: a save goes before new listings
+// instead of waiting for a moment when no copy is browsing.
+constexpr off_t IntentByte = off_t{1} << 62;
+
+int setLock(int fd, short type, off_t start, off_t length) {
     struct flock range {};
-    range.l_type = mode == FileLock::Mode::Exclusive ? F_WRLCK : F_RDLCK;
+    range.l_type = type;
     range.l_whence = SEEK_SET;
+    range.l_start = start;
+    range.l_len = length;
     return ::fcntl(fd, F_OFD_SETLK, &range);
-#else
-    return ::flock(fd, (mode == FileLock::Mode::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB);
-#endif
+}
+
+bool writerWaiting(int fd) {
+    struct flock range {};
+    range.l_type = F_RDLCK;
+    range.l_whence = SEEK_SET;
+    range.l_start = IntentByte;
+    range.l_len = 1;
+    return ::fcntl(fd, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK;
 }
 
 constexpr auto LockWait = std::chrono::seconds(3);
 constexpr auto LockRetry = std::chrono::milliseconds(5);
+
+// Tries `attempt` until it succeeds or the wait is over; false on a file system without locks.
+template <class Attempt>
+bool waitFor(const RecordFile& file, std::chrono::steady_clock::time_point until, Attempt attempt) {
+    while (!attempt()) {
+        const int error = errno;
+        if (error == EINTR) continue;
+        // No locks on this file system: nothing to wait for.
+        if (error == ENOLCK || error == EINVAL || error == EOPNOTSUPP) return false;
+        if (std::chrono::steady_clock::now() >= until)
+            throw RuntimeError(ErrorCode::PermissionDenied,
+                               "El fichero " + file.name() + " está en uso por otra copia del programa. Inténtelo de nuevo.");
+        std::this_thread::sleep_for(LockRetry);
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -230,16 +310,20 @@ void FileLock::acquire(const RecordFile& file, Mode mode) {
         if (held.error() == ENOENT) throw FileGone(file.name());
         raiseFileError(held.error(), file.path());
     }
+    const int fd = held.fd();
     const auto until = std::chrono::steady_clock::now() + LockWait;
-    while (tryLock(held.fd(), mode) != 0) {
-        const int error = errno;
-        if (error == EINTR) continue;
-        // No locks on this file system: nothing to wait for.
-        if (error == ENOLCK || error == EINVAL || error == EOPNOTSUPP) break;
-        if (std::chrono::steady_clock::now() >= until)
-            throw RuntimeError(ErrorCode::PermissionDenied,
-                               "El fichero " + file.name() + " está en uso por otra copia del programa. Inténtelo de nuevo.");
-        std::this_thread::sleep_for(LockRetry);
+    if (mode == Mode::Exclusive) {
+        if (waitFor(file, until, [&] { return setLock(fd, F_WRLCK, IntentByte, 1) == 0; })) {
+            waitFor(file, until, [&] { return setLock(fd, F_WRLCK, 0, IntentByte) == 0; });
+            // Held: the next waiting writer may queue.
+            setLock(fd, F_UNLCK, IntentByte, 1);
+        }
+    } else {
+        waitFor(file, until, [&] {
+            if (!writerWaiting(fd)) return setLock(fd, F_RDLCK, 0, IntentByte) == 0;
+            errno = EAGAIN;
+            return false;
+        });
     }
     fd_ = held.release();
 }

@@ -1,9 +1,12 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -100,7 +103,7 @@ private:
 
 class RecordReader {
 public:
-    explicit RecordReader(const std::vector<std::uint8_t>& bytes) : in_(bytes) {}
+    explicit RecordReader(std::span<const std::uint8_t> bytes) : in_(bytes) {}
     template <std::size_t N>
     void operator()(FixedText<N>& t) { raw(t.bytes().data(), N); }
     void operator()(std::uint8_t& v) { get(v); }
@@ -139,9 +142,12 @@ private:
     }
     // Bytes past the end read as NUL, as a short file read did.
     void raw(char* p, std::size_t n) {
-        for (std::size_t i = 0; i < n; ++i, ++pos_) p[i] = pos_ < in_.size() ? static_cast<char>(in_[pos_]) : '\0';
+        const std::size_t present = pos_ < in_.size() ? std::min(n, in_.size() - pos_) : 0;
+        if (present > 0) std::memcpy(p, in_.data() + pos_, present);
+        std::memset(p + present, 0, n - present);
+        pos_ += n;
     }
-    const std::vector<std::uint8_t>& in_;
+    std::span<const std::uint8_t> in_;
     std::size_t pos_ = 0;
 };
 
@@ -368,7 +374,7 @@ std::vector<std::uint8_t> packReadForm(const R& record) {
 }
 
 template <class R>
-void unpackRecord(const std::vector<std::uint8_t>& bytes, R& record) {
+void unpackRecord(std::span<const std::uint8_t> bytes, R& record) {
     RecordReader r(bytes);
     record.campos(r);
 }
@@ -404,6 +410,12 @@ public:
     std::vector<std::uint8_t> read(long k) const;
     // The same, telling how many bytes of it the file holds.
     std::vector<std::uint8_t> read(long k, std::size_t& present) const;
+    // The first n bytes of record k (a header), read alone.
+    std::vector<std::uint8_t> readHead(long k, std::size_t n) const;
+    // Gives `visit` the first n bytes of each of records 1 to count, in order; bytes past the end read as
+    // NUL. One pass in large reads: a list or a name check over thousands of records makes neither a read
+    // call nor a copy per record. `visit` must not read heads itself.
+    void readHeads(std::size_t n, long count, const std::function<void(std::span<const std::uint8_t>)>& visit) const;
     // Writes record k (bytes padded with NUL or cut to the record length); a gap before it is filled with NUL.
     void write(long k, const std::vector<std::uint8_t>& bytes);
 

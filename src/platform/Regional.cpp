@@ -1,5 +1,6 @@
 #include "Regional.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -250,6 +251,22 @@ std::optional<double> parseNumber(std::string_view text) {
     readExponent(s, pos, number);
     if (pos != s.size()) return std::nullopt;
     if (number.front() == '.' || number.starts_with("-.")) number.insert(number.front() == '-' ? 1 : 0, "0");
+    return toDouble(number);
+}
+
+std::optional<double> parseTableNumber(std::string_view text, char decimalSeparator) {
+    const std::size_t begin = text.find_first_not_of(" \t");
+    if (begin == std::string_view::npos) return std::nullopt;
+    std::string number(text.substr(begin, text.find_last_not_of(" \t") - begin + 1));
+    const std::size_t separator = decimalSeparator ? number.find(decimalSeparator) : std::string::npos;
+    const auto digits = [&](std::size_t from, std::size_t to) {
+        return from < to && std::all_of(number.begin() + static_cast<std::ptrdiff_t>(from),
+                                        number.begin() + static_cast<std::ptrdiff_t>(to), isDigit);
+    };
+    if (separator == std::string::npos ? !digits(0, number.size())
+                                       : !digits(0, separator) || !digits(separator + 1, number.size()))
+        return std::nullopt;
+    if (separator != std::string::npos) number[separator] = '.';
     return toDouble(number);
 }
 

@@ -34,6 +34,11 @@ std::string format(double value, std::string_view pattern);
 // in the integer part), one "," as decimal point, an optional exponent; nullopt when not a number.
 std::optional<double> parseNumber(std::string_view text);
 
+// A number as a data table writes it: digits, then optionally the table's decimal separator and more
+// digits ('\0': a whole number), blanks around; no sign, no thousands separator, no exponent. nullopt
+// otherwise, so that "94.244" in a table of decimal commas is refused instead of read as 94244.
+std::optional<double> parseTableNumber(std::string_view text, char decimalSeparator);
+
 // CDbl of a text: parseNumber, RuntimeError(TypeMismatch) when the text is no number.
 double toDouble(std::string_view text);
 

@@ -29,7 +29,7 @@ EsqueletoCalculo Esqueleto() {
                  Flecha::Adelante("Siguiente1", 1),
                  Flecha::Atras("Anterior1", 1, 0),
                  Flecha::Atras("Anterior2", 2, 1)};
-    p.fichero = {"RIRPF.nom", "RIRPF.nom", RegistroRetencion::Longitud, 1};
+    p.fichero = {"RIRPF.nom", RegistroRetencion::Longitud, 1};
     return p;
 }
 

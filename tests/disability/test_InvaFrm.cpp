@@ -242,7 +242,7 @@ TEST_F(Inva, RoundTripThroughTheScenarioFile) {
     EXPECT_EQ(r.PerEmpresa[0].str(), "Una empresa de nombr");
     EXPECT_EQ(r.Bases[6], 1234.56);
     EXPECT_EQ(r.HorasTP, 400);
-    EXPECT_EQ(std::filesystem::file_size(carpeta_ / "Invalid.nom"), RegistroInvalidez::Longitud);
+    EXPECT_EQ(std::filesystem::file_size(carpeta_ / "invalid.nom"), RegistroInvalidez::Longitud);
 
     v->BotonNuevo()->userClick();
     EXPECT_EQ(v->InvaNombre.text(), "");

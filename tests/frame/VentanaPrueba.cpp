@@ -10,7 +10,7 @@ EsqueletoCalculo VentanaPrueba::Esqueleto(Apilado apilado) {
     EsqueletoCalculo p;
     p.apilado = apilado;
     p.flechas = {{"Siguiente", 0, true, 1, true}, {"Anterior", 1, false, 0, false}};
-    p.fichero = {"Prueba.nom", "PRUEBA.nom", RegistroPrueba::kLongitud, 1};
+    p.fichero = {"Prueba.nom", RegistroPrueba::kLongitud, 1};
     return p;
 }
 

@@ -104,6 +104,16 @@ TEST_F(FondoTest, ChapterLines) {
     EXPECT_EQ(v.FondoCap[3].caption(), "Segunda");
     EXPECT_EQ(v.FondoCap[5].caption(), "");
     EXPECT_EQ(v.FondoCap[2].caption(), "Con @ dentro");
+    EXPECT_EQ(mensajes(), std::vector<std::string>{"El fichero bibl.txt está dañado: la línea 4 no tiene un número de capítulo."});
+}
+
+// A chapter number in another format is told, and the rest of the catalogue read as it stands.
+TEST_F(FondoTest, AChapterNumberInAnotherFormatIsTold) {
+    FondoFrm& v = abre({"#A:1@Uno", "#A:2.0@Punto", "#A:3,0@Coma", "#A: 4 @Cuatro", "#1 Título", "texto", "#FIN"});
+    EXPECT_EQ(botones(), (std::vector<int>{1, 4}));
+    EXPECT_EQ(v.FondoCap[4].caption(), "Cuatro");
+    EXPECT_EQ(lista(), std::vector<std::string>{"Título"});
+    EXPECT_EQ(mensajes(), std::vector<std::string>{"El fichero bibl.txt está dañado: la línea 2 no tiene un número de capítulo."});
 }
 
 TEST_F(FondoTest, EntryHeadersAndTextLines) {

@@ -2,7 +2,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -274,7 +276,7 @@ TEST_F(SupuestosTest, UnErrorDeFicheroSeAvisaYNoSeDaPorGrabado) {
     // Reading a chosen record that the file cannot give.
     ui->boxes.clear();
     std::int16_t n = 3;
-    Supuestos::CargaDatos({kFichero, kFichero, RegistroPrueba::kLongitud, 1}, [&](std::int16_t& reg, const Supuestos::NombreListado*) {
+    Supuestos::CargaDatos({kFichero, RegistroPrueba::kLongitud, 1}, [&](std::int16_t& reg, const Supuestos::NombreListado*) {
         reg = n;
         plat::RecordFile(kFichero, RegistroPrueba::kLongitud).read(reg);
     });
@@ -360,18 +362,32 @@ TEST_F(SupuestosTest, LasListasVanEnOrdenAlfabeticoEspanol) {
     EXPECT_EQ(d.ListaSupuestos.itemData(0), 2);
 }
 
-TEST_F(SupuestosTest, UnNombreFueraDelJuegoDeCaracteresSeSobreescribeAlGrabarloOtraVez) {
+// A pasted character outside the files' code page would be stored as "?": the save dialog keeps the
+// name to be written another way, and a box of the window holding one stops the save, nothing written.
+TEST_F(SupuestosTest, UnCaracterQueNoPuedeGrabarseSeDiceYNoSeGraba) {
     VentanaPrueba v;
     v.Nombre.setText("Łukasz");
     v.Numero.setText("1");
+    bool abierto = false;
+    Graba(v, [&](GrabaSupuesto& d) {
+        d.BotonGrabar.userClick();
+        abierto = d.isVisible();
+        d.Nombre.setText("Lukasz");
+        d.BotonGrabar.userClick();
+    });
+    EXPECT_TRUE(abierto);
+    EXPECT_EQ(mensajes(), (std::vector<std::string>{
+                              "El nombre del supuesto tiene el carácter \"Ł\", que no puede grabarse. Escríbalo de otra forma.",
+                              "No se ha podido grabar el supuesto. El texto \"Łukasz\" tiene el carácter \"Ł\", que no "
+                              "puede grabarse. Escríbalo de otra forma."}));
+    EXPECT_EQ(Cuenta(), 0);
+
+    ui->boxes.clear();
+    v.Nombre.setText("Lukasz €");
     Graba(v, [](GrabaSupuesto& d) { d.BotonGrabar.userClick(); });
-    v.Numero.setText("2");
-    ui->queueAnswer(plat::vbYes);
-    Graba(v, [](GrabaSupuesto& d) { d.BotonGrabar.userClick(); });
-    EXPECT_EQ(mensajes(), std::vector<std::string>{"¿Desea sobreescribir el antigüo supuesto?"});
+    EXPECT_EQ(mensajes(), std::vector<std::string>{});
     ASSERT_EQ(Cuenta(), 1);
-    EXPECT_EQ(Lee(1).NombreSupuesto.str(), Relleno("?ukasz"));
-    EXPECT_EQ(Lee(1).Numero, 2);
+    EXPECT_EQ(General::SinBlancos(Lee(1).NombreSupuesto.str()), "Lukasz €");
 }
 
 // A file of n records whose record k is named "Objetivo"; saving under that name overwrites it.
@@ -769,6 +785,58 @@ INSTANTIATE_TEST_SUITE_P(Cortes, CorteTest,
                          [](const ::testing::TestParamInfo<CasoCorte>& i) {
                              return std::to_string(i.param.bytes) + (i.param.borrado2 ? "ConUnBorradoAntes" : "");
                          });
+
+// Copies that keep listing a big file, each listing overlapping another's, never leave it free of
+// readers; a save that waits goes before their next listings and is done within its wait.
+TEST_F(SupuestosTest, UnaGrabacionNoEsperaSinFinMientrasOtrasCopiasListan) {
+    constexpr int kCopias = 6;
+    constexpr int kRegistros = 5000;
+    constexpr std::size_t kLongitud = 1046;
+    {
+        std::ofstream out(carpeta_ / kFichero, std::ios::binary);
+        std::string registro(kLongitud, '\0');
+        for (int i = 1; i <= kRegistros; ++i) {
+            CabeceraSupuesto c;
+            c.Estado = " ";
+            c.NombreSupuesto = "Supuesto " + std::to_string(i);
+            const auto bytes = plat::packRecord(c);
+            std::copy(bytes.begin(), bytes.end(), registro.begin());
+            out << registro;
+        }
+    }
+    int listo[2];
+    ASSERT_EQ(::pipe(listo), 0);
+    const auto fin = carpeta_ / "fin";
+    std::vector<pid_t> copias;
+    for (int i = 0; i < kCopias; ++i)
+        copias.push_back(Lanza([&] {
+            for (bool primera = true; !std::filesystem::exists(fin); primera = false) {
+                const plat::RecordFile f(kFichero, kLongitud);
+                const plat::FileLock lock(f, plat::FileLock::Mode::Shared);
+                if (Supuestos::LeeCabeceras(f).size() < kRegistros) throw std::runtime_error("lista corta");
+                if (primera && ::write(listo[1], "x", 1) != 1) throw std::runtime_error("tubo");
+            }
+        }));
+    for (int i = 0; i < kCopias; ++i) {
+        char c = 0;
+        ASSERT_EQ(::read(listo[0], &c, 1), 1);
+    }
+    std::vector<std::uint8_t> registro(kLongitud, 0);
+    for (int i = 0; i < 5; ++i) {
+        CabeceraSupuesto c;
+        c.Estado = " ";
+        c.NombreSupuesto = "Nuevo " + std::to_string(i);
+        const auto cabecera = plat::packRecord(c);
+        std::copy(cabecera.begin(), cabecera.end(), registro.begin());
+        const std::string nombre = c.NombreSupuesto.str();
+        EXPECT_NO_THROW(Supuestos::AnadeRegistro(kFichero, kLongitud, registro, &nombre)) << i;
+    }
+    std::ofstream{fin};
+    for (pid_t p : copias) Espera(p);
+    ::close(listo[0]);
+    ::close(listo[1]);
+    EXPECT_EQ(plat::RecordFile(kFichero, kLongitud).count(), kRegistros + 5);
+}
 
 TEST_F(SupuestosTest, UnFicheroEnUsoPorOtraCopiaHaceEsperarYSiNoSeLiberaSeDice) {
     Escribe({{" ", "A"}});

@@ -2,9 +2,11 @@
 
 #include "comun/CarpetaTemporal.h"
 #include "payroll/engine/NominasTiposDeContrato.h"
+#include "platform/CodePage.h"
 #include "platform/Date.h"
 #include "platform/Form.h"
 #include "platform/RuntimeError.h"
+#include "shared/General.h"
 
 #include <fstream>
 #include <map>
@@ -98,6 +100,23 @@ TEST_F(TablaContratos, GroupsWithoutContractsAndContractsWithoutGroupAreNamed) {
             EXPECT_GT(contratos.listCount(), 0);
         }
     }
+}
+
+// Percentages are written with a decimal point and years as whole numbers: anything else is a bad line.
+TEST_F(TablaContratos, NumbersInAnotherFormatAreBadLines) {
+    const std::string g150 = "*#150 Bonificados#0\r\n";
+    const std::string contenido = g150 + "150A#150A Bueno#x#C#B#SNNNN#20.5#2#0#0#0#0\r\n" +
+                                  "150B#150B Coma#x#C#B#SNNNN#20,5#2#0#0#0#0\r\n" +
+                                  "150D#150D Años#x#C#B#SNNNN#20#2.5#0#0#0#0\r\n" +
+                                  "150E#150E Signo#x#C#B#SNNNN#20#2#0#-1#0#0\r\n";
+    ui->boxes.clear();
+    std::ofstream(carpeta_ / "CONTRATO.NOM", std::ios::binary) << plat::CodePage::toCp1252(contenido);
+    EXPECT_TRUE(CargaTiposContrato(grupos));
+    ASSERT_EQ(cajas().size(), 1u);
+    EXPECT_EQ(cajas()[0].text, "El fichero CONTRATO.NOM está dañado: las líneas 3, 4, 5 no son correctas y no se han cargado.");
+    ASSERT_EQ(NumContratos(), 1);
+    CargaListaContratos(grupos.list(0), contratos);
+    EXPECT_EQ(General::SinBlancos(contratos.list(0)), "150A Bueno");
 }
 
 // A stored contract code is loaded only when the table offers that very contract.
@@ -315,13 +334,15 @@ TEST_F(TablaContratos, LinesWithImpossibleFieldsAreNamed) {
     const Caso casos[] = {
         {"150A#150A Bien#n#C#B#SNNNN#25#2#0#0#0#0", true},
         {"150A#150A Campos finales omitidos", true},
-        {"150A#150A Porcentaje con coma#n#C#B#SNNNN#12,5#2", true},
+        {"150A#150A Porcentaje con punto#n#C#B#SNNNN#12.5#2", true},
         {"150A#150A Jornada X#n#X#B#SNNNN#25#2", false},
         {"150A#150A Clase Z#n#C#Z#SNNNN#25#2", false},
         {"150A#150A Indicador Q#n#C#B#SQNNN#25#2", false},
         {"150A#150A Porcentaje de letras#n#C#B#SNNNN#mucho#2", false},
         {"150A#150A Más de 100#n#C#B#SNNNN#25#2#120#1", false},
         {"150A#150A Negativo#n#C#B#SNNNN#-5#2", false},
+        // A comma is not this table's decimal sign: 12,5 would be read as 12.
+        {"150A#150A Porcentaje con coma#n#C#B#SNNNN#12,5#2", false},
         {"#Sin código#n#C#B#SNNNN#25#2", false},
     };
     for (const Caso& c : casos) {

@@ -248,7 +248,7 @@ TEST_F(Muerte, AListPositionOutsideTheListIsRefused) {
 
 TEST_F(Muerte, NewCaseRecordBytes) {
     Graba("Nuevo");
-    std::ifstream f("Muerte.nom", std::ios::binary);
+    std::ifstream f("muerte.nom", std::ios::binary);
     const std::vector<char> b((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     ASSERT_EQ(b.size(), 863u);
     EXPECT_EQ(b[0], ' ');

@@ -219,6 +219,11 @@ TEST_F(TablasPensiones, DamagedFilesNameTheFileAndTheMonth) {
         {"index beyond a number", enero + "1984\tfebrero\t1e999\r\n", dano + "la línea 3, de febrero de 1984, no tiene un índice válido."},
         {"index zero", enero + "1984\tfebrero\t0\r\n", dano + "la línea 3, de febrero de 1984, no tiene un índice válido."},
         {"index negative", enero + "1984\tfebrero\t-3,5\r\n", dano + "la línea 3, de febrero de 1984, no tiene un índice válido."},
+        // A point for the comma: a thousand times the index if it were read.
+        {"index with a decimal point", enero + "1984\tfebrero\t94.244\r\n",
+         dano + "la línea 3, de febrero de 1984, no tiene un índice válido."},
+        {"index with thousands", enero + "1984\tfebrero\t1.094,2\r\n",
+         dano + "la línea 3, de febrero de 1984, no tiene un índice válido."},
         // A month line lost shifts the next header into December.
         {"a month line missing", Reemplaza(bloques(1984, 2004), "1990\tmes\t1990,03\tnota\r\n", ""),
          dano + "la línea 91, de diciembre de 1990, no tiene un índice válido."},
@@ -247,15 +252,12 @@ TEST_F(TablasPensiones, SoundFilesInEveryLineEnd) {
              Caso{"LF only", bloques(1984, 2004, "\n")},
              Caso{"no final line end", todo.substr(0, todo.size() - 2)},
              Caso{"blank lines after the last block", todo + "\r\n\r\n"},
-             Caso{"index with a thousands point, as the regional setting reads it",
-                  Reemplaza(todo, "1984\tmes\t1984,02", "1984\tmes\t1.000,25")},
              Caso{"fifty blocks", bloques(1984, 2033)},
          }) {
         escribeIPC(c.contenido);
         Pensiones::LeeIPC();
         EXPECT_DOUBLE_EQ(1984.01, Pensiones::IPCMes(1984, 1)) << c.nombre;
-        EXPECT_DOUBLE_EQ(c.contenido.find("1.000,25") == std::string::npos ? 1984.02 : 1000.25, Pensiones::IPCMes(1984, 2))
-            << c.nombre;
+        EXPECT_DOUBLE_EQ(1984.02, Pensiones::IPCMes(1984, 2)) << c.nombre;
         EXPECT_DOUBLE_EQ(2004.12, Pensiones::IPCMes(2004, 12)) << c.nombre;
     }
     EXPECT_DOUBLE_EQ(2033.12, leido(2033, 12));

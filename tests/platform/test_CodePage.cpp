@@ -28,6 +28,14 @@ TEST(CodePage, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     EXPECT_EQ(cp::keyCode("→"), '?');
 }
 
+TEST(CodePage, FirstOutsideNamesTheFirstCharacterThatWouldBecomeAQuestionMark) {
+    EXPECT_EQ(plat::CodePage::firstOutside("Muñoz Peña, 12 € ¿sí?"), "");
+    EXPECT_EQ(plat::CodePage::firstOutside(""), "");
+    EXPECT_EQ(plat::CodePage::firstOutside("Ana Łukasz Ştefan"), "Ł");
+    EXPECT_EQ(plat::CodePage::firstOutside("casa \xF0\x9F\x8F\xA0"), "\xF0\x9F\x8F\xA0");  // four bytes
+    EXPECT_EQ(plat::CodePage::firstOutside("a\xFF" "b"), "\uFFFD") << "a byte that is no UTF-8";
+}
+
 TEST(CodePage, UpperAndLowerFollowTheCodePage) {
     EXPECT_EQ(cp::upper("año ñandú ÿ"), "AÑO ÑANDÚ Ÿ");
     EXPECT_EQ(cp::lower("AÑO ÑANDÚ"), "año ñandú");

@@ -151,6 +151,29 @@ TEST_F(RecordFileTest, AShortFileReadsNulForTheMissingBytes) {
     EXPECT_EQ(file.read(5), std::vector<std::uint8_t>(kLength, 0));
 }
 
+// Headers read alone: the first bytes of each record, a cut record's missing bytes and records past the
+// end as NUL, across the reads into which a big file is split.
+TEST_F(RecordFileTest, HeadsAreTheFirstBytesOfEachRecord) {
+    constexpr std::size_t length = 7;
+    constexpr long records = 400000;  // several reads' worth
+    std::string bytes;
+    for (long k = 0; k < records; ++k) bytes += "h" + std::to_string(k % 10) + "-rest";
+    writeBytes("cabeceras.nom", bytes + "hZ-r");
+    const plat::RecordFile file("cabeceras.nom", length);
+    ASSERT_EQ(file.count(), records + 1);
+    std::vector<std::uint8_t> heads;
+    file.readHeads(3, records + 2, [&](std::span<const std::uint8_t> h) { heads.insert(heads.end(), h.begin(), h.end()); });
+    ASSERT_EQ(heads.size(), 3u * (records + 2));
+    for (long k : {0L, 1L, 149795L, 149796L, records - 1})
+        EXPECT_EQ(std::string(heads.begin() + 3 * k, heads.begin() + 3 * k + 3), "h" + std::to_string(k % 10) + "-") << k;
+    EXPECT_EQ(std::string(heads.end() - 6, heads.end()), std::string("hZ-\0\0\0", 6));
+    EXPECT_EQ(file.readHead(records + 1, 3), (std::vector<std::uint8_t>{'h', 'Z', '-'}));
+    EXPECT_EQ(file.readHead(2, 100).size(), length) << "never more than the record";
+    int visits = 0;
+    file.readHeads(3, 0, [&](std::span<const std::uint8_t>) { ++visits; });
+    EXPECT_EQ(visits, 0);
+}
+
 TEST_F(RecordFileTest, CountRoundsHalfToEven) {
     struct Case {
         std::size_t bytes;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "platform/Regional.h"
 #include "platform/RuntimeError.h"
@@ -109,6 +110,24 @@ TEST(Regional, ParseNumberReadsTheRegionalFormatWhileValReadsTheLeadingNumber) {
         if (c.regional) EXPECT_EQ(rg::toDouble(c.text), *c.regional) << c.text;
         else EXPECT_THROW(rg::toDouble(c.text), plat::RuntimeError) << c.text;
     }
+}
+
+// A data table's number in its own format only: a point where the table writes a comma is no number.
+TEST(Regional, ParseTableNumberReadsOnlyTheTablesOwnFormat) {
+    const struct {
+        const char* text;
+        char separador;
+        std::optional<double> leido;
+    } casos[] = {
+        {"94,244", ',', 94.244}, {" 42,987\t", ',', 42.987}, {"100", ',', 100}, {"0,5", ',', 0.5},
+        {"94.244", ',', std::nullopt}, {"1.094,2", ',', std::nullopt}, {"94,", ',', std::nullopt},
+        {",5", ',', std::nullopt}, {"9,4,2", ',', std::nullopt}, {"-3,5", ',', std::nullopt},
+        {"+3", ',', std::nullopt}, {"1e3", ',', std::nullopt}, {"9 4", ',', std::nullopt}, {"", ',', std::nullopt},
+        {"85.5", '.', 85.5}, {"85,5", '.', std::nullopt}, {"7", '\0', 7}, {"2.5", '\0', std::nullopt},
+    };
+    for (const auto& c : casos) EXPECT_EQ(rg::parseTableNumber(c.text, c.separador), c.leido) << c.text;
+    // A NUL is no separator of whole numbers.
+    EXPECT_EQ(rg::parseTableNumber(std::string_view("1\0" "2", 3), '\0'), std::nullopt);
 }
 
 TEST(Regional, IntegerConversionsRoundHalfToEvenAndOverflow) {

@@ -49,12 +49,16 @@ bool letra(const std::string& campo, const char* letras) {
     return t.empty() || (t.size() == 1 && std::string(letras).find(t[0]) != std::string::npos);
 }
 
-// A percentage that may be left out, else a number from 0 to 100.
+// A percentage that may be left out, else a number from 0 to 100 with a decimal point, as the table writes it.
 bool porcentaje(const std::string& campo) {
-    const std::string t = General::SinBlancos(campo);
-    if (t.empty()) return true;
-    const auto v = plat::Regional::parseNumber(t);
-    return v && *v >= 0 && *v <= 100;
+    if (General::SinBlancos(campo).empty()) return true;
+    const auto v = plat::Regional::parseTableNumber(campo, '.');
+    return v && *v <= 100;
+}
+
+// A year count that may be left out, else a whole number.
+bool anios(const std::string& campo) {
+    return General::SinBlancos(campo).empty() || plat::Regional::parseTableNumber(campo, '\0').has_value();
 }
 
 // One contract line; raises Overflow when a year count does not fit its field or makes no date, or a
@@ -62,7 +66,8 @@ bool porcentaje(const std::string& campo) {
 TipoDeContrato leeContrato(const std::vector<std::string>& campo, const std::string& tipoGrupo) {
     const bool indicadores = campo[5].find_first_not_of("SN ") == std::string::npos;
     if (General::SinBlancos(campo[0]).empty() || !letra(campo[3], "HDC") || !letra(campo[4], "BRN") || !indicadores ||
-        !porcentaje(campo[6]) || !porcentaje(campo[8]) || !porcentaje(campo[10]))
+        !porcentaje(campo[6]) || !porcentaje(campo[8]) || !porcentaje(campo[10]) || !anios(campo[7]) ||
+        !anios(campo[9]) || !anios(campo[11]))
         plat::raiseOverflow();
     TipoDeContrato c;
     c.Codigo = General::SinBlancos(campo[0]);

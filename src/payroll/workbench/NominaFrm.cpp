@@ -51,7 +51,7 @@ EsqueletoCalculo Esqueleto() {
     p.panelAparte = "Salida";
     p.campoNombre = "NomiNombre";
     p.nuevoIniciando = false;
-    p.fichero = {"nominas.nom", "nominas.nom", RegistroNomina::Longitud, 1};
+    p.fichero = {"nominas.nom", RegistroNomina::Longitud, 1};
     p.avisoImpresion = false;
     return p;
 }
