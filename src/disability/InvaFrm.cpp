@@ -252,6 +252,11 @@ void InvaFrm::AlCargar() {
             caja.setVisible(true);
         }
     }
+    // Going forward checks the rows again, as their boxes are left.
+    for (int i = 0; i < RegistroInvalidez::FilasPeriodo; ++i) {
+        Rango(InvaPerDesde[i], PeriodosCotizacion::CompruebaInicio(InvaPerDesde[i], InvaPerHasta[i], InvaPerEmpresa[i]));
+        Rango(InvaPerHasta[i], PeriodosCotizacion::CompruebaFin(InvaPerDesde[i], InvaPerHasta[i]));
+    }
 }
 
 void InvaFrm::IniciaTitulos() {

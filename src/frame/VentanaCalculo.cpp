@@ -76,6 +76,8 @@ VentanaCalculo::VentanaCalculo(const std::string& nombre, EsqueletoCalculo param
         auto img = Imagen(*this, fl.nombre, pantallas_[fl.pantalla], fl.adelante ? "siguiente.bmp" : "anterior.bmp",
                           fl.adelante ? "Mostrar pantalla siguiente" : "Mostrar pantalla anterior");
         img->move(fl.adelante ? anchoPantalla - kFlecha - 120 : 120, altoPantalla - kFlecha - 120, kFlecha, kFlecha);
+        // What goes forward reads the case: the box left behind is finished first.
+        img->finishesFocused = fl.adelante;
         if (fl.destino >= 0) {
             img->on.click = [this, fl] {
                 if (fl.valida && !ValidaPantalla()) return;
@@ -88,6 +90,9 @@ VentanaCalculo::VentanaCalculo(const std::string& nombre, EsqueletoCalculo param
         botones_[i] = Imagen(*this, p_.prefijoBotones + kBotones[i][0], *contenedor_, kBotones[i][2], kBotones[i][1]);
         botones_[i]->move(300, 1400 + i * (kBoton + 240), kBoton, kBoton);
     }
+    // The save and the print read the case as the boxes stand once left.
+    for (plat::Image* b : {boton(2), boton(3)})
+        if (b) b->finishesFocused = true;
     if (!p_.soloSalir) {
         botones_[0]->on.click = [this] { NuevoSupuesto(); };
         botones_[1]->on.click = [this] { CargaDatos(); };

@@ -288,6 +288,11 @@ void PensionFrm::AlCargar() {
         JubiPerHasta[i].move(JubiPerHasta[0].left() + x, top);
         JubiPerEmpresa[i].move(JubiPerEmpresa[0].left() + x, top);
     }
+    // Going forward checks the rows again, as their boxes are left.
+    for (int i = 0; i < RegistroJubilacion::FilasPeriodo; ++i) {
+        Rango(JubiPerDesde[i], PeriodosCotizacion::CompruebaInicio(JubiPerDesde[i], JubiPerHasta[i], JubiPerEmpresa[i]));
+        Rango(JubiPerHasta[i], PeriodosCotizacion::CompruebaFin(JubiPerDesde[i], JubiPerHasta[i]));
+    }
 }
 
 void PensionFrm::IniciaTitulos() {
