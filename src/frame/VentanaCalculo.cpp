@@ -34,6 +34,19 @@ std::unique_ptr<plat::Image> Imagen(plat::Form& f, const std::string& nombre, pl
     img->setToolTipText(ayuda);
     return img;
 }
+
+// Runs `accion` on every way out of a scope.
+class AlSalir {
+public:
+    explicit AlSalir(std::function<void()> accion) : accion_(std::move(accion)) {}
+    ~AlSalir() { accion_(); }
+    AlSalir(const AlSalir&) = delete;
+    AlSalir& operator=(const AlSalir&) = delete;
+
+private:
+    std::function<void()> accion_;
+};
+
 }  // namespace
 
 VentanaCalculo::VentanaCalculo(const std::string& nombre, EsqueletoCalculo parametros)
@@ -214,8 +227,14 @@ VentanaCalculo::CampoRango& VentanaCalculo::Rango(plat::Control& campo, double i
 }
 
 VentanaCalculo::CampoRango& VentanaCalculo::Rango(plat::Control& campo, Limites limites) {
-    return Rango(campo, [&campo, limites](bool& fuera) {
+    return Rango(campo, [this, &campo, limites](bool& fuera) {
         const auto [inferior, superior] = limites();
+        // Leaving a box emptied lets it through as 0; the case cannot be read with it, so going on
+        // refuses it as a number outside the limits.
+        if (comprobandoCaso_ && General::SinBlancos(campo.valueText()).empty()) {
+            VARIOS::RechazaNumero(campo, inferior, superior, fuera);
+            return;
+        }
         VARIOS::ValidaNumero(campo, inferior, superior, fuera);
     });
 }
@@ -260,6 +279,8 @@ int VentanaCalculo::PantallaDe(const plat::Control& campo) const {
 }
 
 bool VentanaCalculo::CompruebaRangos(int antesDe) {
+    comprobandoCaso_ = true;
+    const AlSalir fin([this] { comprobandoCaso_ = false; });
     for (const CampoRango& r : rangos_) {
         const int pantalla = PantallaDe(*r.campo);
         if (pantalla < 0) continue;  // hidden: the case does not use it
@@ -309,21 +330,6 @@ void VentanaCalculo::NuevoSupuesto() {
     hayError = false;
 }
 
-namespace {
-
-// Runs `accion` on every way out of a scope.
-class AlSalir {
-public:
-    explicit AlSalir(std::function<void()> accion) : accion_(std::move(accion)) {}
-    ~AlSalir() { accion_(); }
-    AlSalir(const AlSalir&) = delete;
-    AlSalir& operator=(const AlSalir&) = delete;
-
-private:
-    std::function<void()> accion_;
-};
-
-}  // namespace
 
 void VentanaCalculo::CargaDatos() {
     Supuestos::CargaDatos(p_.fichero, [this](std::int16_t& n, const Supuestos::NombreListado* nombre) {

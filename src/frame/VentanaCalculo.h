@@ -284,6 +284,7 @@ private:
     // The case of the last good calculation, as CasoActual gave it.
     std::optional<std::vector<std::uint8_t>> calculado_;
     std::deque<CampoRango> rangos_;
+    bool comprobandoCaso_ = false;  // CompruebaRangos is running: the case is about to be read
 
     // While the load flow reads the record chosen in its dialog: the name the dialog listed for it.
     const Supuestos::NombreListado* elegido_ = nullptr;
