@@ -227,20 +227,16 @@ VentanaCalculo::CampoRango& VentanaCalculo::Rango(plat::Control& campo, double i
 }
 
 VentanaCalculo::CampoRango& VentanaCalculo::Rango(plat::Control& campo, Limites limites) {
-    return Rango(campo, [this, &campo, limites](bool& fuera) {
+    CampoRango& r = Rango(campo, [&campo, limites](bool& fuera) {
         const auto [inferior, superior] = limites();
-        // Leaving a box emptied lets it through as 0; the case cannot be read with it, so going on
-        // refuses it as a number outside the limits.
-        if (comprobandoCaso_ && General::SinBlancos(campo.valueText()).empty()) {
-            VARIOS::RechazaNumero(campo, inferior, superior, fuera);
-            return;
-        }
         VARIOS::ValidaNumero(campo, inferior, superior, fuera);
     });
+    r.limites = std::move(limites);
+    return r;
 }
 
 VentanaCalculo::CampoRango& VentanaCalculo::Rango(plat::Control& campo, Comprobacion comprueba) {
-    rangos_.push_back({&campo, std::move(comprueba), {}, true});
+    rangos_.push_back({&campo, std::move(comprueba), {}, true, {}, false});
     CampoRango& r = rangos_.back();
     campo.on.lostFocus = [this, &r] {
         if (r.cerrojo) return r.comprueba(hayError);
@@ -265,7 +261,9 @@ VentanaCalculo::CampoRango& VentanaCalculo::EnOrden(plat::DTPicker& anterior, st
                            fuera = true;
                        },
                        {},
-                       true});
+                       true,
+                       {},
+                       false});
     return rangos_.back();
 }
 
@@ -279,8 +277,6 @@ int VentanaCalculo::PantallaDe(const plat::Control& campo) const {
 }
 
 bool VentanaCalculo::CompruebaRangos(int antesDe) {
-    comprobandoCaso_ = true;
-    const AlSalir fin([this] { comprobandoCaso_ = false; });
     for (const CampoRango& r : rangos_) {
         const int pantalla = PantallaDe(*r.campo);
         if (pantalla < 0) continue;  // hidden: the case does not use it
@@ -290,7 +286,12 @@ bool VentanaCalculo::CompruebaRangos(int antesDe) {
         const bool latch = hayError;
         hayError = true;
         bool fuera = false;
-        r.comprueba(fuera);
+        if (r.lleno && General::SinBlancos(r.campo->valueText()).empty()) {
+            const auto [inferior, superior] = r.limites();
+            VARIOS::RechazaNumero(*r.campo, inferior, superior, fuera);
+        } else {
+            r.comprueba(fuera);
+        }
         if (!fuera) {
             hayError = latch;
             continue;

@@ -3,6 +3,9 @@
 # Incapacity: an emptied amount is refused on the arrow with its limits, the focus in it.
 open ILTFrm
 type Nombre Marta Ruiz
+focus fAlta
+set fAlta 01-01-2000
+focus Nombre
 set Bccant 
 click Siguiente
 expect Subtitulo Datos del solicitante
