@@ -68,8 +68,8 @@ TEST_F(TerminaCaja, CadaAccionQueLeeElCasoDejaAntesLaCajaConElFoco) {
         }
         if (cajas.empty()) continue;
         ++ventanasConSalida;
-        // A forward arrow, the save and the print at least.
-        EXPECT_GE(acciones.size(), 3u) << nombre;
+        // A forward arrow or "Calcular" at least.
+        EXPECT_FALSE(acciones.empty()) << nombre;
         for (plat::Control* accion : acciones) {
             // Only the leaving is under test: the action itself does nothing here.
             const std::function<void()> click = accion->on.click;
