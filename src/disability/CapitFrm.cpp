@@ -76,6 +76,13 @@ constexpr Visibles kPorTipo[] = {
     {true, true, true, true, true, false},      // 16
 };
 
+}  // namespace
+
+bool RegistroCapitalizacion::ConViudo(int tipo) { return tipo >= 0 && tipo < Beneficiarios && kPorTipo[tipo].edad; }
+bool RegistroCapitalizacion::ConDosViudos(int tipo) { return tipo >= 0 && tipo < Beneficiarios && kPorTipo[tipo].edadB; }
+
+namespace {
+
 // Descendant types whose age limit is 23 rather than 21.
 bool HastaVeintitres(int tipo) { return tipo == 0 || tipo == 6 || tipo == 10; }
 
@@ -161,6 +168,11 @@ void CapitFrm::Conecta() {
     const auto incapacidad = [this] { return Situacion.listIndex() != kMuerte; };
     EnOrden(fConce, "fecha del accidente", fCapi, "fecha de declaración de la invalidez").Si(incapacidad);
     EnOrden(Edad, "fecha de nacimiento del beneficiario", fConce, "fecha del accidente").Si(incapacidad);
+    // The widow(er)s' boxes are shown only for the types that have them.
+    const auto muerte = [this] { return Situacion.listIndex() == kMuerte; };
+    using R = RegistroCapitalizacion;
+    EnOrden(Edad, "fecha de nacimiento del viudo/a", fConce, R::Reconocimiento).Si(muerte);
+    EnOrden(EdadB, "fecha de nacimiento del segundo viudo/a", fConce, R::Reconocimiento).Si(muerte);
     Situacion.on.click = [this] { AjustaCampos(); };
     Papel.on.click = [this] { AjustaCampos(); };
 }

@@ -34,6 +34,11 @@ struct RegistroCapitalizacion {
     static constexpr int Causas = 4;
     static constexpr int Beneficiarios = 17;
     static constexpr int Muerte = 3;
+    static constexpr const char* Reconocimiento = "fecha de reconocimiento de la pensión";
+    // Whether a death's beneficiary type (the list position) has a widow(er), or two: born before the
+    // pension was granted. Its children may be born after it.
+    static bool ConViudo(int tipo);
+    static bool ConDosViudos(int tipo);
 
     template <class A>
     void campos(A& a) {
@@ -41,14 +46,17 @@ struct RegistroCapitalizacion {
         // An incapacity's beneficiary is the worker: born before the accident, declared after it. A death
         // dates the recognition of the pension, and its children may be born after it.
         const bool incapacidad = Situacion != Muerte;
+        const int tipo = ReservadoEntero - 1;
         a(Estado);
         a(NombreSupuesto);
         a(Nombre);
         a(Situacion, ListIndex{"Causa", Causas});
         a(Capital, Number{"Base reguladora", 0, Maximo});
         a(Edad, Date{"Fecha de nacimiento del beneficiario"},
-          NotAfter{"fecha de nacimiento del beneficiario", &fConce, "fecha del accidente", incapacidad});
-        a(EdadB, Date{"Fecha de nacimiento del segundo beneficiario"});
+          NotAfter{"fecha de nacimiento del beneficiario", &fConce, "fecha del accidente", incapacidad},
+          NotAfter{"fecha de nacimiento del viudo/a", &fConce, Reconocimiento, !incapacidad && ConViudo(tipo)});
+        a(EdadB, Date{"Fecha de nacimiento del segundo beneficiario"},
+          NotAfter{"fecha de nacimiento del segundo viudo/a", &fConce, Reconocimiento, !incapacidad && ConDosViudos(tipo)});
         a(Dias1, Number{"Días casado con el/la primer/a viudo/a", 0, Maximo});
         a(Dias2, Number{"Días segundo/a", 0, Maximo});
         a(Edad1, Date{"Fecha de nacimiento del primer descendiente"});

@@ -59,8 +59,8 @@ struct RegistroInvalidez {
         a(Recargo, Flag{"Recargo"});
         a(AltaSS, Flag{"Alta en la Seguridad Social"});
         a(Persona, Flag{"Persona"});
-        // A period text that is not a date loads as an empty box.
-        a(PerDesde);
+        // A period text that is not a date loads as an empty box; a period cannot start before the birth.
+        a(PerDesde, NotBefore{"fecha de inicio del periodo", &FechaNac, "fecha de nacimiento"});
         a(PerHasta);
         a(PerEmpresa);
         a(BasesDesglosadas, Flag{"Bases desglosadas"});

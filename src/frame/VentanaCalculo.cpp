@@ -253,11 +253,24 @@ VentanaCalculo::CampoRango& VentanaCalculo::EnOrden(plat::DTPicker& anterior, st
 
 VentanaCalculo::CampoRango& VentanaCalculo::EnOrden(plat::DTPicker& anterior, std::string nombreAnterior,
                                                     std::function<plat::Date()> posterior, std::string nombrePosterior) {
-    rangos_.push_back({&anterior, [&anterior, nombreAnterior, posterior, nombrePosterior](bool& fuera) {
-                           const plat::Date despues = posterior();
-                           if (plat::check::inOrder(anterior.value(), despues)) return;
-                           General::MuestraError(plat::check::outOfOrder(nombreAnterior, anterior.value(), nombrePosterior, despues));
-                           anterior.setFocus();
+    return Orden(anterior, anterior, std::move(nombreAnterior), [posterior] { return std::optional(posterior()); },
+                 std::move(nombrePosterior));
+}
+
+VentanaCalculo::CampoRango& VentanaCalculo::EnOrden(plat::DTPicker& anterior, std::string nombreAnterior,
+                                                    plat::TextBox& posterior, std::string nombrePosterior) {
+    return Orden(posterior, anterior, std::move(nombreAnterior), [&posterior] { return plat::parseDate(posterior.text()); },
+                 std::move(nombrePosterior));
+}
+
+VentanaCalculo::CampoRango& VentanaCalculo::Orden(plat::Control& foco, plat::DTPicker& anterior, std::string nombreAnterior,
+                                                  std::function<std::optional<plat::Date>()> posterior,
+                                                  std::string nombrePosterior) {
+    rangos_.push_back({&foco, [&foco, &anterior, nombreAnterior, posterior, nombrePosterior](bool& fuera) {
+                           const auto despues = posterior();
+                           if (!despues || plat::check::inOrder(anterior.value(), *despues)) return;
+                           General::MuestraError(plat::check::outOfOrder(nombreAnterior, anterior.value(), nombrePosterior, *despues));
+                           foco.setFocus();
                            fuera = true;
                        },
                        {},

@@ -208,6 +208,10 @@ protected:
                         std::string nombrePosterior);
     CampoRango& EnOrden(plat::DTPicker& anterior, std::string nombreAnterior, std::function<plat::Date()> posterior,
                         std::string nombrePosterior);
+    // The later date typed in a text box (a period's start after the birth): a text that is no date is
+    // left to the box's own check, and the text box, where the slip is, gets the focus.
+    CampoRango& EnOrden(plat::DTPicker& anterior, std::string nombreAnterior, plat::TextBox& posterior,
+                        std::string nombrePosterior);
     // Every shown box of Rango that the case reads, on the screens before `antesDe`, inside its limits;
     // the first one outside gets its message and the focus.
     bool CompruebaRangos(int antesDe = std::numeric_limits<int>::max());
@@ -263,6 +267,10 @@ private:
     }
     plat::Image* boton(int i) { return botones_[i].get(); }
     void CargaVentana();
+    // A pair of EnOrden, checked with the boxes of Rango; `foco` is the box that gets the focus and whose
+    // screen the check belongs to. A later date that is none is left to its box.
+    CampoRango& Orden(plat::Control& foco, plat::DTPicker& anterior, std::string nombreAnterior,
+                      std::function<std::optional<plat::Date>()> posterior, std::string nombrePosterior);
     // The first steps of Inicia: window over the screen, container sized, centred and in front.
     void ColocaVentana();
     // The container, and the window's own panel beside it, centred in the window.

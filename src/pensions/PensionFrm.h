@@ -58,8 +58,8 @@ struct RegistroJubilacion {
         a(Conyuge, Flag{"Cónyuge a cargo"});
         a(Voluntario, Flag{"Jubilación voluntaria"});
         a(NoImputable, Flag{"Cese no imputable"});
-        // A period text that is not a date loads as an empty box.
-        a(PerDesde);
+        // A period text that is not a date loads as an empty box; a period cannot start before the birth.
+        a(PerDesde, NotBefore{"fecha de inicio del periodo", &FechaNac, "fecha de nacimiento"});
         a(PerHasta);
         a(PerEmpresa);
         a(BasesDesglosadas, Flag{"Bases desglosadas"});

@@ -94,11 +94,13 @@ int smallNumber(std::string_view token) {
     return n;
 }
 
-// Two-digit years fall in 1930..2029, as the Spanish setting windows them.
+// Two-digit years fall in 1930..2029, as the Spanish setting windows them. A year of one or three
+// digits is a slip ("1-1-197" for 1970), not the year 197: no date.
 int fullYear(std::string_view token) {
+    if (token.size() != 2 && token.size() != 4) return -1;
     const int y = smallNumber(token);
     if (y < 0) return -1;
-    if (token.size() <= 2) return y < 30 ? 2000 + y : 1900 + y;
+    if (token.size() == 2) return y < 30 ? 2000 + y : 1900 + y;
     return y;
 }
 
@@ -180,7 +182,9 @@ std::string formatDate(const Date& date, std::string_view pattern) {
             else if (run == 3) out += kMonthAbbreviations[date.month() - 1];
             else out += kMonthNames[date.month() - 1];
         } else if (key == 'y') {
-            out += run <= 2 ? twoDigits(date.year() % 100) : std::to_string(date.year());
+            // Four digits always, so that a written date reads back ("01-01-0197", never "01-01-197").
+            const std::string year = std::to_string(date.year());
+            out += run <= 2 ? twoDigits(date.year() % 100) : std::string(4 - std::min<std::size_t>(4, year.size()), '0') + year;
         } else {
             out.append(run, c);
         }

@@ -43,7 +43,8 @@ private:
 // Spanish regional reading of a date text, as IsDate/CDate did with the Spanish setting:
 // "d-m-yyyy", "d/m/yyyy", "d.m.yyyy" (blanks also separate), the month as a number or a Spanish name or
 // abbreviation ("5-mar-2005"), two-digit years (0-29 -> 20xx, 30-99 -> 19xx), "yyyy-mm-dd", and "d-m" in
-// the current year of plat::Clock; nullopt when the text is not a date.
+// the current year of plat::Clock; nullopt when the text is not a date, a year of one or three digits
+// included ("1-1-197", "1-1-5").
 std::optional<Date> parseDate(std::string_view text);
 
 // Format patterns for dates: "dd-mm-yyyy", "dd-MM-yyyy", "mmm-yy", "dd-mmm-yyyy", "mmm/yyyy", "d", "dd", "mm",

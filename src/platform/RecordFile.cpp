@@ -84,6 +84,15 @@ std::string NotAfter::fault(const std::string&, const plat::Date& d) const {
     return outOfOrder(name, d, laterName, later ? *later : Clock::today());
 }
 
+bool NotBefore::okText(const std::string& text) const {
+    const auto d = parseDate(text);
+    return !d || !DTPicker::admite(*earlier) || inOrder(*earlier, *d);
+}
+
+std::string NotBefore::faultText(const std::string& label, const std::string& text) const {
+    return outOfOrder(earlierName, *earlier, label, *parseDate(text));
+}
+
 std::string Number::fault(const std::string& label) const {
     return quoted(label) + " no es un número entre " + Regional::numberText(minimum) + " y " +
            Regional::numberText(maximum) + ".";

@@ -230,6 +230,21 @@ struct NotAfter {
     std::string fault(const std::string& label, const plat::Date& d) const;
 };
 
+// The rule of a text date that comes after a date field of the record (a contribution period's start
+// after the birth): when the text reads as a date, not before `earlier`. A text that is no date is its
+// box's own matter. The message names the earlier date first, as NotAfter's does.
+struct NotBefore {
+    std::string_view name;
+    const plat::Date* earlier;
+    std::string_view earlierName;
+    template <std::size_t N>
+    bool ok(const FixedText<N>& t) const { return okText(t.str()); }
+    template <std::size_t N>
+    std::string fault(const std::string& label, const FixedText<N>& t) const { return faultText(label, t.str()); }
+    bool okText(const std::string& text) const;
+    std::string faultText(const std::string& label, const std::string& text) const;
+};
+
 }  // namespace check
 
 // Applies the load rules of a record; fault() is the first broken one, empty when the record is sound.

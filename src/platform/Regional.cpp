@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "RuntimeError.h"
@@ -167,6 +168,14 @@ std::optional<double> toDouble(const std::string& text) {
 std::string numberText(double value) { return numberTextOf(value, 15); }
 
 std::string numberText(float value) { return numberTextOf(value, 7); }
+
+double shownValue(float value) {
+    const Decimal d = decimalOf(std::fabs(value), 7);
+    if (d.digits.empty()) return 0;
+    const std::string text = d.digits + "e" + std::to_string(d.exponent - static_cast<int>(d.digits.size()) + 1);
+    const double magnitude = std::strtod(text.c_str(), nullptr);
+    return value < 0 ? -magnitude : magnitude;
+}
 
 std::string format(double value, std::string_view pattern) {
     const NumberPattern p = parsePattern(pattern);

@@ -13,8 +13,12 @@ namespace plat::Regional {
 // CStr of a Double: up to 15 significant digits, "," as decimal point, no grouping, no trailing zeros,
 // exponent form past 15 integer digits or below 1E-4 ("1E+16", "1,5E-05"). 0.6799999999999999 -> "0,68".
 std::string numberText(double value);
-// CStr of a Single: up to 7 significant digits, exponent form past 7 integer digits.
+// CStr of a Single: up to 7 significant digits, exponent form past 7 integer digits. 15.37f -> "15,37",
+// where the Single widened to a Double would write "15,3699998855591".
 std::string numberText(float value);
+// The Double a Single shows: the number its 7-digit text reads as (15.37f -> 15.37). What a box shows of
+// a stored Single is what a calculation takes from it.
+double shownValue(float value);
 
 // Format(value, pattern) for the numeric patterns in use: "##,###,###,##0.00", "###,##0.00", "#,##0.00",
 // "0.00", "0", "#,##0", "0.0", "00" and the like ("," grouping, "." decimal point in the pattern;

@@ -345,14 +345,17 @@ TEST_F(Capit, ADamagedRecordIsReportedAndTheWindowStaysUsable) {
     EXPECT_TRUE(v->Resultado);
 }
 
-// An incapacity's worker is born before the accident and declared invalid after it; a death has no
-// such pair (the declaration is hidden, a child may be born after the recognition).
-TEST(RegistroCapitalizacion, AnIncapacityKeepsItsDatesInOrder) {
+// An incapacity's worker is born before the accident and declared invalid after it. A death's
+// widow(er)s, for the beneficiary types that have them, are born before the pension was granted; the
+// declaration is hidden there, and a child may be born after the recognition.
+TEST(RegistroCapitalizacion, DatesKeepTheirOrder) {
     const auto F = [](int d, int m, int a) { return plat::Date::fromYmd(a, m, d); };
     struct Caso {
         std::int32_t situacion;
         plat::Date edad, fConce, fCapi;
         const char* fallo;
+        std::int32_t tipoMasUno = 0;
+        plat::Date edadB = plat::Date::fromYmd(1955, 1, 1), edad1 = plat::Date::fromYmd(1990, 1, 1);
     };
     const Caso casos[] = {
         {0, F(1, 1, 1960), F(1, 1, 2005), F(1, 6, 2005), ""},
@@ -362,10 +365,24 @@ TEST(RegistroCapitalizacion, AnIncapacityKeepsItsDatesInOrder) {
         {1, F(1, 1, 1960), F(1, 1, 2005), F(1, 1, 2000),
          "La fecha del accidente (01-01-2005) es posterior a la fecha de declaración de la invalidez (01-01-2000)."},
         {3, F(1, 1, 2006), F(1, 1, 2005), F(1, 1, 2000), ""},
+        {3, F(1, 1, 2006), F(1, 1, 2005), F(1, 1, 2000),
+         "La fecha de nacimiento del viudo/a (01-01-2006) es posterior a la fecha de reconocimiento de la pensión "
+         "(01-01-2005).",
+         3},
+        {3, F(1, 1, 1960), F(1, 1, 2005), F(1, 1, 2000),
+         "La fecha de nacimiento del segundo viudo/a (01-01-2006) es posterior a la fecha de reconocimiento de la "
+         "pensión (01-01-2005).",
+         4, F(1, 1, 2006)},
+        {3, F(1, 1, 1960), F(1, 1, 2005), F(1, 1, 2000), "", 3, F(1, 1, 2006)},
+        {3, F(1, 1, 2006), F(1, 1, 2005), F(1, 1, 2000), "", 1},
+        {3, F(1, 1, 1960), F(1, 1, 2005), F(1, 1, 2000), "", 5, F(1, 1, 1955), F(1, 3, 2005)},
     };
     for (const Caso& c : casos) {
         RegistroCapitalizacion r;
         r.Situacion = c.situacion;
+        r.ReservadoEntero = c.tipoMasUno;
+        r.EdadB = c.edadB;
+        r.Edad1 = c.edad1;
         r.Edad = c.edad;
         r.fConce = c.fConce;
         r.fCapi = c.fCapi;

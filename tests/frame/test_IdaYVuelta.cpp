@@ -26,6 +26,7 @@ enum class Tipo {
     Cuenta,       // digits only, a whole number
     Importe,      // an amount with up to two decimals
     Periodo,      // a period date: a text that is not a date loads as an empty box
+    InicioTrasNacimiento,  // a period start, as Periodo, of a window that refuses one before the birth
     FechaTexto,   // a date text that loads re-written when it reads as a date, as typed otherwise
     TextoComoEs,  // a date text that loads as stored
 };
@@ -45,9 +46,9 @@ struct Calculadora {
 };
 
 // Rows 0..n-1 of a period pair.
-void Periodos(std::vector<Campo>& c, const char* desde, const char* hasta, int filas) {
+void Periodos(std::vector<Campo>& c, const char* desde, const char* hasta, int filas, bool conNacimiento) {
     for (int i = 0; i < filas; ++i) {
-        c.push_back({desde, i, Tipo::Periodo});
+        c.push_back({desde, i, conNacimiento ? Tipo::InicioTrasNacimiento : Tipo::Periodo});
         c.push_back({hasta, i, Tipo::Periodo});
     }
 }
@@ -93,9 +94,9 @@ std::vector<Calculadora> Ventanas() {
           C("NomiFechaInci1", 0, 99, 0), C("NomiFechaInci2", 0, 99, 1), I("NomiImporte", 0, 99999999, 0),
           I("NomiPagaExtra", 0, 99999999, 1), I("NomiPromedio6Meses", 0, 99999999)}},
     };
-    Periodos(v[6].campos, "InvaPerDesde", "InvaPerHasta", 6);
-    Periodos(v[8].campos, "JubiPerDesde", "JubiPerHasta", 10);
-    Periodos(v[9].campos, "MuertePerDesde", "MuertePerHasta", 6);
+    Periodos(v[6].campos, "InvaPerDesde", "InvaPerHasta", 6, true);
+    Periodos(v[8].campos, "JubiPerDesde", "JubiPerHasta", 10, true);
+    Periodos(v[9].campos, "MuertePerDesde", "MuertePerHasta", 6, false);
     return v;
 }
 
@@ -111,6 +112,11 @@ public:
         switch (c.tipo) {
             case Tipo::Cuenta:
             case Tipo::Importe: return Numero(c, vuelta);
+            case Tipo::InicioTrasNacimiento: {
+                // Every birth a picker shows comes after 1075: such a start is refused, not saved.
+                const std::string t = Fecha(vuelta);
+                return t == "01-01-1075" ? "01-01-1975" : t;
+            }
             default: return Fecha(vuelta);
         }
     }
@@ -143,7 +149,8 @@ private:
 std::string Esperado(const Campo& c, const std::string& tecleado) {
     const auto fecha = plat::parseDate(tecleado);
     switch (c.tipo) {
-        case Tipo::Periodo: return fecha ? plat::formatDate(*fecha, "dd-mm-yyyy") : "";
+        case Tipo::Periodo:
+        case Tipo::InicioTrasNacimiento: return fecha ? plat::formatDate(*fecha, "dd-mm-yyyy") : "";
         case Tipo::FechaTexto: return fecha ? plat::formatDate(*fecha, "dd-mm-yyyy") : tecleado;
         case Tipo::TextoComoEs: return tecleado;
         default: return tecleado;

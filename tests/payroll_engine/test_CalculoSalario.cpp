@@ -178,3 +178,22 @@ TEST_F(Salario, TwelvePlacesFilledInOrder) {
     // Lines 01..08 and the DP, IT, AT, IC and IO lines are subject to withholding.
     EXPECT_DOUBLE_EQ(c.RetencionIRPF, 63.20);
 }
+
+// The stored rate is a Single: 15,37 % is 15.3699998855591 in binary, and on a base of 1.050 € the
+// withholding falls on the half cent, where only the rate as typed gives 161,39.
+TEST_F(Salario, WithholdingTakesTheRateAsShown) {
+    struct Caso {
+        float tipo;
+        double base, retencion;
+    };
+    for (const Caso& k : {Caso{15.37f, 1050, 161.39}, Caso{33.333f, 1500, 500.00}, Caso{10, 1000, 100}}) {
+        SCOPED_TRACE(k.tipo);
+        RegistroNomina s = Supuesto();
+        Linea(s, 0, "01", k.base, "M");
+        s.PorcentajeIRPF = k.tipo;
+        CalculoNomina c = Mes(30);
+        CalculaDevengos(c, s);
+        EXPECT_DOUBLE_EQ(c.BaseIRPF, k.base);
+        EXPECT_DOUBLE_EQ(c.RetencionIRPF, k.retencion);
+    }
+}

@@ -163,6 +163,42 @@ TEST_F(Jubi, PeriodRowChecks) {
     EXPECT_EQ(v->JubiPerDesde[2].text(), "");
 }
 
+// A period cannot start before the birth: the arrow and the save refuse it naming both dates, with the
+// focus on that start, and a stored one is refused on load. A start on the day of birth is no fault.
+TEST_F(Jubi, APeriodStartsAfterTheBirth) {
+    const std::string fallo =
+        "La fecha de nacimiento (10-01-1940) es posterior a la fecha de inicio del periodo 2 (01-01-1905).";
+    v->JubiFechaNac.setValue(D(10, 1, 1940));
+    v->JubiPerDesde[0].setText("10-01-1940");
+    v->JubiPerHasta[0].setText("31-12-1994");
+    v->JubiPerDesde[1].setText("01-01-1905");
+    v->JubiPerHasta[1].setText("31-12-2004");
+    v->JubiNombre.setFocus();
+    v->Navegacion("JubiSig0").userClick();
+    EXPECT_EQ(v->JubiSubtitulo().caption(), "Datos del solicitante");
+    EXPECT_EQ(mensajes(), std::vector<std::string>{fallo});
+    EXPECT_TRUE(v->JubiPerDesde[1].hasFocus());
+
+    ui->boxes.clear();
+    Graba("Periodo de 1905");
+    ASSERT_FALSE(mensajes().empty());
+    EXPECT_NE(mensajes().back().find(fallo), std::string::npos) << mensajes().back();
+
+    v->JubiPerDesde[1].setText("01-01-1995");
+    Graba("Periodo de 1995");
+    RegistroJubilacion r = LeeRegistro<RegistroJubilacion>("jubila.nom", 1);
+    r.PerDesde[1] = "01-01-1905";
+    r.NombreSupuesto = "Periodo de 1905";
+    plat::RecordFile("jubila.nom", RegistroJubilacion::Longitud).put(2, r);
+    ui->boxes.clear();
+    Carga("Periodo de 1905");
+    ASSERT_EQ(mensajes().size(), 1u);
+    EXPECT_NE(mensajes()[0].find(fallo), std::string::npos) << mensajes()[0];
+    EXPECT_EQ(v->JubiPerDesde[1].text(), "01-01-1995");
+    v->Navegacion("JubiSig0").userClick();
+    EXPECT_NE(v->JubiSubtitulo().caption(), "Datos del solicitante");
+}
+
 TEST_F(Jubi, KeyFiltersAndRanges) {
     v->JubiBaseActual.setVisible(true);
     v->JubiBaseActual.setText("");

@@ -90,8 +90,16 @@ TEST(Date, ParseDateReadsSpanishDates) {
         EXPECT_EQ(*d, c.expected) << c.text;
     }
     for (const char* text : {"", "  ", "abc", "29-02-2005", "31-04-2005", "0-1-2005", "1-13-2005", "5-3-2005x", "5--",
-                             "12,5", "1-2-3-4", "5-3-99999"})
+                             "12,5", "1-2-3-4", "5-3-99999", "1-1-197", "1-1-5", "197-1-1", "5-3-005"})
         EXPECT_FALSE(plat::parseDate(text).has_value()) << text;
+}
+
+// A three-digit year reads as no date, so a date before the year 1000 is written with four digits to
+// read back as itself.
+TEST(Date, YearsBeforeOneThousandAreWrittenWithFourDigits) {
+    const Date antigua = Date::fromYmd(197, 1, 1);
+    EXPECT_EQ(plat::formatDate(antigua, "dd-mm-yyyy"), "01-01-0197");
+    EXPECT_EQ(plat::parseDate(plat::formatDate(antigua, "dd-mm-yyyy")), antigua);
 }
 
 TEST(Date, FormatDatePatterns) {

@@ -358,6 +358,31 @@ TEST_F(RecordFileTest, DatesOutOfOrderNameBothDates) {
     EXPECT_TRUE(sinPar.ok(plat::Date::fromYmd(2011, 6, 15)));
 }
 
+namespace {
+struct Periodos {
+    plat::Date FechaNac = plat::Date::fromYmd(1960, 3, 1);
+    std::array<FixedText<10>, 3> PerDesde;
+    template <class A>
+    void campos(A& a) {
+        a(FechaNac);
+        a(PerDesde, plat::check::NotBefore{"fecha de inicio del periodo", &FechaNac, "fecha de nacimiento"});
+    }
+};
+}  // namespace
+
+// A period's start typed as text comes after the birth; a text that is no date is its box's matter.
+TEST_F(RecordFileTest, ATextDateBeforeItsEarlierDateNamesBoth) {
+    Periodos r;
+    for (const char* sano : {"01-03-1960", "01-01-1995", "1-1-197", "32-13-2005", ""}) {
+        r.PerDesde[1] = sano;
+        EXPECT_EQ(plat::recordFault(r), "") << sano;
+    }
+    EXPECT_EQ(plat::recordFault(Periodos{}), "");
+    r.PerDesde[1] = "29-02-1960";
+    EXPECT_EQ(plat::recordFault(r),
+              "La fecha de nacimiento (01-03-1960) es posterior a la fecha de inicio del periodo 2 (29-02-1960).");
+}
+
 TEST_F(RecordFileTest, ACheckedReadRefusesARecordCutShort) {
     plat::RecordFile file("reglado.nom", kReglado);
     file.put(1, sano());

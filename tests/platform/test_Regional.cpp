@@ -24,6 +24,23 @@ TEST(Regional, NumberTextWritesFifteenDigitsWithDecimalComma) {
     EXPECT_EQ(rg::numberText(12345678.0f), "1,234568E+07");
 }
 
+// A stored Single shows, and is taken by a calculation, as the decimal it was typed as.
+TEST(Regional, SingleShowsItsOwnSevenDigits) {
+    struct Case {
+        float value;
+        const char* text;
+        double shown;
+    };
+    for (const Case& c : {Case{15.37f, "15,37", 15.37}, Case{33.333f, "33,333", 33.333}, Case{-0.1f, "-0,1", -0.1},
+                          Case{0, "0", 0}, Case{1234567.89f, "1234568", 1234568}, Case{1.5e-5f, "1,5E-05", 1.5e-5},
+                          Case{12345678.0f, "1,234568E+07", 12345680}}) {
+        EXPECT_EQ(rg::numberText(c.value), c.text) << c.value;
+        EXPECT_EQ(rg::shownValue(c.value), c.shown) << c.value;
+    }
+    EXPECT_EQ(rg::numberText(static_cast<double>(15.37f)), "15,3699998855591");
+    EXPECT_EQ(plat::Variant(15.37f).text(), "15,37");
+}
+
 TEST(Regional, FormatRoundsTheDecimalTextHalfAwayFromZero) {
     struct Case {
         double value;

@@ -1,6 +1,7 @@
 # Period starts typed and saved at once (the save button takes no focus, so no row's end is filled):
-# a start without its end, a year with a digit missing, a text that is no date. Each case is saved
-# and loads: a date as a date, a text that is no date as an empty box.
+# a start without its end, a text that is no date. Each case is saved and loads: a date as a date, a
+# text that is no date as an empty box. A year with a digit missing is no date: leaving its box
+# refuses it. A start before the birth (01-01-1075, before any birth a date box shows) is not saved.
 open PensionFrm
 type JubiNombre Periodos sin fin
 type JubiPerDesde(0) 1-1-197
@@ -34,10 +35,5 @@ choose InvaCausa #2
 type InvaPerDesde(0) 01-01-1075
 click BotonGraba
 click BotonGrabar
-click BotonNuevo
-click BotonCarga
-choose ListaSupuestos Periodo antiguo
-click BotonCargar
 print InvaPerDesde(0)
-print InvaPerHasta(0)
 click BotonExit

@@ -238,6 +238,48 @@ TEST_F(RetIrpf, AddingWithoutAValidBirthYearAddsNothing) {
     }
 }
 
+// A descendant born before the taxpayer, or adopted before being born, is refused naming both years:
+// nothing is added, the years stay as typed and the focus goes to the one to mend. Born in the
+// taxpayer's year and adopted in the year of birth is no fault, nor is any year while the taxpayer's
+// own is not typed.
+TEST_F(RetIrpf, ADescendantIsBornAfterTheTaxpayerAndBeforeTheAdoption) {
+    struct Caso {
+        const char* contribuyente;
+        const char* anio;
+        const char* adopcion;
+        const char* mensaje;  // nullptr: added
+        plat::MaskEdBox* foco;
+    };
+    const Caso casos[] = {
+        {"1970", "1965", "0",
+         "El año de nacimiento del contribuyente (1970) es posterior al año de nacimiento del descendiente (1965).",
+         &v->NacimientoHijo},
+        {"1970", "2000", "1998", "El año de nacimiento del descendiente (2000) es posterior al año de adopción (1998).",
+         &v->AdopcionHijo},
+        {"1970", "1970", "1970", nullptr, nullptr},
+        {"0", "1965", "0", nullptr, nullptr},
+    };
+    v->AñoNacimiento.setText("1970");
+    v->Navegacion("Siguiente0").userClick();
+    for (const Caso& c : casos) {
+        const std::string donde = std::string(c.contribuyente) + " " + c.anio + " " + c.adopcion;
+        v->AñoNacimiento.setText(c.contribuyente);
+        const int antes = v->Descendientes.listCount();
+        ui->boxes.clear();
+        AnadeHijo(c.anio, 0, false, c.adopcion);
+        if (!c.mensaje) {
+            EXPECT_EQ(v->Descendientes.listCount(), antes + 1) << donde;
+            EXPECT_EQ(mensajes(), std::vector<std::string>{}) << donde;
+            continue;
+        }
+        EXPECT_EQ(v->Descendientes.listCount(), antes) << donde;
+        EXPECT_EQ(mensajes(), std::vector<std::string>{c.mensaje}) << donde;
+        EXPECT_EQ(v->NacimientoHijo.text(), c.anio) << donde;
+        EXPECT_EQ(v->AdopcionHijo.text(), c.adopcion) << donde;
+        EXPECT_EQ(v->activeControl(), c.foco) << donde;
+    }
+}
+
 TEST_F(RetIrpf, ConvivenciaTakesOneDigitFromOneToNine) {
     v->AñoNacimiento.setText("1970");
     v->Navegacion("Siguiente0").userClick();

@@ -5,6 +5,7 @@
 #include "payroll/engine/NominasConceptos.h"
 #include "payroll/engine/NominasDiasNomina.h"
 #include "payroll/engine/NominasTiposDeContrato.h"
+#include "platform/Regional.h"
 #include "platform/RuntimeError.h"
 #include "shared/General.h"
 
@@ -146,7 +147,8 @@ void CalculaDevengos(CalculoNomina& Calculo, const RegistroNomina& Supuesto) {
                       &Calculo.RemuneracionATEPProrrata})
         *f = 0;
     Calculo.NumLineas = 0;
-    Calculo.TipoIRPF = Supuesto.PorcentajeIRPF;
+    // The rate the box shows ("15,37"), not the Single's binary neighbour 15.3699998855591.
+    Calculo.TipoIRPF = plat::Regional::shownValue(Supuesto.PorcentajeIRPF);
 
     const bool pagaExtra = Calculo.TipoPaga == 1;
     const auto proporcion = [&] {

@@ -145,7 +145,7 @@ void NominaFrm::LeeRegistroSupuesto(std::int16_t n) {
     NomiEdad.setText(r.Edad == 0 ? "25" : Numero(r.Edad));
     NomiPagaExtra[0].setText(plat::Regional::format(r.PagaExtra[0], "##,###,##0.00"));
     NomiPagaExtra[1].setText(plat::Regional::format(r.PagaExtra[1], "##,###,##0.00"));
-    NomiIRPFExtra.setText(General::ComaAPunto(Numero(r.PorcentajeIRPF)));
+    NomiIRPFExtra.setText(General::ComaAPunto(r.PorcentajeIRPF));
     NomiDesempleo.setText(Trim(r.Desempleo.str()));
     NomiPluriempleo.setText(Trim(r.Pluriempleo.str()));
     for (int i = 0; i < 6; ++i) {
