@@ -60,9 +60,9 @@ struct RegistroInvalidez {
         a(AltaSS, Flag{"Alta en la Seguridad Social"});
         a(Persona, Flag{"Persona"});
         // A period text that is not a date loads as an empty box; a period cannot start before the birth.
-        a(PerDesde, NotBefore{"fecha de inicio del periodo", &FechaNac, "fecha de nacimiento"});
-        a(PerHasta);
-        a(PerEmpresa);
+        a(PerDesde, NotBefore{"fecha de inicio del periodo", &FechaNac, "fecha de nacimiento"}, plat::read::AsDate{});
+        a(PerHasta, plat::read::AsDate{});
+        a(PerEmpresa, plat::read::Unread{});
         a(BasesDesglosadas, Flag{"Bases desglosadas"});
         a(Bases, Number{"Base", -MaximoSumaBases, MaximoSumaBases});
         a(SumaBases, Number{"Suma de bases", 0, MaximoSumaBases});

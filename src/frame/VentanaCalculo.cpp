@@ -78,6 +78,8 @@ VentanaCalculo::VentanaCalculo(const std::string& nombre, EsqueletoCalculo param
         conclusion_ = std::make_unique<plat::TextBox>(*this, p_.conclusion);
         conclusion_->setContainer(&ultima);
         conclusion_->multiLine = true;
+        // Written only by the calculation: the user may select and copy it, not change it.
+        conclusion_->setLocked(true);
         conclusion_->move(120, 120, anchoPantalla - 1200, altoPantalla - kFlecha - 360);
         if (p_.okMal) {
             ok_ = Imagen(*this, "Ok", ultima, "ok.bmp", "");
@@ -200,7 +202,7 @@ bool VentanaCalculo::CalculaGuardado(const std::function<bool()>& calculo) {
     std::string mensaje;
     try {
         if ((!p_.recogeAntes || DatosRecogeRegistro()) && calculo()) {
-            calculado_ = CasoActual(false);
+            calculado_ = CasoActual();
             return true;
         }
     } catch (const plat::DataFileError& e) {
@@ -377,15 +379,12 @@ void VentanaCalculo::DatosGrabaRegistro(std::int16_t nReg, const Supuestos::Nomb
     Supuestos::GrabaRegistro(p_.fichero.carga, p_.fichero.longitud, nReg, empaqueta_(), elegido);
 }
 
-std::optional<std::vector<std::uint8_t>> VentanaCalculo::CasoActual(bool avisa) {
-    if (!empaqueta_) return std::nullopt;
+std::optional<std::vector<std::uint8_t>> VentanaCalculo::CasoActual() {
+    if (!leido_) return std::nullopt;
     const AlSalir restaura(conserva_());  // the record as it was
     try {
-        if (!(avisa ? RecogeRegistro() : DatosRecogeRegistro())) return std::nullopt;
-        // Saving names the case and marks it live: neither changes what was calculated.
-        marcaVivo_();
-        nombra_("");
-        return empaqueta_();
+        if (!DatosRecogeRegistro()) return std::nullopt;
+        return leido_();
     } catch (const plat::RuntimeError&) {
         // A field that cannot be converted: there is no case to compare.
         return std::nullopt;
@@ -393,17 +392,16 @@ std::optional<std::vector<std::uint8_t>> VentanaCalculo::CasoActual(bool avisa) 
 }
 
 bool VentanaCalculo::CalculoVigente() {
-    if (calculado_) {
-        const auto caso = CasoActual(true);
-        if (!caso) return false;
-        if (*caso == *calculado_) return true;
-    }
-    General::MuestraError(DatoIncorrecto);
+    if (calculado_ && CasoActual() == calculado_) return true;
+    General::MuestraError(SinCalcular);
     return false;
 }
 
 void VentanaCalculo::Imprime() {
-    if (!CalculoVigente()) return;
+    if (CalculoVigente()) EnviaInforme();
+}
+
+void VentanaCalculo::EnviaInforme() {
     plat::Printer& impresora = plat::printer();
     try {
         ImprimeInforme();
@@ -451,14 +449,5 @@ std::string VentanaCalculo::CampoNoConvertible() {
     } catch (const plat::RuntimeError&) {
         // A field that is not a number at all (a date): no rule to name it.
         return {};
-    }
-}
-
-bool VentanaCalculo::RecogeRegistro() {
-    try {
-        return DatosRecogeRegistro();
-    } catch (const plat::RuntimeError&) {
-        General::MuestraError(DatoIncorrecto);
-        return false;
     }
 }

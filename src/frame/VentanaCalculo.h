@@ -97,6 +97,14 @@ public:
         nombra_ = [&registro](const std::string& n) { registro.NombreSupuesto = n; };
         ilegible_ = [&registro] { return plat::recordFault(registro); };
         conserva_ = [&registro] { return std::function<void()>([&registro, copia = registro] { registro = copia; }); };
+        // The header names the case and the person: no rule reads it.
+        leido_ = [&registro] {
+            R caso = registro;
+            caso.Estado = "";
+            caso.NombreSupuesto = "";
+            caso.Nombre = "";
+            return plat::packReadForm(caso);
+        };
     }
     // A window that keeps no scenarios.
     struct SinSupuestos {};
@@ -137,11 +145,10 @@ public:
 
     int PantallaConclusiones() const;
 
-    // The collector as every caller runs it: a conversion error shows DatoIncorrecto and gives false.
-    bool RecogeRegistro();
     static constexpr const char* NoGrabado = "No se ha podido grabar el supuesto. ";
     static constexpr const char* DatoIncorrecto = "Algún dato no es correcto. Revise el supuesto";
     static constexpr const char* CalculoImposible = "No se ha podido hacer el cálculo. ";
+    static constexpr const char* SinCalcular = "Calcule el supuesto antes de imprimirlo.";
 
     // One calculation, as every window makes it: the number boxes in their ranges, the fields collected
     // (windows with recogeAntes), then `calculo`. On any failure: one message (a damaged data file's
@@ -161,8 +168,9 @@ public:
     }
 
 protected:
-    // Printing needs a good calculation of the case as it stands: false, with the collector's message or
-    // DatoIncorrecto, when nothing was calculated, the last calculation failed or a field changed since.
+    // Printing needs a good calculation of the case as it stands: false, with SinCalcular, when nothing
+    // was calculated, the last calculation failed, or what the rules read changed since (in the form they
+    // read it: a name, or a date shown another way, changes nothing).
     bool CalculoVigente();
 
     // A box checked on leaving it and on the arrow.
@@ -233,7 +241,10 @@ protected:
     void NuevoSupuesto();
     void CargaDatos();
     void GrabaDatos();
+    // The print button: the report of the case as calculated.
     void Imprime();
+    // The report on the system printer, the job ended, and the user told how it went.
+    void EnviaInforme();
 
     // Hooks of Inicia.
     virtual void IniciaTitulos() {}    // TitulosPantalla
@@ -251,7 +262,7 @@ protected:
     virtual void ImprimeInforme() {}
     virtual void DatosLeeRegistro(std::int16_t& n) { (void)n; }
     // Copies the fields into the window's record. A field that cannot be converted raises RuntimeError,
-    // which RecogeRegistro reports; false after a failure the collector has reported itself.
+    // which its caller reports; false after a failure the collector has reported itself.
     virtual bool DatosRecogeRegistro() { return true; }
 
     const EsqueletoCalculo& Parametros() const { return p_; }
@@ -282,9 +293,9 @@ private:
     // of the record names it.
     std::string CampoNoConvertible();
     void FallaCalculo(const std::string& mensaje);
-    // The fields as the record would store them, header aside; the record itself is left as it was.
-    // Nothing when a field cannot be collected (reported only with `avisa`).
-    std::optional<std::vector<std::uint8_t>> CasoActual(bool avisa);
+    // The fields as the rules read them (the record's read form, header aside); the record itself is
+    // left as it was. Nothing when a field cannot be collected.
+    std::optional<std::vector<std::uint8_t>> CasoActual();
     int PantallaDe(const plat::Control& campo) const;
 
     EsqueletoCalculo p_;
@@ -308,4 +319,5 @@ private:
     std::function<void(const std::string&)> nombra_;
     std::function<std::string()> ilegible_;  // why the load would refuse the record; empty when it would not
     std::function<std::function<void()>()> conserva_;  // gives what puts the record back as it is now
+    std::function<std::vector<std::uint8_t>()> leido_;  // the record as the rules read it
 };

@@ -126,7 +126,6 @@ void PensionFrm::Construye() {
         l.setToolTipText(Navegacion(flechas[i]).toolTipText());
     }
     JubiConclusion().scrollBars = 2;
-    JubiConclusion().setLocked(true);
 }
 
 void PensionFrm::ConstruyeDatos(plat::PictureBox& p0) {

@@ -60,9 +60,9 @@ struct RegistroMuerte {
         a(Fami2, Number{"Nº familiares derecho a subsidio", 0, NumeroMaximo});
         a(UltimaBase, Number{"Última base de cotización", 0, ImporteMaximo});
         // A period text that is not a date loads as an empty box.
-        a(PerDesde);
-        a(PerHasta);
-        a(PerEmpresa);
+        a(PerDesde, plat::read::AsDate{});
+        a(PerHasta, plat::read::AsDate{});
+        a(PerEmpresa, plat::read::Unread{});
         a(HorasTP);
         a(Reserva);
     }

@@ -39,6 +39,12 @@ void bytesFromText(std::string_view utf8, char* bytes, std::size_t n) {
 
 }  // namespace detail
 
+std::optional<Date> ReadForm::dateOf(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return std::nullopt;
+    return parseDate(std::string_view(text).substr(first, text.find_last_not_of(' ') + 1 - first));
+}
+
 namespace check {
 
 namespace {

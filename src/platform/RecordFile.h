@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -144,6 +145,16 @@ private:
     std::size_t pos_ = 0;
 };
 
+// How the calculations read a field, declared beside its load rules, a(NIF, read::Unread{}): what
+// tells a case changed since it was calculated (packReadForm). Load rules ignore them.
+namespace read {
+struct Form {};
+// No calculation reads the field: it names or describes (a NIF, the company of a period).
+struct Unread : Form {};
+// A text the calculations read as a date: "31-3-05" and "31-03-2005" read alike.
+struct AsDate : Form {};
+}  // namespace read
+
 // Load rules: what a stored field must hold for the record to be shown. A record declares them beside
 // its fields, a(fAlta, check::Date{"Fecha de alta"}); RecordCheck applies them, the reader and writer
 // pass over them. A rule on an array applies to every element, the label numbered from 1.
@@ -269,7 +280,9 @@ private:
     template <class T, class Rule>
     void apply(const T& field, const Rule& rule) {
         if (!fault_.empty()) return;
-        if constexpr (requires { field.size(); field[0]; } && !requires { field.bytes(); }) {
+        if constexpr (std::is_base_of_v<read::Form, Rule>) {
+            return;
+        } else if constexpr (requires { field.size(); field[0]; } && !requires { field.bytes(); }) {
             for (std::size_t i = 0; i < field.size() && fault_.empty(); ++i) {
                 if (!rule.ok(field[i])) fault_ = faultOf(rule, std::string(rule.name) + " " + std::to_string(i + 1), field[i]);
             }
@@ -306,6 +319,54 @@ std::vector<std::uint8_t> packRecord(const R& record) {
     RecordWriter w;
     const_cast<R&>(record).campos(w);
     return w.bytes();
+}
+
+// A record as the calculations read it: fields marked read::Unread left out, a text marked
+// read::AsDate counted by the day it reads as (its text when it reads as none), the rest as stored.
+class ReadForm {
+public:
+    template <class T>
+    void operator()(const T& field) {
+        if constexpr (requires { const_cast<T&>(field).campos(*this); }) {
+            const_cast<T&>(field).campos(*this);
+        } else if constexpr (requires { field.size(); const_cast<T&>(field)[0].campos(*this); }) {
+            for (const auto& e : field) (*this)(e);
+        } else {
+            out_(field);
+        }
+    }
+    template <class T, class... Rules>
+    void operator()(const T& field, const Rules&...) {
+        if constexpr ((std::is_same_v<Rules, read::Unread> || ...)) return;
+        else if constexpr ((std::is_same_v<Rules, read::AsDate> || ...)) asDate(field);
+        else (*this)(field);
+    }
+    const std::vector<std::uint8_t>& bytes() const { return out_.bytes(); }
+
+private:
+    template <std::size_t N>
+    void asDate(const FixedText<N>& t) {
+        if (const auto d = dateOf(t.str())) {
+            out_(std::uint8_t{1});
+            out_(d->serial());
+        } else {
+            out_(std::uint8_t{0});
+            out_(t);
+        }
+    }
+    template <class T, std::size_t N>
+    void asDate(const std::array<T, N>& arr) {
+        for (const auto& e : arr) asDate(e);
+    }
+    static std::optional<Date> dateOf(const std::string& text);
+    RecordWriter out_;
+};
+
+template <class R>
+std::vector<std::uint8_t> packReadForm(const R& record) {
+    ReadForm f;
+    const_cast<R&>(record).campos(f);
+    return f.bytes();
 }
 
 template <class R>

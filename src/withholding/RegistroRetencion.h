@@ -99,14 +99,14 @@ struct RegistroRetencion {
         a(Estado);
         a(NombreSupuesto);
         a(Nombre);
-        a(NIF);
+        a(NIF, plat::read::Unread{});
         a(AñoNacimiento, Number{"Año de nacimiento", 0, 9999});
         a(TipoContrato, ListIndex{"Tipo de contrato", TiposContrato});
         a(Discapacidad, Flag{"Tiene discapacidad"});
         a(GradoDiscapacidad, ListIndex{"Grado de la discapacidad", 3});
         a(SituacionLaboral, ListIndex{"Situación Laboral", SituacionesLaborales});
         a(SituacionFamiliar, Number{"Situación Familiar", 1, 3});
-        a(NIFConyuge);
+        a(NIFConyuge, plat::read::Unread{});
         a(CeutaMelilla, Flag{"Ingresos en Ceuta y Melilla"});
         a(Retribuciones, Number{"Retribuciones", 0, MaximoImporte});
         a(Reducciones, Number{"Reducciones", 0, MaximoImporte});

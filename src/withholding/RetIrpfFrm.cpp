@@ -221,7 +221,6 @@ void RetIrpfFrm::Construye() {
     fija.name = "Courier New";
     fija.size = 8;
     Conclusion().setFont(fija);
-    Conclusion().setLocked(true);
 
     // The fields in the order of the design sheet.
     OrdenTabulacion(contenedor, Pantallas(), {

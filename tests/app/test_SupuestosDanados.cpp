@@ -277,7 +277,8 @@ TEST_F(Calculadoras, UnFalloDeCargaNombraSuCampo) {
 }
 
 // One calculation made to fail in each window: the data message, no conclusions, neither picture, screen
-// 0 in front, and nothing to print. FamiliarFrm and NoConFrm have no row: every box they read is bounded,
+// 0 in front, and nothing to print: the calculators ask for the calculation, the payroll's print
+// calculates again and fails with the calculation's own message. FamiliarFrm and NoConFrm have no row: every box they read is bounded,
 // an empty one counts as 0 and they read no data file, so nothing a user enters makes them fail.
 struct Fallo {
     const char* ventana;
@@ -329,7 +330,8 @@ TEST_F(Calculadoras, UnCalculoFallidoTerminaIgualEnCadaVentana) {
              Flechas(v, {"InvaSig0"});
          }},
         // An emptied settlement amount: the case cannot be collected.
-        {"NominaFrm", [](auto& v) { Texto(v, "NomiFImpVac", ""), Flechas(v, {"NomiSig0"}); }, {"NomiBotonPrint"}},
+        {"NominaFrm", [](auto& v) { Texto(v, "NomiFImpVac", ""), Flechas(v, {"NomiSig0"}); },
+         {"NomiBotonPrint", "ImpresionImprime"}},
         // A net pay whose gross pay overflows.
         {"LiquidosFrm",
          [](auto& v) {
@@ -344,7 +346,8 @@ TEST_F(Calculadoras, UnCalculoFallidoTerminaIgualEnCadaVentana) {
         ASSERT_TRUE(v) << f.ventana;
         ui->boxes.clear();
         f.calcula(*v);
-        EXPECT_EQ(mensajes(), std::vector<std::string>{VentanaCalculo::DatoIncorrecto}) << f.ventana;
+        const std::vector<std::string> delCalculo = mensajes();
+        EXPECT_EQ(delCalculo, std::vector<std::string>{VentanaCalculo::DatoIncorrecto}) << f.ventana;
         EXPECT_FALSE(v->Resultado) << f.ventana;
         if (v->find("Ok")) {
             EXPECT_FALSE(v->Ok().visible()) << f.ventana;
@@ -358,7 +361,9 @@ TEST_F(Calculadoras, UnCalculoFallidoTerminaIgualEnCadaVentana) {
             ui->boxes.clear();
             for (const char* c : f.imprime) v->find(c)->userClick();
             EXPECT_TRUE(ui->documents.empty()) << f.ventana;
-            EXPECT_EQ(mensajes(), std::vector<std::string>{VentanaCalculo::DatoIncorrecto}) << f.ventana;
+            const bool recalcula = std::string(f.ventana) == "NominaFrm";
+            EXPECT_EQ(mensajes(), recalcula ? delCalculo : std::vector<std::string>{VentanaCalculo::SinCalcular}) << f.ventana;
+            EXPECT_EQ(Delante(*v), 0) << f.ventana;
         }
         v->unload();
     }

@@ -411,7 +411,7 @@ TEST_F(Desemp, SoloSeImprimeElCasoCalculadoTalComoEsta) {
     Rellena();
     EXPECT_FALSE(imprime()) << "nothing calculated yet";
     ASSERT_EQ(ui->boxes.size(), 1u);
-    EXPECT_EQ(ui->boxes[0].text, VentanaCalculo::DatoIncorrecto);
+    EXPECT_EQ(ui->boxes[0].text, VentanaCalculo::SinCalcular);
     Siguiente();
     EXPECT_TRUE(imprime());
     v->Navegacion("Anterior").userClick();

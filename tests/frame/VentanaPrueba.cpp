@@ -47,7 +47,7 @@ void VentanaPrueba::PreparaPantallaDatos() {
 
 void VentanaPrueba::CalculaConclusiones() {
     ++calculos;
-    RecogeRegistro();
+    DatosRecogeRegistro();
     Resultado = false;
     Conclusion().setText("");
     AddConc("Número: " + std::to_string(Supuesto.Numero) + "\r\n");
@@ -71,10 +71,8 @@ bool VentanaPrueba::DatosRecogeRegistro() {
     const std::string& t = Numero.text();
     int valor = 0;
     const auto [fin, error] = std::from_chars(t.data(), t.data() + t.size(), valor);
-    if (error != std::errc() || fin != t.data() + t.size()) {
-        General::MuestraError("Algún dato no es correcto. Revise el supuesto");
-        return false;
-    }
+    // As the windows' conversions fail: the caller reports it.
+    if (error != std::errc() || fin != t.data() + t.size()) throw plat::RuntimeError(plat::ErrorCode::TypeMismatch, "Numero");
     Supuesto.Numero = static_cast<std::int16_t>(valor);
     return true;
 }

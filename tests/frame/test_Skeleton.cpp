@@ -125,7 +125,7 @@ TEST_F(SkeletonTest, UnCalculoFallidoVuelveALosDatosSinConclusiones) {
         ui->boxes.clear();
         v->BotonPrint()->raiseClick();
         EXPECT_TRUE(ui->documents.empty());
-        EXPECT_EQ(mensajes(), std::vector<std::string>{"Algún dato no es correcto. Revise el supuesto"});
+        EXPECT_EQ(mensajes(), std::vector<std::string>{VentanaCalculo::SinCalcular});
     }
 }
 
@@ -198,6 +198,28 @@ TEST(SkeletonApilado, CadaVentanaOcultaLoQueDice) {
     }
 }
 
+// The box holds what the calculation wrote: the user's keys change nothing, its text can still be
+// selected and copied, and the next calculation writes it again.
+TEST_F(SkeletonTest, LasConclusionesSoloLasEscribeElCalculo) {
+    v->show();
+    v->Numero.setText("5");
+    Siguiente();
+    plat::TextBox& c = v->Conclusion();
+    const std::string escrito = c.text();
+    ASSERT_FALSE(escrito.empty());
+    EXPECT_TRUE(c.locked());
+    c.setFocus();
+    c.setSelStart(0);
+    c.setSelLength(6);
+    EXPECT_EQ(c.selText(), "Número");
+    for (int tecla : {int{'9'}, 8, 13, int{' '}}) c.userKey(tecla);
+    EXPECT_EQ(c.text(), escrito);
+    Anterior();
+    v->Numero.setText("6");
+    Siguiente();
+    EXPECT_EQ(c.text(), "Número: 6\r\n");
+}
+
 TEST_F(SkeletonTest, ImprimirTerminaElTrabajoYDespuesAvisa) {
     v->Numero.setText("5");
     Siguiente();
@@ -234,6 +256,8 @@ TEST_F(SkeletonTest, UnFalloDeImpresionDescartaElTrabajoAvisaYLaVentanaSigueUtil
     EXPECT_EQ(Delante(*v), 1);
 }
 
+// What the rules do not read (the person's name, the case's name) does not stand between the calculation
+// and the report; anything else changed since asks for the calculation, in words that say so.
 TEST_F(SkeletonTest, SoloSeImprimeUnCalculoBuenoDelSupuestoTalComoEsta) {
     // Each row: what happens before the print button, and whether it prints.
     struct Paso {
@@ -245,8 +269,10 @@ TEST_F(SkeletonTest, SoloSeImprimeUnCalculoBuenoDelSupuestoTalComoEsta) {
         {"nothing calculated", [] {}, false},
         {"calculated", [&] { v->Numero.setText("5"), Siguiente(); }, true},
         {"back on the data screen", [&] { Anterior(); }, true},
-        {"a field changed", [&] { v->Nombre.setText("Otra"); }, false},
+        {"the name corrected", [&] { v->Nombre.setText("Ángela"); }, true},
+        {"a field the rules read changed", [&] { v->Numero.setText("6"); }, false},
         {"calculated again", [&] { Siguiente(); }, true},
+        {"changed and changed back", [&] { v->Numero.setText("7"), v->Numero.setText("6"); }, true},
         {"saved under a name", [&] { v->Supuesto.NombreSupuesto = "Con nombre"; }, true},
         {"a new case", [&] { v->NuevoSupuesto(); }, false},
         {"a failed calculation", [&] { v->falla = [] { plat::raiseOverflow(); }, Siguiente(); }, false},
@@ -258,17 +284,19 @@ TEST_F(SkeletonTest, SoloSeImprimeUnCalculoBuenoDelSupuestoTalComoEsta) {
         v->BotonPrint()->raiseClick();
         EXPECT_EQ(ui->documents.size(), p.imprime ? 1u : 0u) << p.que;
         ASSERT_EQ(ui->boxes.size(), 1u) << p.que;
-        EXPECT_EQ(ui->boxes[0].text, p.imprime ? "Impresión terminada" : VentanaCalculo::DatoIncorrecto) << p.que;
+        EXPECT_EQ(ui->boxes[0].text, p.imprime ? "Impresión terminada" : "Calcule el supuesto antes de imprimirlo.") << p.que;
     }
 }
 
-TEST_F(SkeletonTest, UnCampoQueNoSePuedeRecogerSeNombraUnaVezYNoSeImprime) {
+// A box that cannot be read is no case calculated: one message, which says what to do; the arrow then
+// names the box.
+TEST_F(SkeletonTest, UnCampoQueNoSePuedeRecogerNoSeImprimeYSePideElCalculo) {
     v->Numero.setText("5");
     Siguiente();
     v->Numero.setText("abc");
     ui->boxes.clear();
     EXPECT_FALSE(v->CalculoVigente());
-    ASSERT_EQ(ui->boxes.size(), 1u) << "the collector's message only";
+    EXPECT_EQ(mensajes(), std::vector<std::string>{VentanaCalculo::SinCalcular});
     EXPECT_EQ(v->Supuesto.Numero, 5) << "the record is left as it was";
 }
 

@@ -135,6 +135,21 @@ TEST_F(Cuotas, OldAgeExonerationAndReduction) {
     EXPECT_DOUBLE_EQ(parcial.Reducciones, 133.00);
     EXPECT_DOUBLE_EQ(parcial.TotalSS, 19.73);
 
+    // Sick and unpaid-leave days are exempt too: 0,28 % of the whole base the slip shows
+    // (450 worked + 1.000 sick + 50 leave), not 4,7 % of the incidence parts.
+    CalculoNomina baja = Bases(450);
+    baja.Edad = 66;
+    baja.FechaAlta = plat::Date::fromYmd(1965, 1, 1);
+    baja.BaseCCITAccidente = 1000;
+    baja.BaseCCPermiso = 50;
+    baja.BaseCCTotal = 1500;
+    CalculaCuotas(baja);
+    EXPECT_DOUBLE_EQ(baja.BaseTrabajadorCC, 1500);
+    EXPECT_DOUBLE_EQ(baja.CuotaTrabajadorCC, 4.20);
+    EXPECT_DOUBLE_EQ(baja.CuotaCC, 424.50);
+    EXPECT_DOUBLE_EQ(baja.Reducciones, 399.00);
+    EXPECT_DOUBLE_EQ(baja.TotalSS, 4.20);
+
     CalculoNomina mayor60 = Bases(1000);
     mayor60.Edad = 62;
     mayor60.FechaAlta = plat::Date::fromYmd(1990, 1, 1);

@@ -170,7 +170,12 @@ TEST_F(TablaEpigrafes, ShippedFileLoadsWithoutMessage) {
     EXPECT_TRUE(cajas().empty());
     EXPECT_GT(NumEpigrafes(), 0);
     EXPECT_EQ(lista.listCount(), NumEpigrafes());
-    EXPECT_EQ(TipoITEpigrafe("126"), 0.27);
-    EXPECT_EQ(TipoIMSEpigrafe("126"), 0.54);
+    // The 2005 rates: the tariff's cut by 10 %.
+    const std::map<std::string, std::pair<double, double>> tipos = {
+        {"101", {1.08, 0.72}}, {"113", {0.63, 0.36}}, {"126", {0.27, 0.54}}};
+    for (const auto& [codigo, t] : tipos) {
+        EXPECT_EQ(TipoITEpigrafe(codigo), t.first) << codigo;
+        EXPECT_EQ(TipoIMSEpigrafe(codigo), t.second) << codigo;
+    }
     for (const Epigrafe& e : Epigrafes) EXPECT_GE(BuscaEpigrafeLista(lista, e.Codigo.str()), 0) << e.Codigo.str();
 }

@@ -191,9 +191,9 @@ TEST_F(Nomina, TheTC1ScreensShowTheReturnOfTheMonth) {
     const std::pair<plat::ControlArray<plat::TextBox>*, const char*> casillas[] = {
         {&w.tc101, "1.516,67"}, {&w.tc101p, "28,3"},  {&w.tc111, "429,21"},   {&w.tc102, ""},
         {&w.tc112, ""},         {&w.tc105, ""},       {&w.tc105p, ""},        {&w.tc299, "429,21"},
-        {&w.tc301, "1.516,67"}, {&w.tc311, "4,10"},   {&w.tc312, "8,19"},     {&w.tc340, "12,29"},
-        {&w.tc499, "12,29"},    {&w.tc501, "1.516,67"}, {&w.tc501p, "8,65"},  {&w.tc511, "131,20"},
-        {&w.tc699, "131,20"},   {&w.tc700, "572,70"}};
+        {&w.tc301, "1.516,67"}, {&w.tc311, "9,56"},   {&w.tc312, "5,46"},     {&w.tc340, "15,02"},
+        {&w.tc499, "15,02"},    {&w.tc501, "1.516,67"}, {&w.tc501p, "8,65"},  {&w.tc511, "131,20"},
+        {&w.tc699, "131,20"},   {&w.tc700, "575,43"}};
     for (const auto& [caja, texto] : casillas) EXPECT_EQ((*caja)[0].text(), texto) << caja->name();
     EXPECT_FALSE(w.tc102p[0].visible());
     EXPECT_EQ(w.tclbl2.caption(), "tc1");
@@ -322,8 +322,81 @@ TEST_F(Nomina, PrintsThePaySlipAndTheShortTC2OnOnePageEach) {
     const auto tc2 = Textos();
     for (const char* texto : {"TC2-TC2/1 ABREVIADO", "NOMBRE Y APELLIDOS:Ana Prueba", "30", "3", "8"})
         EXPECT_TRUE(Contiene(tc2, texto)) << texto;
-    // No incidence: the case's own epigraph only, not the one of the incapacity.
-    EXPECT_EQ(std::count(tc2.begin(), tc2.end(), "126"), 1);
+    // No incidence: the case's own epigraph only (a new case's, 113), not the one of the incapacity.
+    EXPECT_EQ(std::count(tc2.begin(), tc2.end(), "113"), 1);
+    EXPECT_EQ(std::count(tc2.begin(), tc2.end(), "126"), 0);
+}
+
+// A bonused contract on partial unemployment with overtime and a sick leave needs five TC2 lines: the grid
+// grows by one below the form's four, the totals move down with it, and both documents print. A month
+// that needs four lines again is back to the form's grid.
+TEST_F(Nomina, AMonthOfFiveTC2LinesShowsThemAllAndPrints) {
+    const auto elige = [](plat::ComboBox& lista, const std::string& inicio) {
+        for (int i = 0; i < lista.listCount(); ++i)
+            if (lista.list(i).starts_with(inicio)) return lista.setListIndex(i);
+        FAIL() << inicio;
+    };
+    const int totalesArriba = w.Tc2Tot[0].top();
+    w.NomiNombre.setText("Eva");
+    w.NomiMes.setListIndex(2);
+    elige(w.TipoContrato, "150 ");
+    elige(w.NomiContrato, "150V");
+    w.NomiFechaAlta.setValue(plat::Date::fromYmd(2005, 2, 1));
+    w.NomiDesempleo.setText("0,5");
+    Linea(0, "01", "1000");
+    Linea(1, "HN", "100");
+    w.NomiIncidencia[0].setText("1");
+    w.NomiFechaInci1[0].setText("20");
+    w.NomiFechaInci2[0].setText("31");
+    w.Navegacion("NomiSig0").userClick();
+    ASSERT_EQ(w.PantallaActual, 1);
+    w.NomiPromedio6Meses.setText("1200");
+    w.NomiBaseCCAnt.setText("1000");
+    w.NomiBaseATEPAnt.setText("1000");
+    w.NomiDiasAnt.setText("30");
+    w.Navegacion("NomiSig1").userClick();
+    ASSERT_TRUE(mensajes().empty()) << mensajes()[0];
+    ASSERT_EQ(w.PantallaActual, 3);
+
+    // The fifth line: members 40 to 49, in the columns of the others, below them and inside the frame.
+    const char* const quinta[] = {"126", "11", "02", "366,63", "", "", "", "", "", ""};
+    for (int k = 0; k < 10; ++k) {
+        SCOPED_TRACE(k);
+        const plat::TextBox& celda = w.Tc2[40 + k];
+        const plat::TextBox& arriba = w.Tc2[k == 9 ? 39 : 27 + k];
+        EXPECT_EQ(celda.text(), quinta[k]);
+        EXPECT_EQ(celda.left(), arriba.left());
+        EXPECT_EQ(celda.width(), arriba.width());
+        EXPECT_EQ(celda.top(), arriba.top() + 300);
+        EXPECT_EQ(celda.container(), &w.TcLbl[0]);
+        EXPECT_LE(celda.top() + celda.height(), w.TcLbl[0].height());
+    }
+    EXPECT_GT(w.Tc2Tot[0].top(), w.TcLbl[0].top() + w.TcLbl[0].height());
+    // AT/EP: the days worked' 733,33 and the sick days' 366,63.
+    EXPECT_EQ(w.Tc2Tot[1].text(), "1.099,96");
+    EXPECT_EQ(w.Tc2Tot[3].text(), "100,00");
+
+    w.BotonPrint()->userClick();
+    w.ImpresionImprime.userClick();
+    w.BotonPrint()->userClick();
+    w.ImpresionOpciones[1].userClick();
+    w.ImpresionImprime.userClick();
+    auto& docs = plat::headless::install().documents;
+    ASSERT_EQ(docs.size(), 2u);
+    EXPECT_TRUE(docs[0].ended);
+    EXPECT_TRUE(docs[1].ended);
+    const auto tc2 = Textos();
+    for (const char* texto : {"TC2-TC2/1 ABREVIADO", "NOMBRE Y APELLIDOS:Eva", "113", "126", "12", "366,63"})
+        EXPECT_TRUE(Contiene(tc2, texto)) << texto;
+
+    for (const char* atras : {"NomiAnt3", "NomiAnt1"}) w.Navegacion(atras).userClick();
+    w.NomiImporte[1].setText("0");
+    w.Navegacion("NomiSig0").userClick();
+    w.Navegacion("NomiSig1").userClick();
+    ASSERT_EQ(w.PantallaActual, 3);
+    EXPECT_FALSE(w.Tc2.exists(40));
+    EXPECT_EQ(w.Tc2[27].text(), "126");
+    EXPECT_EQ(w.Tc2Tot[0].top(), totalesArriba);
 }
 
 TEST_F(Nomina, APrintFailureDiscardsTheJobAndSaysSo) {

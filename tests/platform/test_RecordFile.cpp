@@ -391,3 +391,73 @@ TEST_F(RecordFileTest, ACheckedReadRefusesARecordCutShort) {
     EXPECT_THROW(file.getChecked(1, destino), plat::RecordFault);
     EXPECT_THROW(file.getChecked(2, destino), plat::RecordFault);
 }
+
+namespace {
+
+// A record as a calculator declares what its rules read: a nested group, period texts read as dates,
+// a NIF and a company that no rule reads.
+struct Hijo {
+    std::int16_t Anio = 0;
+    FixedText<9> Nif;
+    template <class A>
+    void campos(A& a) {
+        a(Anio, plat::check::Number{"Año", 0, 9999});
+        a(Nif, plat::read::Unread{});
+    }
+};
+struct Leido {
+    FixedText<9> Nif;
+    double Base = 0;
+    std::array<FixedText<10>, 2> Desde;
+    std::array<FixedText<20>, 2> Empresa;
+    std::array<Hijo, 2> Hijos;
+    template <class A>
+    void campos(A& a) {
+        a(Nif, plat::read::Unread{});
+        a(Base, plat::check::Number{"Base", 0, 999});
+        a(Desde, plat::read::AsDate{});
+        a(Empresa, plat::read::Unread{});
+        a(Hijos);
+    }
+};
+
+}  // namespace
+
+TEST(RecordReadForm, OnlyWhatTheRulesReadInTheFormTheyReadItTellsTwoCasesApart) {
+    const auto leido = [](const std::function<void(Leido&)>& cambia) {
+        Leido r;
+        r.Nif = "12345678z";
+        r.Base = 500;
+        r.Desde[0] = "01-03-2005";
+        r.Empresa[0] = "ACME";
+        r.Hijos[0].Anio = 2001;
+        cambia(r);
+        return plat::packReadForm(r);
+    };
+    const auto base = leido([](Leido&) {});
+    struct Caso {
+        const char* que;
+        std::function<void(Leido&)> cambia;
+        bool igual;
+    };
+    const Caso casos[] = {
+        {"the NIF upper-cased", [](Leido& r) { r.Nif = "12345678Z"; }, true},
+        {"a company renamed", [](Leido& r) { r.Empresa[0] = "ACME S.A."; }, true},
+        {"a nested NIF", [](Leido& r) { r.Hijos[1].Nif = "X1"; }, true},
+        {"the date as shown on leaving", [](Leido& r) { r.Desde[0] = "1-3-05"; }, true},
+        {"the date after a blank", [](Leido& r) { r.Desde[0] = " 1-3-2005"; }, true},
+        {"another day", [](Leido& r) { r.Desde[0] = "02-03-2005"; }, false},
+        {"a date where there was none", [](Leido& r) { r.Desde[1] = "01-03-2005"; }, false},
+        {"a text that is no date", [](Leido& r) { r.Desde[0] = "xx"; }, false},
+        {"a base", [](Leido& r) { r.Base = 500.01; }, false},
+        {"a nested year", [](Leido& r) { r.Hijos[1].Anio = 2003; }, false},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(leido(c.cambia) == base, c.igual) << c.que;
+
+    // The marks are no load rules: the record's own rules still decide.
+    Leido r;
+    r.Base = 1000;
+    EXPECT_EQ(plat::recordFault(r), "El dato \"Base\" no es un número entre 0 y 999.");
+    r.Base = 0;
+    EXPECT_EQ(plat::recordFault(r), "");
+}

@@ -175,6 +175,34 @@ TEST(QtForm, AScreenBehindTheFrontOneGetsItsWidgetsWhenItShows) {
     }
 }
 
+// A control array member added while the window shows, and put into a frame of a screen behind whose
+// widgets are not made yet, shows in that frame once the screen comes forward.
+TEST(QtForm, AMemberAddedIntoAScreenBehindShowsInItsFrame) {
+    Form f("Pantallas");
+    f.move(0, 0, 6000, 4000);
+    PictureBox atras(f, "Pantalla", 0);
+    atras.move(0, 0, 3000, 1500);
+    Frame marco(f, "Marco");
+    marco.setContainer(&atras);
+    marco.move(150, 150, 2500, 1200);
+    PictureBox delante(f, "Pantalla", 1);
+    delante.move(0, 0, 3000, 1500);
+    ControlArray<TextBox> filas(f, "Fila");
+    f.show();
+    TextBox& fila = filas.add(0);
+    fila.setContainer(&marco);
+    fila.move(150, 300, 1500, 300);
+    fila.setText("Importe");
+    atras.zOrder(0);
+    auto* edit = qobject_cast<QLineEdit*>(widget(fila));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->parentWidget(), widget(marco));
+    EXPECT_EQ(edit->geometry(), QRect(10, 20, 100, 20));
+    EXPECT_EQ(edit->text(), QString("Importe"));
+    EXPECT_TRUE(edit->isVisibleTo(qtBackend().windowOf(f)));
+    f.unload();
+}
+
 TEST(QtForm, KeyPressFilterActsBeforeQtInsertsTheCharacter) {
     Form f("Teclas");
     TextBox cifras(f, "Cifras");

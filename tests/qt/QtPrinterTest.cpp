@@ -220,4 +220,35 @@ TEST_F(QtPrinter, ThePrintDialogOffersInformesAndItsFileServesOneReport) {
     Files::setCurrentFolder(before);
 }
 
+// The system printer's job is handed to its queue when it ends. A queue that refuses it (CUPS with
+// jobs rejected) is a print failure, as a report that cannot be written is; never a print. A queue
+// that takes it gets the whole report.
+TEST_F(QtPrinter, AJobTheQueueRefusesIsAFailureNotAPrint) {
+    std::string cola, entregado;
+    auto acepta = [&](const std::string& impresora, const std::string& fichero) {
+        cola = impresora;
+        entregado = pdfText(fichero);
+    };
+    auto device = qt::makeQueuedPrinterDevice(std::string(), acepta);
+    device->drawText(1134, 1134, Font{"Arial", 10}, "Informe de prueba");
+    device->endDoc();
+    EXPECT_NE(entregado.find("Informe de prueba"), std::string::npos) << entregado;
+
+    const auto rechaza = [](const std::string& impresora, const std::string&) {
+        throw RuntimeError(ErrorCode::PrinterError, "La impresora " + impresora + " no acepta trabajos.");
+    };
+    qtBackend().printerFactory = [&] { return qt::makeQueuedPrinterDevice(std::string(), rechaza); };
+    printer().print("Informe", true);
+    try {
+        printer().endDoc();
+        ADD_FAILURE() << "a job the queue refused was reported as printed";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.code(), ErrorCode::PrinterError);
+        EXPECT_EQ(std::string(e.what()), "La impresora " + cola + " no acepta trabajos.");
+    }
+    qtBackend().printerFactory = nullptr;
+    EXPECT_FALSE(printer().jobOpen());
+    EXPECT_EQ(printer().lastDestination(), "");
+}
+
 }  // namespace

@@ -8,7 +8,7 @@ click NomiBotonCarga
 choose ListaSupuestos Epígrafe quitado
 click BotonCargar
 expect NomiNombre Luis
-expect NomiEpigrafe 126-Situaciones de incapacidad temporal y maternidad
+expect NomiEpigrafe 113-Empleados de oficina en general
 click NomiBotonCarga
 choose ListaSupuestos Sin epígrafe
 click BotonCargar

@@ -1,21 +1,25 @@
-# After a failed payroll calculation the print button refuses to print, as every window does, and
-# leaves the termination date as typed; a good calculation prints.
+# The payroll's print calculates again and prints only what it calculated: with EPIG.NOM cut short
+# (nomina_imprimir_tras_fallo.d) a month with an illness leave cannot be calculated, and the print,
+# asked for at once, fails with the calculation's own message, the screens back with screen 0 in front
+# and nothing printed.
 open NominaFrm
-type NomiNombre Ana Prueba
+type NomiNombre Luis
 choose NomiMes  3. Marzo
 type NomiConcepto(0) 01
 focus NomiImporte(0)
 set NomiImporte(0) 1200
-type NomiFechaBaja 31-02-2005
-click NomiSig0
-focused NomiFechaBaja
-click NomiBotonPrint
-expect NomiSubtitulo Datos del contrato
-expect NomiFechaBaja 31-02-2005
-set NomiFechaBaja 
-click NomiSig0
-expect NomiSubtitulo Recibo de nóminas del trabajador
+focus NomiIncidencia(0)
+type NomiIncidencia(0) 1
+focus NomiFechaInci1(0)
+type NomiFechaInci1(0) 10
+focus NomiFechaInci2(0)
+type NomiFechaInci2(0) 20
+focus NomiNombre
+set NomiBaseCCAnt 1200
+set NomiBaseATEPAnt 1200
+set NomiDiasAnt 28
 printer nomina.pdf
 click NomiBotonPrint
 click ImpresionImprime
+expect NomiSubtitulo Datos del contrato
 click NomiBotonExit

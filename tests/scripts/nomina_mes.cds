@@ -42,7 +42,7 @@ expect PagaLiquido 1.073,69
 click NomiSig3
 click NomiSig4
 expect NomiSubtitulo Datos para el impreso TC/1
-expect tc700(0) 572,70
+expect tc700(0) 575,43
 printer nomina.pdf
 click NomiBotonPrint
 type DatosEmpresa Talleres Prueba

@@ -1,6 +1,7 @@
 # Partial unemployment (coefficient 0,4, six-month average 2.125): every row of the two TC1 screens is
 # its base times its rate. Screen 6: 850 x 26,655 % = 226,57; AT/EP 0,27 % and 0,54 % of 850.
-# Screen 5: 1.200 x 28,3 % = 339,60; AT/EP of 1.200; 1.200 x 8,65 % = 103,80.
+# Screen 5: 1.200 x 28,3 % = 339,60; AT/EP of 1.200 at a new case's epigraph 113 (0,63 % and 0,36 %);
+# 1.200 x 8,65 % = 103,80.
 open NominaFrm
 type NomiNombre Luis
 choose NomiMes  3. Marzo
@@ -21,8 +22,8 @@ expect tc101(0) 1.200,00
 expect tc101p(0) 28,3
 expect tc111(0) 339,60
 expect tc301(0) 1.200,00
-expect tc311(0) 3,24
-expect tc312(0) 6,48
+expect tc311(0) 7,56
+expect tc312(0) 4,32
 expect tc501(0) 1.200,00
 expect tc501p(0) 8,65
 expect tc511(0) 103,80

@@ -130,9 +130,9 @@ void CalculaCuotasComunes(CalculoNomina& Calculo) {
 
     if (NominasTiposDeContrato::ExoneracionMayor65(Calculo)) {
         // The full worker share stays in CuotaCC: the return takes the exoneration off as a reduction.
-        // With partial unemployment the days worked are in the company's base, the one the slip shows.
-        Calculo.CuotaTrabajadorCC = c == 0 ? Porcentaje(W, TipoTrabajadorCCExonerado2005) + wi + wp
-                                           : Porcentaje(Calculo.BaseCC, TipoTrabajadorCCExonerado2005);
+        // The exemption covers the whole base, sick and unpaid-leave days included: the worker keeps
+        // only the incapacity share, on the base the slip shows.
+        Calculo.CuotaTrabajadorCC = Porcentaje(Calculo.BaseTrabajadorCC, TipoTrabajadorCCExonerado2005);
         Calculo.TipoTrabajadorCC = TipoTrabajadorCCExonerado2005;
     }
 }

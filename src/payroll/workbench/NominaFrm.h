@@ -321,6 +321,8 @@ private:
                            const std::string& situacion);
     void AgregaLineaTC2(const std::string& tipo, const std::string& clave, int dias, double importe,
                         const std::string& fecha, bool nuevaLinea);
+    void AgregaFilaTC2(int linea);
+    void ColocaTotalesTC2();
 
     // NominaImpresion.cpp: the print panel.
     void NomiBotonPrint_Click();

@@ -8,7 +8,6 @@
 #include "shared/General.h"
 
 void NominaFrm::NomiBotonPrint_Click() {
-    if (!CalculoVigente()) return;
     NomiTrabajador.setText(General::SinBlancos(NomiNombre.text()));
     Salida.zOrder(0);
     DatosEmpresa.setFocus();
@@ -44,7 +43,8 @@ void NominaFrm::ImpresionImprime_Click() {
         });
     }
     setMousePointer(plat::vbHourglass);
-    Imprime();
+    // Calculated just now: what is printed is the case as it stands.
+    EnviaInforme();
     Contenedor().zOrder(0);
     setMousePointer(plat::vbDefault);
 }

@@ -1,4 +1,5 @@
 // The result screens: the pay slip (screen 3) and the TC2 (screen 4), filled from Calculo.
+#include <algorithm>
 #include <cmath>
 
 #include "frame/Disposicion.h"
@@ -171,31 +172,46 @@ void NominaFrm::MuestraRecibo() {
     Extras[0].setText(FormatoImporte(c.ExtrasFiniquito));
 }
 
+namespace {
+
+// The TC2 grid: its columns in screen order, each with its width and the cell's offset within the line
+// (9: the special-situation code).
+struct ColumnaTC2 {
+    const char* rotulo;
+    int ancho;
+    int celda;
+};
+constexpr ColumnaTC2 ColumnasTC2[] = {{"Epígrafe de AT y EP", 900, 0}, {"Nº Días Horas", 600, 1},
+                                      {"Clave", 450, 2},               {"Importe", 1200, 3},
+                                      {"Sit. Esp.", 600, 9},           {"Tipo de Contrato", 800, 5},
+                                      {"NºDías", 550, 6},              {"Clave", 450, 4},
+                                      {"Importe", 1200, 7},            {"Fecha", 900, 8}};
+constexpr int LineasFormularioTC2 = 4;
+constexpr int PrimeraLineaTC2 = 720, PasoLineaTC2 = 300, AltoMarcoTC2 = 2500;
+
+// The member of Tc2 that holds a cell of a line. The form's four lines are numbered line × 9 + cell, with
+// the situation codes at 36 + line; the lines a month adds below them take ten members each from 40.
+int MiembroTC2(int linea, int celda) {
+    if (linea < LineasFormularioTC2) return celda == 9 ? 36 + linea : linea * 9 + celda;
+    return 40 + (linea - LineasFormularioTC2) * 10 + celda;
+}
+
+}  // namespace
+
 void NominaFrm::ConstruyeTC2() {
     plat::PictureBox& p = Pantallas()[4];
     plat::Frame& marco = TcLbl.add(0);
-    Coloca(marco, p, 60, 0, 8000, 2500);
     marco.setCaption("tc2");
-    const std::pair<const char*, int> columnas[] = {{"Epígrafe de AT y EP", 900}, {"Nº Días Horas", 600},
-                                                    {"Clave", 450},               {"Importe", 1200},
-                                                    {"Sit. Esp.", 600},           {"Tipo de Contrato", 800},
-                                                    {"NºDías", 550},              {"Clave", 450},
-                                                    {"Importe", 1200},            {"Fecha", 900}};
-    // Screen order of the cells: member offset within the line for each column (36 + L: situation).
-    const int miembro[] = {0, 1, 2, 3, -1, 5, 6, 4, 7, 8};
     int left = 80;
     for (int col = 0; col < 10; ++col) {
         plat::Label& titulo = lblTC2.add(col);
-        Rotula(titulo, marco, left, 240, columnas[col].second - 20, columnas[col].first);
+        Rotula(titulo, marco, left, 240, ColumnasTC2[col].ancho - 20, ColumnasTC2[col].rotulo);
         titulo.setHeight(450);
         titulo.setFontSize(7.5);
         titulo.wordWrap = true;
-        for (int l = 0; l < 4; ++l) {
-            const int m = miembro[col] < 0 ? 36 + l : l * 9 + miembro[col];
-            Caja(Tc2.add(m), marco, left, 720 + l * 300, columnas[col].second - 20, 285);
-        }
-        left += columnas[col].second;
+        left += ColumnasTC2[col].ancho;
     }
+    for (int l = 0; l < LineasFormularioTC2; ++l) AgregaFilaTC2(l);
     const char* const totales[] = {"Contingencias Comunes",  "AT y EP",
                                    "Horas Extra F. Mayor",   "Otras Horas Extraord.",
                                    "Comp.IT por EC y ANL",   "Comp. IT por AT y EP",
@@ -203,9 +219,30 @@ void NominaFrm::ConstruyeTC2() {
                                    "Comp.Desempleo Parcial", "Cont.Com.Cot.Empresarial",
                                    "Otras Cotizaciones Empres."};
     for (int i = 0; i < 11; ++i) {
-        const int x = 60 + (i % 2) * 4000, y = 2650 + (i / 2) * 330;
-        Rotula(lblTC2Tot.add(i), p, x, y + 30, 2300, totales[i]);
-        Caja(Tc2Tot.add(i), p, x + 2400, y, 1300, 285);
+        Rotula(lblTC2Tot.add(i), p, 0, 0, 2300, totales[i]);
+        Caja(Tc2Tot.add(i), p, 0, 0, 1300, 285);
+    }
+    ColocaTotalesTC2();
+}
+
+void NominaFrm::AgregaFilaTC2(int linea) {
+    int left = 80;
+    for (const ColumnaTC2& col : ColumnasTC2) {
+        Caja(Tc2.add(MiembroTC2(linea, col.celda)), TcLbl[0], left, PrimeraLineaTC2 + linea * PasoLineaTC2,
+             col.ancho - 20, 285);
+        left += col.ancho;
+    }
+}
+
+// The frame holds every line of the grid, and the totals follow it, so that all are in view.
+void NominaFrm::ColocaTotalesTC2() {
+    const int lineas = std::max(LineaTC2 + 1, LineasFormularioTC2);
+    const int alto = std::max(AltoMarcoTC2, PrimeraLineaTC2 + lineas * PasoLineaTC2 + 100);
+    Coloca(TcLbl[0], Pantallas()[4], 60, 0, 8000, alto);
+    for (int i = 0; i < 11; ++i) {
+        const int x = 60 + (i % 2) * 4000, y = alto + 150 + (i / 2) * 330;
+        lblTC2Tot[i].move(x, y + 30, lblTC2Tot[i].width(), lblTC2Tot[i].height());
+        Tc2Tot[i].move(x + 2400, y, Tc2Tot[i].width(), Tc2Tot[i].height());
     }
 }
 
@@ -221,28 +258,38 @@ void NominaFrm::AgregaLineaTC2(const std::string& tipo, const std::string& clave
                                const std::string& fecha, bool nuevaLinea) {
     if (nuevaLinea) ++LineaTC2;
     const int l = LineaTC2;
-    // The grid has four lines; a fifth is the subscript error the calculation reports.
-    if (l < 0 || l > 3) plat::raiseSubscriptOutOfRange(Tc2.name(), l * 9);
-    Tc2[l * 9].setText(EpigrafeTC2);
-    Tc2[l * 9 + 1].setText(DiasTC2);
-    Tc2[l * 9 + 5].setText(TipoContratoTC2);
-    Tc2[36 + l].setText(SituacionTC2);
+    if (l < 0) plat::raiseSubscriptOutOfRange(Tc2.name(), l * 9);
+    // A month may need more lines than the form had: the grid grows by one.
+    if (!Tc2.exists(MiembroTC2(l, 0))) {
+        AgregaFilaTC2(l);
+        ColocaTotalesTC2();
+    }
+    const auto celda = [&](int k, const std::string& texto) { Tc2[MiembroTC2(l, k)].setText(texto); };
+    celda(0, EpigrafeTC2);
+    celda(1, DiasTC2);
+    celda(5, TipoContratoTC2);
+    celda(9, SituacionTC2);
     if (tipo == "BA") {
-        Tc2[l * 9 + 2].setText(clave);
-        Tc2[l * 9 + 3].setText(FormatoImporte(importe));
+        celda(2, clave);
+        celda(3, FormatoImporte(importe));
     } else {
-        Tc2[l * 9 + 4].setText(clave);
-        Tc2[l * 9 + 6].setText(dias == 0 ? "" : std::to_string(dias));
-        Tc2[l * 9 + 7].setText(FormatoImporte(importe));
-        Tc2[l * 9 + 8].setText(fecha);
+        celda(4, clave);
+        celda(6, dias == 0 ? "" : std::to_string(dias));
+        celda(7, FormatoImporte(importe));
+        celda(8, fecha);
     }
 }
 
 void NominaFrm::MuestraTC2() {
     const CalculoNomina& c = Calculo;
-    for (int i : Tc2.indexes()) Tc2[i].setText("");
+    // Back to the form's four empty lines.
+    for (int i : Tc2.indexes()) {
+        if (i >= MiembroTC2(LineasFormularioTC2, 0)) Tc2.unload(i);
+        else Tc2[i].setText("");
+    }
     for (int i : Tc2Tot.indexes()) Tc2Tot[i].setText("");
     LineaTC2 = -1;
+    ColocaTotalesTC2();
     double totalCC = 0, totalHEFuerzaMayor = 0, totalHENormales = 0, totalCompITComun = 0, totalReducciones = 0,
            totalATEP = 0, totalCompITAccidente = 0, totalBonificaciones = 0, totalCCEmpresarial = 0;
     std::string situacion;

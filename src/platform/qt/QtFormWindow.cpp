@@ -338,11 +338,12 @@ QWidget* FormWindow::widgetFor(const Control& control) {
     return widgetOf(control);
 }
 
-// The window, or the widget of the control's container (made first when it is made after its contents).
+// The window, or the widget of the control's container (made first when it is made after its contents,
+// or, for a control put into a screen whose widgets are not made yet, with that screen's).
 QWidget* FormWindow::parentFor(Control& control) {
     Control* box = control.container();
     if (!box) return this;
-    if (!widgetOf(*box)) syncControl(*box);
+    if (!widgetOf(*box) && !widgetFor(*box)) syncControl(*box);
     QWidget* w = widgetOf(*box);
     return w ? w : this;
 }

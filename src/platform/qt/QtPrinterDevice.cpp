@@ -1,6 +1,7 @@
 #include "QtPrinterDevice.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
@@ -10,6 +11,9 @@
 #include <QPrinterInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+#include <cups/cups.h>
+
 #include <cmath>
 #include <cstdio>
 #include <regex>
@@ -161,18 +165,32 @@ private:
     std::vector<std::filesystem::path> folders_;
 };
 
+// Qt hands its finished job to CUPS and never looks at the answer, so a queue that rejects jobs would
+// pass for a print: the job is written to a file in the printer's own layout and handed to the queue
+// here, which says whether it took it.
 class SystemPrinterJob : public PaintedJob {
 public:
-    explicit SystemPrinterJob(const QPrinterInfo& info) : printer_(info, QPrinter::HighResolution) {
+    SystemPrinterJob(const QPrinterInfo& info, PrintQueue queue)
+        : printer_(info, QPrinter::HighResolution), queue_(std::move(queue)) {
         printer_.setPageSize(QPageSize(QPageSize::A4));
         printer_.setFullPage(false);
+        // Not ".pdf": that name would turn the printer into a plain PDF writer.
+        file_.setFileTemplate(QDir::temp().filePath(QStringLiteral("informe-XXXXXX.prn")));
+        if (!file_.open()) {
+            failed_ = true;
+            return;
+        }
+        file_.close();
+        printer_.setOutputFileName(file_.fileName());
         start(printer_);
     }
     ~SystemPrinterJob() override { finish(); }
 
     void endDoc() override {
-        if (!finish() || printer_.printerState() == QPrinter::Error)
-            printFailure("No se ha podido imprimir el informe en la impresora " + ss(printer_.printerName()));
+        const std::string name = ss(printer_.printerName());
+        if (!finish() || printer_.printerState() == QPrinter::Error || printer_.printerState() == QPrinter::Aborted)
+            printFailure("No se ha podido imprimir el informe en la impresora " + name);
+        queue_(name, ss(file_.fileName()));
     }
     void killDoc() override {
         if (painter_.isActive()) printer_.abort();
@@ -181,6 +199,8 @@ public:
 
 private:
     QPrinter printer_;
+    PrintQueue queue_;
+    QTemporaryFile file_;
 };
 
 }  // namespace
@@ -200,11 +220,33 @@ std::vector<std::filesystem::path> reportFolders() {
     return folders;
 }
 
-std::unique_ptr<PrinterDevice> makeSystemPrinterDevice(const std::string& name) {
-    const QPrinterInfo info =
-        name.empty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(QString::fromStdString(name));
+namespace {
+QPrinterInfo printerNamed(const std::string& name) {
+    return name.empty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(QString::fromStdString(name));
+}
+}  // namespace
+
+std::unique_ptr<PrinterDevice> makeSystemPrinterDevice(const std::string& name, PrintQueue queue) {
+    const QPrinterInfo info = printerNamed(name);
     if (info.isNull()) return nullptr;
-    return std::make_unique<SystemPrinterJob>(info);
+    return std::make_unique<SystemPrinterJob>(info, std::move(queue));
+}
+
+std::unique_ptr<PrinterDevice> makeQueuedPrinterDevice(const std::string& name, PrintQueue queue) {
+    return std::make_unique<SystemPrinterJob>(printerNamed(name), std::move(queue));
+}
+
+void cupsQueue(const std::string& printer, const std::string& file) {
+    // A printer instance ("name/instance") is queued on its printer.
+    const std::string queue = printer.substr(0, printer.find('/'));
+    cups_option_t* options = nullptr;
+    const int count = cupsAddOption("media", "A4", 0, &options);
+    const int job = cupsPrintFile(queue.c_str(), file.c_str(), "Informe", count, options);
+    cupsFreeOptions(count, options);
+    if (job > 0) return;
+    if (cupsLastError() == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS)
+        printFailure("La impresora " + printer + " no acepta trabajos.");
+    printFailure("La impresora " + printer + " no ha aceptado el trabajo: " + std::string(cupsLastErrorString()));
 }
 
 std::string ChosenPdf::nextJob() {

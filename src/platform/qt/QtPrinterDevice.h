@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,9 +22,18 @@ std::unique_ptr<PrinterDevice> makeReportDevice(std::vector<std::filesystem::pat
 // user's documents folder, the temporary folder.
 std::vector<std::filesystem::path> reportFolders();
 
+// Hands a finished print file to the system's queue of printer; throws RuntimeError when the queue
+// does not take the job, saying why.
+using PrintQueue = std::function<void(const std::string& printer, const std::string& file)>;
+// The CUPS queue: the job must be accepted (a queue that rejects jobs is a failure, not a print).
+void cupsQueue(const std::string& printer, const std::string& file);
+
 // A print job on the system printer of that name, or on the default one when the name is empty (A4);
-// null when there is no such printer.
-std::unique_ptr<PrinterDevice> makeSystemPrinterDevice(const std::string& name = std::string());
+// null when there is no such printer. EndDoc hands the job to `queue` and fails when it is refused.
+std::unique_ptr<PrinterDevice> makeSystemPrinterDevice(const std::string& name = std::string(),
+                                                       PrintQueue queue = cupsQueue);
+// The same job for whatever printer Qt takes for that name, there or not (tests).
+std::unique_ptr<PrinterDevice> makeQueuedPrinterDevice(const std::string& name, PrintQueue queue);
 
 // A PDF file chosen in the print dialog: the first job after the choice is written to it, each later
 // one to the first free numbered file beside it (recibos-2.pdf, recibos-3.pdf, ...): no report
