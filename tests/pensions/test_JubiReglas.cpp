@@ -338,8 +338,8 @@ TEST_F(JubiBaseReguladora, AMissingOrDamagedIndexFileIsNamed) {
 namespace {
 
 // A sum of bases no check saw when typed (a message was pending) and over its box's limit is refused on
-// the arrow by the box's own check, before any calculation; a period with a start and no end fails the
-// calculation as every failed one does.
+// the arrow by the box's own check, before any calculation. A period with a start and no end takes its
+// start as its end, as leaving the start would, and is calculated.
 TEST_F(JubiReglas, AFailedCalculationShowsNoConclusions) {
     struct Fila {
         const char* suma;
@@ -351,7 +351,6 @@ TEST_F(JubiReglas, AFailedCalculationShowsNoConclusions) {
     const Fila filas[] = {
         {"9999999999999", "31-12-1965", "El número no es correcto. Debe introducir un número entre 0 y 99,999,999",
          "Bases de cotización de los últimos 180  meses (1)", false},
-        {"210000", "", "Algún dato no es correcto. Revise el supuesto", "Datos del solicitante", true},
     };
     for (const Fila& c : filas) {
         // Leaving the refused sum wrong would say so again.
@@ -371,6 +370,16 @@ TEST_F(JubiReglas, AFailedCalculationShowsNoConclusions) {
         }
         EXPECT_EQ(v->Subtitulo().caption(), c.subtitulo) << c.suma;
     }
+    v->JubiSumaBases.setText("0");
+    ui->boxes.clear();
+    Caso(D(1, 1, 1940), D(1, 3, 2005));
+    Periodo(0, D(1, 1, 1970), D(28, 2, 2005));
+    v->JubiPerDesde[1].setText("01-01-1960");
+    v->JubiPerHasta[1].setText("");
+    CalculaConSuma("210000");
+    EXPECT_TRUE(mensajes().empty());
+    EXPECT_EQ(v->JubiPerHasta[1].text(), "01-01-1960");
+    EXPECT_TRUE(v->Resultado);
 }
 
 }  // namespace
