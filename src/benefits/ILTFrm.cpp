@@ -152,9 +152,9 @@ void ILTFrm::Conecta() {
     for (plat::MaskEdBox* cuenta : {&Extra, &Prev, &D12, &HorasAno})
         cuenta->on.keyPress = [](int& k) { k = General::SoloDigitos(k); };
     for (plat::MaskEdBox* campo : {&Bccant, &Batant, &He12, &Bact, &IExtra, &Prev, &B12, &D12})
-        Rango(*campo, 0, kMaximoImporte);
-    Rango(HorasAno, 0, RegistroIncapacidadTemporal::MaximoHorasAno);
-    Rango(Extra, 0, RegistroIncapacidadTemporal::MaximoPagas);
+        Rango(*campo, 0, kMaximoImporte).Lleno();
+    Rango(HorasAno, 0, RegistroIncapacidadTemporal::MaximoHorasAno).Lleno();
+    Rango(Extra, 0, RegistroIncapacidadTemporal::MaximoPagas).Lleno();
     Rango(He, [this](bool& fuera) { He_LostFocus(fuera); });
 
     Situacion.on.click = [this] { Situacion_Click(); };

@@ -46,7 +46,7 @@ struct RegistroMaternidad : CabeceraSupuesto {
         a(Reservado);
         a(jtpcnd);  // any byte but 1 loads unchecked
         a(ftp, Date{"Fecha de inicio de la jornada a tiempo parcial"});
-        a(ptp, Number{"Porcentaje de jornada", 0, MaximoPorcentaje});
+        a(ptp, Number{"% de jornada realizada", 0, MaximoPorcentaje});
         a(Reservado2);
     }
 };

@@ -251,8 +251,12 @@ void InvaFrm::AlCargar() {
             caja.setVisible(true);
         }
     }
-    for (int i = 0; i < RegistroInvalidez::FilasPeriodo; ++i)
+    // Going forward checks the rows again, as their boxes are left, and each start against the birth.
+    for (int i = 0; i < RegistroInvalidez::FilasPeriodo; ++i) {
+        Rango(InvaPerDesde[i], PeriodosCotizacion::CompruebaInicio(InvaPerDesde[i], InvaPerHasta[i], InvaPerEmpresa[i]));
+        Rango(InvaPerHasta[i], PeriodosCotizacion::CompruebaFin(InvaPerDesde[i], InvaPerHasta[i]));
         EnOrden(InvaFechaNac, "fecha de nacimiento", InvaPerDesde[i], "fecha de inicio del periodo " + std::to_string(i + 1));
+    }
 }
 
 void InvaFrm::IniciaTitulos() {

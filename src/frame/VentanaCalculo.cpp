@@ -35,6 +35,19 @@ std::unique_ptr<plat::Image> Imagen(plat::Form& f, const std::string& nombre, pl
     img->setToolTipText(ayuda);
     return img;
 }
+
+// Runs `accion` on every way out of a scope.
+class AlSalir {
+public:
+    explicit AlSalir(std::function<void()> accion) : accion_(std::move(accion)) {}
+    ~AlSalir() { accion_(); }
+    AlSalir(const AlSalir&) = delete;
+    AlSalir& operator=(const AlSalir&) = delete;
+
+private:
+    std::function<void()> accion_;
+};
+
 }  // namespace
 
 VentanaCalculo::VentanaCalculo(const std::string& nombre, EsqueletoCalculo parametros)
@@ -79,6 +92,8 @@ VentanaCalculo::VentanaCalculo(const std::string& nombre, EsqueletoCalculo param
         auto img = Imagen(*this, fl.nombre, pantallas_[fl.pantalla], fl.adelante ? "siguiente.bmp" : "anterior.bmp",
                           fl.adelante ? "Mostrar pantalla siguiente" : "Mostrar pantalla anterior");
         img->move(fl.adelante ? anchoPantalla - kFlecha - 120 : 120, altoPantalla - kFlecha - 120, kFlecha, kFlecha);
+        // What goes forward reads the case: the box left behind is finished first.
+        img->finishesFocused = fl.adelante;
         if (fl.destino >= 0) {
             img->on.click = [this, fl] {
                 if (fl.valida && !ValidaPantalla()) return;
@@ -91,6 +106,9 @@ VentanaCalculo::VentanaCalculo(const std::string& nombre, EsqueletoCalculo param
         botones_[i] = Imagen(*this, p_.prefijoBotones + kBotones[i][0], *contenedor_, kBotones[i][2], kBotones[i][1]);
         botones_[i]->move(300, 1400 + i * (kBoton + 240), kBoton, kBoton);
     }
+    // The save and the print read the case as the boxes stand once left.
+    for (plat::Image* b : {boton(2), boton(3)})
+        if (b) b->finishesFocused = true;
     if (!p_.soloSalir) {
         botones_[0]->on.click = [this] { NuevoSupuesto(); };
         botones_[1]->on.click = [this] { CargaDatos(); };
@@ -212,14 +230,16 @@ VentanaCalculo::CampoRango& VentanaCalculo::Rango(plat::Control& campo, double i
 }
 
 VentanaCalculo::CampoRango& VentanaCalculo::Rango(plat::Control& campo, Limites limites) {
-    return Rango(campo, [&campo, limites](bool& fuera) {
+    CampoRango& r = Rango(campo, [&campo, limites](bool& fuera) {
         const auto [inferior, superior] = limites();
         VARIOS::ValidaNumero(campo, inferior, superior, fuera);
     });
+    r.limites = std::move(limites);
+    return r;
 }
 
 VentanaCalculo::CampoRango& VentanaCalculo::Rango(plat::Control& campo, Comprobacion comprueba) {
-    rangos_.push_back({&campo, std::move(comprueba), {}, true});
+    rangos_.push_back({&campo, std::move(comprueba), {}, true, {}, false});
     CampoRango& r = rangos_.back();
     campo.on.lostFocus = [this, &r] {
         if (r.cerrojo) return r.comprueba(hayError);
@@ -257,7 +277,9 @@ VentanaCalculo::CampoRango& VentanaCalculo::Orden(plat::Control& foco, plat::DTP
                            fuera = true;
                        },
                        {},
-                       true});
+                       true,
+                       {},
+                       false});
     return rangos_.back();
 }
 
@@ -280,7 +302,12 @@ bool VentanaCalculo::CompruebaRangos(int antesDe) {
         const bool latch = hayError;
         hayError = true;
         bool fuera = false;
-        r.comprueba(fuera);
+        if (r.lleno && General::SinBlancos(r.campo->valueText()).empty()) {
+            const auto [inferior, superior] = r.limites();
+            VARIOS::RechazaNumero(*r.campo, inferior, superior, fuera);
+        } else {
+            r.comprueba(fuera);
+        }
         if (!fuera) {
             hayError = latch;
             continue;
@@ -321,21 +348,6 @@ void VentanaCalculo::NuevoSupuesto() {
     hayError = false;
 }
 
-namespace {
-
-// Runs `accion` on every way out of a scope.
-class AlSalir {
-public:
-    explicit AlSalir(std::function<void()> accion) : accion_(std::move(accion)) {}
-    ~AlSalir() { accion_(); }
-    AlSalir(const AlSalir&) = delete;
-    AlSalir& operator=(const AlSalir&) = delete;
-
-private:
-    std::function<void()> accion_;
-};
-
-}  // namespace
 
 void VentanaCalculo::CargaDatos() {
     Supuestos::CargaDatos(p_.fichero, [this](std::int16_t& n, const Supuestos::NombreListado* nombre) {

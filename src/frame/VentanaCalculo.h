@@ -179,6 +179,14 @@ protected:
         std::function<void(bool&)> comprueba;
         std::function<bool()> usado;
         bool cerrojo;
+        std::function<std::pair<plat::Variant, plat::Variant>()> limites;  // a number box's
+        bool lleno;
+        // The case reads the number box as a number: leaving it emptied lets it through as 0, but
+        // going on refuses it with its limits, as a number outside them.
+        CampoRango& Lleno() {
+            lleno = static_cast<bool>(limites);
+            return *this;
+        }
         // The arrow checks it only while the case's rules read it (a shown box may still be unused).
         CampoRango& Si(std::function<bool()> usa) {
             usado = std::move(usa);

@@ -250,6 +250,11 @@ void MuerteFrm::AlCargar() {
             caja->setVisible(true);
         }
     }
+    // Going forward checks the rows again, as their boxes are left.
+    for (int i = 0; i < RegistroMuerte::FilasPeriodo; ++i) {
+        Rango(MuertePerDesde[i], [this, i](bool& fuera) { ValidaInicioPeriodo(i, fuera); });
+        Rango(MuertePerHasta[i], PeriodosCotizacion::CompruebaFin(MuertePerDesde[i], MuertePerHasta[i]));
+    }
 }
 
 void MuerteFrm::IniciaTitulos() {
@@ -339,15 +344,17 @@ void MuerteFrm::PreparaPantallaDatos() {
     MuerteNombre.setFocus();
 }
 
-void MuerteFrm::MuertePerDesde_LostFocus(int i) {
+void MuerteFrm::MuertePerDesde_LostFocus(int i) { ValidaInicioPeriodo(i, hayError); }
+
+void MuerteFrm::ValidaInicioPeriodo(int i, bool& cerrojo) {
     plat::MaskEdBox& desde = MuertePerDesde[i];
     if (General::SinBlancos(desde.text()).empty()) {
         MuertePerHasta[i].setText("");
         MuertePerEmpresa[i].setText("");
         return;
     }
-    VARIOS::ValidaFecha(desde, hayError);
-    if (!hayError && General::SinBlancos(MuertePerHasta[i].text()).empty()) MuertePerHasta[i].setText(desde.text());
+    VARIOS::ValidaFecha(desde, cerrojo);
+    if (!cerrojo && General::SinBlancos(MuertePerHasta[i].text()).empty()) MuertePerHasta[i].setText(desde.text());
 }
 
 void MuerteFrm::MuertePerHasta_LostFocus(int i) {

@@ -287,8 +287,12 @@ void PensionFrm::AlCargar() {
         JubiPerHasta[i].move(JubiPerHasta[0].left() + x, top);
         JubiPerEmpresa[i].move(JubiPerEmpresa[0].left() + x, top);
     }
-    for (int i = 0; i < RegistroJubilacion::FilasPeriodo; ++i)
+    // Going forward checks the rows again, as their boxes are left, and each start against the birth.
+    for (int i = 0; i < RegistroJubilacion::FilasPeriodo; ++i) {
+        Rango(JubiPerDesde[i], PeriodosCotizacion::CompruebaInicio(JubiPerDesde[i], JubiPerHasta[i], JubiPerEmpresa[i]));
+        Rango(JubiPerHasta[i], PeriodosCotizacion::CompruebaFin(JubiPerDesde[i], JubiPerHasta[i]));
         EnOrden(JubiFechaNac, "fecha de nacimiento", JubiPerDesde[i], "fecha de inicio del periodo " + std::to_string(i + 1));
+    }
 }
 
 void PensionFrm::IniciaTitulos() {

@@ -24,23 +24,36 @@ void ValidaInicioPeriodo(plat::TextBox& desde, plat::TextBox& hasta, plat::TextB
     if (!hayError && !plat::parseDate(hasta.text())) hasta.setText(desde.text());
 }
 
-void ValidaFinPeriodo(plat::TextBox& desde, plat::TextBox& hasta, bool& hayError) {
-    if (hayError) return;
+bool ValidaFinPeriodo(plat::TextBox& desde, plat::TextBox& hasta, bool& hayError) {
+    if (hayError) return true;
     if (!General::SinBlancos(hasta.text()).empty()) {
         VARIOS::ValidaFecha(hasta, hayError);
-        if (hayError) return;
+        if (hayError) return false;
         const auto inicio = plat::parseDate(General::SinBlancos(desde.text()));
         if (inicio && General::AFecha(hasta.text()).serial() < inicio->serial()) {
             General::MuestraError("La fecha de finalización del periodo no puede ser anterior a la inicial.");
             hasta.setText(desde.text());
             hasta.setFocus();
+            return false;
         }
     } else if (!General::SinBlancos(desde.text()).empty()) {
         General::MuestraError("La fecha no puede quedar en blanco.");
         hasta.setText(plat::formatDate(plat::Clock::today(), "dd-mm-yyyy"));
         hasta.setFocus();
         hayError = true;
+        return false;
     }
+    return true;
+}
+
+std::function<void(bool&)> CompruebaInicio(plat::TextBox& desde, plat::TextBox& hasta, plat::TextBox& empresa) {
+    return [&desde, &hasta, &empresa](bool& fuera) { ValidaInicioPeriodo(desde, hasta, empresa, fuera); };
+}
+
+std::function<void(bool&)> CompruebaFin(plat::TextBox& desde, plat::TextBox& hasta) {
+    return [&desde, &hasta](bool& fuera) {
+        if (!ValidaFinPeriodo(desde, hasta, fuera)) fuera = true;
+    };
 }
 
 std::pair<plat::Date, plat::Date> Periodo(const plat::TextBox& desde, const plat::TextBox& hasta) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -20,9 +21,15 @@ std::string FechaPeriodo(const std::string& texto);
 void ValidaInicioPeriodo(plat::TextBox& desde, plat::TextBox& hasta, plat::TextBox& empresa, bool& hayError);
 
 // The end date of a period on leaving its box: checked as a date; one before the start is refused and
-// replaced by the start; an empty end beside a start is refused and given today's date as every date
-// box shows it, with the latch set. Without a start date there is nothing to compare: the end stays.
-void ValidaFinPeriodo(plat::TextBox& desde, plat::TextBox& hasta, bool& hayError);
+// replaced by the start (the latch stays clear); an empty end beside a start is refused and given
+// today's date as every date box shows it, with the latch set. Without a start date there is nothing
+// to compare: the end stays. False when it refused the end.
+bool ValidaFinPeriodo(plat::TextBox& desde, plat::TextBox& hasta, bool& hayError);
+
+// The row's checks as the arrow runs them, in the order the user leaves its boxes: the start (which
+// fills an empty end), then the end against it. Each sets `fuera` on a refusal.
+std::function<void(bool& fuera)> CompruebaInicio(plat::TextBox& desde, plat::TextBox& hasta, plat::TextBox& empresa);
+std::function<void(bool& fuera)> CompruebaFin(plat::TextBox& desde, plat::TextBox& hasta);
 
 // The start and end of a row that has a start, for the rules. An end that is missing or no date would
 // count from 1899: it raises the runtime's type mismatch, and the calculation fails.

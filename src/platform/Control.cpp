@@ -176,6 +176,7 @@ void Control::copyPropertiesFrom(const Control& other) {
     tabStop_ = other.tabStop_;
     toolTip_ = other.toolTip_;
     tag = other.tag;
+    finishesFocused = other.finishesFocused;
     font_ = other.font_;
     backColor_ = other.backColor_;
     foreColor_ = other.foreColor_;
@@ -252,6 +253,7 @@ bool Control::keyReaches() { return canFocus() && !covered() && (hasFocus() || f
 void Control::userClick() {
     if (!clickReaches()) return;
     if (canFocus() && !form_.moveFocus(this)) return;
+    if (finishesFocused && !form_.finishActive()) return;
     raiseClick();
 }
 

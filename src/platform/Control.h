@@ -107,6 +107,10 @@ public:
     bool hasFocus() const;
 
     Events on;
+    // A click on it acts on what the form holds (a forward arrow, a save or print button that takes no
+    // focus): the focused control is first finished as a Tab out of it would (Form::finishActive),
+    // and a refusal there drops the click.
+    bool finishesFocused = false;
     // Shared handlers when the control is an element of an array.
     ArrayEvents* arrayEvents = nullptr;
 

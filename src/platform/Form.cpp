@@ -198,21 +198,7 @@ bool Form::moveFocus(Control* target) {
     if (from == target) return true;
     if (from) {
         if (!from->finishTyping() || !from->raiseValidate()) return false;
-        const unsigned long before = ++focusMoves_;
-        leaving_ = from;
-        redirect_ = nullptr;
-        from->raiseLostFocus();
-        leaving_ = nullptr;
-        if (focusMoves_ != before) {
-            Control* again = redirect_;
-            redirect_ = nullptr;
-            if (again && again->canFocus()) {
-                active_ = again;
-                backend().focusChanged(*this);
-                again->raiseGotFocus();
-            }
-            return active_ == target;
-        }
+        if (!leave(*from)) return active_ == target;
     }
     if (!target->canFocus()) return false;
     active_ = target;
@@ -220,6 +206,29 @@ bool Form::moveFocus(Control* target) {
     backend().focusChanged(*this);
     target->raiseGotFocus();
     return active_ == target;
+}
+
+bool Form::leave(Control& from) {
+    const unsigned long before = ++focusMoves_;
+    leaving_ = &from;
+    redirect_ = nullptr;
+    from.raiseLostFocus();
+    leaving_ = nullptr;
+    if (focusMoves_ == before) return true;
+    Control* again = redirect_;
+    redirect_ = nullptr;
+    if (again && again->canFocus()) {
+        active_ = again;
+        backend().focusChanged(*this);
+        again->raiseGotFocus();
+    }
+    return false;
+}
+
+bool Form::finishActive() {
+    if (!active_ || leaving_ || keysInProgress_ > 0) return true;
+    Control& from = *active_;
+    return from.finishTyping() && from.raiseValidate() && leave(from);
 }
 
 void Form::focusLost(Control* c) {

@@ -89,6 +89,12 @@ public:
     bool moveFocus(Control* target);
     // Ends what the user is typing into the active control (see Control::finishTyping).
     bool finishTyping() { return !active_ || active_->finishTyping(); }
+    // Finishes the active control as a Tab out of it would (what is typed, Validate, LostFocus), the
+    // focus staying in it: an action about to read the form sees every check, copy and display form
+    // that leaving the control makes. False when the control refuses: Validate cancels, or its
+    // handlers move the focus (back into it after a message, or elsewhere), the focus then where
+    // they put it.
+    bool finishActive();
     // The next control in tab order that can take the focus and is not covered; picture boxes (a
     // window's panels and screens) show no focus and are passed by.
     Control* nextInTabOrder(Control* from, bool backwards = false) const;
@@ -110,6 +116,10 @@ public:
     void keyFinished();
 
 private:
+    // Runs `from`'s LostFocus as the focus leaves it; false when the handler moved the focus itself,
+    // which then lands where it asked.
+    bool leave(Control& from);
+
     std::string name_;
     std::string caption_;
     int left_ = 0, top_ = 0, width_ = 9720, height_ = 7035;

@@ -104,6 +104,9 @@ std::string Number::fault(const std::string& label) const {
     return quoted(label) + " no es un número entre " + Regional::numberText(minimum) + " y " +
            Regional::numberText(maximum) + ".";
 }
+std::string Number::fault(const std::string& label, double v) const {
+    return std::isnan(v) ? quoted(label) + " no es un número." : fault(label);
+}
 std::string ListIndex::fault(const std::string& label) const { return quoted(label) + " no es una opción de su lista."; }
 std::string Flag::fault(const std::string& label) const { return quoted(label) + " no es una casilla marcada o sin marcar."; }
 

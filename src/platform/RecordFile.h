@@ -202,6 +202,8 @@ struct Number {
     bool ok(T v) const { return whole(static_cast<double>(v)); }
     bool whole(double v) const;
     std::string fault(const std::string& label) const;
+    // What is no number at all (an emptied box) has no limits to tell.
+    std::string fault(const std::string& label, double v) const;
 };
 // A number a box can show: finite and within 15 digits, for boxes that set no limits of their own.
 struct Finite {
@@ -209,7 +211,7 @@ struct Finite {
     template <class T>
         requires std::is_arithmetic_v<T>
     bool ok(T v) const { return static_cast<double>(v) >= -kWidest && static_cast<double>(v) <= kWidest; }
-    std::string fault(const std::string& label) const { return Number{name, -kWidest, kWidest}.fault(label); }
+    std::string fault(const std::string& label, double v) const { return Number{name, -kWidest, kWidest}.fault(label, v); }
     static constexpr double kWidest = 999999999999999;
 };
 // A position of a list of `entries` entries (an option group counts its buttons).

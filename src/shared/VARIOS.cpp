@@ -39,6 +39,10 @@ void ValidaNumero(plat::Control& campo, const plat::Variant& inferior, const pla
         hayError = false;
         return;
     }
+    RechazaNumero(campo, inferior, superior, hayError);
+}
+
+void RechazaNumero(plat::Control& campo, const plat::Variant& inferior, const plat::Variant& superior, bool& hayError) {
     General::MuestraError("El número no es correcto. Debe introducir un número entre " + inferior.text() + " y " +
                           superior.text());
     campo.setFocus();

@@ -17,5 +17,7 @@ double PesetasAEuros(std::int32_t pesetas);
 // A bound may be a field's text: it is compared by its value and shown in the message as written.
 void ValidaNumero(plat::Control& campo, const plat::Variant& inferior, const plat::Variant& superior, bool& hayError);
 void ValidaFecha(plat::Control& campo, bool& hayError);
+// The refusal of ValidaNumero: its message, the focus back and the latch set.
+void RechazaNumero(plat::Control& campo, const plat::Variant& inferior, const plat::Variant& superior, bool& hayError);
 
 }  // namespace VARIOS

@@ -98,6 +98,7 @@ void LiquidosFrm::Construye() {
     LiquidosCalcular.stretch = true;
     LiquidosCalcular.setPicture("calcular.bmp");
     LiquidosCalcular.setToolTipText("Pulse aquí para ver el resultado");
+    LiquidosCalcular.finishesFocused = true;
 
     ConstruyePantallaDatos();
     ConstruyePantallaFamilia();

@@ -114,10 +114,10 @@ struct RegistroRetencion {
         a(Pension, Number{"Pensión compensatoria", 0, MaximoImporte});
         a(Anualidades, Number{"Anualidades por alimentos", 0, MaximoImporte});
         a(Regularizacion, Flag{"Regularización"});
-        a(RetribucionAcumulada, Number{"Retribución acumulada", -MaximoImporte, MaximoImporte});
-        a(RetencionAcumulada, Number{"Retención acumulada", -MaximoImporte, MaximoImporte});
-        a(RetribucionInicial, Number{"Retribución inicial", -MaximoImporte, MaximoImporte});
-        a(RetencionInicial, Number{"Retención inicial", -MaximoImporte, MaximoImporte});
+        a(RetribucionAcumulada, Number{"Ingresos Acumulados", -MaximoImporte, MaximoImporte});
+        a(RetencionAcumulada, Number{"Ret. Acumulada/Ingresos Cta.", -MaximoImporte, MaximoImporte});
+        a(RetribucionInicial, Number{"Ingresos Anuales Iniciales", -MaximoImporte, MaximoImporte});
+        a(RetencionInicial, Number{"Retención Anual Inicial", -MaximoImporte, MaximoImporte});
         a(Descendientes);
         a(Ascendientes);
         a(Movil, Flag{"Movilidad geográfica"});

@@ -334,7 +334,8 @@ TEST_F(Calculadoras, UnFalloDeCargaNombraSuCampo) {
 // One calculation made to fail in each window: the data message, no conclusions, neither picture, screen
 // 0 in front, and nothing to print: the calculators ask for the calculation, the payroll's print
 // calculates again and fails with the calculation's own message. FamiliarFrm and NoConFrm have no row: every box they read is bounded,
-// an empty one counts as 0 and they read no data file, so nothing a user enters makes them fail.
+// an empty one counts as 0 and they read no data file, so nothing a user enters makes them fail. PensionFrm,
+// MuerteFrm and InvaFrm have none either: a period start with no end takes the start as its end on the arrow, and the arrows refuse the rest.
 struct Fallo {
     const char* ventana;
     std::function<void(VentanaCalculo&)> calcula;  // a failing entry, then the arrows to the conclusions
@@ -368,21 +369,6 @@ TEST_F(Calculadoras, UnCalculoFallidoTerminaIgualEnCadaVentana) {
              Texto(v, "AñoNacimiento", "1970");
              Texto(v, "BaseA", "");
              Flechas(v, {"Siguiente0", "Siguiente1"});
-         }},
-        {"PensionFrm",
-         [](auto& v) {
-             Texto(v, "JubiPerDesde", "01-01-1970", 0);
-             Flechas(v, {"JubiSig0"});
-             dynamic_cast<plat::CheckBox&>(*v.find("JubiBasesDesglosadas")).setValue(0);
-             Texto(v, "JubiSumaBases", "150000");
-             Flechas(v, {"JubiSig1"});
-         }},
-        {"MuerteFrm", [](auto& v) { Texto(v, "MuertePerDesde", "01-01-1970", 0), Flechas(v, {"MuerteSig0"}); }},
-        {"InvaFrm",
-         [](auto& v) {
-             dynamic_cast<plat::ComboBox&>(*v.find("InvaCausa")).setListIndex(2);
-             Texto(v, "InvaPerDesde", "01-01-1990", 0);
-             Flechas(v, {"InvaSig0"});
          }},
         // An emptied settlement amount: the case cannot be collected.
         {"NominaFrm", [](auto& v) { Texto(v, "NomiFImpVac", ""), Flechas(v, {"NomiSig0"}); },

@@ -328,7 +328,7 @@ TEST_F(Familiar, EmptyFieldsAreSavedAsZeroAndATextThatIsNoNumberStopsTheSave) {
     Graba(*v, "Vacio");
     ASSERT_FALSE(ui->boxes.empty());
     EXPECT_EQ(ui->boxes.back().text,
-              "No se ha podido grabar el supuesto. El dato \"Ingresos totales anuales\" no es un número entre 0 y 99999999.");
+              "No se ha podido grabar el supuesto. El dato \"Ingresos totales anuales\" no es un número.");
     EXPECT_EQ(Fichero(), antes) << "the stored scenario is kept as it was";
     EXPECT_EQ(v->DatosSupuesto.Nombre.trimmed(), "Otro");
     EXPECT_EQ(v->DatosSupuesto.Hijos, 4);

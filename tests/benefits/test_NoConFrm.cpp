@@ -465,7 +465,7 @@ TEST_F(NoCon, AFieldThatIsNoNumberStopsTheSaveAndKeepsTheStoredCase) {
     const std::string antes = Fichero();
     const std::pair<plat::MaskEdBox*, const char*> casos[] = {
         {&v->NumBenef, "El dato \"Número de beneficiarios\" no es un número entre 0 y 99."},
-        {&v->RGlobal, "El dato \"Renta Global ANUAL de la Unidad Familiar\" no es un número entre 0 y 99999999."}};
+        {&v->RGlobal, "El dato \"Renta Global ANUAL de la Unidad Familiar\" no es un número."}};
     for (const auto& [campo, mensaje] : casos) {
         ui->boxes.clear();
         v->Nombre.setText("Ana cambiada");

@@ -317,7 +317,7 @@ TEST_F(Capit, AFailedCollectionKeepsTheStoredScenario) {
     v->Capital.setText("");
     Graba(*v, "Caso");
     EXPECT_EQ(mensajes(), std::vector<std::string>{
-                              "No se ha podido grabar el supuesto. El dato \"Base reguladora\" no es un número entre 0 y 99999999."});
+                              "No se ha podido grabar el supuesto. El dato \"Base reguladora\" no es un número."});
     EXPECT_EQ(Fichero(), antes);
     EXPECT_EQ(v->DatosSupuesto.Nombre.trimmed(), "Otro") << "fields before the failing one are collected";
 }

@@ -279,7 +279,7 @@ TEST_F(Inva, ACollectionErrorKeepsTheStoredScenario) {
     });
     v->BotonGraba()->userClick();
     EXPECT_EQ(mensajes(), std::vector<std::string>{"No se ha podido grabar el supuesto. El dato \"Base 10\" no es un "
-                                                   "número entre -999999999 y 999999999."});
+                                                   "número."});
     EXPECT_EQ(plat::packRecord(Registro(1)), antes);
 }
 

@@ -710,6 +710,8 @@ TEST_F(Nomina, TheScreenOneGateGivesItsMessagesOnly) {
     w.NomiFechaInci2[0].setText("20");
     w.Navegacion("NomiSig0").userClick();
     ASSERT_EQ(w.PantallaActual, 1);
+    // The focus off both wrong boxes: the arrow finishes the focused box first, with its own message.
+    w.NomiHEAnt.setFocus();
     ui->boxes.clear();
     w.NomiDiasAnt.setText("91");
     w.NomiBaseCCAnt.setText("10001");

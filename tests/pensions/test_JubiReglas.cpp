@@ -338,39 +338,30 @@ TEST_F(JubiBaseReguladora, AMissingOrDamagedIndexFileIsNamed) {
 namespace {
 
 // A sum of bases no check saw when typed (a message was pending) and over its box's limit is refused on
-// the arrow by the box's own check, before any calculation; a period with a start and no end fails the
-// calculation as every failed one does.
+// the arrow by the box's own check, before any calculation. A period with a start and no end takes its
+// start as its end, as leaving the start would, and is calculated.
 TEST_F(JubiReglas, AFailedCalculationShowsNoConclusions) {
-    struct Fila {
-        const char* suma;
-        const char* finSegundo;  // the end of a second period that starts on 01-01-1960
-        const char* mensaje;
-        const char* subtitulo;  // of the screen the window stays on
-        bool calculada;         // the calculation ran and failed
-    };
-    const Fila filas[] = {
-        {"9999999999999", "31-12-1965", "El número no es correcto. Debe introducir un número entre 0 y 99,999,999",
-         "Bases de cotización de los últimos 180  meses (1)", false},
-        {"210000", "", "Algún dato no es correcto. Revise el supuesto", "Datos del solicitante", true},
-    };
-    for (const Fila& c : filas) {
-        // Leaving the refused sum wrong would say so again.
+    const auto caso = [&](const char* finSegundo, const char* suma) {
+        // Leaving a refused sum wrong would say so again.
         v->JubiSumaBases.setText("0");
         ui->boxes.clear();
         Caso(D(1, 1, 1940), D(1, 3, 2005));
         Periodo(0, D(1, 1, 1970), D(28, 2, 2005));
         v->JubiPerDesde[1].setText("01-01-1960");
-        v->JubiPerHasta[1].setText(c.finSegundo);
-        CalculaConSuma(c.suma);
-        EXPECT_EQ(mensajes(), std::vector<std::string>{c.mensaje}) << c.suma;
-        EXPECT_EQ(v->Conclusion().text(), "");
-        EXPECT_FALSE(v->Resultado);
-        if (c.calculada) {
-            EXPECT_FALSE(v->Ok().visible());
-            EXPECT_FALSE(v->Mal().visible());
-        }
-        EXPECT_EQ(v->Subtitulo().caption(), c.subtitulo) << c.suma;
-    }
+        v->JubiPerHasta[1].setText(finSegundo);
+        CalculaConSuma(suma);
+    };
+    caso("31-12-1965", "9999999999999");
+    EXPECT_EQ(mensajes(),
+              std::vector<std::string>{"El número no es correcto. Debe introducir un número entre 0 y 99,999,999"});
+    EXPECT_EQ(v->Conclusion().text(), "");
+    EXPECT_FALSE(v->Resultado);
+    EXPECT_EQ(v->Subtitulo().caption(), "Bases de cotización de los últimos 180  meses (1)");
+
+    caso("", "210000");
+    EXPECT_TRUE(mensajes().empty());
+    EXPECT_EQ(v->JubiPerHasta[1].text(), "01-01-1960");
+    EXPECT_TRUE(v->Resultado);
 }
 
 }  // namespace

@@ -83,6 +83,39 @@ TEST_F(Fixture, ClickOnButtonDoesNotHappenWhenTheFieldKeepsTheFocus) {
     EXPECT_EQ(f.log.back(), "Siguiente.Click");
 }
 
+// An image takes no focus: a click on it leaves the field as it is, unless the image acts on what the
+// form holds; then the field is left first, as a Tab would leave it, and keeps the focus.
+TEST_F(Fixture, AClickThatReadsTheFormFinishesTheFocusedFieldFirst) {
+    CheckedForm f;
+    Image flecha(f, "Flecha");
+    flecha.on.click = [&f] { f.log.push_back("Flecha.Click"); };
+    f.Importe.setText("ok");
+    f.log.clear();
+    flecha.userClick();
+    EXPECT_EQ(f.log, (std::vector<std::string>{"Flecha.Click"}));
+
+    flecha.finishesFocused = true;
+    f.log.clear();
+    flecha.userClick();
+    EXPECT_EQ(f.log, (std::vector<std::string>{"Importe.LostFocus", "Flecha.Click"}));
+    EXPECT_EQ(f.activeControl(), &f.Importe);
+
+    // A refusal on leaving drops the click: one message, the focus back in the field.
+    f.Importe.setText("12");
+    f.log.clear();
+    flecha.userClick();
+    EXPECT_EQ(f.log, (std::vector<std::string>{"Importe.LostFocus", "Importe.GotFocus"}));
+    EXPECT_EQ(hb.boxes.size(), 1u);
+    EXPECT_EQ(f.activeControl(), &f.Importe);
+
+    // Validate cancelling keeps the focus without LostFocus, and drops the click too.
+    f.Importe.setText("ok");
+    f.Importe.on.validate = [](bool& cancel) { cancel = true; };
+    f.log.clear();
+    flecha.userClick();
+    EXPECT_TRUE(f.log.empty());
+}
+
 TEST_F(Fixture, ValidateCancelKeepsTheFocusWithoutLostFocus) {
     CheckedForm f;
     f.Importe.on.validate = [](bool& cancel) { cancel = true; };

@@ -304,7 +304,7 @@ TEST_F(RecordFileTest, ACheckedReadTakesTheRecordWholeOrNotAtAll) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Caso casos[] = {
         {"sano", [](Reglado&) {}, ""},
-        {"NaN", [nan](Reglado& r) { r.Importe = nan; }, "El dato \"Importe\" no es un número entre 0 y 999."},
+        {"NaN", [nan](Reglado& r) { r.Importe = nan; }, "El dato \"Importe\" no es un número."},
         {"negativo", [](Reglado& r) { r.Importe = -1; }, "El dato \"Importe\" no es un número entre 0 y 999."},
         {"sobre el límite", [](Reglado& r) { r.Importe = 1000; }, "El dato \"Importe\" no es un número entre 0 y 999."},
         // As the box reads them: the whole part ("999,99" reads as 999), the limits as 4-byte floats.
@@ -330,7 +330,7 @@ TEST_F(RecordFileTest, ACheckedReadTakesTheRecordWholeOrNotAtAll) {
         {"tecleada sin fecha", [](Reglado& r) { r.Cese = "45"; }, ""},
         {"tecleada con NUL", [](Reglado& r) { r.Cese = "31-12-2005"; r.Cese.bytes()[3] = '\0'; },
          "El dato \"Cese\" no es una fecha válida."},
-        {"base", [nan](Reglado& r) { r.Bases[1] = -nan; }, "El dato \"Base 2\" no es un número entre -999999999999999 y 999999999999999."},
+        {"base", [nan](Reglado& r) { r.Bases[1] = -nan; }, "El dato \"Base 2\" no es un número."},
     };
     for (const Caso& c : casos) {
         plat::RecordFile file("reglado.nom", kReglado);

@@ -1,5 +1,6 @@
-# A value the arrow has just refused does not print: printing needs a good calculation of the case as
-# it stands, and is refused with the base's message until then. A date the window rewrites as the focus
+# A value the arrow has just refused does not print: the print finishes its box first and refuses it
+# there; printing needs a good calculation of the case as it stands, and is refused with the base's
+# message until then. A date the window rewrites as the focus
 # leaves it (the survivors' conclusions take the focus) is still the case calculated.
 open DesempFrm
 type Nombre Pedro Sánchez
@@ -14,7 +15,7 @@ click Anterior
 type Suma 99999999,99
 click Siguiente
 click BotonPrint
-set Suma 9000
+set Suma 9001
 click BotonPrint
 click Siguiente
 click BotonPrint

@@ -1,8 +1,13 @@
-# A value the load would refuse, typed and saved without leaving its box, is refused by the save with
-# the field's message and nothing is written; corrected, the case is saved and loads.
+# A value the load would refuse, typed and saved without leaving its box, is refused by its box as
+# leaving it would; set from code past the box's check, the save refuses it with the field's message and
+# nothing is written; corrected, the case is saved and loads.
 open RetIrpfFrm
 type Nombre Año largo
 type AñoNacimiento 19700
+click BotonGraba
+set AñoNacimiento 1970
+focus Nombre
+set AñoNacimiento 19700
 click BotonGraba
 click BotonGrabar
 set AñoNacimiento 
@@ -15,8 +20,8 @@ choose ListaSupuestos Año largo
 click BotonCargar
 print AñoNacimiento
 click BotonExit
-# A count past what its stored byte holds, over a saved case: refused with the field's name before the
-# overwrite question, and the saved case loads as it was.
+# A count past what its stored byte holds, over a saved case: refused by its box, and set past it, by
+# the save with the field's name before the overwrite question, and the saved case loads as it was.
 open MuerteFrm
 type MuerteNombre Hijos
 type MuerteHijos 2
@@ -24,6 +29,10 @@ click BotonGraba
 click BotonGrabar
 set MuerteHijos 
 type MuerteHijos 256
+click BotonGraba
+set MuerteHijos 2
+focus MuerteNombre
+set MuerteHijos 256
 click BotonGraba
 choose ListaSupuestos Hijos
 click BotonGrabar

@@ -1,16 +1,19 @@
-# Payroll texts typed and saved without leaving their boxes load as stored: a termination date that
-# is no date, an incidence day past the month, a holiday start the date pickers cannot show.
+# A payroll text typed and saved without leaving its box is refused by its box as leaving it would.
+# Set from code past the boxes' checks, the texts save and load as stored: a termination date that is
+# no date, an incidence day past the month, a holiday start the date pickers cannot show.
 open NominaFrm
 type NomiNombre Cese imposible
 type NomiFechaBaja 31-02-2005
 click NomiBotonGraba
+set NomiFechaBaja 
+focus NomiNombre
+set NomiFechaBaja 31-02-2005
+click NomiBotonGraba
 click BotonGrabar
 click NomiBotonNuevo
 type NomiNombre Incidencia larga
-focus NomiIncidencia(0)
-type NomiIncidencia(0) 3
-focus NomiFechaInci1(0)
-type NomiFechaInci1(0) 45
+set NomiIncidencia(0) 3
+set NomiFechaInci1(0) 45
 click NomiBotonGraba
 click BotonGrabar
 click NomiBotonNuevo
@@ -19,8 +22,8 @@ choose NomiMes  6. Junio
 type NomiFechaBaja 30-06-2005
 click NomiSig0
 expect NomiSubtitulo Datos adicionales para el finiquito
-focus NomiFVac1
-type NomiFVac1 01-01-1075
+focus NomiFConcepto(0)
+set NomiFVac1 01-01-1075
 click NomiBotonGraba
 click BotonGrabar
 click NomiBotonNuevo

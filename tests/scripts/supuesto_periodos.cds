@@ -1,6 +1,6 @@
-# Period starts typed and saved at once (the save button takes no focus, so no row's end is filled):
-# a start without its end, a text that is no date. Each case is saved and loads: a date as a date, a
-# text that is no date as an empty box. A year with a digit missing is no date: leaving its box
+# Period starts typed and saved at once: the save finishes the row as leaving it would, a start
+# without its end fills it and a text that is no date is refused in its box. Set from code past that
+# check, a text that is no date is saved and loads as an empty box. A year with a digit missing is no date: leaving its box
 # refuses it. A start before the birth (01-01-1075, before any birth a date box shows) is not saved.
 open PensionFrm
 type JubiNombre Periodos sin fin
@@ -21,6 +21,10 @@ click BotonExit
 open MuerteFrm
 type MuerteNombre Periodo sin fecha
 type MuertePerDesde(0) 32-13-2005
+click BotonGraba
+set MuertePerDesde(0) 
+focus MuerteNombre
+set MuertePerDesde(0) 32-13-2005
 click BotonGraba
 click BotonGrabar
 click BotonNuevo
