@@ -72,7 +72,7 @@ std::string CaracterNoGrabable(const std::string& texto, const std::string& cara
     return texto + " tiene el carácter \"" + caracter + "\", que no puede grabarse. Escríbalo de otra forma.";
 }
 
-CabeceraSupuesto CabeceraDe(const std::vector<std::uint8_t>& registro) {
+CabeceraSupuesto CabeceraDe(std::span<const std::uint8_t> registro) {
     CabeceraSupuesto c;
     plat::unpackRecord(registro, c);
     return c;
@@ -80,8 +80,7 @@ CabeceraSupuesto CabeceraDe(const std::vector<std::uint8_t>& registro) {
 
 void CompruebaEleccion(const plat::RecordFile& f, long k, const NombreListado& nombre) {
     if (k < 1 || k > f.count()) throw SupuestoCambiado(f, nombre);
-    CabeceraSupuesto c;
-    plat::unpackRecord(f.readHead(k, CabeceraSupuesto::kLongitud), c);
+    const CabeceraSupuesto c = CabeceraDe(f.readHead(k, CabeceraSupuesto::kLongitud));
     if (!c.vivo() || c.NombreSupuesto != nombre) throw SupuestoCambiado(f, nombre);
 }
 

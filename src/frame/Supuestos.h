@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ std::int16_t NumeroRegistros(const plat::RecordFile& f);
 std::vector<CabeceraSupuesto> LeeCabeceras(const plat::RecordFile& f);
 
 // The header of a record's bytes.
-CabeceraSupuesto CabeceraDe(const std::vector<std::uint8_t>& registro);
+CabeceraSupuesto CabeceraDe(std::span<const std::uint8_t> registro);
 
 // The scenario name a dialog listed for a record, as the file held it.
 using NombreListado = plat::FixedText<80>;

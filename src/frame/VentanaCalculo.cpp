@@ -348,7 +348,6 @@ void VentanaCalculo::NuevoSupuesto() {
     hayError = false;
 }
 
-
 void VentanaCalculo::CargaDatos() {
     Supuestos::CargaDatos(p_.fichero, [this](std::int16_t& n, const Supuestos::NombreListado* nombre) {
         // The window's hook reads the record through LeeSupuesto, which checks the choice.
