@@ -143,14 +143,14 @@ bool DesempFrm::DatosRecogeRegistro() {
     RegistroDesempleo& r = Supuesto;
     NombreSupuesto = General::SinBlancos(r.NombreSupuesto.str());
     r.Nombre = General::SinBlancos(Nombre.text());
-    r.Edad = Entero(Edad.text());
+    Lee(r.Edad, Edad, Entero);
     r.Fecha = Fecha.value();
     r.fIni = fIni.value();
-    r.Suma = General::ADoble(Suma.text());
-    r.Dias = Entero(Dias.text());
-    r.Hijos = Entero(Hijos.text());
+    Lee(r.Suma, Suma, General::ADoble);
+    Lee(r.Dias, Dias, Entero);
+    Lee(r.Hijos, Hijos, Entero);
     r.Parcial = Parcial.value();
-    r.Horas = Entero(Horas.text());
+    Lee(r.Horas, Horas, Entero);
     return true;
 }
 

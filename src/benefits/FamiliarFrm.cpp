@@ -179,14 +179,14 @@ bool FamiliarFrm::DatosRecogeRegistro() {
     RegistroProteccionFamiliar& r = DatosSupuesto;
     NombreSupuesto = General::SinBlancos(r.NombreSupuesto.str());
     r.Nombre = General::SinBlancos(Nombre.text());
-    r.Hijos = Entero(Hijos.text());
-    r.HMin1 = Entero(HMin1.text());
-    r.HMin2 = Entero(HMin2.text());
-    r.HMin3 = Entero(HMin3.text());
+    Lee(r.Hijos, Hijos, Entero);
+    Lee(r.HMin1, HMin1, Entero);
+    Lee(r.HMin2, HMin2, Entero);
+    Lee(r.HMin3, HMin3, Entero);
     r.Ayuda = Ayuda.listIndex();
-    r.Ingresos = Numero(Ingresos.text());
-    r.Ingresos2 = Numero(Ingresos2.text());
-    r.TotalHijos = Entero(TotalHijos.text());
-    r.HijosParto = Entero(HijosParto.text());
+    Lee(r.Ingresos, Ingresos, Numero);
+    Lee(r.Ingresos2, Ingresos2, Numero);
+    Lee(r.TotalHijos, TotalHijos, Entero);
+    Lee(r.HijosParto, HijosParto, Entero);
     return true;
 }

@@ -267,20 +267,20 @@ bool ILTFrm::DatosRecogeRegistro() {
     r.fAlta = fAlta.value();
     r.f1 = f1.value();
     r.f2 = f2.value();
-    r.Bccant = plat::Regional::toDouble(Bccant.text());
-    r.Batant = plat::Regional::toDouble(Batant.text());
-    r.He = Entero(He.text());
-    r.He12 = Entero(He12.text());
+    Lee(r.Bccant, Bccant, plat::Regional::toDouble);
+    Lee(r.Batant, Batant, plat::Regional::toDouble);
+    Lee(r.He, He, Entero);
+    Lee(r.He12, He12, Entero);
     r.DM = DM.listIndex();
     r.TBaja = TBaja.listIndex();
-    r.Bact = plat::Regional::toDouble(Bact.text());
-    r.Extra = Entero(Extra.text());
-    r.IExtra = plat::Regional::toDouble(IExtra.text());
-    r.Prev = Entero(Prev.text());
-    r.B12 = plat::Regional::toDouble(B12.text());
-    r.D12 = Entero(D12.text());
+    Lee(r.Bact, Bact, plat::Regional::toDouble);
+    Lee(r.Extra, Extra, Entero);
+    Lee(r.IExtra, IExtra, plat::Regional::toDouble);
+    Lee(r.Prev, Prev, Entero);
+    Lee(r.B12, B12, plat::Regional::toDouble);
+    Lee(r.D12, D12, Entero);
     r.DSem = DSem.text();
-    r.HorasAno = Entero(HorasAno.text());
+    Lee(r.HorasAno, HorasAno, Entero);
     return true;
 }
 

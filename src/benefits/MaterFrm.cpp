@@ -178,12 +178,12 @@ bool MaterFrm::DatosRecogeRegistro() {
     r.fAlta = fAlta.value();
     r.f1 = f1.value();
     r.f2 = f2.value();
-    r.Bccant = toDouble(Bccant.text());
+    Lee(r.Bccant, Bccant, toDouble);
     r.DM = DM.listIndex();
-    r.B12 = toDouble(B12.text());
-    r.D12 = Entero(D12.text());
+    Lee(r.B12, B12, toDouble);
+    Lee(r.D12, D12, Entero);
     r.jtpcnd = jtpcnd.value() == 1 ? 1 : 0;
     r.ftp = ftp.value();
-    r.ptp = Entero(ptp.text());
+    Lee(r.ptp, ptp, Entero);
     return true;
 }

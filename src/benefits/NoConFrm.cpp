@@ -16,6 +16,8 @@ using namespace Disposicion;
 using namespace NoContributiva2005;
 
 const char* const kFinParrafo = "\r\n";
+
+std::int32_t Entero(const std::string& texto) { return plat::Regional::toLong(plat::Regional::toDouble(texto)); }
 const char* const kFormatoImporte = "###,##0.00";
 const char* const kSinDerecho = "NO TIENE DERECHO A PENSIÓN";
 const char* const kPorTantoSinDerecho = "POR TANTO, NO TIENE DERECHO A PENSION";
@@ -289,19 +291,18 @@ void NoConFrm::DatosLeeRegistro(std::int16_t& n) {
 }
 
 bool NoConFrm::DatosRecogeRegistro() {
-    using plat::Regional::toLong;
     RegistroNoContributiva& r = DatosSupuesto;
     r.NombreSupuesto = General::SinBlancos(r.NombreSupuesto.str());
     NombreSupuesto = General::SinBlancos(r.NombreSupuesto.str());
     r.Nombre = General::SinBlancos(Nombre.text());
     r.FechaNac = FechaNac.value();
-    r.Estancia = toLong(plat::Regional::toDouble(Estancia.text()));
-    r.NumMiembros = toLong(plat::Regional::toDouble(NumMiembros.text()));
-    r.NumBenef = toLong(plat::Regional::toDouble(NumBenef.text()));
+    Lee(r.Estancia, Estancia, Entero);
+    Lee(r.NumMiembros, NumMiembros, Entero);
+    Lee(r.NumBenef, NumBenef, Entero);
     r.Convive = static_cast<std::uint8_t>(Convive.value());
     r.Minusvalia = static_cast<std::uint8_t>(Minusvalia.value());
-    r.Renta = plat::Regional::toDouble(Renta.text());
-    r.RenBene = plat::Regional::toDouble(RenBene.text());
-    r.RGlobal = plat::Regional::toDouble(RGlobal.text());
+    Lee(r.Renta, Renta, plat::Regional::toDouble);
+    Lee(r.RenBene, RenBene, plat::Regional::toDouble);
+    Lee(r.RGlobal, RGlobal, plat::Regional::toDouble);
     return true;
 }

@@ -165,13 +165,13 @@ bool RiesgoEmbarazo::DatosRecogeRegistro() {
     r.fAlta = fAlta.value();
     r.f1 = f1.value();
     r.f2 = f2.value();
-    r.Bccant = toDouble(Bccant.text());
+    Lee(r.Bccant, Bccant, toDouble);
     r.DM = DM.listIndex();
-    r.Bact = toDouble(Bact.text());
-    r.Extra = Entero(Extra.text());
-    r.IExtra = toDouble(IExtra.text());
-    r.D12 = Entero(D12.text());
-    r.B12 = toDouble(B12.text());
+    Lee(r.Bact, Bact, toDouble);
+    Lee(r.Extra, Extra, Entero);
+    Lee(r.IExtra, IExtra, toDouble);
+    Lee(r.D12, D12, Entero);
+    Lee(r.B12, B12, toDouble);
     return true;
 }
 

@@ -5,7 +5,6 @@
 
 #include "disability/CapitFrm.h"
 #include "platform/Regional.h"
-#include "platform/RuntimeError.h"
 #include "shared/General.h"
 #include "shared/RutinasImpresion.h"
 #include "shared/VARIOS.h"
@@ -194,9 +193,9 @@ void Conclusiones(CapitFrm& frm) {
     }
     frm.AddConc(std::string("El interesado/a desea Capitalizar una pensión de la Seguridad Social.") + kFinLinea);
 
-    // A base that is no number, or is negative, gives no capital: the calculation fails.
+    // A base that is no number, or is negative, gives no capital: the calculation fails on its box.
     const std::optional<double> base = Base(frm);
-    if (!base || *base < 0) throw plat::RuntimeError(plat::ErrorCode::TypeMismatch, "Base reguladora");
+    if (!base || *base < 0) throw CapitFrm::CajaIlegible(frm.Capital, 0, RegistroCapitalizacion::Maximo);
 
     const plat::Date F = frm.fConce.value(), D = frm.fCapi.value();
     const plat::Date edad = frm.Edad.value(), edadB = frm.EdadB.value();

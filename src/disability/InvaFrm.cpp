@@ -366,6 +366,13 @@ void InvaFrm::DatosLeeRegistro(std::int16_t& n) {
     MuestraPantalla(0);
 }
 
+std::string InvaFrm::NombreCaja(const plat::TextBox& caja) const {
+    // A month the case does not use has no caption: its base is named by its number.
+    const std::string rotulo = VentanaCalculo::NombreCaja(caja);
+    if (rotulo.empty() && caja.name() == InvaBase.name()) return "Base " + std::to_string(caja.index());
+    return rotulo;
+}
+
 bool InvaFrm::DatosRecogeRegistro() {
     RegistroInvalidez& r = DatosSupuesto;
     r.Nombre = InvaNombre.text();
@@ -375,19 +382,19 @@ bool InvaFrm::DatosRecogeRegistro() {
     r.Causa = Posicion(InvaCausa);
     r.Regimen = Posicion(InvaRegimen);
     r.Conyuge = Marca(InvaConyuge);
-    r.UltimaBase = General::NumeroOCero(InvaUltimaBase.text());
+    Lee(r.UltimaBase, InvaUltimaBase, General::NumeroOCero);
     r.Recargo = Marca(InvaRecargo);
     r.AltaSS = Marca(InvaAltaSS);
     r.Persona = Marca(InvaPersona);
     r.BasesDesglosadas = Marca(InvaBasesDesglosadas);
-    r.SumaBases = plat::Regional::toDouble(InvaSumaBases.text());
-    r.HorasTP = Entero(HorasTP.text());
-    r.HorasTP10 = Entero(HorasTP10.text());
+    Lee(r.SumaBases, InvaSumaBases, plat::Regional::toDouble);
+    Lee(r.HorasTP, HorasTP, Entero);
+    Lee(r.HorasTP10, HorasTP10, Entero);
     for (int i = 0; i < RegistroInvalidez::FilasPeriodo; ++i) {
         r.PerDesde[i] = InvaPerDesde[i].text();
         r.PerHasta[i] = InvaPerHasta[i].text();
         r.PerEmpresa[i] = InvaPerEmpresa[i].text();
     }
-    for (int k = 1; k <= TotalBases; ++k) r.Bases[k - 1] = plat::Regional::toDouble(InvaBase[k].text());
+    for (int k = 1; k <= TotalBases; ++k) Lee(r.Bases[k - 1], InvaBase[k], plat::Regional::toDouble);
     return true;
 }

@@ -86,6 +86,7 @@ protected:
     void ImprimeInforme() override;
     void DatosLeeRegistro(std::int16_t& n) override;
     bool DatosRecogeRegistro() override;
+    std::string NombreCaja(const plat::TextBox& caja) const override;
 
 private:
     // One calculation's reading of the data screen.

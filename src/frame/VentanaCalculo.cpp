@@ -1,8 +1,11 @@
 #include "VentanaCalculo.h"
 
+#include <algorithm>
+
 #include "Arranque.h"
 #include "Colocacion.h"
 #include "Recentrado.h"
+#include "RotuloCaja.h"
 #include "platform/Printer.h"
 #include "platform/CodePage.h"
 #include "platform/Regional.h"
@@ -208,6 +211,9 @@ bool VentanaCalculo::CalculaGuardado(const std::function<bool()>& calculo) {
         }
     } catch (const plat::DataFileError& e) {
         mensaje = std::string(CalculoImposible) + e.what();
+    } catch (const CajaIlegible& e) {
+        FallaCalculo("", &e);
+        return false;
     } catch (const plat::RuntimeError&) {
         mensaje = DatoIncorrecto;
     }
@@ -215,14 +221,54 @@ bool VentanaCalculo::CalculaGuardado(const std::function<bool()>& calculo) {
     return false;
 }
 
-void VentanaCalculo::FallaCalculo(const std::string& mensaje) {
+void VentanaCalculo::FallaCalculo(const std::string& mensaje, const CajaIlegible* caja) {
     calculado_.reset();
     Resultado = false;
     if (conclusion_) conclusion_->setText("");
     if (ok_) ok_->setVisible(false);
     if (mal_) mal_->setVisible(false);
+    if (caja) return RechazaCaja(*caja, "", 0);
     if (!mensaje.empty()) General::MuestraError(mensaje);
     MuestraPantalla(0);
+}
+
+std::string VentanaCalculo::NombreCaja(const plat::TextBox& caja) const { return RotuloCaja(caja); }
+
+void VentanaCalculo::RechazaCaja(const CajaIlegible& e, const std::string& prefijo, int siOculta) {
+    // The limits told are those of the box, where it has its own, within what its field can hold.
+    double minimo = e.minimo, maximo = e.maximo;
+    for (const CampoRango& r : rangos_) {
+        if (r.campo != &e.caja || !r.limites) continue;
+        const auto [inferior, superior] = r.limites();
+        minimo = std::max(minimo, inferior.number());
+        maximo = std::min(maximo, superior.number());
+    }
+    const std::optional<double> numero = plat::Regional::parseNumber(e.caja.text());
+    const double v = numero ? *numero : std::numeric_limits<double>::quiet_NaN();
+    General::MuestraError(prefijo + plat::check::Number{"", minimo, maximo}.fault(NombreCaja(e.caja), v));
+    Enfoca(e.caja, siOculta);
+}
+
+void VentanaCalculo::Enfoca(plat::TextBox& caja, int siOculta) {
+    const int pantalla = PantallaDe(caja);
+    if (const int n = pantalla >= 0 ? pantalla : siOculta; n >= 0 && n != pantallaActual_) MuestraPantalla(n);
+    if (caja.canFocus()) caja.setFocus();
+}
+
+std::string VentanaCalculo::FalloDeCarga(plat::TextBox** caja) const {
+    if (caja) *caja = nullptr;
+    if (!ilegible_) return {};
+    const auto cajaDe = [this](const void* campo) {
+        const auto c = cajaDe_.find(campo);
+        return c == cajaDe_.end() ? nullptr : c->second;
+    };
+    plat::RecordCheck check([&](const void* campo) {
+        const plat::TextBox* c = cajaDe(campo);
+        return c ? NombreCaja(*c) : std::string();
+    });
+    ilegible_(check);
+    if (caja && !check.fault().empty()) *caja = cajaDe(check.faultField());
+    return check.fault();
 }
 
 VentanaCalculo::CampoRango& VentanaCalculo::Rango(plat::Control& campo, double inferior, double superior) {
@@ -435,11 +481,15 @@ void VentanaCalculo::EnviaInforme() {
 
 bool VentanaCalculo::RecogeParaGrabar() {
     std::string fallo;
+    plat::TextBox* caja = nullptr;
     try {
         if (!DatosRecogeRegistro()) return false;
         // The program never writes a record that it would refuse to read, nor a text other than the one typed.
         fallo = TextoNoGrabable();
-        if (fallo.empty()) fallo = FalloDeCarga();
+        if (fallo.empty()) fallo = FalloDeCarga(&caja);
+    } catch (const CajaIlegible& e) {
+        RechazaCaja(e, NoGrabado);
+        return false;
     } catch (const plat::RuntimeError&) {
         fallo = CampoNoConvertible();
         if (fallo.empty()) {
@@ -449,6 +499,7 @@ bool VentanaCalculo::RecogeParaGrabar() {
     }
     if (fallo.empty()) return true;
     General::MuestraError(NoGrabado + fallo);
+    if (caja) Enfoca(*caja);
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -95,7 +96,7 @@ public:
         empaqueta_ = [&registro] { return plat::packRecord(registro); };
         marcaVivo_ = [&registro] { registro.Estado = " "; };
         nombra_ = [&registro](const std::string& n) { registro.NombreSupuesto = n; };
-        ilegible_ = [&registro] { return plat::recordFault(registro); };
+        ilegible_ = [&registro](plat::RecordCheck& check) { registro.campos(check); };
         conserva_ = [&registro] { return std::function<void()>([&registro, copia = registro] { registro = copia; }); };
         // The header names the case and the person: no rule reads it.
         leido_ = [&registro] {
@@ -150,10 +151,21 @@ public:
     static constexpr const char* CalculoImposible = "No se ha podido hacer el cálculo. ";
     static constexpr const char* SinCalcular = "Calcule el supuesto antes de imprimirlo.";
 
+    // A box whose text the case cannot take: no number, or one its field cannot hold. Raised by Lee, or by
+    // a calculation that reads the box itself.
+    class CajaIlegible : public plat::RuntimeError {
+    public:
+        CajaIlegible(plat::TextBox& caja, double minimo, double maximo)
+            : RuntimeError(plat::ErrorCode::TypeMismatch, "Algún dato no es correcto"), caja(caja), minimo(minimo),
+              maximo(maximo) {}
+        plat::TextBox& caja;
+        double minimo, maximo;  // what the field holds
+    };
     // One calculation, as every window makes it: the number boxes in their ranges, the fields collected
     // (windows with recogeAntes), then `calculo`. On any failure: one message (a damaged data file's
-    // own, else DatoIncorrecto), the conclusions emptied, neither Ok nor Mal, nothing to print, and
-    // screen 0 in front; false.
+    // own, a box the case cannot take named by its caption, else DatoIncorrecto), the conclusions emptied,
+    // neither Ok nor Mal, nothing to print, and screen 0 in front, or that box's screen with the focus in
+    // it; false.
     // `calculo` returns false after a failure it has reported itself.
     template <class F>
     bool Calcula(F&& calculo) {
@@ -168,6 +180,26 @@ public:
     }
 
 protected:
+    // A box's text converted into its field of the record. A text the conversion refuses raises
+    // CajaIlegible: the save and the calculation then name the box, with its limits when it holds a
+    // number, and put the focus in it. A field the record's rules refuse is named by its box too.
+    template <class C, class F>
+    void Lee(C& campo, plat::TextBox& caja, F&& conversion) {
+        using T = std::invoke_result_t<F&, const std::string&>;
+        cajaDe_[&campo] = &caja;
+        try {
+            campo = conversion(caja.text());
+        } catch (const plat::RuntimeError&) {
+            if constexpr (std::is_integral_v<T>)
+                throw CajaIlegible(caja, static_cast<double>(std::numeric_limits<T>::lowest()),
+                                   static_cast<double>(std::numeric_limits<T>::max()));
+            else
+                throw CajaIlegible(caja, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
+        }
+    }
+    // The name a refusal gives a box: the caption beside it. A window names the boxes that have none.
+    virtual std::string NombreCaja(const plat::TextBox& caja) const;
+
     // Printing needs a good calculation of the case as it stands: false, with SinCalcular, when nothing
     // was calculated, the last calculation failed, or what the rules read changed since (in the form they
     // read it: a name, or a date shown another way, changes nothing).
@@ -196,6 +228,11 @@ protected:
         // left pending, and a refusal leaves it as it was. The arrow still stops on a refusal.
         CampoRango& SinCerrojo() {
             cerrojo = false;
+            return *this;
+        }
+        // A box with a check of its own still has limits, told when the case cannot take its text.
+        CampoRango& Entre(double inferior, double superior) {
+            limites = [inferior, superior] { return std::pair<plat::Variant, plat::Variant>{inferior, superior}; };
             return *this;
         }
     };
@@ -273,8 +310,9 @@ protected:
     virtual bool DatosRecogeRegistro() { return true; }
 
     const EsqueletoCalculo& Parametros() const { return p_; }
-    // Why the load would refuse the window's record as it stands; empty when it would take it.
-    std::string FalloDeCarga() const { return ilegible_ ? ilegible_() : std::string(); }
+    // Why the load would refuse the window's record as it stands, a field read from a box named as the box
+    // is; empty when it would take it. `caja`, when given, receives that box (null for another field).
+    std::string FalloDeCarga(plat::TextBox** caja = nullptr) const;
 
 private:
     VentanaCalculo(const std::string& nombre, EsqueletoCalculo parametros);
@@ -301,7 +339,14 @@ private:
     // After a collection that failed converting a field: that field's load message; empty when no rule
     // of the record names it.
     std::string CampoNoConvertible();
-    void FallaCalculo(const std::string& mensaje);
+    // The calculation's failure: nothing to print, and the focus on `caja` (on screen 0 without one).
+    void FallaCalculo(const std::string& mensaje, const CajaIlegible* caja = nullptr);
+    // The refusal of a box the record cannot take: `prefijo` and the box's name and limits, once, then its
+    // screen in front and the focus in it.
+    void RechazaCaja(const CajaIlegible& e, const std::string& prefijo, int siOculta = -1);
+    // A refused box's screen in front and the focus in it; a hidden box's screen cannot come forward, and
+    // screen `siOculta` does instead (none: -1).
+    void Enfoca(plat::TextBox& caja, int siOculta = -1);
     // The fields as the rules read them (the record's read form, header aside); the record itself is
     // left as it was. Nothing when a field cannot be collected.
     std::optional<std::vector<std::uint8_t>> CasoActual();
@@ -328,7 +373,8 @@ private:
     std::function<std::vector<std::uint8_t>()> empaqueta_;
     std::function<void()> marcaVivo_;
     std::function<void(const std::string&)> nombra_;
-    std::function<std::string()> ilegible_;  // why the load would refuse the record; empty when it would not
+    std::function<void(plat::RecordCheck&)> ilegible_;  // applies the load rules to the record
+    std::unordered_map<const void*, plat::TextBox*> cajaDe_;  // the box each field was read from (Lee)
     std::function<std::function<void()>()> conserva_;  // gives what puts the record back as it is now
     std::function<std::vector<std::uint8_t>()> leido_;  // the record as the rules read it
 };

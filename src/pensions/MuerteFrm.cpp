@@ -85,6 +85,8 @@ const char* const kObservacion2 =
 // The collector's strict readings: a text that is no number is a type mismatch.
 std::uint8_t Byte(const std::string& texto) { return plat::Regional::toByte(plat::Regional::toDouble(texto)); }
 std::uint8_t Posicion(const plat::ListControl& lista) { return plat::Regional::toByte(lista.listIndex()); }
+// The hours take any text, as the calculation reads them: what is no number counts as 0.
+std::int32_t Horas(const std::string& texto) { return plat::Regional::toLong(General::NumeroOCero(texto)); }
 std::uint8_t Marca(const plat::CheckBox& c) { return static_cast<std::uint8_t>(c.value()); }
 
 // A label sized to its caption.
@@ -395,18 +397,18 @@ bool MuerteFrm::DatosRecogeRegistro() {
     r.Causa = Posicion(MuerteCausa);
     r.Situacion = Posicion(MuerteSituacion);
     r.DejaViuda = Marca(MuerteDejaViuda);
-    r.EdadViuda = Byte(MuerteEdadViuda.text());
+    Lee(r.EdadViuda, MuerteEdadViuda, Byte);
     r.VariosConyuges = Marca(MuerteVariosConyuges);
     r.HayCargas = Marca(MuerteHayCargas);
-    r.Hijos = Byte(MuerteHijos.text());
-    r.Familiares = Byte(MuerteFamiliares.text());
-    r.Fami2 = Byte(MuerteFami2.text());
-    r.UltimaBase = plat::Regional::toDouble(MuerteUltimaBase.text());
+    Lee(r.Hijos, MuerteHijos, Byte);
+    Lee(r.Familiares, MuerteFamiliares, Byte);
+    Lee(r.Fami2, MuerteFami2, Byte);
+    Lee(r.UltimaBase, MuerteUltimaBase, plat::Regional::toDouble);
     for (int i = 0; i < RegistroMuerte::FilasPeriodo; ++i) {
         r.PerDesde[i] = MuertePerDesde[i].text();
         r.PerHasta[i] = MuertePerHasta[i].text();
         r.PerEmpresa[i] = MuertePerEmpresa[i].text();
     }
-    r.HorasTP = plat::Regional::toLong(General::NumeroOCero(HorasTP.text()));
+    Lee(r.HorasTP, HorasTP, Horas);
     return true;
 }

@@ -502,20 +502,20 @@ bool PensionFrm::DatosRecogeRegistro() {
     r.Conyuge = Marca(JubiConyuge);
     r.Voluntario = Marca(JubiVoluntario);
     r.NoImputable = Marca(JubiNoImputable);
-    r.RedJor = General::ADoble(JubiRedJor.text());
-    r.HorasTP = General::ADoble(General::SinBlancos(HorasTP.text()));
-    r.HorasTP15 = General::ADoble(HorasTP15.text());
+    Lee(r.RedJor, JubiRedJor, General::ADoble);
+    Lee(r.HorasTP, HorasTP, General::ADoble);
+    Lee(r.HorasTP15, HorasTP15, General::ADoble);
     r.ValorFijo = ValorFijo;
     r.Marca = "DP";
     r.BasesDesglosadas = Marca(JubiBasesDesglosadas);
-    r.SumaBases = General::ADoble(JubiSumaBases.text());
-    r.BaseActual = General::ADoble(JubiBaseActual.text());
+    Lee(r.SumaBases, JubiSumaBases, General::ADoble);
+    Lee(r.BaseActual, JubiBaseActual, General::ADoble);
     for (int i = 0; i < RegistroJubilacion::FilasPeriodo; ++i) {
         r.PerDesde[i] = JubiPerDesde[i].text();
         r.PerHasta[i] = JubiPerHasta[i].text();
         r.PerEmpresa[i] = JubiPerEmpresa[i].text();
     }
-    for (int i = 1; i <= RegistroJubilacion::TotalBases; ++i) r.Bases[i - 1] = General::ADoble(JubiBase[i].text());
+    for (int i = 1; i <= RegistroJubilacion::TotalBases; ++i) Lee(r.Bases[i - 1], JubiBase[i], General::ADoble);
     return true;
 }
 

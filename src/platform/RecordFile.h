@@ -267,6 +267,10 @@ struct NotBefore {
 // Applies the load rules of a record; fault() is the first broken one, empty when the record is sound.
 class RecordCheck {
 public:
+    // Names a field, by its address, as its box's caption does; empty: by its rule's label.
+    using Namer = std::function<std::string(const void* field)>;
+    RecordCheck() = default;
+    explicit RecordCheck(Namer namer) : namer_(std::move(namer)) {}
     template <class T>
     void operator()(T& field) {
         if constexpr (requires { field.campos(*this); }) {
@@ -281,6 +285,8 @@ public:
         (apply(field, more), ...);
     }
     const std::string& fault() const { return fault_; }
+    // The field (the element, in an array) whose rule is broken; null while none is.
+    const void* faultField() const { return faultField_; }
 
 private:
     template <class T, class Rule>
@@ -290,11 +296,17 @@ private:
             return;
         } else if constexpr (requires { field.size(); field[0]; } && !requires { field.bytes(); }) {
             for (std::size_t i = 0; i < field.size() && fault_.empty(); ++i) {
-                if (!rule.ok(field[i])) fault_ = faultOf(rule, std::string(rule.name) + " " + std::to_string(i + 1), field[i]);
+                if (!rule.ok(field[i])) broken(rule, std::string(rule.name) + " " + std::to_string(i + 1), field[i]);
             }
         } else if (!rule.ok(field)) {
-            fault_ = faultOf(rule, std::string(rule.name), field);
+            broken(rule, std::string(rule.name), field);
         }
+    }
+    template <class Rule, class V>
+    void broken(const Rule& rule, const std::string& label, const V& v) {
+        faultField_ = &v;
+        const std::string named = namer_ ? namer_(&v) : std::string();
+        fault_ = faultOf(rule, named.empty() ? label : named, v);
     }
     // A rule may name the stored value in its message.
     template <class Rule, class V>
@@ -303,6 +315,8 @@ private:
         else return rule.fault(label);
     }
     std::string fault_;
+    const void* faultField_ = nullptr;
+    Namer namer_;
 };
 
 // The first load rule that `record` breaks, in the user's words; empty when it keeps them all.

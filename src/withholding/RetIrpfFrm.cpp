@@ -72,6 +72,8 @@ std::uint8_t Indice0(const Opciones& g) { return static_cast<std::uint8_t>(std::
 std::uint8_t NoEsCero(const Opciones& g) { return g[0].value() ? 0 : 1; }
 
 std::uint8_t Posicion(const plat::ListControl& lista) { return plat::Regional::toByte(lista.listIndex()); }
+std::int32_t Entero(const std::string& texto) { return plat::Regional::toLong(plat::Regional::toDouble(texto)); }
+std::uint8_t Byte(const std::string& texto) { return plat::Regional::toByte(plat::Regional::toDouble(texto)); }
 
 }  // namespace
 
@@ -334,12 +336,11 @@ std::uint8_t RetIrpfFrm::LeeCeutaMelilla() const { return Indice0(CeutaMelilla);
 std::uint8_t RetIrpfFrm::LeeRegularizacion() const { return Indice0(Regularizacion); }
 
 bool RetIrpfFrm::DatosRecogeRegistro() {
-    using plat::Regional::toByte;
     NombreSupuesto = General::SinBlancos(Supuesto.NombreSupuesto.str());
     RegistroRetencion& r = Supuesto;
     r.Nombre = General::SinBlancos(Nombre.text());
     r.NIF = NIF.text();
-    r.AñoNacimiento = plat::Regional::toLong(plat::Regional::toDouble(AñoNacimiento.text()));
+    Lee(r.AñoNacimiento, AñoNacimiento, Entero);
     r.TipoContrato = Posicion(TipoContrato);
     r.Discapacidad = LeeDiscapacidad();
     r.GradoDiscapacidad = LeeGradoDiscapacidad();
@@ -347,19 +348,19 @@ bool RetIrpfFrm::DatosRecogeRegistro() {
     r.SituacionFamiliar = LeeSituacionFamiliar();
     r.NIFConyuge = NIFConyuge.text();
     r.CeutaMelilla = LeeCeutaMelilla();
-    r.Retribuciones = plat::Regional::toDouble(Retribuciones.text());
-    r.Reducciones = plat::Regional::toDouble(Reducciones.text());
-    r.Gastos = plat::Regional::toDouble(Gastos.text());
-    r.Pension = plat::Regional::toDouble(Pension.text());
-    r.Anualidades = plat::Regional::toDouble(Anualidades.text());
+    Lee(r.Retribuciones, Retribuciones, plat::Regional::toDouble);
+    Lee(r.Reducciones, Reducciones, plat::Regional::toDouble);
+    Lee(r.Gastos, Gastos, plat::Regional::toDouble);
+    Lee(r.Pension, Pension, plat::Regional::toDouble);
+    Lee(r.Anualidades, Anualidades, plat::Regional::toDouble);
     r.Regularizacion = LeeRegularizacion();
-    r.RetribucionAcumulada = plat::Regional::toDouble(RetribucionAcumulada.text());
-    r.RetencionAcumulada = plat::Regional::toDouble(RetencionAcumulada.text());
-    r.RetribucionInicial = plat::Regional::toDouble(RetribucionInicial.text());
-    r.RetencionInicial = plat::Regional::toDouble(RetencionInicial.text());
+    Lee(r.RetribucionAcumulada, RetribucionAcumulada, plat::Regional::toDouble);
+    Lee(r.RetencionAcumulada, RetencionAcumulada, plat::Regional::toDouble);
+    Lee(r.RetribucionInicial, RetribucionInicial, plat::Regional::toDouble);
+    Lee(r.RetencionInicial, RetencionInicial, plat::Regional::toDouble);
     r.Causa = Posicion(Causa);
-    r.BaseA = plat::Regional::toDouble(BaseA.text());
-    r.TipoA = toByte(plat::Regional::toDouble(TipoA.text()));
+    Lee(r.BaseA, BaseA, plat::Regional::toDouble);
+    Lee(r.TipoA, TipoA, Byte);
     r.Rencemea = NoEsCero(Rencemea);
     r.Movil = NoEsCero(Movil);
     r.Prolon = NoEsCero(Prolon);

@@ -331,14 +331,16 @@ TEST_F(Calculadoras, UnFalloDeCargaNombraSuCampo) {
     }
 }
 
-// One calculation made to fail in each window: the data message, no conclusions, neither picture, screen
-// 0 in front, and nothing to print: the calculators ask for the calculation, the payroll's print
-// calculates again and fails with the calculation's own message. FamiliarFrm and NoConFrm have no row: every box they read is bounded,
+// One calculation made to fail in each window: the failing box named, no conclusions, neither picture, the
+// box's screen in front (screen 0 for a box the case hides), and nothing to print: the calculators ask for
+// the calculation. FamiliarFrm and NoConFrm have no row: every box they read is bounded,
 // an empty one counts as 0 and they read no data file, so nothing a user enters makes them fail. PensionFrm,
 // MuerteFrm and InvaFrm have none either: a period start with no end takes the start as its end on the arrow, and the arrows refuse the rest.
 struct Fallo {
     const char* ventana;
     std::function<void(VentanaCalculo&)> calcula;  // a failing entry, then the arrows to the conclusions
+    const char* mensaje;
+    int pantalla = 0;
     std::vector<const char*> imprime = {"BotonPrint"};  // the clicks that print; none where nothing prints
 };
 
@@ -359,20 +361,28 @@ int Delante(VentanaCalculo& v) {
 
 TEST_F(Calculadoras, UnCalculoFallidoTerminaIgualEnCadaVentana) {
     const Fallo fallos[] = {
-        {"ILTFrm", [](auto& v) { Texto(v, "Bccant", ""), Flechas(v, {"Siguiente"}); }},
-        {"MaterFrm", [](auto& v) { Texto(v, "Bccant", ""), Flechas(v, {"Siguiente"}); }},
-        {"RiesgoEmbarazo", [](auto& v) { Texto(v, "Bccant", ""), Flechas(v, {"Siguiente"}); }},
-        {"DesempFrm", [](auto& v) { Texto(v, "Edad", "30"), Texto(v, "Dias", ""), Flechas(v, {"Siguiente"}); }},
-        {"CapitFrm", [](auto& v) { Texto(v, "Capital", "abc"), Flechas(v, {"Siguiente"}); }},
+        {"ILTFrm", [](auto& v) { Texto(v, "Bccant", ""), Flechas(v, {"Siguiente"}); },
+         "El dato \"Base de cotización por C. Comunes, en el mes anterior al de la baja\" no es un número."},
+        {"MaterFrm", [](auto& v) { Texto(v, "Bccant", ""), Flechas(v, {"Siguiente"}); },
+         "El dato \"Base de cotización por Contingencias Comunes, en el mes anterior al inicio del descanso\" no es "
+         "un número."},
+        {"RiesgoEmbarazo", [](auto& v) { Texto(v, "Bccant", ""), Flechas(v, {"Siguiente"}); },
+         "El dato \"Base de cotización en el mes anterior al de la baja\" no es un número."},
+        {"DesempFrm", [](auto& v) { Texto(v, "Edad", "30"), Texto(v, "Dias", ""), Flechas(v, {"Siguiente"}); },
+         "El dato \"Días cotizados en los 6 años anteriores\" no es un número."},
+        {"CapitFrm", [](auto& v) { Texto(v, "Capital", "abc"), Flechas(v, {"Siguiente"}); },
+         "El dato \"Base Reguladora\" no es un número."},
         {"RetIrpfFrm",
          [](auto& v) {
              Texto(v, "AñoNacimiento", "1970");
              Texto(v, "BaseA", "");
              Flechas(v, {"Siguiente0", "Siguiente1"});
-         }},
-        // An emptied settlement amount: the case cannot be collected.
+         },
+         "El dato \"Base retención anterior\" no es un número."},
+        // An emptied settlement amount: the case cannot be collected. Its box, focused, shows its amount for
+        // editing as "0,00", so the print then calculates.
         {"NominaFrm", [](auto& v) { Texto(v, "NomiFImpVac", ""), Flechas(v, {"NomiSig0"}); },
-         {"NomiBotonPrint", "ImpresionImprime"}},
+         "El dato \"Salario real\" no es un número.", 2, {}},
         // A net pay whose gross pay overflows.
         {"LiquidosFrm",
          [](auto& v) {
@@ -380,7 +390,7 @@ TEST_F(Calculadoras, UnCalculoFallidoTerminaIgualEnCadaVentana) {
              Texto(v, "LiquidosLiquido", std::string(308, '9').c_str());
              Flechas(v, {"Siguiente", "Siguiente1"});
          },
-         {}},
+         VentanaCalculo::DatoIncorrecto, 0, {}},
     };
     for (const Fallo& f : fallos) {
         auto v = Abre(f.ventana);
@@ -388,7 +398,7 @@ TEST_F(Calculadoras, UnCalculoFallidoTerminaIgualEnCadaVentana) {
         ui->boxes.clear();
         f.calcula(*v);
         const std::vector<std::string> delCalculo = mensajes();
-        EXPECT_EQ(delCalculo, std::vector<std::string>{VentanaCalculo::DatoIncorrecto}) << f.ventana;
+        EXPECT_EQ(delCalculo, std::vector<std::string>{f.mensaje}) << f.ventana;
         EXPECT_FALSE(v->Resultado) << f.ventana;
         if (v->find("Ok")) {
             EXPECT_FALSE(v->Ok().visible()) << f.ventana;
@@ -397,14 +407,13 @@ TEST_F(Calculadoras, UnCalculoFallidoTerminaIgualEnCadaVentana) {
         if (v->PantallaConclusiones() >= 0) {
             EXPECT_EQ(v->Conclusion().text(), "") << f.ventana;
         }
-        EXPECT_EQ(Delante(*v), 0) << f.ventana;
+        EXPECT_EQ(Delante(*v), f.pantalla) << f.ventana;
         if (!f.imprime.empty()) {
             ui->boxes.clear();
             for (const char* c : f.imprime) v->find(c)->userClick();
             EXPECT_TRUE(ui->documents.empty()) << f.ventana;
-            const bool recalcula = std::string(f.ventana) == "NominaFrm";
-            EXPECT_EQ(mensajes(), recalcula ? delCalculo : std::vector<std::string>{VentanaCalculo::SinCalcular}) << f.ventana;
-            EXPECT_EQ(Delante(*v), 0) << f.ventana;
+            EXPECT_EQ(mensajes(), std::vector<std::string>{VentanaCalculo::SinCalcular}) << f.ventana;
+            EXPECT_EQ(Delante(*v), f.pantalla) << f.ventana;
         }
         v->unload();
     }

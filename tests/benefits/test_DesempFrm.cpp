@@ -20,7 +20,6 @@
 
 namespace {
 
-const char* const kIncorrecto = "Algún dato no es correcto. Revise el supuesto";
 
 plat::Date D(int d, int m, int y) { return plat::Date::fromYmd(y, m, d); }
 
@@ -249,7 +248,10 @@ TEST_F(Desemp, UnDatoQueNoSeConvierteDejaLaVentanaEnLosDatos) {
     v->Hijos.setText("0");
     v->Horas.setText("20");
     Siguiente();
-    EXPECT_EQ(mensajes(), std::vector<std::string>{kIncorrecto});
+    // The box is named by its caption, and gets the focus.
+    EXPECT_EQ(mensajes(),
+              std::vector<std::string>{"El dato \"Días cotizados en los 6 años anteriores\" no es un número."});
+    EXPECT_EQ(v->activeControl(), &v->Dias);
     EXPECT_TRUE(v->Pantallas()[0].visible());
     EXPECT_FALSE(v->Pantallas()[1].visible());
     EXPECT_EQ(v->Subtitulo().caption(), "Datos del solicitante");
@@ -324,8 +326,9 @@ TEST_F(Desemp, UnaGrabacionConUnDatoErroneoNoTocaElSupuestoGuardado) {
     v->Edad.setText("50");
     v->Hijos.setText("x");
     Graba("Caso");
-    EXPECT_EQ(mensajes(), (std::vector<std::string>{
-                              "No se ha podido grabar el supuesto. El dato \"Hijos\" no es un número entre 0 y 20."}));
+    EXPECT_EQ(mensajes(), (std::vector<std::string>{"No se ha podido grabar el supuesto. El dato \"Número de hijos "
+                                                    "menores de 26 años o minusválidos\" no es un número."}));
+    EXPECT_EQ(v->activeControl(), &v->Hijos);
     EXPECT_EQ(Fichero(), antes);
 }
 

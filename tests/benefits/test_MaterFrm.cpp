@@ -13,7 +13,6 @@
 
 namespace {
 
-const char* const kIncorrecto = "Algún dato no es correcto. Revise el supuesto";
 
 class Mater : public VentanaMaternidad {
 protected:
@@ -299,7 +298,8 @@ TEST_F(Mater, ACollectionErrorNeitherCalculatesNorOverwritesTheStoredCase) {
     v->D12.setText("500");
     Calcula();
     ASSERT_EQ(mensajes().size(), 1u);
-    EXPECT_EQ(mensajes()[0], kIncorrecto);
+    // The box is named even where the situation hides it; the data screen comes back.
+    EXPECT_EQ(mensajes()[0], "El dato \"Suma de las bases de cotización durante el último año\" no es un número.");
     EXPECT_EQ(v->Subtitulo().caption(), "Datos del solicitante");
     EXPECT_EQ(v->Conclusion().text(), "");
     EXPECT_EQ(v->DatosSupuesto.Situacion, 3) << "fields before the failing one are collected";

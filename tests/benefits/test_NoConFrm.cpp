@@ -464,7 +464,7 @@ TEST_F(NoCon, AFieldThatIsNoNumberStopsTheSaveAndKeepsTheStoredCase) {
     Graba("Ana");
     const std::string antes = Fichero();
     const std::pair<plat::MaskEdBox*, const char*> casos[] = {
-        {&v->NumBenef, "El dato \"Número de beneficiarios\" no es un número entre 0 y 99."},
+        {&v->NumBenef, "El dato \"Nº de beneficiarios de la pensión no contributiva\" no es un número."},
         {&v->RGlobal, "El dato \"Renta Global ANUAL de la Unidad Familiar\" no es un número."}};
     for (const auto& [campo, mensaje] : casos) {
         ui->boxes.clear();
@@ -473,6 +473,7 @@ TEST_F(NoCon, AFieldThatIsNoNumberStopsTheSaveAndKeepsTheStoredCase) {
         Graba("Ana");
         EXPECT_EQ(mensajes(), (std::vector<std::string>{std::string("No se ha podido grabar el supuesto. ") + mensaje}))
             << campo->name();
+        EXPECT_EQ(v->activeControl(), campo) << campo->name();
         EXPECT_EQ(Fichero(), antes) << campo->name();
         campo->setText("1");
     }

@@ -21,7 +21,6 @@ namespace {
 
 using plat::Date;
 
-const char* const kIncorrecto = "Algún dato no es correcto. Revise el supuesto";
 
 template <class T>
 T Lee(const std::vector<std::uint8_t>& b, std::size_t offset) {
@@ -341,11 +340,12 @@ TEST_F(Riesgo, AnUnreadableAmountKeepsTheDataScreenAndTheStoredCase) {
         const char* texto;
         const char* mensaje;
     };
-    // An empty amount fails to convert, and so does a hidden count past the 4-byte range; a number past
-    // its shown box (typed and the arrow clicked without leaving the field) gets the box's own message.
+    // An empty amount fails to convert, and so does a hidden count past the 4-byte range: each is named
+    // by its caption; a number past its shown box (typed and the arrow clicked without leaving the field)
+    // gets the box's own message.
     const Fila filas[] = {
-        {&v->Bccant, "", kIncorrecto},
-        {&v->Extra, "99999999999", kIncorrecto},
+        {&v->Bccant, "", "El dato \"Base de cotización en el mes anterior al de la baja\" no es un número."},
+        {&v->Extra, "99999999999", "El dato \"Nº Pagas Extra\" no es un número entre 0 y 9."},
         {&v->Bccant, "99999999999", "El número no es correcto. Debe introducir un número entre 0 y 99999999"}};
     for (const Fila& f : filas) {
         v->Bccant.setText("1500");

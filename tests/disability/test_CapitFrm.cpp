@@ -317,7 +317,8 @@ TEST_F(Capit, AFailedCollectionKeepsTheStoredScenario) {
     v->Capital.setText("");
     Graba(*v, "Caso");
     EXPECT_EQ(mensajes(), std::vector<std::string>{
-                              "No se ha podido grabar el supuesto. El dato \"Base reguladora\" no es un número."});
+                              "No se ha podido grabar el supuesto. El dato \"Base Reguladora\" no es un número."});
+    EXPECT_EQ(v->activeControl(), &v->Capital);
     EXPECT_EQ(Fichero(), antes);
     EXPECT_EQ(v->DatosSupuesto.Nombre.trimmed(), "Otro") << "fields before the failing one are collected";
 }

@@ -159,8 +159,8 @@ TEST_F(Capitaliza, BaseThatIsNoNumberOrNegativeGivesNoCapital) {
         const char* base;
         const char* mensaje;
     };
-    const Caso casos[] = {{"", "Algún dato no es correcto. Revise el supuesto"},
-                          {"abc", "Algún dato no es correcto. Revise el supuesto"},
+    const Caso casos[] = {{"", "El dato \"Base Reguladora\" no es un número."},
+                          {"abc", "El dato \"Base Reguladora\" no es un número."},
                           {"-100", "El número no es correcto. Debe introducir un número entre 0 y 99999999"}};
     for (const Caso& c : casos) {
         ui->boxes.clear();
@@ -168,6 +168,7 @@ TEST_F(Capitaliza, BaseThatIsNoNumberOrNegativeGivesNoCapital) {
         Conclusiones();
         ASSERT_EQ(ui->boxes.size(), 1u) << c.base;
         EXPECT_EQ(ui->boxes[0].text, c.mensaje);
+        EXPECT_EQ(v->activeControl(), &v->Capital) << c.base;
         EXPECT_EQ(v->Conclusion().text(), "") << c.base;
         EXPECT_FALSE(v->Resultado);
         EXPECT_FALSE(v->Mal().visible());

@@ -233,28 +233,33 @@ TEST_F(IdaYVuelta, LoQueNoSeCargariaNoSeGraba) {
         const char* fichero;
         const char* mensaje;
     };
-    constexpr const char* hijos = "El dato \"Hijos\" no es un número entre 0 y 25.";
+    // Named as their boxes are.
+    constexpr const char* hijos =
+        "El dato \"Número de hijos menores de 18 años o inválidos permanentes\" no es un número entre 0 y 25.";
     constexpr const char* pagas = "El dato \"Nº Pagas Extra\" no es un número entre 0 y 9.";
     const Caso casos[] = {
         {"RetIrpfFrm", "Nombre", "AñoNacimiento", "19700", "RIRPF.nom",
-         "El dato \"Año de nacimiento\" no es un número entre 0 y 9999."},
+         "El dato \"Año de Nacimiento\" no es un número entre 0 y 9999."},
         {"ILTFrm", "Nombre", "Bccant", "100000009", "ILT.nom",
-         "El dato \"Base de cotización por C. Comunes\" no es un número entre 0 y 99999999."},
+         "El dato \"Base de cotización por C. Comunes, en el mes anterior al de la baja\" no es un número entre 0 y "
+         "99999999."},
         {"DesempFrm", "Nombre", "Suma", "1000000", "desemp.nom",
-         "El dato \"Suma de bases\" no es un número entre 0 y 999999."},
+         "El dato \"Suma de cotizaciones de los últimos 180 días\" no es un número entre 0 y 999999."},
         {"MuerteFrm", "MuerteNombre", "MuerteUltimaBase", "1000000100", "muerte.nom",
-         "El dato \"Última base de cotización\" no es un número entre 0 y 999999999."},
+         "El dato \"Suma de cotizaciones de 24 meses elegidos dentro de 15 años anteriores\" no es un número entre 0 "
+         "y 999999999."},
         // Past what the stored field holds: the field is named as for a value it could hold.
         {"MuerteFrm", "MuerteNombre", "MuerteHijos", "255", "muerte.nom", hijos},
         {"MuerteFrm", "MuerteNombre", "MuerteHijos", "256", "muerte.nom", hijos},
         {"MuerteFrm", "MuerteNombre", "MuerteHijos", "32768", "muerte.nom", hijos},
-        {"MuerteFrm", "MuerteNombre", "MuerteHijos", "", "muerte.nom", hijos},
+        {"MuerteFrm", "MuerteNombre", "MuerteHijos", "", "muerte.nom",
+         "El dato \"Número de hijos menores de 18 años o inválidos permanentes\" no es un número."},
         {"MuerteFrm", "MuerteNombre", "MuerteFamiliares", "1000", "muerte.nom",
          "El dato \"Nº familiares con derecho a pensión\" no es un número entre 0 y 25."},
         {"MuerteFrm", "MuerteNombre", "MuerteFami2", "32767", "muerte.nom",
          "El dato \"Nº familiares derecho a subsidio\" no es un número entre 0 y 25."},
         {"MuerteFrm", "MuerteNombre", "MuerteEdadViuda", "256", "muerte.nom",
-         "El dato \"Edad del viudo/a\" no es un número entre 0 y 120."},
+         "El dato \"Edad del viudo(a)\" no es un número entre 0 y 120."},
         {"ILTFrm", "Nombre", "Extra", "2147483647", "ILT.nom", pagas},
         {"ILTFrm", "Nombre", "Extra", "2147483648", "ILT.nom", pagas},
         {"ILTFrm", "Nombre", "Extra", "9999999999", "ILT.nom", pagas},
@@ -263,11 +268,20 @@ TEST_F(IdaYVuelta, LoQueNoSeCargariaNoSeGraba) {
     for (const Caso& c : casos) {
         auto v = Abre(c.ventana);
         ASSERT_TRUE(v) << c.ventana;
+        auto& caja = dynamic_cast<plat::TextBox&>(*v->find(c.campo));
         const auto tamano = GrabaBuenoYMalo(*v, c.campoNombre, c.campo, c.texto, c.fichero);
         EXPECT_EQ(mensajes(), std::vector<std::string>{std::string(VentanaCalculo::NoGrabado) + c.mensaje})
             << c.ventana << " " << c.campo << " \"" << c.texto << "\"";
         EXPECT_EQ(std::filesystem::file_size(carpeta_ / c.fichero), tamano) << c.ventana;
-        // Over the good case too, refused before the user is asked to overwrite it.
+        // The focus goes into the box, where the case shows it.
+        if (caja.shown()) {
+            EXPECT_EQ(v->activeControl(), &caja) << c.ventana << " " << c.campo;
+        }
+        // Over the good case too, refused before the user is asked to overwrite it. The focus leaves the
+        // box first, its own check silenced by the latch as after another box's refusal.
+        v->hayError = true;
+        v->find(c.campoNombre)->setFocus();
+        v->hayError = false;
         ui->boxes.clear();
         Graba(*ui, *v, "Bueno");
         EXPECT_EQ(mensajes(), std::vector<std::string>{std::string(VentanaCalculo::NoGrabado) + c.mensaje}) << c.ventana;
@@ -279,13 +293,15 @@ TEST_F(IdaYVuelta, LoQueNoSeCargariaNoSeGraba) {
     }
 }
 
-// A number no rule of the record bounds, past what its field holds: the collector's own message, and
-// nothing written.
+// A number no rule of the record bounds, past what its field holds: the box named, with what its field
+// holds, and nothing written.
 TEST_F(IdaYVuelta, UnNumeroQueElCampoNoCabeYNingunaReglaNombra) {
     auto v = Abre("MuerteFrm");
     ASSERT_TRUE(v);
     const auto tamano = GrabaBuenoYMalo(*v, "MuerteNombre", "HorasTP", "99999999999", "muerte.nom");
-    EXPECT_EQ(mensajes(), std::vector<std::string>{VentanaCalculo::DatoIncorrecto});
+    EXPECT_EQ(mensajes(), std::vector<std::string>{std::string(VentanaCalculo::NoGrabado) +
+                                                   "El dato \"Horas trabajadas al año en contrato a tiempo parcial\" "
+                                                   "no es un número entre -2147483648 y 2147483647."});
     EXPECT_EQ(std::filesystem::file_size(carpeta_ / "muerte.nom"), tamano);
     v->unload();
 }

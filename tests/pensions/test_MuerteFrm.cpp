@@ -265,8 +265,9 @@ TEST_F(Muerte, CollectionErrorKeepsTheStoredCase) {
     v->MuerteNombre.setText("Otro");
     v->MuerteHijos.setText("");
     Graba("Caso");
-    EXPECT_EQ(mensajes(), std::vector<std::string>{
-                              "No se ha podido grabar el supuesto. El dato \"Hijos\" no es un número entre 0 y 25."});
+    EXPECT_EQ(mensajes(), std::vector<std::string>{"No se ha podido grabar el supuesto. El dato \"Número de hijos "
+                                                   "menores de 18 años o inválidos permanentes\" no es un número."});
+    EXPECT_EQ(v->activeControl(), &v->MuerteHijos);
     EXPECT_EQ(plat::packRecord(Registro(3)), antes);
 }
 

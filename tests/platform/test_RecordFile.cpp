@@ -484,3 +484,32 @@ TEST(RecordReadForm, OnlyWhatTheRulesReadInTheFormTheyReadItTellsTwoCasesApart) 
     r.Base = 0;
     EXPECT_EQ(plat::recordFault(r), "");
 }
+
+namespace {
+struct Bases {
+    double Suma = 0;
+    std::array<double, 3> Base{};
+    template <class A>
+    void campos(A& a) {
+        a(Suma, plat::check::Number{"Suma", 0, 999});
+        a(Base, plat::check::Number{"Base", 0, 99});
+    }
+};
+}  // namespace
+
+// A broken rule tells which field (which element) broke it, named as the namer names it, else by its label.
+TEST(RecordCheckTest, TheBrokenFieldIsGivenAndNamedByItsBox) {
+    Bases r;
+    r.Base[1] = 100;
+    const auto revisa = [&r](const void* nombrado) {
+        plat::RecordCheck check([nombrado](const void* campo) { return campo == nombrado ? "Mes de marzo" : ""; });
+        r.campos(check);
+        return std::pair{check.fault(), check.faultField()};
+    };
+    EXPECT_EQ(revisa(&r.Base[1]), (std::pair<std::string, const void*>{
+                                      "El dato \"Mes de marzo\" no es un número entre 0 y 99.", &r.Base[1]}));
+    EXPECT_EQ(revisa(&r.Suma), (std::pair<std::string, const void*>{
+                                   "El dato \"Base 2\" no es un número entre 0 y 99.", &r.Base[1]}));
+    r.Base[1] = 0;
+    EXPECT_EQ(revisa(&r.Base[1]), (std::pair<std::string, const void*>{"", nullptr}));
+}

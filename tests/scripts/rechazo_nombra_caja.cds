@@ -33,3 +33,48 @@ click BotonGraba
 set Nombre Jornada vacía
 click BotonGrabar
 click BotonExit
+# The save's refusal puts the focus in the box it names.
+open InvaFrm
+type InvaNombre Pedro Gómez
+set InvaBase(1) 
+click BotonGraba
+set Nombre Base vacía
+click BotonGrabar
+focused InvaBase(1)
+click BotonExit
+# Payroll: an emptied settlement amount, the arrow that calculates clicked, is named by its row's concept
+# on the settlement screen, with the focus in it, which shows it for editing; an emptied holiday salary,
+# saved, is named by its caption.
+open NominaFrm
+type NomiNombre Luis
+choose NomiMes  3. Marzo
+type NomiConcepto(0) 01
+focus NomiImporte(0)
+set NomiImporte(0) 1200
+focus NomiFechaBaja
+type NomiFechaBaja 15-03-2005
+focus NomiNombre
+click NomiSig0
+set NomiFImporte(1) 
+click NomiSig2
+expect NomiSubtitulo Datos adicionales para el finiquito
+focused NomiFImporte(1)
+print NomiFImporte(1)
+focus NomiFDiasVac
+set NomiFImpVac 
+click NomiBotonGraba
+set Nombre Vacaciones vacías
+click BotonGrabar
+expect NomiSubtitulo Datos adicionales para el finiquito
+focused NomiFImpVac
+click NomiBotonExit
+# Survivors: part-time hours past what the case holds are named, with what it holds.
+open MuerteFrm
+type MuerteNombre Rosa Vidal
+choose MuerteSituacion Alta en R.G. Contrato a Tiempo Parcial
+type HorasTP 99999999999
+click BotonGraba
+set Nombre Horas
+click BotonGrabar
+focused HorasTP
+click BotonExit

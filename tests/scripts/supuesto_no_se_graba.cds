@@ -21,7 +21,8 @@ click BotonCargar
 print AñoNacimiento
 click BotonExit
 # A count past what its stored byte holds, over a saved case: refused by its box, and set past it, by
-# the save with the field's name before the overwrite question, and the saved case loads as it was.
+# the save with the box's caption before the overwrite question, the focus going into it, and the saved
+# case loads as it was.
 open MuerteFrm
 type MuerteNombre Hijos
 type MuerteHijos 2
@@ -36,6 +37,7 @@ set MuerteHijos 256
 click BotonGraba
 choose ListaSupuestos Hijos
 click BotonGrabar
+focused MuerteHijos
 click BotonNuevo
 click BotonCarga
 choose ListaSupuestos Hijos

@@ -15,7 +15,6 @@
 
 namespace {
 
-const char* const kIncorrecto = "Algún dato no es correcto. Revise el supuesto";
 // The fields used to add family members, the buttons and the conclusions are not part of a scenario.
 const std::set<std::string> NoGuardados = {"NacimientoHijo", "AdopcionHijo", "DiscapacidadHijo", "ComputoHijo",
                                            "NacimientoAscen", "ConvAscen", "DiscapacidadAscen", "Hijos",
@@ -439,8 +438,10 @@ TEST_F(RetIrpf, CollectionErrorStopsAtTheFieldAndNeitherCalculatesNorSaves) {
     v->Navegacion("Siguiente0").userClick();
     v->Navegacion("Siguiente1").userClick();
     ASSERT_EQ(mensajes().size(), 1u);
-    EXPECT_EQ(mensajes()[0], kIncorrecto);
-    EXPECT_EQ(v->Subtitulo().caption(), "Datos del solicitante") << "back to the first data screen";
+    EXPECT_EQ(mensajes()[0], "El dato \"Base retención anterior\" no es un número.");
+    // Hidden, as the case does not use it: the first data screen comes back.
+    EXPECT_FALSE(v->BaseA.shown());
+    EXPECT_EQ(v->Subtitulo().caption(), "Datos del solicitante");
     EXPECT_EQ(v->Conclusion().text(), "");
     EXPECT_EQ(v->Supuesto.Nombre.trimmed(), "Otro Nombre");
     EXPECT_EQ(v->Supuesto.NIF.str(), "99999999R");

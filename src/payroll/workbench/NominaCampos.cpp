@@ -147,6 +147,7 @@ void NominaFrm::ConectaCampos() {
             }
             if (r.salida) c.setText(*r.salida ? format(v, r.salida) : plat::Variant(A(c.text())).text());
         });
+        rango.Entre(r.minimo, r.maximo);
         if (!r.latch) rango.SinCerrojo();
         if (r.pantalla == 2) rango.Si(finiquito);
     }

@@ -231,7 +231,8 @@ public:
     // Screen routing and the calculation, public for the tests and the driver.
     bool CalculaNomina();
     void LeeRegistroSupuesto(std::int16_t n);
-    // False after a conversion error, whose message it has shown.
+    // False after a conversion error, whose message it has shown; a box whose text its field cannot take
+    // raises CajaIlegible, for the base to name it.
     bool RecogeDatosSupuesto();
 
 protected:
@@ -244,6 +245,9 @@ protected:
     void PreparaPantalla(int n) override;
     void DatosLeeRegistro(std::int16_t& n) override { LeeRegistroSupuesto(n); }
     bool DatosRecogeRegistro() override { return RecogeDatosSupuesto(); }
+    // A settlement payment's amount has no caption: its row's concept names it. The extra-payment lines
+    // are named by their row's caption.
+    std::string NombreCaja(const plat::TextBox& caja) const override;
     // The pay slip or the abbreviated TC2, as chosen in the print panel.
     void ImprimeInforme() override;
 

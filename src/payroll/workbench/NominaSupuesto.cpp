@@ -48,6 +48,15 @@ std::string TextoFecha(const std::string& s) {
 double Redondo(const std::string& s) { return std::nearbyint(plat::Regional::val(s)); }
 // The text converted as a number; an empty or non-numeric text is a conversion error.
 double Estricto(const std::string& s) { return plat::Regional::toDouble(s); }
+// The conversions of the collection, each of a box's text to its field.
+std::uint8_t ByteRedondo(const std::string& s) { return plat::Regional::toByte(Redondo(s)); }
+std::int32_t LongRedondo(const std::string& s) { return plat::Regional::toLong(Redondo(s)); }
+std::int32_t LongDecimal(const std::string& s) { return plat::Regional::toLong(General::ValorDecimal(s)); }
+float SingleDecimal(const std::string& s) { return plat::Regional::toSingle(General::ValorDecimal(s)); }
+std::uint8_t ByteONada(const std::string& s) { return plat::Regional::toByte(General::NumeroOCero(s)); }
+std::uint8_t ByteEstricto(const std::string& s) { return plat::Regional::toByte(Estricto(s)); }
+std::int16_t IntegerEstricto(const std::string& s) { return plat::Regional::toInteger(Estricto(s)); }
+std::int32_t LongEstricto(const std::string& s) { return plat::Regional::toLong(Estricto(s)); }
 
 }  // namespace
 
@@ -203,12 +212,18 @@ void NominaFrm::LeeRegistroSupuesto(std::int16_t n) {
     MuestraPantalla(0);
 }
 
+std::string NominaFrm::NombreCaja(const plat::TextBox& caja) const {
+    for (int k = 0; k < 4; ++k)
+        if (&caja == &NomiFImporte[k]) return "Importe de " + Trim(NomiFConcepto[k].text());
+    // The two extra-payment lines share the row's caption.
+    if (caja.name() == NomiNumPagas.name() || caja.name() == NomiPagaExtra.name()) return "Pagas extra";
+    return VentanaCalculo::NombreCaja(caja);
+}
+
 bool NominaFrm::RecogeDatosSupuesto() {
     using plat::Regional::toByte;
-    using plat::Regional::toLong;
     RegistroNomina& s = Supuesto;
     const auto posicion = [](const plat::ListControl& l) { return toByte(l.listIndex()); };
-    const auto decimal = [](const plat::TextBox& c) { return General::ValorDecimal(c.text()); };
     try {
         s.Nombre = NomiNombre.text();
         s.NombreSupuesto = NomiNombre.text();
@@ -220,56 +235,58 @@ bool NominaFrm::RecogeDatosSupuesto() {
         s.CodigoContrato = NominasTiposDeContrato::CodigoContrato(NomiContrato.itemData(NomiContrato.listIndex()));
         s.Epigrafe = NomiEpigrafe.valueText().substr(0, 3);
         s.Categoria = posicion(NomiCategoria);
-        s.Edad = toByte(Redondo(NomiEdad.text()));
-        for (int k = 0; k < 2; ++k) s.NumPagas[k] = toByte(Redondo(NomiNumPagas[k].text()));
-        for (int k = 0; k < 2; ++k) s.PagaExtra[k] = General::ADoble(NomiPagaExtra[k].text());
-        s.PorcentajeIRPF = plat::Regional::toSingle(decimal(NomiIRPFExtra));
+        Lee(s.Edad, NomiEdad, ByteRedondo);
+        for (int k = 0; k < 2; ++k) Lee(s.NumPagas[k], NomiNumPagas[k], ByteRedondo);
+        for (int k = 0; k < 2; ++k) Lee(s.PagaExtra[k], NomiPagaExtra[k], General::ADoble);
+        Lee(s.PorcentajeIRPF, NomiIRPFExtra, SingleDecimal);
         s.Desempleo = NomiDesempleo.text();
         s.Pluriempleo = NomiPluriempleo.text();
         for (int i = 0; i < 6; ++i) {
             s.Concepto[i] = NomiConcepto[i].text();
-            s.Importe[i] = General::ADoble(NomiImporte[i].text());
+            Lee(s.Importe[i], NomiImporte[i], General::ADoble);
             s.Periodo[i] = NomiPeriod[i].text();
         }
         for (int j = 0; j < 2; ++j) {
             s.Incidencia[j] = NomiIncidencia[j].text();
-            s.DiaInicioIncidencia[j] = toByte(Redondo(NomiFechaInci1[j].text()));
-            s.DiaFinIncidencia[j] = toByte(Redondo(NomiFechaInci2[j].text()));
+            Lee(s.DiaInicioIncidencia[j], NomiFechaInci1[j], ByteRedondo);
+            Lee(s.DiaFinIncidencia[j], NomiFechaInci2[j], ByteRedondo);
         }
         s.FechaExtra1 = NomiFechaExtra1.text();
         s.FechaExtra2 = NomiFechaExtra2.text();
-        s.ParcialDias = toByte(Redondo(NomiParcialDias.text()));
-        s.ParcialHoras = toLong(Redondo(NomiParcialHoras.text()));
-        s.Promedio6Meses = decimal(NomiPromedio6Meses);
-        s.BaseCCAnt = decimal(NomiBaseCCAnt);
-        s.BaseATEPAnt = decimal(NomiBaseATEPAnt);
-        s.HEAnt = toLong(decimal(NomiHEAnt));
-        s.HEAñoAnt = toLong(decimal(NomiHEAñoAnt));
-        s.DiasAnt = toByte(General::NumeroOCero(NomiDiasAnt.text()));
+        Lee(s.ParcialDias, NomiParcialDias, ByteRedondo);
+        Lee(s.ParcialHoras, NomiParcialHoras, LongRedondo);
+        Lee(s.Promedio6Meses, NomiPromedio6Meses, General::ValorDecimal);
+        Lee(s.BaseCCAnt, NomiBaseCCAnt, General::ValorDecimal);
+        Lee(s.BaseATEPAnt, NomiBaseATEPAnt, General::ValorDecimal);
+        Lee(s.HEAnt, NomiHEAnt, LongDecimal);
+        Lee(s.HEAñoAnt, NomiHEAñoAnt, LongDecimal);
+        Lee(s.DiasAnt, NomiDiasAnt, ByteONada);
         s.FechaInicioVacaciones = NomiFVac1.text();
         s.FechaFinVacaciones = NomiFVac2.text();
-        s.ImporteVacaciones = toLong(Estricto(NomiFImpVac.text()));
-        s.DiasVacaciones = toByte(Estricto(NomiFDiasVac.text()));
+        Lee(s.ImporteVacaciones, NomiFImpVac, LongEstricto);
+        Lee(s.DiasVacaciones, NomiFDiasVac, ByteEstricto);
         for (int k = 0; k < 4; ++k) {
             s.ConceptoFiniquito[k] = NomiFConcepto[k].text();
             s.FechaInicioFiniquito[k] = NomiFFec1[k].text();
             s.FechaFinFiniquito[k] = NomiFFec2[k].text();
-            s.ImporteFiniquito[k] = Estricto(NomiFImporte[k].text());
+            Lee(s.ImporteFiniquito[k], NomiFImporte[k], Estricto);
         }
         s.Extincion = NomiFExtincion.value() == 1;
         s.Preaviso = NomiFPreaviso.value() == 1;
-        s.DiasIndemnizacion = toLong(Estricto(NomiFDiasInd.text()));
-        s.DiasCompensacion = plat::Regional::toInteger(Estricto(NomiFDiasCom.text()));
+        Lee(s.DiasIndemnizacion, NomiFDiasInd, LongEstricto);
+        Lee(s.DiasCompensacion, NomiFDiasCom, IntegerEstricto);
         s.TipoDespido = posicion(NomiFTipoDes);
-        s.MaximoMeses = toLong(Estricto(NomiFMaxInd.text()));
+        Lee(s.MaximoMeses, NomiFMaxInd, LongEstricto);
         s.NIF = NomiNIF.text();
         s.NumMatricula = NomiNumMatricula.text();
         s.CuentaSS = NomiCuentaSS.text();
         s.GrupoProfesional = NomiGrupoProfesional.text();
         s.DiasSemana = NomiDiasSemana.text();
-        s.HorasDiarias = decimal(NomiHorasDiarias);
-        s.Dias12 = decimal(NomiDias12);
-        s.Base12 = decimal(NomiBase12);
+        Lee(s.HorasDiarias, NomiHorasDiarias, General::ValorDecimal);
+        Lee(s.Dias12, NomiDias12, General::ValorDecimal);
+        Lee(s.Base12, NomiBase12, General::ValorDecimal);
+    } catch (const CajaIlegible&) {
+        throw;  // the base names the box
     } catch (const plat::RuntimeError&) {
         General::MuestraError("Algún dato no es correcto. Revise el supuesto");
         return false;
