@@ -11,9 +11,8 @@ std::string RotuloCaja(const plat::Control& caja) {
     int distancia = 0;
     for (const plat::Control* c : caja.form().controls()) {
         const auto* l = dynamic_cast<const plat::Label*>(c);
-        // A hidden box keeps the caption hidden with it.
-        if (!l || (caja.visible() && !l->visible()) || l->container() != caja.container() || l->caption().empty())
-            continue;
+        // A hidden box keeps the caption hidden with it. An empty label still stands beside its box.
+        if (!l || (caja.visible() && !l->visible()) || l->container() != caja.container()) continue;
         const bool enSuFila = l->top() < caja.top() + caja.height() && caja.top() < l->top() + l->height();
         if (!enSuFila || l->left() >= caja.left()) continue;
         // The label most level with the box, then the nearest on its left.
