@@ -24,9 +24,6 @@ EsqueletoCalculo Esqueleto() {
     return p;
 }
 
-// CLng of a field's text: an empty or non-numeric text is a type mismatch.
-std::int32_t Entero(const std::string& texto) { return plat::Regional::toLong(plat::Regional::toDouble(texto)); }
-
 constexpr int kEtiquetaLeft = 120;
 constexpr int kEtiquetaAncho = 5200;
 constexpr int kCampoLeft = 5450;
@@ -143,14 +140,14 @@ bool DesempFrm::DatosRecogeRegistro() {
     RegistroDesempleo& r = Supuesto;
     NombreSupuesto = General::SinBlancos(r.NombreSupuesto.str());
     r.Nombre = General::SinBlancos(Nombre.text());
-    Lee(r.Edad, Edad, Entero);
+    Lee(r.Edad, Edad, EnteroEstricto);
     r.Fecha = Fecha.value();
     r.fIni = fIni.value();
     Lee(r.Suma, Suma, General::ADoble);
-    Lee(r.Dias, Dias, Entero);
-    Lee(r.Hijos, Hijos, Entero);
+    Lee(r.Dias, Dias, EnteroEstricto);
+    Lee(r.Hijos, Hijos, EnteroEstricto);
     r.Parcial = Parcial.value();
-    Lee(r.Horas, Horas, Entero);
+    Lee(r.Horas, Horas, EnteroEstricto);
     return true;
 }
 

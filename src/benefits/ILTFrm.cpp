@@ -16,7 +16,6 @@ namespace {
 
 using namespace Disposicion;
 using namespace IncapacidadTemporal;
-using PrestacionesMaternidad::Entero;
 
 EsqueletoCalculo Esqueleto() {
     EsqueletoCalculo p;
@@ -269,18 +268,18 @@ bool ILTFrm::DatosRecogeRegistro() {
     r.f2 = f2.value();
     Lee(r.Bccant, Bccant, plat::Regional::toDouble);
     Lee(r.Batant, Batant, plat::Regional::toDouble);
-    Lee(r.He, He, Entero);
-    Lee(r.He12, He12, Entero);
+    Lee(r.He, He, EnteroEstricto);
+    Lee(r.He12, He12, EnteroEstricto);
     r.DM = DM.listIndex();
     r.TBaja = TBaja.listIndex();
     Lee(r.Bact, Bact, plat::Regional::toDouble);
-    Lee(r.Extra, Extra, Entero);
+    Lee(r.Extra, Extra, EnteroEstricto);
     Lee(r.IExtra, IExtra, plat::Regional::toDouble);
-    Lee(r.Prev, Prev, Entero);
+    Lee(r.Prev, Prev, EnteroEstricto);
     Lee(r.B12, B12, plat::Regional::toDouble);
-    Lee(r.D12, D12, Entero);
+    Lee(r.D12, D12, EnteroEstricto);
     r.DSem = DSem.text();
-    Lee(r.HorasAno, HorasAno, Entero);
+    Lee(r.HorasAno, HorasAno, EnteroEstricto);
     return true;
 }
 

@@ -181,9 +181,9 @@ bool MaterFrm::DatosRecogeRegistro() {
     Lee(r.Bccant, Bccant, toDouble);
     r.DM = DM.listIndex();
     Lee(r.B12, B12, toDouble);
-    Lee(r.D12, D12, Entero);
+    Lee(r.D12, D12, EnteroEstricto);
     r.jtpcnd = jtpcnd.value() == 1 ? 1 : 0;
     r.ftp = ftp.value();
-    Lee(r.ptp, ptp, Entero);
+    Lee(r.ptp, ptp, EnteroEstricto);
     return true;
 }

@@ -16,8 +16,6 @@ using namespace Disposicion;
 using namespace NoContributiva2005;
 
 const char* const kFinParrafo = "\r\n";
-
-std::int32_t Entero(const std::string& texto) { return plat::Regional::toLong(plat::Regional::toDouble(texto)); }
 const char* const kFormatoImporte = "###,##0.00";
 const char* const kSinDerecho = "NO TIENE DERECHO A PENSIÓN";
 const char* const kPorTantoSinDerecho = "POR TANTO, NO TIENE DERECHO A PENSION";
@@ -296,9 +294,9 @@ bool NoConFrm::DatosRecogeRegistro() {
     NombreSupuesto = General::SinBlancos(r.NombreSupuesto.str());
     r.Nombre = General::SinBlancos(Nombre.text());
     r.FechaNac = FechaNac.value();
-    Lee(r.Estancia, Estancia, Entero);
-    Lee(r.NumMiembros, NumMiembros, Entero);
-    Lee(r.NumBenef, NumBenef, Entero);
+    Lee(r.Estancia, Estancia, EnteroEstricto);
+    Lee(r.NumMiembros, NumMiembros, EnteroEstricto);
+    Lee(r.NumBenef, NumBenef, EnteroEstricto);
     r.Convive = static_cast<std::uint8_t>(Convive.value());
     r.Minusvalia = static_cast<std::uint8_t>(Minusvalia.value());
     Lee(r.Renta, Renta, plat::Regional::toDouble);

@@ -31,8 +31,6 @@ EsqueletoCalculo Esqueleto(const std::string& fichero, std::size_t longitudRegis
     return p;
 }
 
-std::int32_t Entero(const std::string& texto) { return plat::Regional::toLong(plat::Regional::toDouble(texto)); }
-
 void Parrafo(VentanaCalculo& frm, const std::string& texto) { frm.AddConc(texto + "\r\n"); }
 
 bool RequisitoTiempoParcial(VentanaCalculo& frm, std::int32_t h, std::int32_t c, std::int32_t P) {

@@ -41,8 +41,6 @@ double CotizacionTeorica(std::int32_t h, std::int32_t d);
 
 // The skeleton of both windows: two screens, the forward arrow asks ValidaPantalla, no example records.
 EsqueletoCalculo Esqueleto(const std::string& fichero, std::size_t longitudRegistro);
-// CLng of a field's text: a text that is no number is a type mismatch.
-std::int32_t Entero(const std::string& texto);
 
 // Appends one paragraph to the conclusions.
 void Parrafo(VentanaCalculo& frm, const std::string& texto);

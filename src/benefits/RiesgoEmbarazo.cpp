@@ -168,9 +168,9 @@ bool RiesgoEmbarazo::DatosRecogeRegistro() {
     Lee(r.Bccant, Bccant, toDouble);
     r.DM = DM.listIndex();
     Lee(r.Bact, Bact, toDouble);
-    Lee(r.Extra, Extra, Entero);
+    Lee(r.Extra, Extra, EnteroEstricto);
     Lee(r.IExtra, IExtra, toDouble);
-    Lee(r.D12, D12, Entero);
+    Lee(r.D12, D12, EnteroEstricto);
     Lee(r.B12, B12, toDouble);
     return true;
 }

@@ -88,8 +88,6 @@ bool HastaVeintitres(int tipo) { return tipo == 0 || tipo == 6 || tipo == 10; }
 
 constexpr double kMaximo = RegistroCapitalizacion::Maximo;
 
-std::int32_t Entero(const std::string& texto) { return plat::Regional::toLong(plat::Regional::toDouble(texto)); }
-
 // A stored date goes back into its picker by its day alone, as "dd-mm-yyyy" writes it: a stored time
 // of day is left behind. The record's own check has already refused a date no picker holds.
 void MuestraFecha(plat::DTPicker& p, const plat::Date& d) {
@@ -265,8 +263,8 @@ bool CapitFrm::DatosRecogeRegistro() {
     Lee(r.Capital, Capital, plat::Regional::toDouble);
     r.Edad = Edad.value();
     r.EdadB = EdadB.value();
-    Lee(r.Dias1, Dias1, Entero);
-    Lee(r.Dias2, Dias2, Entero);
+    Lee(r.Dias1, Dias1, EnteroEstricto);
+    Lee(r.Dias2, Dias2, EnteroEstricto);
     r.Edad1 = Edad1.value();
     r.Edad2 = Edad2.value();
     r.Edad3 = Edad3.value();

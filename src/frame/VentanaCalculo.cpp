@@ -234,6 +234,10 @@ void VentanaCalculo::FallaCalculo(const std::string& mensaje, const CajaIlegible
 
 std::string VentanaCalculo::NombreCaja(const plat::TextBox& caja) const { return RotuloCaja(caja); }
 
+std::int32_t VentanaCalculo::EnteroEstricto(const std::string& texto) {
+    return plat::Regional::toLong(plat::Regional::toDouble(texto));
+}
+
 void VentanaCalculo::RechazaCaja(const CajaIlegible& e, const std::string& prefijo, int siOculta) {
     // The limits told are those of the box, where it has its own, within what its field can hold.
     double minimo = e.minimo, maximo = e.maximo;

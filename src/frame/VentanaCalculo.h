@@ -197,6 +197,8 @@ protected:
                 throw CajaIlegible(caja, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
         }
     }
+    // CLng of CDbl of a box's text, for Lee: a text that is no number, or past 4 bytes, is a conversion error.
+    static std::int32_t EnteroEstricto(const std::string& texto);
     // The name a refusal gives a box: the caption beside it. A window names the boxes that have none.
     virtual std::string NombreCaja(const plat::TextBox& caja) const;
 

@@ -72,7 +72,6 @@ std::uint8_t Indice0(const Opciones& g) { return static_cast<std::uint8_t>(std::
 std::uint8_t NoEsCero(const Opciones& g) { return g[0].value() ? 0 : 1; }
 
 std::uint8_t Posicion(const plat::ListControl& lista) { return plat::Regional::toByte(lista.listIndex()); }
-std::int32_t Entero(const std::string& texto) { return plat::Regional::toLong(plat::Regional::toDouble(texto)); }
 std::uint8_t Byte(const std::string& texto) { return plat::Regional::toByte(plat::Regional::toDouble(texto)); }
 
 }  // namespace
@@ -340,7 +339,7 @@ bool RetIrpfFrm::DatosRecogeRegistro() {
     RegistroRetencion& r = Supuesto;
     r.Nombre = General::SinBlancos(Nombre.text());
     r.NIF = NIF.text();
-    Lee(r.AñoNacimiento, AñoNacimiento, Entero);
+    Lee(r.AñoNacimiento, AñoNacimiento, EnteroEstricto);
     r.TipoContrato = Posicion(TipoContrato);
     r.Discapacidad = LeeDiscapacidad();
     r.GradoDiscapacidad = LeeGradoDiscapacidad();
