@@ -238,6 +238,10 @@ std::int32_t VentanaCalculo::EnteroEstricto(const std::string& texto) {
     return plat::Regional::toLong(plat::Regional::toDouble(texto));
 }
 
+std::uint8_t VentanaCalculo::ByteEstricto(const std::string& texto) {
+    return plat::Regional::toByte(plat::Regional::toDouble(texto));
+}
+
 void VentanaCalculo::RechazaCaja(const CajaIlegible& e, const std::string& prefijo, int siOculta) {
     // The limits told are those of the box, where it has its own, within what its field can hold.
     double minimo = e.minimo, maximo = e.maximo;
@@ -289,7 +293,7 @@ VentanaCalculo::CampoRango& VentanaCalculo::Rango(plat::Control& campo, Limites 
 }
 
 VentanaCalculo::CampoRango& VentanaCalculo::Rango(plat::Control& campo, Comprobacion comprueba) {
-    rangos_.push_back({&campo, std::move(comprueba), {}, true, {}, false});
+    rangos_.push_back({&campo, std::move(comprueba)});
     CampoRango& r = rangos_.back();
     campo.on.lostFocus = [this, &r] {
         if (r.cerrojo) return r.comprueba(hayError);
@@ -325,11 +329,7 @@ VentanaCalculo::CampoRango& VentanaCalculo::Orden(plat::Control& foco, plat::DTP
                            General::MuestraError(plat::check::outOfOrder(nombreAnterior, anterior.value(), nombrePosterior, *despues));
                            foco.setFocus();
                            fuera = true;
-                       },
-                       {},
-                       true,
-                       {},
-                       false});
+                       }});
     return rangos_.back();
 }
 

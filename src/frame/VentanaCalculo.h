@@ -156,8 +156,7 @@ public:
     class CajaIlegible : public plat::RuntimeError {
     public:
         CajaIlegible(plat::TextBox& caja, double minimo, double maximo)
-            : RuntimeError(plat::ErrorCode::TypeMismatch, "Algún dato no es correcto"), caja(caja), minimo(minimo),
-              maximo(maximo) {}
+            : RuntimeError(plat::ErrorCode::TypeMismatch, DatoIncorrecto), caja(caja), minimo(minimo), maximo(maximo) {}
         plat::TextBox& caja;
         double minimo, maximo;  // what the field holds
     };
@@ -190,15 +189,14 @@ protected:
         try {
             campo = conversion(caja.text());
         } catch (const plat::RuntimeError&) {
-            if constexpr (std::is_integral_v<T>)
-                throw CajaIlegible(caja, static_cast<double>(std::numeric_limits<T>::lowest()),
-                                   static_cast<double>(std::numeric_limits<T>::max()));
-            else
-                throw CajaIlegible(caja, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
+            throw CajaIlegible(caja, static_cast<double>(std::numeric_limits<T>::lowest()),
+                               static_cast<double>(std::numeric_limits<T>::max()));
         }
     }
-    // CLng of CDbl of a box's text, for Lee: a text that is no number, or past 4 bytes, is a conversion error.
+    // CLng and CByte of CDbl of a box's text, for Lee: a text that is no number, or one past the type, is a
+    // conversion error.
     static std::int32_t EnteroEstricto(const std::string& texto);
+    static std::uint8_t ByteEstricto(const std::string& texto);
     // The name a refusal gives a box: the caption beside it. A window names the boxes that have none.
     virtual std::string NombreCaja(const plat::TextBox& caja) const;
 
@@ -211,10 +209,10 @@ protected:
     struct CampoRango {
         plat::Control* campo;
         std::function<void(bool&)> comprueba;
-        std::function<bool()> usado;
-        bool cerrojo;
-        std::function<std::pair<plat::Variant, plat::Variant>()> limites;  // a number box's
-        bool lleno;
+        std::function<bool()> usado{};
+        bool cerrojo = true;
+        std::function<std::pair<plat::Variant, plat::Variant>()> limites{};  // a number box's
+        bool lleno = false;
         // The case reads the number box as a number: leaving it emptied lets it through as 0, but
         // going on refuses it with its limits, as a number outside them.
         CampoRango& Lleno() {

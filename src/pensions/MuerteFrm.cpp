@@ -83,7 +83,6 @@ const char* const kObservacion2 =
     "fuera menor de 22 años de edad.";
 
 // The collector's strict readings: a text that is no number is a type mismatch.
-std::uint8_t Byte(const std::string& texto) { return plat::Regional::toByte(plat::Regional::toDouble(texto)); }
 std::uint8_t Posicion(const plat::ListControl& lista) { return plat::Regional::toByte(lista.listIndex()); }
 // The hours take any text, as the calculation reads them: what is no number counts as 0.
 std::int32_t Horas(const std::string& texto) { return plat::Regional::toLong(General::NumeroOCero(texto)); }
@@ -397,12 +396,12 @@ bool MuerteFrm::DatosRecogeRegistro() {
     r.Causa = Posicion(MuerteCausa);
     r.Situacion = Posicion(MuerteSituacion);
     r.DejaViuda = Marca(MuerteDejaViuda);
-    Lee(r.EdadViuda, MuerteEdadViuda, Byte);
+    Lee(r.EdadViuda, MuerteEdadViuda, ByteEstricto);
     r.VariosConyuges = Marca(MuerteVariosConyuges);
     r.HayCargas = Marca(MuerteHayCargas);
-    Lee(r.Hijos, MuerteHijos, Byte);
-    Lee(r.Familiares, MuerteFamiliares, Byte);
-    Lee(r.Fami2, MuerteFami2, Byte);
+    Lee(r.Hijos, MuerteHijos, ByteEstricto);
+    Lee(r.Familiares, MuerteFamiliares, ByteEstricto);
+    Lee(r.Fami2, MuerteFami2, ByteEstricto);
     Lee(r.UltimaBase, MuerteUltimaBase, plat::Regional::toDouble);
     for (int i = 0; i < RegistroMuerte::FilasPeriodo; ++i) {
         r.PerDesde[i] = MuertePerDesde[i].text();

@@ -72,7 +72,6 @@ std::uint8_t Indice0(const Opciones& g) { return static_cast<std::uint8_t>(std::
 std::uint8_t NoEsCero(const Opciones& g) { return g[0].value() ? 0 : 1; }
 
 std::uint8_t Posicion(const plat::ListControl& lista) { return plat::Regional::toByte(lista.listIndex()); }
-std::uint8_t Byte(const std::string& texto) { return plat::Regional::toByte(plat::Regional::toDouble(texto)); }
 
 }  // namespace
 
@@ -359,7 +358,7 @@ bool RetIrpfFrm::DatosRecogeRegistro() {
     Lee(r.RetencionInicial, RetencionInicial, plat::Regional::toDouble);
     r.Causa = Posicion(Causa);
     Lee(r.BaseA, BaseA, plat::Regional::toDouble);
-    Lee(r.TipoA, TipoA, Byte);
+    Lee(r.TipoA, TipoA, ByteEstricto);
     r.Rencemea = NoEsCero(Rencemea);
     r.Movil = NoEsCero(Movil);
     r.Prolon = NoEsCero(Prolon);

@@ -46,17 +46,13 @@ std::string TextoFecha(const std::string& s) {
 }
 // Leading number (point decimal), rounded half to even.
 double Redondo(const std::string& s) { return std::nearbyint(plat::Regional::val(s)); }
-// The text converted as a number; an empty or non-numeric text is a conversion error.
-double Estricto(const std::string& s) { return plat::Regional::toDouble(s); }
 // The conversions of the collection, each of a box's text to its field.
 std::uint8_t ByteRedondo(const std::string& s) { return plat::Regional::toByte(Redondo(s)); }
 std::int32_t LongRedondo(const std::string& s) { return plat::Regional::toLong(Redondo(s)); }
 std::int32_t LongDecimal(const std::string& s) { return plat::Regional::toLong(General::ValorDecimal(s)); }
 float SingleDecimal(const std::string& s) { return plat::Regional::toSingle(General::ValorDecimal(s)); }
 std::uint8_t ByteONada(const std::string& s) { return plat::Regional::toByte(General::NumeroOCero(s)); }
-std::uint8_t ByteEstricto(const std::string& s) { return plat::Regional::toByte(Estricto(s)); }
-std::int16_t IntegerEstricto(const std::string& s) { return plat::Regional::toInteger(Estricto(s)); }
-std::int32_t LongEstricto(const std::string& s) { return plat::Regional::toLong(Estricto(s)); }
+std::int16_t IntegerEstricto(const std::string& s) { return plat::Regional::toInteger(plat::Regional::toDouble(s)); }
 
 }  // namespace
 
@@ -263,20 +259,20 @@ bool NominaFrm::RecogeDatosSupuesto() {
         Lee(s.DiasAnt, NomiDiasAnt, ByteONada);
         s.FechaInicioVacaciones = NomiFVac1.text();
         s.FechaFinVacaciones = NomiFVac2.text();
-        Lee(s.ImporteVacaciones, NomiFImpVac, LongEstricto);
+        Lee(s.ImporteVacaciones, NomiFImpVac, EnteroEstricto);
         Lee(s.DiasVacaciones, NomiFDiasVac, ByteEstricto);
         for (int k = 0; k < 4; ++k) {
             s.ConceptoFiniquito[k] = NomiFConcepto[k].text();
             s.FechaInicioFiniquito[k] = NomiFFec1[k].text();
             s.FechaFinFiniquito[k] = NomiFFec2[k].text();
-            Lee(s.ImporteFiniquito[k], NomiFImporte[k], Estricto);
+            Lee(s.ImporteFiniquito[k], NomiFImporte[k], plat::Regional::toDouble);
         }
         s.Extincion = NomiFExtincion.value() == 1;
         s.Preaviso = NomiFPreaviso.value() == 1;
-        Lee(s.DiasIndemnizacion, NomiFDiasInd, LongEstricto);
+        Lee(s.DiasIndemnizacion, NomiFDiasInd, EnteroEstricto);
         Lee(s.DiasCompensacion, NomiFDiasCom, IntegerEstricto);
         s.TipoDespido = posicion(NomiFTipoDes);
-        Lee(s.MaximoMeses, NomiFMaxInd, LongEstricto);
+        Lee(s.MaximoMeses, NomiFMaxInd, EnteroEstricto);
         s.NIF = NomiNIF.text();
         s.NumMatricula = NomiNumMatricula.text();
         s.CuentaSS = NomiCuentaSS.text();
