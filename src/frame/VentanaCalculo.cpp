@@ -243,13 +243,14 @@ std::uint8_t VentanaCalculo::ByteEstricto(const std::string& texto) {
 }
 
 void VentanaCalculo::RechazaCaja(const CajaIlegible& e, const std::string& prefijo, int siOculta) {
-    // The limits told are those of the box, where it has its own, within what its field can hold.
+    // The limits told are those of the box, where it has its own, within what its field can hold. A
+    // limit may be another box's text.
     double minimo = e.minimo, maximo = e.maximo;
     for (const CampoRango& r : rangos_) {
         if (r.campo != &e.caja || !r.limites) continue;
         const auto [inferior, superior] = r.limites();
-        minimo = std::max(minimo, inferior.number());
-        maximo = std::min(maximo, superior.number());
+        minimo = std::max(minimo, General::ADoble(inferior));
+        maximo = std::min(maximo, General::ADoble(superior));
     }
     const std::optional<double> numero = plat::Regional::parseNumber(e.caja.text());
     const double v = numero ? *numero : std::numeric_limits<double>::quiet_NaN();

@@ -55,3 +55,16 @@ TEST_F(RechazoNombraCaja, CadaCajaQueElSupuestoNoAdmiteSeNombraYRecibeElFoco) {
     }
     EXPECT_GT(rechazos, 0);
 }
+
+// The limits told are the box's own, also where one is another box's text: the children of this birth.
+TEST_F(RechazoNombraCaja, UnLimiteQueEsElTextoDeOtraCajaSeDiceComoNumero) {
+    auto v = Abre("FamiliarFrm");
+    ASSERT_TRUE(v);
+    dynamic_cast<plat::TextBox&>(*v->find("HijosParto")).setText("3");
+    dynamic_cast<plat::TextBox&>(*v->find("TotalHijos")).setText("99999999999");
+    Graba(*ui, *v, "Total");
+    EXPECT_EQ(mensajes(), std::vector<std::string>{std::string(VentanaCalculo::NoGrabado) +
+                                                   "El dato \"Número total  de hijos (incluidos los habidos en el "
+                                                   "parto)\" no es un número entre 3 y 20."});
+    v->unload();
+}
