@@ -81,7 +81,7 @@ std::optional<std::int32_t> LiquidoEntero(const std::string& texto) {
 
 LiquidosFrm::LiquidosFrm()
     : VentanaCalculo("LiquidosFrm", Esqueleto(), SinSupuestos{}),
-      familia_({AñoNacimiento, NacimientoHijo, AdopcionHijo, DiscapacidadHijo, ComputoHijo, Hijos, Descendientes, NacimientoAscen,
+      familia_({NacimientoHijo, AdopcionHijo, DiscapacidadHijo, ComputoHijo, Hijos, Descendientes, NacimientoAscen,
                 ConvAscen, DiscapacidadAscen, Ascen, Ascendientes},
                kDiscapacidadFamiliar) {
     setCaption("Conversión de Salarios Líquidos en Brutos");

@@ -113,7 +113,7 @@ bool PanelFamilia::CompruebaNacimiento(plat::CommandButton& boton, plat::MaskEdB
 
 void PanelFamilia::AnadeDescendiente() {
     // The button may be enabled by the adoption field while no birth year is typed: add nothing then.
-    if (!CompruebaNacimiento(c_.Hijos[0], c_.NacimientoHijo) || !AniosDescendienteEnOrden()) return;
+    if (!CompruebaNacimiento(c_.Hijos[0], c_.NacimientoHijo) || !AdopcionTrasNacimiento()) return;
     const int grado = LeeDiscapacidadHijo();
     // Grade, check state and the four digits of the adoption year; a year that is no valid year
     // (left by code, never by the user's focus) counts as no adoption, so it cannot spill into the
@@ -129,23 +129,17 @@ void PanelFamilia::AnadeDescendiente() {
     c_.NacimientoHijo.setFocus();
 }
 
-bool PanelFamilia::AniosDescendienteEnOrden() {
+// A descendant may be older than the taxpayer (a ward in guardianship or foster care), but no one is
+// adopted before being born.
+bool PanelFamilia::AdopcionTrasNacimiento() {
     const auto anio = [](const plat::MaskEdBox& campo) { return plat::Regional::toLong(plat::Regional::val(campo.text())); };
-    const auto fuera = [](const std::string& anterior, std::int32_t a, const std::string& posterior, std::int32_t b,
-                          plat::MaskEdBox& foco) {
-        General::MuestraError("El año de " + anterior + " (" + std::to_string(a) + ") es posterior al año de " +
-                              posterior + " (" + std::to_string(b) + ").");
-        foco.setFocus();
-        return false;
-    };
     const std::int32_t nacimiento = anio(c_.NacimientoHijo);
-    // A taxpayer's year not yet typed, or no adoption ("0"), leaves nothing to compare.
-    if (AnioValido(c_.AñoNacimiento.text()) && anio(c_.AñoNacimiento) > nacimiento)
-        return fuera("nacimiento del contribuyente", anio(c_.AñoNacimiento), "nacimiento del descendiente", nacimiento,
-                     c_.NacimientoHijo);
-    if (AnioValido(c_.AdopcionHijo.text()) && nacimiento > anio(c_.AdopcionHijo))
-        return fuera("nacimiento del descendiente", nacimiento, "adopción", anio(c_.AdopcionHijo), c_.AdopcionHijo);
-    return true;
+    // No adoption ("0") leaves nothing to compare.
+    if (!AnioValido(c_.AdopcionHijo.text()) || nacimiento <= anio(c_.AdopcionHijo)) return true;
+    General::MuestraError("El año de nacimiento del descendiente (" + std::to_string(nacimiento) +
+                          ") es posterior al año de adopción (" + std::to_string(anio(c_.AdopcionHijo)) + ").");
+    c_.AdopcionHijo.setFocus();
+    return false;
 }
 
 void PanelFamilia::AnadeAscendiente() {

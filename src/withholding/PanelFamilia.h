@@ -21,7 +21,6 @@ public:
     using TextosGrado = std::array<const char*, 4>;
 
     struct Controles {
-        plat::MaskEdBox& AñoNacimiento;  // the taxpayer's, which no descendant's birth comes before
         plat::MaskEdBox& NacimientoHijo;
         plat::MaskEdBox& AdopcionHijo;
         Opciones& DiscapacidadHijo;
@@ -64,9 +63,9 @@ public:
 
 private:
     void AnadeDescendiente();
-    // The descendant's years against the taxpayer's birth and the adoption: a message naming both years,
-    // the focus on the year to mend, and false when they are out of order.
-    bool AniosDescendienteEnOrden();
+    // An adoption year before the birth year: a message naming both years, the focus on the adoption
+    // year, and false.
+    bool AdopcionTrasNacimiento();
     void AnadeAscendiente();
     static void Borra(plat::ListBox& lista, plat::CommandButton& borrar);
     // The rule run on every change of a year field: "0" enables the button only when ceroHabilita.

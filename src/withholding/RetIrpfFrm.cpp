@@ -77,7 +77,7 @@ std::uint8_t Posicion(const plat::ListControl& lista) { return plat::Regional::t
 
 RetIrpfFrm::RetIrpfFrm()
     : VentanaCalculo("RetIrpfFrm", Esqueleto(), Supuesto),
-      familia_({AñoNacimiento, NacimientoHijo, AdopcionHijo, DiscapacidadHijo, ComputoHijo, Hijos, Descendientes, NacimientoAscen,
+      familia_({NacimientoHijo, AdopcionHijo, DiscapacidadHijo, ComputoHijo, Hijos, Descendientes, NacimientoAscen,
                 ConvAscen, DiscapacidadAscen, Ascen, Ascendientes},
                kDiscapacidadFamiliar) {
     setCaption("Retenciones del Trabajo Personal a cuenta del IRPF");

@@ -237,11 +237,10 @@ TEST_F(RetIrpf, AddingWithoutAValidBirthYearAddsNothing) {
     }
 }
 
-// A descendant born before the taxpayer, or adopted before being born, is refused naming both years:
-// nothing is added, the years stay as typed and the focus goes to the one to mend. Born in the
-// taxpayer's year and adopted in the year of birth is no fault, nor is any year while the taxpayer's
-// own is not typed.
-TEST_F(RetIrpf, ADescendantIsBornAfterTheTaxpayerAndBeforeTheAdoption) {
+// A descendant adopted before being born is refused naming both years: nothing is added, the years
+// stay as typed and the focus goes to the adoption year. Adopted in the year of birth is no fault, nor
+// is a descendant older than the taxpayer (a ward in guardianship or foster care).
+TEST_F(RetIrpf, ADescendantIsAdoptedNoEarlierThanBorn) {
     struct Caso {
         const char* contribuyente;
         const char* anio;
@@ -250,13 +249,11 @@ TEST_F(RetIrpf, ADescendantIsBornAfterTheTaxpayerAndBeforeTheAdoption) {
         plat::MaskEdBox* foco;
     };
     const Caso casos[] = {
-        {"1970", "1965", "0",
-         "El año de nacimiento del contribuyente (1970) es posterior al año de nacimiento del descendiente (1965).",
-         &v->NacimientoHijo},
+        {"1970", "1965", "0", nullptr, nullptr},
         {"1970", "2000", "1998", "El año de nacimiento del descendiente (2000) es posterior al año de adopción (1998).",
          &v->AdopcionHijo},
         {"1970", "1970", "1970", nullptr, nullptr},
-        {"0", "1965", "0", nullptr, nullptr},
+        {"1970", "1965", "1980", nullptr, nullptr},
     };
     v->AñoNacimiento.setText("1970");
     v->Navegacion("Siguiente0").userClick();
