@@ -58,6 +58,17 @@ int writeAt(int fd, const void* data, std::size_t n, off_t offset) {
     return 0;
 }
 
+int readAt(int fd, void* data, std::size_t n, off_t offset, std::size_t& done) {
+    auto* p = static_cast<char*>(data);
+    for (done = 0; done < n;) {
+        const ssize_t got = ::pread(fd, p + done, n - done, offset + static_cast<off_t>(done));
+        if (got > 0) done += static_cast<std::size_t>(got);
+        else if (got == 0) return 0;
+        else if (errno != EINTR) return errno;
+    }
+    return 0;
+}
+
 int syncFolder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return errno;

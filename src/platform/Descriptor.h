@@ -34,6 +34,8 @@ private:
 
 // Writes all of [data, data + n) at offset; 0 or the errno value (a write that makes no progress is a full disk).
 int writeAt(int fd, const void* data, std::size_t n, off_t offset);
+// Reads up to n bytes at offset into data, `done` of them before the file's end; 0 or the errno value.
+int readAt(int fd, void* data, std::size_t n, off_t offset, std::size_t& done);
 // Flushes a folder's entries (a file created or removed in it) to the disk; 0 or the errno value.
 int syncFolder(const std::filesystem::path& folder);
 

@@ -164,13 +164,7 @@ namespace {
 std::size_t readAt(const Descriptor& file, const std::filesystem::path& path, off_t offset, std::uint8_t* out,
                    std::size_t n) {
     std::size_t done = 0;
-    while (done < n) {
-        const ssize_t got = ::pread(file.fd(), out + done, n - done, offset + static_cast<off_t>(done));
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) raiseFileError(errno, path);
-        if (got == 0) break;
-        done += static_cast<std::size_t>(got);
-    }
+    if (const int error = plat::readAt(file.fd(), out, n, offset, done); error != 0) raiseFileError(error, path);
     return done;
 }
 
@@ -298,19 +292,20 @@ FileLock::FileLock(const RecordFile& file, Mode mode) {
         if (mode == Mode::Shared) {
             ::close(fd_);
             fd_ = -1;
-            acquire(file, Mode::Exclusive);
+            acquire(file, Mode::Exclusive, true);
         }
-        rollBack(file.path());
+        setAside_ = rollBack(file);
     } catch (...) {
         if (fd_ >= 0) ::close(fd_);
         throw;
     }
 }
 
-void FileLock::acquire(const RecordFile& file, Mode mode) {
+void FileLock::acquire(const RecordFile& file, Mode mode, bool unfinished) {
     Descriptor held(file.path(), mode == Mode::Exclusive ? O_RDWR : O_RDONLY);
     if (held.fd() < 0) {
         if (held.error() == ENOENT) throw FileGone(file.name());
+        if (unfinished) raiseUnfinished(held.error(), file);
         raiseFileError(held.error(), file.path());
     }
     const int fd = held.fd();
@@ -333,6 +328,12 @@ void FileLock::acquire(const RecordFile& file, Mode mode) {
 
 FileLock::~FileLock() {
     if (fd_ >= 0) ::close(fd_);
+    // Told once the file is free again: no other copy waits while the user reads.
+    try {
+        tellSetAside(setAside_);
+    } catch (...) {
+        // A message that cannot be shown leaves the journal set aside all the same.
+    }
 }
 
 }  // namespace plat

@@ -470,7 +470,8 @@ private:
 // around what must not interleave with another's: shared to read a list or a record, exclusive from
 // reading the count to the last write, so that no write of one copy is lost to another's. A holder
 // keeps it for milliseconds; a lock still held after a few seconds raises RuntimeError(PermissionDenied)
-// saying the file is in use. On a file system without locks the file is used unlocked.
+// saying the file is in use. On a file system without locks the file is used unlocked. A change cut by
+// a crash is rolled back first (rollBack); a journal that was set aside instead is told when the lock goes.
 class FileLock {
 public:
     enum class Mode { Shared, Exclusive };
@@ -480,8 +481,10 @@ public:
     FileLock& operator=(const FileLock&) = delete;
 
 private:
-    void acquire(const RecordFile& file, Mode mode);
+    // unfinished: taken to roll back a journal.
+    void acquire(const RecordFile& file, Mode mode, bool unfinished = false);
     int fd_ = -1;
+    std::string setAside_;  // rollBack's message
 };
 
 }  // namespace plat

@@ -4,25 +4,30 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <string>
+#include <limits>
+#include <map>
 
 #include "Descriptor.h"
+#include "MsgBox.h"
 #include "RecordFile.h"
 
 namespace plat {
 
 namespace {
 
-// Journal layout, little-endian: magic, the file's length before the change, a checksum of both; then
-// entries: offset, count, the old bytes, a checksum of the entry. A torn tail fails its checksum.
-constexpr std::array<char, 8> Magic = {'N', 'O', 'M', 'J', 'R', 'N', 'L', '1'};
-constexpr std::size_t HeaderSize = 8 + 8 + 8;
-constexpr std::size_t EntryHead = 8 + 4;
+// Journal layout, little-endian: magic, the record length, the file's name (its length first), the
+// file's length before the change, a checksum of all of it; then entries: offset, the count of bytes
+// the file held there, the count written, both runs of bytes, a checksum of the entry. A torn tail
+// fails its checksum.
+constexpr std::array<char, 8> Magic = {'N', 'O', 'M', 'J', 'R', 'N', 'L', '2'};
 // No change journals more than a few records: anything larger is no journal of this program.
 constexpr std::uintmax_t MaxJournal = 64u << 20;
+// Record numbers are 32-bit: no write of a record file reaches past them.
+constexpr std::uint64_t MaxRecords = std::numeric_limits<std::int32_t>::max();
 
 std::uint64_t checksum(const std::uint8_t* p, std::size_t n) {
     std::uint64_t h = 14695981039346656037ull;
@@ -37,15 +42,69 @@ void append(std::vector<std::uint8_t>& out, T v) {
     out.insert(out.end(), b, b + sizeof(T));
 }
 
-template <class T>
-T take(const std::vector<std::uint8_t>& in, std::size_t at) {
-    T v;
-    std::memcpy(&v, in.data() + at, sizeof(T));
-    return v;
-}
+void sealWithChecksum(std::vector<std::uint8_t>& out) { append(out, checksum(out.data(), out.size())); }
 
-void sealWithChecksum(std::vector<std::uint8_t>& out, std::size_t from) {
-    append(out, checksum(out.data() + from, out.size() - from));
+// Reads the journal's fields in turn; false once one runs past its end.
+class Cursor {
+public:
+    explicit Cursor(const std::vector<std::uint8_t>& in) : in_(in) {}
+    template <class T>
+    bool take(T& v) {
+        if (in_.size() - at_ < sizeof(T)) return false;
+        std::memcpy(&v, in_.data() + at_, sizeof(T));
+        at_ += sizeof(T);
+        return true;
+    }
+    bool skip(std::size_t n) {
+        if (in_.size() - at_ < n) return false;
+        at_ += n;
+        return true;
+    }
+    // The checksum that follows matches the bytes from `from`.
+    bool sealed(std::size_t from) {
+        const std::size_t end = at_;
+        std::uint64_t sum = 0;
+        return take(sum) && sum == checksum(in_.data() + from, end - from);
+    }
+    std::size_t at() const { return at_; }
+
+private:
+    const std::vector<std::uint8_t>& in_;
+    std::size_t at_ = 0;
+};
+
+struct Entry {
+    std::uint64_t offset;
+    std::size_t held, count;
+    std::size_t before, after;  // where their bytes lie in the journal
+};
+
+struct Journal {
+    std::vector<std::uint8_t> bytes;
+    bool oversized = false;  // too large to be one: no header read
+    JournalHeader head;
+    std::vector<Entry> entries;  // the whole ones, up to the first torn
+};
+
+Journal parse(std::vector<std::uint8_t> bytes) {
+    Journal j{std::move(bytes), false, {}, {}};
+    Cursor c(j.bytes);
+    std::array<char, Magic.size()> magic{};
+    std::uint16_t nameLength = 0;
+    if (!c.take(magic) || magic != Magic || !c.take(j.head.recordLength) || !c.take(nameLength)) return j;
+    const std::size_t nameAt = c.at();
+    if (!c.skip(nameLength) || !c.take(j.head.length) || !c.sealed(0)) return j;
+    j.head.name.assign(reinterpret_cast<const char*>(j.bytes.data() + nameAt), nameLength);
+    for (;;) {
+        const std::size_t at = c.at();
+        std::uint64_t offset = 0;
+        std::uint32_t held = 0, count = 0;
+        if (!c.take(offset) || !c.take(held) || !c.take(count)) break;
+        const std::size_t before = c.at();
+        if (!c.skip(held) || !c.skip(count) || !c.sealed(at)) break;
+        j.entries.push_back({offset, held, count, before, before + held});
+    }
+    return j;
 }
 
 int syncData(int fd) { return ::fdatasync(fd) == 0 ? 0 : errno; }
@@ -54,37 +113,143 @@ void raiseIf(int error, const std::filesystem::path& path) {
     if (error != 0) raiseFileError(error, path);
 }
 
-std::vector<std::uint8_t> readJournal(const std::filesystem::path& path, bool& present) {
-    Descriptor journal(path, O_RDONLY);
-    present = journal.fd() >= 0;
-    if (!present) {
-        if (journal.error() == ENOENT) return {};
+// A link, a folder or anything but a file under the journal's name is no journal: the program neither
+// reads through it nor writes through it, and says so.
+void refuseStranger(const RecordFile& file) {
+    const std::filesystem::path journal = journalOf(file.path());
+    struct stat info {};
+    if (::lstat(journal.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return;
+    const char* what = S_ISLNK(info.st_mode) ? "un enlace" : S_ISDIR(info.st_mode) ? "una carpeta" : "algo que no es un fichero";
+    throw RuntimeError(ErrorCode::PathFileAccess, "No se puede usar el fichero " + file.name() + ": " +
+                                                      journal.filename().string() +
+                                                      ", el nombre que el programa reserva para deshacer un cambio "
+                                                      "sin terminar de ese fichero, es " + what +
+                                                      ". Quítelo o cámbiele el nombre.");
+}
+
+Journal readJournal(const RecordFile& file) {
+    const std::filesystem::path path = journalOf(file.path());
+    Descriptor journal(path, O_RDONLY | O_NOFOLLOW);
+    if (journal.fd() < 0) {
+        refuseStranger(file);
         raiseFileError(journal.error(), path);
     }
     struct stat info {};
     if (::fstat(journal.fd(), &info) != 0) raiseFileError(errno, path);
     const auto size = static_cast<std::uintmax_t>(info.st_size);
-    std::vector<std::uint8_t> bytes(size > MaxJournal ? 0 : size);
+    if (size > MaxJournal) return Journal{{}, true, {}, {}};
+    std::vector<std::uint8_t> bytes(size);
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pread(journal.fd(), bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) raiseFileError(errno, path);
-        if (n == 0) break;
-        done += static_cast<std::size_t>(n);
-    }
+    raiseIf(readAt(journal.fd(), bytes.data(), bytes.size(), 0, done), path);
     bytes.resize(done);
-    return bytes;
+    return parse(std::move(bytes));
 }
 
-void removeJournal(const std::filesystem::path& file) {
-    const std::filesystem::path journal = journalOf(file);
-    if (::unlink(journal.c_str()) != 0 && errno != ENOENT) raiseFileError(errno, journal);
+// The file beside the journal is the journal's, in a state its change can leave: every byte of a place
+// written is the one it held before a write there or the one written, and the file is no shorter than
+// before the change nor longer than its writes reach.
+bool belongs(const Journal& j, const RecordFile& file, int fd, std::uint64_t size) {
+    const std::uint64_t length = file.recordLength();
+    if (j.head.name != file.path().filename().string() || j.head.recordLength != length) return false;
+    if (j.head.length > MaxRecords * length || j.head.length > size) return false;
+    std::uint64_t reach = j.head.length;  // the file's end as each write found it
+    std::map<std::uint64_t, std::vector<const Entry*>> places;
+    for (const Entry& e : j.entries) {
+        if (e.offset % length != 0 || e.offset / length >= MaxRecords || e.count != length || e.held > e.count ||
+            (e.held > 0 && e.offset + e.held > reach))
+            return false;
+        reach = std::max(reach, e.offset + e.count);
+        places[e.offset].push_back(&e);
+    }
+    if (size > reach) return false;
+    std::vector<std::uint8_t> now(length);
+    for (const auto& [offset, writes] : places) {
+        std::size_t present = 0;
+        raiseIf(readAt(fd, now.data(), now.size(), static_cast<off_t>(offset), present), file.path());
+        for (std::size_t i = 0; i < present; ++i) {
+            const bool known = std::any_of(writes.begin(), writes.end(), [&](const Entry* e) {
+                return (i < e->held && j.bytes[e->before + i] == now[i]) || j.bytes[e->after + i] == now[i];
+            });
+            if (!known) return false;
+        }
+    }
+    return true;
+}
+
+int removeJournal(const std::filesystem::path& file) {
+    if (::unlink(journalOf(file).c_str()) != 0 && errno != ENOENT) return errno;
     // Once the journal's removal is on the disk the change stays whatever happens.
-    syncFolder(file.parent_path());
+    return syncFolder(file.parent_path());
+}
+
+// Renames the journal to the first free "-no-aplicado" name; 0 or the errno value.
+int setAside(const std::filesystem::path& journal, std::filesystem::path& aside) {
+    for (int n = 1;; ++n) {
+        aside = journal.string() + "-no-aplicado" + (n > 1 ? "-" + std::to_string(n) : std::string());
+        struct stat info {};
+        if (::lstat(aside.c_str(), &info) == 0) continue;
+        if (errno != ENOENT) return errno;
+        if (::rename(journal.c_str(), aside.c_str()) != 0) return errno;
+        return syncFolder(journal.parent_path());
+    }
+}
+
+// Puts the file back when the journal belongs to it; false, and the file untouched, when it does not.
+bool applied(const Journal& j, const RecordFile& file) {
+    std::uint64_t size = 0;
+    {
+        const Descriptor data(file.path(), O_RDONLY);
+        if (data.fd() < 0) raiseFileError(data.error(), file.path());
+        struct stat info {};
+        if (::fstat(data.fd(), &info) != 0) raiseFileError(errno, file.path());
+        size = static_cast<std::uint64_t>(info.st_size);
+        if (!belongs(j, file, data.fd(), size)) return false;
+    }
+    Descriptor data(file.path(), O_WRONLY);
+    if (data.fd() < 0) raiseUnfinished(data.error(), file);
+    // The earliest entry holds the oldest bytes of a place written twice: it is put back last.
+    for (auto e = j.entries.rbegin(); e != j.entries.rend(); ++e)
+        raiseIf(writeAt(data.fd(), j.bytes.data() + e->before, e->held, static_cast<off_t>(e->offset)), file.path());
+    if (size > j.head.length && ::ftruncate(data.fd(), static_cast<off_t>(j.head.length)) != 0)
+        raiseFileError(errno, file.path());
+    raiseIf(syncData(data.fd()), file.path());
+    raiseIf(data.close(), file.path());
+    return true;
 }
 
 }  // namespace
+
+std::vector<std::uint8_t> journalHeader(const JournalHeader& header) {
+    std::vector<std::uint8_t> out(Magic.begin(), Magic.end());
+    append(out, header.recordLength);
+    append(out, static_cast<std::uint16_t>(header.name.size()));
+    out.insert(out.end(), header.name.begin(), header.name.end());
+    append(out, header.length);
+    sealWithChecksum(out);
+    return out;
+}
+
+std::vector<std::uint8_t> journalEntry(std::uint64_t offset, std::span<const std::uint8_t> before,
+                                       std::span<const std::uint8_t> after) {
+    std::vector<std::uint8_t> out;
+    append(out, offset);
+    append(out, static_cast<std::uint32_t>(before.size()));
+    append(out, static_cast<std::uint32_t>(after.size()));
+    out.insert(out.end(), before.begin(), before.end());
+    out.insert(out.end(), after.begin(), after.end());
+    sealWithChecksum(out);
+    return out;
+}
+
+[[noreturn]] void raiseUnfinished(int error, const RecordFile& file) {
+    if (error != EACCES && error != EPERM && error != EROFS) raiseFileError(error, file.path());
+    const std::filesystem::path folder = std::filesystem::absolute(file.path()).parent_path();
+    throw RuntimeError(ErrorCode::PermissionDenied,
+                       "El fichero " + file.name() + " tiene un cambio sin terminar (" +
+                           journalOf(file.path()).filename().string() +
+                           ") que hay que deshacer antes de usarlo, y para ello hace falta poder escribir en el "
+                           "fichero y en su carpeta, " + folder.string() + ".");
+}
 
 std::filesystem::path journalOf(const std::filesystem::path& file) { return file.string() + "-journal"; }
 
@@ -93,42 +258,33 @@ bool hasJournal(const std::filesystem::path& file) {
     return ::lstat(journalOf(file).c_str(), &info) == 0;
 }
 
-void rollBack(const std::filesystem::path& file) {
-    bool present = false;
-    const std::vector<std::uint8_t> journal = readJournal(journalOf(file), present);
-    if (!present) return;
-    const bool whole = journal.size() >= HeaderSize && std::memcmp(journal.data(), Magic.data(), Magic.size()) == 0 &&
-                       take<std::uint64_t>(journal, 16) == checksum(journal.data(), 16);
-    if (whole) {
-        struct Entry {
-            std::uint64_t offset;
-            std::size_t at, count;
-        };
-        std::vector<Entry> entries;
-        for (std::size_t at = HeaderSize; at + EntryHead <= journal.size();) {
-            const auto offset = take<std::uint64_t>(journal, at);
-            const std::size_t count = take<std::uint32_t>(journal, at + 8);
-            const std::size_t end = at + EntryHead + count;
-            if (end + 8 > journal.size() || take<std::uint64_t>(journal, end) != checksum(journal.data() + at, end - at)) break;
-            entries.push_back({offset, at + EntryHead, count});
-            at = end + 8;
-        }
-        Descriptor data(file, O_WRONLY);
-        if (data.fd() < 0) raiseFileError(data.error(), file);
-        // The earliest entry holds the oldest bytes of a place written twice: it is put back last.
-        for (auto e = entries.rbegin(); e != entries.rend(); ++e)
-            raiseIf(writeAt(data.fd(), journal.data() + e->at, e->count, static_cast<off_t>(e->offset)), file);
-        if (::ftruncate(data.fd(), static_cast<off_t>(take<std::uint64_t>(journal, 8))) != 0) raiseFileError(errno, file);
-        raiseIf(syncData(data.fd()), file);
-        raiseIf(data.close(), file);
+std::string rollBack(const RecordFile& file) {
+    refuseStranger(file);
+    if (!hasJournal(file.path())) return {};
+    const Journal journal = readJournal(file);
+    if (!journal.oversized && journal.entries.empty()) {
+        if (const int error = removeJournal(file.path()); error != 0) raiseUnfinished(error, file);
+        return {};
     }
-    removeJournal(file);
+    if (!journal.oversized && applied(journal, file)) {
+        if (const int error = removeJournal(file.path()); error != 0) raiseUnfinished(error, file);
+        return {};
+    }
+    std::filesystem::path aside;
+    if (const int error = setAside(journalOf(file.path()), aside); error != 0) raiseUnfinished(error, file);
+    return "El fichero " + file.name() + " tenía al lado un cambio sin terminar que no corresponde a lo que guarda ahora. " +
+           "No se ha aplicado: el fichero se ha dejado como estaba, y el cambio se ha apartado como " +
+           aside.filename().string() + ".";
+}
+
+void tellSetAside(const std::string& notice) {
+    if (!notice.empty()) MsgBox(notice, vbOKOnly | vbExclamation, "Comunicación de error");
 }
 
 Change::Change(RecordFile& file) : file_(file), outer_(file.change_) {
-    file_.change_ = this;
     // A change left by a writer that held no lock goes first.
-    if (hasJournal(file_.path())) rollBack(file_.path());
+    if (hasJournal(file_.path())) tellSetAside(rollBack(file_));
+    file_.change_ = this;
 }
 
 Change::~Change() {
@@ -136,7 +292,7 @@ Change::~Change() {
     if (journal_ < 0) return;
     ::close(journal_);
     try {
-        rollBack(file_.path());
+        rollBack(file_);
     } catch (const RuntimeError&) {
         // The journal stays: the next holder of the lock puts the file back.
     }
@@ -150,35 +306,28 @@ void Change::write(off_t offset, const std::vector<std::uint8_t>& bytes) {
     if (::fstat(data.fd(), &info) != 0) raiseFileError(errno, path);
     const auto size = static_cast<std::uintmax_t>(info.st_size);
 
+    const bool first = journal_ < 0;
     std::vector<std::uint8_t> entry;
-    if (journal_ < 0) {
-        length_ = size;
-        entry.assign(Magic.begin(), Magic.end());
-        append(entry, static_cast<std::uint64_t>(length_));
-        sealWithChecksum(entry, 0);
-    }
+    if (first) entry = journalHeader({path.filename().string(), static_cast<std::uint32_t>(file_.recordLength()), size});
     // Only the bytes the file holds are journalled; what lies past its end goes with the length.
     const auto start = static_cast<std::uintmax_t>(offset);
     const std::size_t held = start >= size ? 0 : static_cast<std::size_t>(std::min<std::uintmax_t>(bytes.size(), size - start));
-    const std::size_t entryAt = entry.size();
-    append(entry, static_cast<std::uint64_t>(offset));
-    append(entry, static_cast<std::uint32_t>(held));
-    entry.resize(entry.size() + held);
-    for (std::size_t done = 0; done < held;) {
-        const ssize_t n = ::pread(data.fd(), entry.data() + entryAt + EntryHead + done, held - done,
-                                  offset + static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) raiseFileError(n < 0 ? errno : EIO, path);
-        done += static_cast<std::size_t>(n);
-    }
-    sealWithChecksum(entry, entryAt);
+    std::vector<std::uint8_t> before(held);
+    std::size_t done = 0;
+    raiseIf(readAt(data.fd(), before.data(), held, offset, done), path);
+    if (done < held) raiseFileError(EIO, path);
+    const std::vector<std::uint8_t> sealed = journalEntry(static_cast<std::uint64_t>(offset), before, bytes);
+    entry.insert(entry.end(), sealed.begin(), sealed.end());
 
     const std::filesystem::path journalPath = journalOf(path);
-    const bool first = journal_ < 0;
     if (first) {
-        Descriptor journal(journalPath, O_WRONLY | O_CREAT | O_TRUNC);
-        // The user hears of the file they know, not of its journal.
-        if (journal.fd() < 0) raiseFileError(journal.error(), path);
+        // Made new, never through a link nor over anything in its place.
+        Descriptor journal(journalPath, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+        if (journal.fd() < 0) {
+            refuseStranger(file_);
+            // The user hears of the file they know, not of its journal.
+            raiseFileError(journal.error(), path);
+        }
         journal_ = journal.release();
     }
     int error = writeAt(journal_, entry.data(), entry.size(), journalEnd_);
@@ -191,7 +340,7 @@ void Change::write(off_t offset, const std::vector<std::uint8_t>& bytes) {
         ::close(journal_);
         journal_ = -1;
         if (first) ::unlink(journalPath.c_str());
-        else rollBack(path);
+        else rollBack(file_);
         raiseFileError(error, path);
     }
     journalEnd_ += static_cast<off_t>(entry.size());
@@ -205,7 +354,7 @@ void Change::commit() {
     if (journal_ < 0) return;
     ::close(journal_);
     journal_ = -1;
-    removeJournal(file_.path());
+    raiseIf(removeJournal(file_.path()), file_.path());
 }
 
 }  // namespace plat

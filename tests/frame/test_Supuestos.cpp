@@ -21,6 +21,7 @@
 #include "frame/Supuestos.h"
 #include "platform/MsgBox.h"
 #include "platform/RecordFile.h"
+#include "platform/RecordJournal.h"
 #include "shared/General.h"
 
 namespace {
@@ -437,6 +438,73 @@ TEST_F(SupuestosTest, EnUnaCarpetaDeSoloLecturaElAvisoEsElPermiso) {
     EXPECT_EQ(m[0].rfind("No se ha podido leer la lista de supuestos. Permiso denegado", 0), 0u) << m[0];
     EXPECT_EQ(m[1].rfind("No se ha podido grabar el supuesto. Permiso denegado", 0), 0u) << m[1];
     EXPECT_FALSE(std::filesystem::exists(carpeta_ / kFichero));
+}
+
+// A save of a fifth case cut by a crash while the file held four: its journal as the crash left it.
+std::vector<std::uint8_t> DiarioDelQuinto() {
+    RegistroPrueba r;
+    r.Estado = " ";
+    r.NombreSupuesto = "Quinto";
+    std::vector<std::uint8_t> quinto = plat::packRecord(r);
+    quinto.resize(RegistroPrueba::kLongitud, 0);
+    std::vector<std::uint8_t> d = plat::journalHeader({kFichero, RegistroPrueba::kLongitud, 4 * RegistroPrueba::kLongitud});
+    const std::vector<std::uint8_t> e = plat::journalEntry(4 * RegistroPrueba::kLongitud, {}, quinto);
+    d.insert(d.end(), e.begin(), e.end());
+    return d;
+}
+
+void PonDiario(const std::filesystem::path& carpeta, const std::vector<std::uint8_t>& d) {
+    std::ofstream(carpeta / (kFichero + "-journal"), std::ios::binary) << std::string(d.begin(), d.end());
+}
+
+TEST_F(SupuestosTest, UnFicheroSustituidoTrasUnCorteNoSeRecortaYSeAvisaUnaVez) {
+    // The office's copy of 14 cases put in place of the file of 4 before the program opens it again.
+    std::vector<Fila> catorce;
+    for (int i = 1; i <= 14; ++i) catorce.push_back({" ", "Caso " + std::to_string(i)});
+    Escribe(catorce);
+    PonDiario(carpeta_, DiarioDelQuinto());
+    const std::string antes = Contenido();
+    for (int vez = 0; vez < 2; ++vez) {
+        CargaSupuesto d;
+        d.Inicia(kFichero, RegistroPrueba::kLongitud, 1);
+        EXPECT_EQ(d.ListaSupuestos.listCount(), 14);
+        d.unload();
+    }
+    EXPECT_EQ(Contenido(), antes);
+    EXPECT_EQ(mensajes(), std::vector<std::string>{
+                              "El fichero Prueba.nom tenía al lado un cambio sin terminar que no corresponde a lo que guarda "
+                              "ahora. No se ha aplicado: el fichero se ha dejado como estaba, y el cambio se ha apartado como "
+                              "Prueba.nom-journal-no-aplicado."});
+    EXPECT_TRUE(std::filesystem::exists(carpeta_ / (kFichero + "-journal-no-aplicado")));
+}
+
+TEST_F(SupuestosTest, UnCambioSinTerminarEnUnaCarpetaDeSoloLecturaDiceQueNecesitaEscribir) {
+    Escribe({{" ", "a"}, {" ", "b"}, {" ", "c"}, {" ", "d"}});
+    PonDiario(carpeta_, DiarioDelQuinto());
+    namespace fs = std::filesystem;
+    fs::permissions(carpeta_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+    // Root writes in any folder: act as an ordinary user, who owns the files, for the test.
+    const uid_t euid = ::geteuid();
+    if (euid == 0) {
+        for (const std::string& nombre : {kFichero, kFichero + "-journal"})
+            ASSERT_EQ(::chown((carpeta_ / nombre).c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::seteuid(65534), 0);
+    }
+    {
+        CargaSupuesto d;
+        d.Inicia(kFichero, RegistroPrueba::kLongitud, 1);
+        EXPECT_EQ(d.ListaSupuestos.listCount(), 0);
+        d.unload();
+    }
+    if (euid == 0) {
+        ASSERT_EQ(::seteuid(0), 0);
+    }
+    fs::permissions(carpeta_, fs::perms::owner_all);
+    EXPECT_EQ(mensajes(), std::vector<std::string>{
+                              "No se ha podido leer la lista de supuestos. El fichero Prueba.nom tiene un cambio sin terminar "
+                              "(Prueba.nom-journal) que hay que deshacer antes de usarlo, y para ello hace falta poder escribir "
+                              "en el fichero y en su carpeta, " + carpeta_.string() + "."});
 }
 
 // Benchmark, not a timed test: the load dialog over a full file of 9,998 scenarios.

@@ -138,7 +138,10 @@ TEST_P(DiarioCambio, UnEscritorMuertoEnCualquierByteDejaElFicheroComoEstabaOComo
             else EXPECT_TRUE(ahora == antes || ahora == despues) << "killed at byte " << bytes;
         }
         EXPECT_FALSE(plat::hasJournal(f.path())) << "at byte " << bytes;
+        // A journal of the change itself is always applied, never set aside.
+        EXPECT_FALSE(fs::exists(carpeta_ / "casos.nom-journal-no-aplicado")) << "at byte " << bytes;
     }
+    EXPECT_TRUE(mensajes().empty()) << ::testing::PrintToString(mensajes());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cambios, DiarioCambio, ::testing::ValuesIn(kCambios),
@@ -173,13 +176,224 @@ TEST_F(Diario, UnaEscrituraFallidaDejaElFicheroComoEstabaYSinDiario) {
 TEST_F(Diario, UnDiarioCortadoAntesDeSuPrimeraEntradaSoloSeQuita) {
     Prepara();
     const std::string antes = contenido(carpeta_ / "casos.nom");
-    for (const std::string& basura : {std::string(), std::string("NOMJRNL1"), std::string(100, '\0'), std::string(30, 'x')}) {
+    // A header alone, whatever length it names, cuts or grows nothing.
+    const auto cabecera = [](std::uint64_t longitud) {
+        const auto b = plat::journalHeader({"casos.nom", kLength, longitud});
+        return std::string(b.begin(), b.end());
+    };
+    for (const std::string& basura : {std::string(), std::string("NOMJRNL2"), std::string(100, '\0'), std::string(30, 'x'),
+                                      cabecera(0), cabecera(kLength), cabecera(std::uint64_t{1} << 40)}) {
         std::ofstream(carpeta_ / "casos.nom-journal", std::ios::binary) << basura;
         plat::RecordFile f("casos.nom", kLength);
         { const plat::FileLock lock(f, plat::FileLock::Mode::Shared); }
         EXPECT_EQ(contenido(carpeta_ / "casos.nom"), antes);
         EXPECT_FALSE(fs::exists(carpeta_ / "casos.nom-journal"));
     }
+    EXPECT_TRUE(mensajes().empty());
+}
+
+// What a journal found beside casos.nom does, by what the file holds then.
+enum class Destino { Aplicado, Quitado, Apartado };
+
+struct DiarioHallado {
+    const char* que;
+    std::string fichero;  // casos.nom when the next copy opens it
+    std::vector<std::uint8_t> diario;
+    Destino destino;
+    std::string queda;  // casos.nom afterwards
+};
+
+std::string registros(const std::string& letras) {
+    std::string r;
+    for (const char c : letras) r += std::string(kLength, c);
+    return r;
+}
+
+std::vector<std::uint8_t> diario(std::uint64_t longitud, std::vector<std::vector<std::uint8_t>> entradas,
+                                 const std::string& nombre = "casos.nom", std::uint32_t lReg = kLength) {
+    std::vector<std::uint8_t> d = plat::journalHeader({nombre, lReg, longitud});
+    for (const auto& e : entradas) d.insert(d.end(), e.begin(), e.end());
+    return d;
+}
+
+std::vector<std::uint8_t> entrada(std::uint64_t offset, const std::string& antes, const std::string& escrito) {
+    const std::vector<std::uint8_t> a(antes.begin(), antes.end()), b(escrito.begin(), escrito.end());
+    return plat::journalEntry(offset, a, b);
+}
+
+constexpr std::uint64_t k2a40 = std::uint64_t{1} << 40;
+const std::string kCuatro = registros("ABCD");
+// The office's copy, put in the file's place after the crash.
+const std::string kCatorce = registros("abcdefghijklmn");
+// A save of record 5 cut by a crash while the file held four records.
+const auto kAnadeQuinto = diario(4 * kLength, {entrada(4 * kLength, "", registros("N"))});
+
+const DiarioHallado kHallados[] = {
+    {"corte_al_anadir", kCuatro + std::string(kLength / 2, 'N'), kAnadeQuinto, Destino::Aplicado, kCuatro},
+    {"corte_al_sobrescribir", registros("A") + std::string(5, 'N') + std::string(kLength - 5, 'B') + registros("CD"),
+     diario(4 * kLength, {entrada(kLength, registros("B"), registros("N"))}), Destino::Aplicado, kCuatro},
+    {"sobrescrito_dos_veces_y_en_parte_deshecho", registros("ABCD"),
+     diario(4 * kLength, {entrada(0, registros("A"), registros("M")), entrada(0, registros("M"), registros("O"))}),
+     Destino::Aplicado, kCuatro},
+    {"fichero_sustituido_tras_el_corte", kCatorce, kAnadeQuinto, Destino::Apartado, kCatorce},
+    {"sustituido_con_la_misma_longitud", registros("AxCD"), diario(4 * kLength, {entrada(kLength, registros("B"), registros("N"))}),
+     Destino::Apartado, registros("AxCD")},
+    {"solo_cabecera", kCatorce, diario(4 * kLength, {}), Destino::Quitado, kCatorce},
+    {"de_otro_fichero", kCatorce, diario(4 * kLength, {entrada(4 * kLength, "", registros("N"))}, "jubila.nom"),
+     Destino::Apartado, kCatorce},
+    {"de_otra_longitud_de_registro", kCatorce,
+     diario(4 * kLength, {entrada(4 * kLength, "", std::string(2 * kLength, 'N'))}, "casos.nom", 2 * kLength),
+     Destino::Apartado, kCatorce},
+    {"longitud_previa_de_2_a_la_40", kCatorce, diario(k2a40, {entrada(4 * kLength, "", registros("N"))}), Destino::Apartado,
+     kCatorce},
+    {"entrada_en_2_a_la_40", kCatorce, diario(14 * kLength, {entrada(k2a40, "", registros("N"))}), Destino::Apartado,
+     kCatorce},
+    {"entrada_con_bytes_en_2_a_la_40", kCatorce, diario(14 * kLength, {entrada(k2a40, registros("x"), registros("N"))}),
+     Destino::Apartado, kCatorce},
+    {"longitud_previa_0", kCatorce, diario(0, {entrada(0, "", registros("N"))}), Destino::Apartado, kCatorce},
+    {"bytes_previos_pasado_el_final", kCatorce,
+     diario(4 * kLength, {entrada(6 * kLength, registros("f"), registros("N"))}), Destino::Apartado, kCatorce},
+};
+
+class DiarioHalladoTest : public Diario, public ::testing::WithParamInterface<DiarioHallado> {};
+
+TEST_P(DiarioHalladoTest, SoloSeAplicaAlFicheroYAlEstadoParaLosQueSeEscribio) {
+    const DiarioHallado& c = GetParam();
+    std::ofstream(carpeta_ / "casos.nom", std::ios::binary) << c.fichero;
+    std::ofstream(carpeta_ / "casos.nom-journal", std::ios::binary)
+        << std::string(c.diario.begin(), c.diario.end());
+    plat::RecordFile f("casos.nom", kLength);
+    for (int vez = 0; vez < 2; ++vez) {
+        const plat::FileLock lock(f, plat::FileLock::Mode::Shared);
+        EXPECT_EQ(contenido(carpeta_ / "casos.nom"), c.queda);
+    }
+    EXPECT_FALSE(plat::hasJournal(f.path()));
+    const fs::path apartado = carpeta_ / "casos.nom-journal-no-aplicado";
+    if (c.destino == Destino::Apartado) {
+        EXPECT_EQ(contenido(apartado), std::string(c.diario.begin(), c.diario.end()));
+        // Told once, naming the file.
+        ASSERT_EQ(mensajes().size(), 1u);
+        EXPECT_EQ(mensajes()[0],
+                  "El fichero casos.nom tenía al lado un cambio sin terminar que no corresponde a lo que guarda ahora. No se "
+                  "ha aplicado: el fichero se ha dejado como estaba, y el cambio se ha apartado como "
+                  "casos.nom-journal-no-aplicado.");
+    } else {
+        EXPECT_FALSE(fs::exists(apartado));
+        EXPECT_TRUE(mensajes().empty()) << ::testing::PrintToString(mensajes());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hallados, DiarioHalladoTest, ::testing::ValuesIn(kHallados),
+                         [](const ::testing::TestParamInfo<DiarioHallado>& i) { return std::string(i.param.que); });
+
+TEST_F(Diario, UnDiarioApartadoNoPisaOtroApartadoAntes) {
+    std::ofstream(carpeta_ / "casos.nom", std::ios::binary) << kCatorce;
+    std::ofstream(carpeta_ / "casos.nom-journal-no-aplicado") << "antes";
+    std::ofstream(carpeta_ / "casos.nom-journal", std::ios::binary) << std::string(kAnadeQuinto.begin(), kAnadeQuinto.end());
+    plat::RecordFile f("casos.nom", kLength);
+    { const plat::FileLock lock(f, plat::FileLock::Mode::Exclusive); }
+    EXPECT_EQ(contenido(carpeta_ / "casos.nom-journal-no-aplicado"), "antes");
+    EXPECT_EQ(contenido(carpeta_ / "casos.nom-journal-no-aplicado-2"), std::string(kAnadeQuinto.begin(), kAnadeQuinto.end()));
+    ASSERT_EQ(mensajes().size(), 1u);
+    EXPECT_NE(mensajes()[0].find("casos.nom-journal-no-aplicado-2."), std::string::npos) << mensajes()[0];
+}
+
+// The message of a refusal; empty when nothing was refused.
+std::string rechazo(const std::function<void()>& accion) {
+    try {
+        accion();
+    } catch (const plat::RuntimeError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+// A link or a folder under the journal's name: refused by name, nothing read or written through it.
+TEST_F(Diario, UnEnlaceOUnaCarpetaConElNombreDelDiarioSeRechazanYNadaSeEscribeFuera) {
+    const fs::path fuera = carpeta_.string() + "_fuera";
+    fs::remove_all(fuera);
+    const fs::path diario = carpeta_ / "casos.nom-journal";
+    struct Estorbo {
+        const char* que;
+        std::function<void()> pon;
+    };
+    const Estorbo estorbos[] = {
+        {"un enlace", [&] { fs::create_symlink(fuera, diario); }},
+        {"un enlace", [&] {
+             std::ofstream(fuera, std::ios::binary) << std::string(kAnadeQuinto.begin(), kAnadeQuinto.end());
+             fs::create_symlink(fuera, diario);
+         }},
+        {"una carpeta", [&] { fs::create_directory(diario); }},
+    };
+    const std::string esperado = "No se puede usar el fichero casos.nom: casos.nom-journal, el nombre que el programa reserva "
+                                 "para deshacer un cambio sin terminar de ese fichero, es ";
+    for (const Estorbo& e : estorbos) {
+        SCOPED_TRACE(e.que);
+        Prepara();
+        const std::string antes = contenido(carpeta_ / "casos.nom");
+        e.pon();
+        const std::string fueraAntes = fs::exists(fuera) ? contenido(fuera) : "";
+        plat::RecordFile f("casos.nom", kLength);
+        const std::string mensaje = esperado + e.que + ". Quítelo o cámbiele el nombre.";
+        EXPECT_EQ(rechazo([&] { const plat::FileLock lock(f, plat::FileLock::Mode::Shared); }), mensaje);
+        EXPECT_EQ(rechazo([&] { f.write(4, registro('N')); }), mensaje);
+        // Put there while a change is open: the journal is made new, never through it.
+        EXPECT_EQ(rechazo([&] {
+                      fs::remove(diario);
+                      plat::Change cambio(f);
+                      e.pon();
+                      f.write(4, registro('N'));
+                  }),
+                  mensaje);
+        EXPECT_EQ(contenido(carpeta_ / "casos.nom"), antes);
+        EXPECT_EQ(fs::exists(fuera) ? contenido(fuera) : "", fueraAntes);
+        EXPECT_FALSE(fs::exists(carpeta_ / "casos.nom-journal-no-aplicado"));
+        fs::remove(diario);
+        fs::remove_all(fuera);
+    }
+    EXPECT_TRUE(mensajes().empty()) << ::testing::PrintToString(mensajes());
+}
+
+// A change cut by a crash in a folder that cannot be written keeps the file from being used, and says why.
+TEST_F(Diario, EnUnaCarpetaDeSoloLecturaUnCambioSinTerminarDiceQueNecesitaEscribir) {
+    std::ofstream(carpeta_ / "casos.nom", std::ios::binary) << kCuatro + std::string(kLength / 2, 'N');
+    std::ofstream(carpeta_ / "casos.nom-journal", std::ios::binary) << std::string(kAnadeQuinto.begin(), kAnadeQuinto.end());
+    fs::permissions(carpeta_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    // Root writes in any folder: act as an ordinary user, who owns the files, for the test.
+    const uid_t euid = ::geteuid();
+    if (euid == 0) {
+        for (const char* nombre : {"casos.nom", "casos.nom-journal"})
+            ASSERT_EQ(::chown((carpeta_ / nombre).c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::seteuid(65534), 0);
+    }
+    std::optional<plat::ErrorCode> codigo;
+    std::string mensaje;
+    try {
+        plat::RecordFile f("casos.nom", kLength);
+        const plat::FileLock lock(f, plat::FileLock::Mode::Shared);
+    } catch (const plat::RuntimeError& e) {
+        codigo = e.code();
+        mensaje = e.what();
+    }
+    if (euid == 0) {
+        ASSERT_EQ(::seteuid(0), 0);
+    }
+    fs::permissions(carpeta_, fs::perms::owner_all);
+    EXPECT_EQ(codigo, plat::ErrorCode::PermissionDenied);
+    EXPECT_EQ(mensaje, "El fichero casos.nom tiene un cambio sin terminar (casos.nom-journal) que hay que deshacer antes de "
+                       "usarlo, y para ello hace falta poder escribir en el fichero y en su carpeta, " +
+                           carpeta_.string() + ".");
+    // The file could be put back, its journal not removed: it stays, and still matches the file.
+    EXPECT_TRUE(fs::exists(carpeta_ / "casos.nom-journal"));
+    EXPECT_EQ(contenido(carpeta_ / "casos.nom"), kCuatro);
+    {
+        plat::RecordFile f("casos.nom", kLength);
+        const plat::FileLock lock(f, plat::FileLock::Mode::Shared);
+    }
+    EXPECT_FALSE(fs::exists(carpeta_ / "casos.nom-journal"));
+    EXPECT_EQ(contenido(carpeta_ / "casos.nom"), kCuatro);
+    EXPECT_TRUE(mensajes().empty());
 }
 
 }  // namespace
