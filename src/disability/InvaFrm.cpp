@@ -206,9 +206,6 @@ void InvaFrm::Conecta() {
     for (plat::MaskEdBox* campo : {&InvaUltimaBase, &HorasTP, &HorasTP10}) Rango(*campo, 0, MaximoImporte);
     Rango(InvaSumaBases, 0, MaximoSumaBases);
 
-    InvaBase.on.validate = [this](int, bool&) {
-        if (!Iniciando) BaseCambiada = true;
-    };
     InvaBase.on.lostFocus = [this](int i) { InvaBase_LostFocus(i); };
 
     Navegacion("InvaSig0").on.click = [this] { InvaSig0_Click(); };

@@ -26,7 +26,6 @@ public:
     RegistroInvalidez DatosSupuesto;
     std::uint8_t MesesBases = 0;
     plat::Date FechaBases;
-    bool BaseCambiada = false;
     std::uint8_t UltimaPantallaDatos = 0;
 
     plat::Label InvaTitulo{*this, "InvaTitulo"};

@@ -137,14 +137,14 @@ int InvaFrm::InvaMinimoBases() {
     return n;
 }
 
+// The typing aid of the bases: a base the user changed goes into the older months of its year.
 void InvaFrm::InvaBase_LostFocus(int k) {
-    if (Iniciando || k == TotalBases || !BaseCambiada) return;
+    if (Iniciando || k == TotalBases || !InvaBase[k].userChanged()) return;
     const int anio = Pensiones::AnioMesesAntes(FechaBases, k);
     for (int j = k + 1; j <= std::min(k + 12, TotalBases); ++j) {
         if (Pensiones::AnioMesesAntes(FechaBases, j) != anio) continue;
         if (InvaBase[j].text() != InvaBase[j - 1].text()) InvaBase[j].setText(InvaBase[j - 1].text());
     }
-    BaseCambiada = false;
 }
 
 std::optional<double> InvaFrm::InvaBaseReguladora(bool& Integrar, const plat::Date& xFecha, int xMaxM) {

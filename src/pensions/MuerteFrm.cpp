@@ -349,13 +349,18 @@ void MuerteFrm::MuertePerDesde_LostFocus(int i) { ValidaInicioPeriodo(i, hayErro
 
 void MuerteFrm::ValidaInicioPeriodo(int i, bool& cerrojo) {
     plat::MaskEdBox& desde = MuertePerDesde[i];
+    // Only a start the user changed fills or empties its row (read before the date check rewrites it).
+    const bool tecleado = desde.userChanged();
     if (General::SinBlancos(desde.text()).empty()) {
-        MuertePerHasta[i].setText("");
-        MuertePerEmpresa[i].setText("");
+        if (tecleado) {
+            MuertePerHasta[i].setText("");
+            MuertePerEmpresa[i].setText("");
+        }
         return;
     }
     VARIOS::ValidaFecha(desde, cerrojo);
-    if (!cerrojo && General::SinBlancos(MuertePerHasta[i].text()).empty()) MuertePerHasta[i].setText(desde.text());
+    if (tecleado && !cerrojo && General::SinBlancos(MuertePerHasta[i].text()).empty())
+        MuertePerHasta[i].setText(desde.text());
 }
 
 void MuerteFrm::MuertePerHasta_LostFocus(int i) {

@@ -233,7 +233,6 @@ void PensionFrm::Conecta() {
         ValidaImporte(JubiSumaBases, MaximoSumaBases, "99,999,999", "##,###,##0.00", fuera);
     });
     JubiBase.on.keyPress = [this](int i, int& k) { General::FiltraTeclaDecimal(k, JubiBase[i].text()); };
-    JubiBase.on.change = [this](int) { BaseCambiada = true; };
     JubiBase.on.lostFocus = [this](int i) { JubiBase_LostFocus(i); };
 
     Navegacion("JubiSig0").on.click = [this] { JubiSig0_Click(); };
@@ -451,17 +450,17 @@ void PensionFrm::JubiBasesDesglosadas_Click() {
     JubiFrmBases[1].setVisible(desglosadas);
 }
 
-// A base typed for a month is copied into the older months of the same calendar year.
+// A base typed for a month is copied into the older months of the same calendar year; a base only
+// passed through, shown or loaded copies nothing.
 void PensionFrm::JubiBase_LostFocus(int i) {
     if (Iniciando) return;
     VARIOS::ValidaNumero(JubiBase[i], 0, MaximoBase, hayError);
     const int meses = Jubilacion::MesesBaseReguladora;
-    if (hayError || i == meses || !BaseCambiada) return;
+    if (hayError || i == meses || !JubiBase[i].userChanged()) return;
     const int anio = Pensiones::AnioMesesAntes(FechaReferencia, i);
     for (int j = i + 1; j <= std::min(i + 12, meses); ++j)
         if (Pensiones::AnioMesesAntes(FechaReferencia, j) == anio && JubiBase[j].text() != JubiBase[j - 1].text())
             JubiBase[j].setText(JubiBase[j - 1].text());
-    BaseCambiada = false;
 }
 
 void PensionFrm::DatosLeeRegistro(std::int16_t& n) {

@@ -88,7 +88,6 @@ public:
     RegistroJubilacion Supuesto;
     plat::Date FechaReferencia;
     double BaseActualProyectada = 0;
-    bool BaseCambiada = false;
     bool CoeficienteEspecial = false;
 
     plat::Label JubiTitulo{*this, "JubiTitulo"};

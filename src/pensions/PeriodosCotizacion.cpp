@@ -15,13 +15,17 @@ std::string FechaPeriodo(const std::string& texto) {
 }
 
 void ValidaInicioPeriodo(plat::TextBox& desde, plat::TextBox& hasta, plat::TextBox& empresa, bool& hayError) {
+    // Read first: the date check rewrites the start from code.
+    const bool tecleado = desde.userChanged();
     if (General::SinBlancos(desde.text()).empty()) {
-        hasta.setText("");
-        empresa.setText("");
+        if (tecleado) {
+            hasta.setText("");
+            empresa.setText("");
+        }
         return;
     }
     VARIOS::ValidaFecha(desde, hayError);
-    if (!hayError && !plat::parseDate(hasta.text())) hasta.setText(desde.text());
+    if (tecleado && !hayError && !plat::parseDate(hasta.text())) hasta.setText(desde.text());
 }
 
 bool ValidaFinPeriodo(plat::TextBox& desde, plat::TextBox& hasta, bool& hayError) {

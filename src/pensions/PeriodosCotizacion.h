@@ -16,8 +16,9 @@ namespace PeriodosCotizacion {
 // written, or anything else), so a case saved with a half-typed date still loads.
 std::string FechaPeriodo(const std::string& texto);
 
-// The start date of a period on leaving its box: an empty start empties its row; otherwise it is
-// checked as a date and, when that passes, an end that is no date takes the start.
+// The start date of a period on leaving its box: checked as a date. A start the user changed since the
+// box got the focus also fills its row: emptied, it empties the row; a good one goes into an end that
+// is no date. A row passed through, shown or loaded keeps what it holds.
 void ValidaInicioPeriodo(plat::TextBox& desde, plat::TextBox& hasta, plat::TextBox& empresa, bool& hayError);
 
 // The end date of a period on leaving its box: checked as a date; one before the start is refused and
@@ -26,8 +27,8 @@ void ValidaInicioPeriodo(plat::TextBox& desde, plat::TextBox& hasta, plat::TextB
 // to compare: the end stays. False when it refused the end.
 bool ValidaFinPeriodo(plat::TextBox& desde, plat::TextBox& hasta, bool& hayError);
 
-// The row's checks as the arrow runs them, in the order the user leaves its boxes: the start (which
-// fills an empty end), then the end against it. Each sets `fuera` on a refusal.
+// The row's checks as the arrow runs them, in the order the user leaves its boxes: the start, then the
+// end against it. Each sets `fuera` on a refusal.
 std::function<void(bool& fuera)> CompruebaInicio(plat::TextBox& desde, plat::TextBox& hasta, plat::TextBox& empresa);
 std::function<void(bool& fuera)> CompruebaFin(plat::TextBox& desde, plat::TextBox& hasta);
 

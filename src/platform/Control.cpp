@@ -206,6 +206,7 @@ void Control::raiseChange() {
 }
 
 void Control::raiseGotFocus() {
+    userChanged_ = false;
     guard([&] {
         if (arrayEvents && arrayEvents->gotFocus) arrayEvents->gotFocus(index_);
         else if (on.gotFocus) on.gotFocus();
@@ -217,6 +218,9 @@ void Control::raiseLostFocus() {
         if (arrayEvents && arrayEvents->lostFocus) arrayEvents->lostFocus(index_);
         else if (on.lostFocus) on.lostFocus();
     });
+    // What was typed has been acted on: finishing the box again, or leaving it after an action that
+    // kept the focus in it, copies nothing more.
+    userChanged_ = false;
 }
 
 void Control::raiseKeyPress(int& keyAscii) {
@@ -274,13 +278,23 @@ void Control::userKey(int keyAscii) {
 TextBox::TextBox(Form& form, std::string name, int index, Kind kind) : Control(form, kind, std::move(name), index) {}
 
 void TextBox::setText(const std::string& t) {
-    if (t == text_) return;
+    setUserChanged(false);
+    assign(t);
+}
+
+void TextBox::userSetText(const std::string& t) {
+    if (assign(t)) setUserChanged(true);
+}
+
+bool TextBox::assign(const std::string& t) {
+    if (t == text_) return false;
     text_ = t;
     const int n = static_cast<int>(CodePage::charCount(text_));
     selStart_ = std::min(selStart_, n);
     selLength_ = 0;
     changed();
     raiseChange();
+    return true;
 }
 
 void TextBox::setLocked(bool v) {
@@ -320,11 +334,11 @@ void TextBox::typeKey(int keyAscii) {
     if (keyAscii == 8) {
         if (selLength_ > 0) {
             const int start = selStart_;
-            setText(head + tail);
+            userSetText(head + tail);
             setSelStart(start);
         } else if (selStart_ > 0) {
             const std::string shorter = CodePage::leftChars(head, static_cast<std::size_t>(selStart_ - 1));
-            setText(shorter + tail);
+            userSetText(shorter + tail);
             setSelStart(static_cast<int>(CodePage::charCount(shorter)));
         }
         return;
@@ -333,7 +347,7 @@ void TextBox::typeKey(int keyAscii) {
     const std::string ch = keyAscii == 13 ? std::string("\r\n") : CodePage::charOf(keyAscii);
     if (maxLength_ > 0 && static_cast<int>(CodePage::charCount(head + tail)) >= maxLength_) return;
     const int start = selStart_ + static_cast<int>(CodePage::charCount(ch));
-    setText(head + ch + tail);
+    userSetText(head + ch + tail);
     setSelStart(start);
 }
 

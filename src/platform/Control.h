@@ -105,6 +105,10 @@ public:
     bool canFocus() const;
     void setFocus();
     bool hasFocus() const;
+    // The user changed the control's text (typed, pasted, deleted) since it last got the focus or was
+    // left: what a typing aid that writes into other controls on leaving acts on. A text assigned from
+    // code since then is no change of the user's.
+    bool userChanged() const { return userChanged_; }
 
     Events on;
     // A click on it acts on what the form holds (a forward arrow, a save or print button that takes no
@@ -153,6 +157,7 @@ protected:
     bool keyReaches();
     // What a key KeyPress let through (never 0) does to the control.
     virtual void typeKey(int) {}
+    void setUserChanged(bool v) { userChanged_ = v; }
 
 private:
     Form& form_;
@@ -170,6 +175,7 @@ private:
     std::uint32_t backColor_ = 0xFFFFFF;
     std::uint32_t foreColor_ = 0x000000;
     long z_ = 0;
+    bool userChanged_ = false;
 };
 
 // Text box; also the base of the masked box.
@@ -197,8 +203,9 @@ public:
     std::string selText() const;
 
     std::string valueText() const override { return text_; }
-    // The text the user leaves in the box (Qt edits): raises Change when it differs.
-    void userSetText(const std::string& t) { setText(t); }
+    // The text the user leaves in the box (a key, or Qt's paste, cut and delete): raises Change when it
+    // differs, and the box then counts as changed by the user.
+    void userSetText(const std::string& t);
     void copyPropertiesFrom(const Control& other) override;
 
 protected:
@@ -206,6 +213,8 @@ protected:
     void typeKey(int keyAscii) override;
 
 private:
+    // The new text, with Change, when it differs; false when it does not.
+    bool assign(const std::string& t);
     std::string text_;
     int maxLength_ = 0;
     bool locked_ = false;

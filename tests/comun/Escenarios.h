@@ -19,6 +19,15 @@ inline void Teclea(plat::Control& c, const std::string& texto) {
     }
 }
 
+// The user's typing over the whole text of a box, selected first; an empty text deletes it.
+inline void TecleaSobre(plat::TextBox& c, const std::string& texto) {
+    c.form().moveFocus(&c);
+    c.setSelStart(0);
+    c.setSelLength(static_cast<int>(plat::CodePage::charCount(c.text())));
+    if (texto.empty()) c.userKey(8);
+    else Teclea(c, texto);
+}
+
 // The save button, with the save dialog answered by the user under `nombre`.
 inline void Graba(plat::headless::HeadlessBackend& ui, VentanaCalculo& w, const std::string& nombre) {
     ui.modalActions.push_back([nombre](plat::Form& f) {

@@ -131,8 +131,7 @@ TEST_F(Inva, FieldsFollowDegreeCauseAndAlta) {
 TEST_F(Inva, PeriodRowChecks) {
     v->InvaInvalidez.setListIndex(1);
     v->InvaCausa.setListIndex(2);
-    v->InvaPerDesde[0].setFocus();
-    v->InvaPerDesde[0].setText("1-3-2000");
+    TecleaSobre(v->InvaPerDesde[0], "1-3-2000");
     v->InvaPerEmpresa[0].setFocus();
     EXPECT_EQ(v->InvaPerDesde[0].text(), "01-03-2000");
     EXPECT_EQ(v->InvaPerHasta[0].text(), "01-03-2000");
@@ -147,8 +146,7 @@ TEST_F(Inva, PeriodRowChecks) {
     EXPECT_EQ(mensajes().back(), "La fecha no puede quedar en blanco.");
     EXPECT_EQ(v->InvaPerHasta[0].text(), "15-06-2005");
     v->InvaPerEmpresa[0].setText("ACME");
-    v->InvaPerDesde[0].setFocus();
-    v->InvaPerDesde[0].setText("");
+    TecleaSobre(v->InvaPerDesde[0], "");
     v->InvaNombre.setFocus();
     EXPECT_EQ(v->InvaPerHasta[0].text(), "");
     EXPECT_EQ(v->InvaPerEmpresa[0].text(), "");
@@ -215,8 +213,7 @@ TEST_F(Inva, ReferenceDateAndCopyingOfBases) {
     v->Navegacion("InvaSig0").userClick();
     EXPECT_EQ(v->FechaBases, D(15, 6, 2004));
     // Box 3 is March 2004: its text goes to February and January, not to December 2003.
-    v->InvaBase[3].setFocus();
-    v->InvaBase[3].setText("1000,00");
+    TecleaSobre(v->InvaBase[3], "1000,00");
     v->InvaBase[4].setFocus();
     EXPECT_EQ(v->InvaBase[4].text(), "1000,00");
     EXPECT_EQ(v->InvaBase[5].text(), "1000,00");

@@ -131,8 +131,7 @@ TEST_F(Jubi, RetirementDateAfter2005NeedsTheFuturePensionsOption) {
 }
 
 TEST_F(Jubi, PeriodRowChecks) {
-    v->JubiPerDesde[0].setFocus();
-    v->JubiPerDesde[0].setText("1-3-2000");
+    TecleaSobre(v->JubiPerDesde[0], "1-3-2000");
     v->JubiPerEmpresa[0].setFocus();
     EXPECT_EQ(v->JubiPerDesde[0].text(), "01-03-2000");
     EXPECT_EQ(v->JubiPerHasta[0].text(), "01-03-2000");
@@ -150,8 +149,7 @@ TEST_F(Jubi, PeriodRowChecks) {
     EXPECT_TRUE(v->JubiPerHasta[0].hasFocus());
     v->JubiPerEmpresa[0].setFocus();
     v->JubiPerEmpresa[0].setText("ACME");
-    v->JubiPerDesde[0].setFocus();
-    v->JubiPerDesde[0].setText("");
+    TecleaSobre(v->JubiPerDesde[0], "");
     v->JubiNombre.setFocus();
     EXPECT_EQ(v->JubiPerHasta[0].text(), "");
     EXPECT_EQ(v->JubiPerEmpresa[0].text(), "");
@@ -314,18 +312,16 @@ TEST_F(Jubi, ReferenceDateOfTheBasePeriod) {
 
 TEST_F(Jubi, ABaseGoesToTheOlderMonthsOfItsYear) {
     v->Navegacion("JubiSig0").userClick();  // box 1 is May 2005, box 5 January 2005
-    v->JubiBase[3].setFocus();
-    v->JubiBase[3].setText("1500");
+    TecleaSobre(v->JubiBase[3], "1500");
     v->JubiBase[4].setFocus();
     EXPECT_EQ(v->JubiBase[4].text(), "1500");
     EXPECT_EQ(v->JubiBase[5].text(), "1500");
     EXPECT_EQ(v->JubiBase[6].text(), "0");
     EXPECT_EQ(v->JubiBase[2].text(), "0");
-    v->JubiBase[5].setText("1600");
+    TecleaSobre(v->JubiBase[5], "1600");
     v->JubiBase[6].setFocus();
     EXPECT_EQ(v->JubiBase[6].text(), "0");
-    v->JubiBase[180].setFocus();
-    v->JubiBase[180].setText("10");
+    TecleaSobre(v->JubiBase[180], "10");
     v->JubiBase[179].setFocus();
     EXPECT_EQ(v->JubiBase[181].text(), "0");
 }

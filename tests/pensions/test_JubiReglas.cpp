@@ -338,8 +338,8 @@ TEST_F(JubiBaseReguladora, AMissingOrDamagedIndexFileIsNamed) {
 namespace {
 
 // A sum of bases no check saw when typed (a message was pending) and over its box's limit is refused on
-// the arrow by the box's own check, before any calculation. A period with a start and no end takes its
-// start as its end, as leaving the start would, and is calculated.
+// the arrow by the box's own check, before any calculation. A start typed beside no end gives the end
+// its date when the arrow finishes the start's box, and the period is calculated.
 TEST_F(JubiReglas, AFailedCalculationShowsNoConclusions) {
     const auto caso = [&](const char* finSegundo, const char* suma) {
         // Leaving a refused sum wrong would say so again.
@@ -347,8 +347,9 @@ TEST_F(JubiReglas, AFailedCalculationShowsNoConclusions) {
         ui->boxes.clear();
         Caso(D(1, 1, 1940), D(1, 3, 2005));
         Periodo(0, D(1, 1, 1970), D(28, 2, 2005));
-        v->JubiPerDesde[1].setText("01-01-1960");
         v->JubiPerHasta[1].setText(finSegundo);
+        v->Navegacion("JubiAnt1").userClick();
+        TecleaSobre(v->JubiPerDesde[1], "01-01-1960");
         CalculaConSuma(suma);
     };
     caso("31-12-1965", "9999999999999");

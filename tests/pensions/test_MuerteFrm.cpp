@@ -110,8 +110,7 @@ TEST_F(Muerte, FieldsFollowSituationCauseAndWidower) {
 }
 
 TEST_F(Muerte, PeriodRowChecks) {
-    v->MuertePerDesde[0].setFocus();
-    v->MuertePerDesde[0].setText("31-12-2004");
+    TecleaSobre(v->MuertePerDesde[0], "31-12-2004");
     v->MuertePerEmpresa[0].setFocus();
     EXPECT_EQ(v->MuertePerHasta[0].text(), "31-12-2004");
     v->MuertePerHasta[0].setFocus();
@@ -129,8 +128,7 @@ TEST_F(Muerte, PeriodRowChecks) {
     EXPECT_TRUE(v->MuertePerHasta[0].hasFocus());
 
     v->MuertePerEmpresa[0].setText("ACME");
-    v->MuertePerDesde[0].setFocus();
-    v->MuertePerDesde[0].setText("");
+    TecleaSobre(v->MuertePerDesde[0], "");
     v->MuerteNombre.setFocus();
     EXPECT_EQ(v->MuertePerHasta[0].text(), "");
     EXPECT_EQ(v->MuertePerEmpresa[0].text(), "");

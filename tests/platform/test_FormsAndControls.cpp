@@ -597,3 +597,117 @@ TEST_F(Fixture, ResizeRaisedOnMoveAndWindowState) {
     f.setWindowState(vbMinimized);
     EXPECT_EQ(resizes, afterShow + 2);
 }
+
+// A leave handler that writes into other boxes acts on what the user changed in its box since the box
+// got the focus: keys and Qt's edits that change the text count, passing through, code assignments (a
+// load) and keys that change nothing do not; once left or finished, the change has been acted on.
+TEST_F(Fixture, ALeaveSeesOnlyWhatTheUserChangedSinceTheFocusCame) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(Form&, TextBox&, TextBox&, Image&)> pasos;
+        std::vector<bool> vistos;  // userChanged() at each LostFocus of the box, in order
+    };
+    const auto tab = [](Form& f) { f.userTab(nullptr, false); };
+    const Caso casos[] = {
+        {"passed through", [&](Form& f, TextBox&, TextBox&, Image&) { tab(f); }, {false}},
+        {"typed, then Tab",
+         [&](Form& f, TextBox& caja, TextBox&, Image&) {
+             caja.userKey('5');
+             tab(f);
+         },
+         {true}},
+        {"typed into from the other box: the focus comes first",
+         [&](Form& f, TextBox& caja, TextBox& otra, Image&) {
+             otra.setFocus();
+             caja.userKey('5');
+             tab(f);
+         },
+         {false, true}},
+        {"a deletion", [&](Form& f, TextBox& caja, TextBox&, Image&) {
+             caja.setSelStart(2);
+             caja.userKey(8);
+             tab(f);
+         },
+         {true}},
+        {"typed and deleted back to the same text",
+         [&](Form& f, TextBox& caja, TextBox&, Image&) {
+             caja.userKey('5');
+             caja.userKey(8);
+             tab(f);
+         },
+         {true}},
+        {"pasted a different text, then the same one",
+         [&](Form& f, TextBox& caja, TextBox& otra, Image&) {
+             caja.userSetText("77");
+             otra.setFocus();
+             caja.setFocus();
+             caja.userSetText("77");
+             tab(f);
+         },
+         {true, false}},
+        {"a key the filter drops, and a Backspace with nothing before it",
+         [&](Form& f, TextBox& caja, TextBox&, Image&) {
+             caja.userKey('x');
+             caja.setSelStart(0);
+             caja.userKey(8);
+             tab(f);
+         },
+         {false}},
+        {"typed, then the case loaded over it",
+         [&](Form& f, TextBox& caja, TextBox&, Image&) {
+             caja.userKey('5');
+             caja.setText("105");
+             tab(f);
+         },
+         {false}},
+        {"a load that writes the text the user typed",
+         [&](Form& f, TextBox& caja, TextBox&, Image&) {
+             caja.userKey('5');
+             caja.setText(caja.text());
+             tab(f);
+         },
+         {false}},
+        {"typed, then the arrow at once: acted on once",
+         [&](Form& f, TextBox& caja, TextBox&, Image& flecha) {
+             caja.userKey('5');
+             flecha.userClick();
+             flecha.userClick();
+             tab(f);
+         },
+         {true, false, false}},
+    };
+    for (const Caso& c : casos) {
+        Form f("F");
+        TextBox caja(f, "Caja");
+        TextBox otra(f, "Otra");
+        Image flecha(f, "Flecha");
+        flecha.finishesFocused = true;
+        caja.setText("10");
+        caja.on.keyPress = [](int& k) {
+            if (k != 8 && (k < '0' || k > '9')) k = 0;
+        };
+        std::vector<bool> vistos;
+        caja.on.lostFocus = [&] { vistos.push_back(caja.userChanged()); };
+        f.show();
+        ASSERT_EQ(f.activeControl(), &caja);
+        c.pasos(f, caja, otra, flecha);
+        EXPECT_EQ(vistos, c.vistos) << c.nombre;
+    }
+}
+
+// A leave refused by its own check sends the focus back: what was typed is the user's to change again.
+TEST_F(Fixture, AFocusThatComesBackAfterARefusalStartsAfresh) {
+    CheckedForm f;
+    std::vector<bool> vistos;
+    const auto check = f.Importe.on.lostFocus;
+    f.Importe.on.lostFocus = [&] {
+        vistos.push_back(f.Importe.userChanged());
+        check();
+    };
+    f.Importe.userKey('1');
+    EXPECT_FALSE(f.moveFocus(&f.Otro));
+    EXPECT_FALSE(f.Importe.userChanged());
+    f.Importe.setText("ok");
+    EXPECT_TRUE(f.moveFocus(&f.Otro));
+    EXPECT_EQ(vistos, (std::vector<bool>{true, false}));
+}

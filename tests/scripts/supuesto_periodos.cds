@@ -1,5 +1,6 @@
 # Period starts typed and saved at once: the save finishes the row as leaving it would, a start
-# without its end fills it and a text that is no date is refused in its box. Set from code past that
+# typed without its end fills it and a text that is no date is refused in its box (the date the refusal
+# writes is not typed: it fills no end). Set from code past that
 # check, a text that is no date is saved and loads as an empty box. A year with a digit missing is no date: leaving its box
 # refuses it. A start before the birth (01-01-1075, before any birth a date box shows) is not saved.
 open PensionFrm

@@ -421,6 +421,9 @@ void NominaFrm::ConectaFilas() {
     };
     NomiConcepto.on.lostFocus = [this](int i) {
         plat::TextBox& c = NomiConcepto[i];
+        // Only a code the user changed empties its row's amount and period: a row passed through or
+        // loaded keeps them.
+        const bool tecleado = c.userChanged();
         c.setSelStart(0);
         c.setSelLength(0);
         NomiTextoConcepto[i].setText(NominasConceptos::TextoConceptoLista(c.text(), NomiConceptos));
@@ -428,7 +431,7 @@ void NominaFrm::ConectaFilas() {
             ValidaConcepto(i);
             if (General::EstaVacio(c.text())) c.setFocus();
         }
-        if (General::EstaVacio(c.text())) {
+        if (tecleado && General::EstaVacio(c.text())) {
             NomiImporte[i].setText("0");
             NomiPeriod[i].setText("");
         }
@@ -447,8 +450,11 @@ void NominaFrm::ConectaFilas() {
             NomiTextoIncidencia[j].setText(NomiIncidencias.list(pos - 1).substr(3));
         } else if (pos == 0) {
             NomiTextoIncidencia[j].setText("");
-            NomiFechaInci1[j].setText("1");
-            NomiFechaInci2[j].setText("1");
+            // Only a code the user emptied resets its days; a row passed through or loaded keeps them.
+            if (NomiIncidencia[j].userChanged()) {
+                NomiFechaInci1[j].setText("1");
+                NomiFechaInci2[j].setText("1");
+            }
         } else {
             General::MuestraError("Código de incidencia no válido. Pulse ? para ver lista");
             NomiIncidencia[j].setFocus();
