@@ -238,6 +238,8 @@ std::string outOfOrder(std::string_view earlier, const plat::Date& a, std::strin
 // The rule of the earlier date: not after `later`, another date field of the record, or today when it is
 // null. The names are the dates' own in a sentence, "fecha de nacimiento". `applies` is false for the
 // cases that do not have the pair (a death has no accident).
+// On a text date (a contribution period's end, not after the retirement) the rule holds when the text
+// reads as a date; a text that is no date is its box's own matter, as for NotBefore.
 struct NotAfter {
     std::string_view name;
     const plat::Date* later;
@@ -245,6 +247,15 @@ struct NotAfter {
     bool applies = true;
     bool ok(const plat::Date& d) const;
     std::string fault(const std::string& label, const plat::Date& d) const;
+    template <std::size_t N>
+    bool ok(const FixedText<N>& t) const { return okText(t.str()); }
+    template <std::size_t N>
+    std::string fault(const std::string& label, const FixedText<N>& t) const { return faultText(label, t.str()); }
+    bool okText(const std::string& text) const;
+    std::string faultText(const std::string& label, const std::string& text) const;
+
+private:
+    plat::Date laterDate() const;
 };
 
 // The rule of a text date that comes after a date field of the record (a contribution period's start
