@@ -269,14 +269,14 @@ std::string VentanaCalculo::FalloDeCarga(plat::TextBox** caja) const {
     if (!ilegible_) return {};
     const auto cajaDe = [this](const void* campo) {
         const auto c = cajaDe_.find(campo);
-        return c == cajaDe_.end() ? nullptr : c->second;
+        return c == cajaDe_.end() ? CajaDeCampo{nullptr, false} : c->second;
     };
     plat::RecordCheck check([&](const void* campo) {
-        const plat::TextBox* c = cajaDe(campo);
-        return c ? NombreCaja(*c) : std::string();
+        const CajaDeCampo c = cajaDe(campo);
+        return c.nombra ? NombreCaja(*c.caja) : std::string();
     });
     ilegible_(check);
-    if (caja && !check.fault().empty()) *caja = cajaDe(check.faultField());
+    if (caja && !check.fault().empty()) *caja = cajaDe(check.faultField()).caja;
     return check.fault();
 }
 

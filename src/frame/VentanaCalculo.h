@@ -185,7 +185,7 @@ protected:
     template <class C, class F>
     void Lee(C& campo, plat::TextBox& caja, F&& conversion) {
         using T = std::invoke_result_t<F&, const std::string&>;
-        cajaDe_[&campo] = &caja;
+        cajaDe_[&campo] = {&caja, true};
         try {
             campo = conversion(caja.text());
         } catch (const plat::RuntimeError&) {
@@ -193,10 +193,11 @@ protected:
                                static_cast<double>(std::numeric_limits<T>::max()));
         }
     }
-    // A text field copied as its box holds it: a refusal of the field's own rules puts the focus in the box.
+    // A text field copied as its box holds it (a period's date), which its rules name themselves ("fecha de
+    // fin del periodo 2"): a refusal puts the focus in the box.
     template <std::size_t N>
     void Lee(plat::FixedText<N>& campo, plat::TextBox& caja) {
-        cajaDe_[&campo] = &caja;
+        cajaDe_[&campo] = {&caja, false};
         campo = caja.text();
     }
     // CLng and CByte of CDbl of a box's text, for Lee: a text that is no number, or one past the type, is a
@@ -386,7 +387,12 @@ private:
     std::function<void()> marcaVivo_;
     std::function<void(const std::string&)> nombra_;
     std::function<void(plat::RecordCheck&)> ilegible_;  // applies the load rules to the record
-    std::unordered_map<const void*, plat::TextBox*> cajaDe_;  // the box each field was read from (Lee)
+    // The box each field was read from (Lee), and whether a refusal names the field by the box's caption.
+    struct CajaDeCampo {
+        plat::TextBox* caja;
+        bool nombra;
+    };
+    std::unordered_map<const void*, CajaDeCampo> cajaDe_;
     std::function<std::function<void()>()> conserva_;  // gives what puts the record back as it is now
     std::function<std::vector<std::uint8_t>()> leido_;  // the record as the rules read it
 };
