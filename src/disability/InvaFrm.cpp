@@ -248,11 +248,14 @@ void InvaFrm::AlCargar() {
             caja.setVisible(true);
         }
     }
-    // Going forward checks the rows again, as their boxes are left, and each start against the birth.
+    // Going forward checks the rows again, as their boxes are left, each start against the birth and each
+    // end against the disability: what is contributed after it does not count for it.
     for (int i = 0; i < RegistroInvalidez::FilasPeriodo; ++i) {
+        const std::string periodo = " del periodo " + std::to_string(i + 1);
         Rango(InvaPerDesde[i], PeriodosCotizacion::CompruebaInicio(InvaPerDesde[i], InvaPerHasta[i], InvaPerEmpresa[i]));
         Rango(InvaPerHasta[i], PeriodosCotizacion::CompruebaFin(InvaPerDesde[i], InvaPerHasta[i]));
-        EnOrden(InvaFechaNac, "fecha de nacimiento", InvaPerDesde[i], "fecha de inicio del periodo " + std::to_string(i + 1));
+        EnOrden(InvaFechaNac, "fecha de nacimiento", InvaPerDesde[i], "fecha de inicio" + periodo);
+        EnOrden(InvaPerHasta[i], "fecha de fin" + periodo, InvaFechaInv, "fecha del dictamen médico");
     }
 }
 
@@ -388,8 +391,8 @@ bool InvaFrm::DatosRecogeRegistro() {
     Lee(r.HorasTP, HorasTP, Entero);
     Lee(r.HorasTP10, HorasTP10, Entero);
     for (int i = 0; i < RegistroInvalidez::FilasPeriodo; ++i) {
-        r.PerDesde[i] = InvaPerDesde[i].text();
-        r.PerHasta[i] = InvaPerHasta[i].text();
+        Lee(r.PerDesde[i], InvaPerDesde[i]);
+        Lee(r.PerHasta[i], InvaPerHasta[i]);
         r.PerEmpresa[i] = InvaPerEmpresa[i].text();
     }
     for (int k = 1; k <= TotalBases; ++k) Lee(r.Bases[k - 1], InvaBase[k], plat::Regional::toDouble);

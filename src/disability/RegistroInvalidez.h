@@ -59,9 +59,10 @@ struct RegistroInvalidez {
         a(Recargo, Flag{"Recargo"});
         a(AltaSS, Flag{"Alta en la Seguridad Social"});
         a(Persona, Flag{"Persona"});
-        // A period text that is not a date loads as an empty box; a period cannot start before the birth.
+        // A period text that is not a date loads as an empty box; a period cannot start before the birth nor
+        // end after the disability.
         a(PerDesde, NotBefore{"fecha de inicio del periodo", &FechaNac, "fecha de nacimiento"}, plat::read::AsDate{});
-        a(PerHasta, plat::read::AsDate{});
+        a(PerHasta, NotAfter{"fecha de fin del periodo", &FechaInv, "fecha del dictamen médico"}, plat::read::AsDate{});
         a(PerEmpresa, plat::read::Unread{});
         a(BasesDesglosadas, Flag{"Bases desglosadas"});
         a(Bases, Number{"Base", -MaximoSumaBases, MaximoSumaBases});

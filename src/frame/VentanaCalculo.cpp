@@ -269,14 +269,14 @@ std::string VentanaCalculo::FalloDeCarga(plat::TextBox** caja) const {
     if (!ilegible_) return {};
     const auto cajaDe = [this](const void* campo) {
         const auto c = cajaDe_.find(campo);
-        return c == cajaDe_.end() ? nullptr : c->second;
+        return c == cajaDe_.end() ? CajaDeCampo{nullptr, false} : c->second;
     };
     plat::RecordCheck check([&](const void* campo) {
-        const plat::TextBox* c = cajaDe(campo);
-        return c ? NombreCaja(*c) : std::string();
+        const CajaDeCampo c = cajaDe(campo);
+        return c.nombra ? NombreCaja(*c.caja) : std::string();
     });
     ilegible_(check);
-    if (caja && !check.fault().empty()) *caja = cajaDe(check.faultField());
+    if (caja && !check.fault().empty()) *caja = cajaDe(check.faultField()).caja;
     return check.fault();
 }
 
@@ -306,28 +306,40 @@ VentanaCalculo::CampoRango& VentanaCalculo::Rango(plat::Control& campo, Comproba
 
 VentanaCalculo::CampoRango& VentanaCalculo::EnOrden(plat::DTPicker& anterior, std::string nombreAnterior,
                                                     plat::DTPicker& posterior, std::string nombrePosterior) {
-    return EnOrden(anterior, std::move(nombreAnterior), [&posterior] { return posterior.value(); }, std::move(nombrePosterior));
+    return Orden(anterior, FechaEn(anterior), std::move(nombreAnterior), FechaEn(posterior), std::move(nombrePosterior));
 }
 
 VentanaCalculo::CampoRango& VentanaCalculo::EnOrden(plat::DTPicker& anterior, std::string nombreAnterior,
                                                     std::function<plat::Date()> posterior, std::string nombrePosterior) {
-    return Orden(anterior, anterior, std::move(nombreAnterior), [posterior] { return std::optional(posterior()); },
+    return Orden(anterior, FechaEn(anterior), std::move(nombreAnterior), [posterior] { return std::optional(posterior()); },
                  std::move(nombrePosterior));
 }
 
 VentanaCalculo::CampoRango& VentanaCalculo::EnOrden(plat::DTPicker& anterior, std::string nombreAnterior,
                                                     plat::TextBox& posterior, std::string nombrePosterior) {
-    return Orden(posterior, anterior, std::move(nombreAnterior), [&posterior] { return plat::parseDate(posterior.text()); },
-                 std::move(nombrePosterior));
+    return Orden(posterior, FechaEn(anterior), std::move(nombreAnterior), FechaEn(posterior), std::move(nombrePosterior));
 }
 
-VentanaCalculo::CampoRango& VentanaCalculo::Orden(plat::Control& foco, plat::DTPicker& anterior, std::string nombreAnterior,
-                                                  std::function<std::optional<plat::Date>()> posterior,
-                                                  std::string nombrePosterior) {
-    rangos_.push_back({&foco, [&foco, &anterior, nombreAnterior, posterior, nombrePosterior](bool& fuera) {
+VentanaCalculo::CampoRango& VentanaCalculo::EnOrden(plat::TextBox& anterior, std::string nombreAnterior,
+                                                    plat::DTPicker& posterior, std::string nombrePosterior) {
+    return Orden(anterior, FechaEn(anterior), std::move(nombreAnterior), FechaEn(posterior), std::move(nombrePosterior));
+}
+
+VentanaCalculo::FechaDe VentanaCalculo::FechaEn(const plat::DTPicker& fecha) {
+    return [&fecha] { return std::optional(fecha.value()); };
+}
+
+VentanaCalculo::FechaDe VentanaCalculo::FechaEn(const plat::TextBox& fecha) {
+    return [&fecha] { return plat::parseDate(fecha.text()); };
+}
+
+VentanaCalculo::CampoRango& VentanaCalculo::Orden(plat::Control& foco, FechaDe anterior, std::string nombreAnterior,
+                                                  FechaDe posterior, std::string nombrePosterior) {
+    rangos_.push_back({&foco, [&foco, anterior, nombreAnterior, posterior, nombrePosterior](bool& fuera) {
+                           const auto antes = anterior();
                            const auto despues = posterior();
-                           if (!despues || plat::check::inOrder(anterior.value(), *despues)) return;
-                           General::MuestraError(plat::check::outOfOrder(nombreAnterior, anterior.value(), nombrePosterior, *despues));
+                           if (!antes || !despues || plat::check::inOrder(*antes, *despues)) return;
+                           General::MuestraError(plat::check::outOfOrder(nombreAnterior, *antes, nombrePosterior, *despues));
                            foco.setFocus();
                            fuera = true;
                        }});

@@ -185,13 +185,20 @@ protected:
     template <class C, class F>
     void Lee(C& campo, plat::TextBox& caja, F&& conversion) {
         using T = std::invoke_result_t<F&, const std::string&>;
-        cajaDe_[&campo] = &caja;
+        cajaDe_[&campo] = {&caja, true};
         try {
             campo = conversion(caja.text());
         } catch (const plat::RuntimeError&) {
             throw CajaIlegible(caja, static_cast<double>(std::numeric_limits<T>::lowest()),
                                static_cast<double>(std::numeric_limits<T>::max()));
         }
+    }
+    // A text field copied as its box holds it (a period's date), which its rules name themselves ("fecha de
+    // fin del periodo 2"): a refusal puts the focus in the box.
+    template <std::size_t N>
+    void Lee(plat::FixedText<N>& campo, plat::TextBox& caja) {
+        cajaDe_[&campo] = {&caja, false};
+        campo = caja.text();
     }
     // CLng and CByte of CDbl of a box's text, for Lee: a text that is no number, or one past the type, is a
     // conversion error.
@@ -253,9 +260,12 @@ protected:
                         std::string nombrePosterior);
     CampoRango& EnOrden(plat::DTPicker& anterior, std::string nombreAnterior, std::function<plat::Date()> posterior,
                         std::string nombrePosterior);
-    // The later date typed in a text box (a period's start after the birth): a text that is no date is
-    // left to the box's own check, and the text box, where the slip is, gets the focus.
+    // A date typed in a text box, the later (a period's start after the birth) or the earlier (a period's
+    // end before the retirement): a text that is no date is left to the box's own check, and the text box,
+    // where the slip is, gets the focus.
     CampoRango& EnOrden(plat::DTPicker& anterior, std::string nombreAnterior, plat::TextBox& posterior,
+                        std::string nombrePosterior);
+    CampoRango& EnOrden(plat::TextBox& anterior, std::string nombreAnterior, plat::DTPicker& posterior,
                         std::string nombrePosterior);
     // Every shown box of Rango that the case reads, on the screens before `antesDe`, inside its limits;
     // the first one outside gets its message and the focus.
@@ -324,9 +334,12 @@ private:
     plat::Image* boton(int i) { return botones_[i].get(); }
     void CargaVentana();
     // A pair of EnOrden, checked with the boxes of Rango; `foco` is the box that gets the focus and whose
-    // screen the check belongs to. A later date that is none is left to its box.
-    CampoRango& Orden(plat::Control& foco, plat::DTPicker& anterior, std::string nombreAnterior,
-                      std::function<std::optional<plat::Date>()> posterior, std::string nombrePosterior);
+    // screen the check belongs to. A date that is none is left to its box.
+    using FechaDe = std::function<std::optional<plat::Date>()>;
+    CampoRango& Orden(plat::Control& foco, FechaDe anterior, std::string nombreAnterior, FechaDe posterior,
+                      std::string nombrePosterior);
+    static FechaDe FechaEn(const plat::DTPicker& fecha);
+    static FechaDe FechaEn(const plat::TextBox& fecha);
     // The first steps of Inicia: window over the screen, container sized, centred and in front.
     void ColocaVentana();
     // The container, and the window's own panel beside it, centred in the window.
@@ -374,7 +387,12 @@ private:
     std::function<void()> marcaVivo_;
     std::function<void(const std::string&)> nombra_;
     std::function<void(plat::RecordCheck&)> ilegible_;  // applies the load rules to the record
-    std::unordered_map<const void*, plat::TextBox*> cajaDe_;  // the box each field was read from (Lee)
+    // The box each field was read from (Lee), and whether a refusal names the field by the box's caption.
+    struct CajaDeCampo {
+        plat::TextBox* caja;
+        bool nombra;
+    };
+    std::unordered_map<const void*, CajaDeCampo> cajaDe_;
     std::function<std::function<void()>()> conserva_;  // gives what puts the record back as it is now
     std::function<std::vector<std::uint8_t>()> leido_;  // the record as the rules read it
 };

@@ -251,10 +251,13 @@ void MuerteFrm::AlCargar() {
             caja->setVisible(true);
         }
     }
-    // Going forward checks the rows again, as their boxes are left.
+    // Going forward checks the rows again, as their boxes are left, and each end against the death: what
+    // is contributed after it does not count for it.
     for (int i = 0; i < RegistroMuerte::FilasPeriodo; ++i) {
         Rango(MuertePerDesde[i], [this, i](bool& fuera) { ValidaInicioPeriodo(i, fuera); });
         Rango(MuertePerHasta[i], PeriodosCotizacion::CompruebaFin(MuertePerDesde[i], MuertePerHasta[i]));
+        EnOrden(MuertePerHasta[i], "fecha de fin del periodo " + std::to_string(i + 1), MuerteFechaMuerte,
+                "fecha de fallecimiento del causante");
     }
 }
 
@@ -409,8 +412,8 @@ bool MuerteFrm::DatosRecogeRegistro() {
     Lee(r.Fami2, MuerteFami2, ByteEstricto);
     Lee(r.UltimaBase, MuerteUltimaBase, plat::Regional::toDouble);
     for (int i = 0; i < RegistroMuerte::FilasPeriodo; ++i) {
-        r.PerDesde[i] = MuertePerDesde[i].text();
-        r.PerHasta[i] = MuertePerHasta[i].text();
+        Lee(r.PerDesde[i], MuertePerDesde[i]);
+        Lee(r.PerHasta[i], MuertePerHasta[i]);
         r.PerEmpresa[i] = MuertePerEmpresa[i].text();
     }
     Lee(r.HorasTP, HorasTP, Horas);

@@ -286,11 +286,14 @@ void PensionFrm::AlCargar() {
         JubiPerHasta[i].move(JubiPerHasta[0].left() + x, top);
         JubiPerEmpresa[i].move(JubiPerEmpresa[0].left() + x, top);
     }
-    // Going forward checks the rows again, as their boxes are left, and each start against the birth.
+    // Going forward checks the rows again, as their boxes are left, each start against the birth and each
+    // end against the retirement: what is contributed after it does not count for it.
     for (int i = 0; i < RegistroJubilacion::FilasPeriodo; ++i) {
+        const std::string periodo = " del periodo " + std::to_string(i + 1);
         Rango(JubiPerDesde[i], PeriodosCotizacion::CompruebaInicio(JubiPerDesde[i], JubiPerHasta[i], JubiPerEmpresa[i]));
         Rango(JubiPerHasta[i], PeriodosCotizacion::CompruebaFin(JubiPerDesde[i], JubiPerHasta[i]));
-        EnOrden(JubiFechaNac, "fecha de nacimiento", JubiPerDesde[i], "fecha de inicio del periodo " + std::to_string(i + 1));
+        EnOrden(JubiFechaNac, "fecha de nacimiento", JubiPerDesde[i], "fecha de inicio" + periodo);
+        EnOrden(JubiPerHasta[i], "fecha de fin" + periodo, JubiFechaJub, "fecha efectiva de la jubilación");
     }
 }
 
@@ -510,8 +513,8 @@ bool PensionFrm::DatosRecogeRegistro() {
     Lee(r.SumaBases, JubiSumaBases, General::ADoble);
     Lee(r.BaseActual, JubiBaseActual, General::ADoble);
     for (int i = 0; i < RegistroJubilacion::FilasPeriodo; ++i) {
-        r.PerDesde[i] = JubiPerDesde[i].text();
-        r.PerHasta[i] = JubiPerHasta[i].text();
+        Lee(r.PerDesde[i], JubiPerDesde[i]);
+        Lee(r.PerHasta[i], JubiPerHasta[i]);
         r.PerEmpresa[i] = JubiPerEmpresa[i].text();
     }
     for (int i = 1; i <= RegistroJubilacion::TotalBases; ++i) Lee(r.Bases[i - 1], JubiBase[i], General::ADoble);

@@ -58,9 +58,10 @@ struct RegistroJubilacion {
         a(Conyuge, Flag{"Cónyuge a cargo"});
         a(Voluntario, Flag{"Jubilación voluntaria"});
         a(NoImputable, Flag{"Cese no imputable"});
-        // A period text that is not a date loads as an empty box; a period cannot start before the birth.
+        // A period text that is not a date loads as an empty box; a period cannot start before the birth nor
+        // end after the retirement.
         a(PerDesde, NotBefore{"fecha de inicio del periodo", &FechaNac, "fecha de nacimiento"}, plat::read::AsDate{});
-        a(PerHasta, plat::read::AsDate{});
+        a(PerHasta, NotAfter{"fecha de fin del periodo", &FechaJub, "fecha efectiva de la jubilación"}, plat::read::AsDate{});
         a(PerEmpresa, plat::read::Unread{});
         a(BasesDesglosadas, Flag{"Bases desglosadas"});
         a(Bases, Number{"Base", -MaximoSumaBases, MaximoSumaBases});

@@ -59,9 +59,9 @@ struct RegistroMuerte {
         a(Familiares, Number{"Nº familiares con derecho a pensión", 0, NumeroMaximo});
         a(Fami2, Number{"Nº familiares derecho a subsidio", 0, NumeroMaximo});
         a(UltimaBase, Number{"Última base de cotización", 0, ImporteMaximo});
-        // A period text that is not a date loads as an empty box.
+        // A period text that is not a date loads as an empty box; a period cannot end after the death.
         a(PerDesde, plat::read::AsDate{});
-        a(PerHasta, plat::read::AsDate{});
+        a(PerHasta, NotAfter{"fecha de fin del periodo", &FechaMuerte, "fecha de fallecimiento del causante"}, plat::read::AsDate{});
         a(PerEmpresa, plat::read::Unread{});
         a(HorasTP);
         a(Reserva);

@@ -81,14 +81,23 @@ std::string outOfOrder(std::string_view earlier, const plat::Date& a, std::strin
            " (" + formatDate(b, "dd-mm-yyyy") + ").";
 }
 
+plat::Date NotAfter::laterDate() const { return later ? *later : Clock::today(); }
+
 bool NotAfter::ok(const plat::Date& d) const {
-    const plat::Date other = later ? *later : Clock::today();
+    const plat::Date other = laterDate();
     // A date a picker cannot show is its own field's fault.
     return !applies || !DTPicker::admite(d) || !DTPicker::admite(other) || inOrder(d, other);
 }
 
-std::string NotAfter::fault(const std::string&, const plat::Date& d) const {
-    return outOfOrder(name, d, laterName, later ? *later : Clock::today());
+std::string NotAfter::fault(const std::string&, const plat::Date& d) const { return outOfOrder(name, d, laterName, laterDate()); }
+
+bool NotAfter::okText(const std::string& text) const {
+    const auto d = parseDate(text);
+    return !d || ok(*d);
+}
+
+std::string NotAfter::faultText(const std::string& label, const std::string& text) const {
+    return outOfOrder(label, *parseDate(text), laterName, laterDate());
 }
 
 bool NotBefore::okText(const std::string& text) const {

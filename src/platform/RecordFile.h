@@ -175,8 +175,6 @@ struct Date {
 // A text date of a typed field: blank, never written, or a date.
 struct DateText {
     std::string_view name;
-    template <std::size_t N>
-    bool ok(const FixedText<N>& t) const { return okText(t.str()); }
     bool okText(const std::string& text) const;
     // Only blanks or NULs.
     static bool blank(const std::string& text);
@@ -186,8 +184,6 @@ struct DateText {
 // (blank-padded, no NUL inside).
 struct TypedDate {
     std::string_view name;
-    template <std::size_t N>
-    bool ok(const FixedText<N>& t) const { return okText(t.str()); }
     static bool okText(const std::string& text);
     std::string fault(const std::string& label) const { return Date{}.fault(label); }
 };
@@ -238,6 +234,8 @@ std::string outOfOrder(std::string_view earlier, const plat::Date& a, std::strin
 // The rule of the earlier date: not after `later`, another date field of the record, or today when it is
 // null. The names are the dates' own in a sentence, "fecha de nacimiento". `applies` is false for the
 // cases that do not have the pair (a death has no accident).
+// On a text date (a contribution period's end, not after the retirement) the rule holds when the text
+// reads as a date; a text that is no date is its box's own matter, as for NotBefore.
 struct NotAfter {
     std::string_view name;
     const plat::Date* later;
@@ -245,6 +243,11 @@ struct NotAfter {
     bool applies = true;
     bool ok(const plat::Date& d) const;
     std::string fault(const std::string& label, const plat::Date& d) const;
+    bool okText(const std::string& text) const;
+    std::string faultText(const std::string& label, const std::string& text) const;
+
+private:
+    plat::Date laterDate() const;
 };
 
 // The rule of a text date that comes after a date field of the record (a contribution period's start
@@ -254,10 +257,6 @@ struct NotBefore {
     std::string_view name;
     const plat::Date* earlier;
     std::string_view earlierName;
-    template <std::size_t N>
-    bool ok(const FixedText<N>& t) const { return okText(t.str()); }
-    template <std::size_t N>
-    std::string fault(const std::string& label, const FixedText<N>& t) const { return faultText(label, t.str()); }
     bool okText(const std::string& text) const;
     std::string faultText(const std::string& label, const std::string& text) const;
 };
@@ -296,11 +295,17 @@ private:
             return;
         } else if constexpr (requires { field.size(); field[0]; } && !requires { field.bytes(); }) {
             for (std::size_t i = 0; i < field.size() && fault_.empty(); ++i) {
-                if (!rule.ok(field[i])) broken(rule, std::string(rule.name) + " " + std::to_string(i + 1), field[i]);
+                if (!holds(rule, field[i])) broken(rule, std::string(rule.name) + " " + std::to_string(i + 1), field[i]);
             }
-        } else if (!rule.ok(field)) {
+        } else if (!holds(rule, field)) {
             broken(rule, std::string(rule.name), field);
         }
+    }
+    // A rule of a text date (okText, faultText) reads a fixed text as its characters.
+    template <class Rule, class V>
+    static bool holds(const Rule& rule, const V& v) {
+        if constexpr (requires { rule.okText(v.str()); }) return rule.okText(v.str());
+        else return rule.ok(v);
     }
     template <class Rule, class V>
     void broken(const Rule& rule, const std::string& label, const V& v) {
@@ -311,7 +316,8 @@ private:
     // A rule may name the stored value in its message.
     template <class Rule, class V>
     static std::string faultOf(const Rule& rule, const std::string& label, const V& v) {
-        if constexpr (requires { rule.fault(label, v); }) return rule.fault(label, v);
+        if constexpr (requires { rule.faultText(label, v.str()); }) return rule.faultText(label, v.str());
+        else if constexpr (requires { rule.fault(label, v); }) return rule.fault(label, v);
         else return rule.fault(label);
     }
     std::string fault_;

@@ -120,6 +120,7 @@ std::vector<Ventana> Ventanas() {
           {"importe", Cambia<RegistroInvalidez>([](auto& r) { r.UltimaBase = kNaN; })},
           {"lista", Cambia<RegistroInvalidez>([](auto& r) { r.Grado = 166; })},
           {"base", Cambia<RegistroInvalidez>([](auto& r) { r.Bases[5] = -kNaN; })},
+          {"fin del periodo", Cambia<RegistroInvalidez>([](auto& r) { r.PerHasta[4] = "16-06-2005"; })},
           {"truncado", Truncado()}}},
         {"CapitFrm", "Capit.nom", RegistroCapitalizacion::Longitud, "Nombre",
          {{"fecha", Cambia<RegistroCapitalizacion>([](auto& r) { r.Edad = kFechaImposible; })},
@@ -130,11 +131,13 @@ std::vector<Ventana> Ventanas() {
          {{"fecha", Cambia<RegistroJubilacion>([](auto& r) { r.FechaJub = kFechaImposible; })},
           {"importe", Cambia<RegistroJubilacion>([](auto& r) { r.Bases[3] = kNaN; })},
           {"lista", Cambia<RegistroJubilacion>([](auto& r) { r.Regimen = 6; })},
+          {"fin del periodo", Cambia<RegistroJubilacion>([](auto& r) { r.PerDesde[0] = "01-01-1990", r.PerHasta[0] = "31-05-2025"; })},
           {"truncado", Truncado()}}},
         {"MuerteFrm", "muerte.nom", RegistroMuerte::Longitud, "MuerteNombre",
          {{"fecha", Cambia<RegistroMuerte>([](auto& r) { r.FechaMuerte = kFechaImposible; })},
           {"importe", Cambia<RegistroMuerte>([](auto& r) { r.UltimaBase = kNaN; })},
           {"lista", Cambia<RegistroMuerte>([](auto& r) { r.Situacion = 10; })},
+          {"fin del periodo", Cambia<RegistroMuerte>([](auto& r) { r.PerHasta[5] = "16-6-2005"; })},
           {"truncado", Truncado()}}},
         {"RetIrpfFrm", "RIRPF.nom", RegistroRetencion::Longitud, "Nombre",
          {{"importe", Cambia<RegistroRetencion>([](auto& r) { r.Retribuciones = kNaN; })},
@@ -252,6 +255,12 @@ TEST_F(Calculadoras, LoQueLasReglasDeCargaAdmitenSeCarga) {
          {{"MuertePerDesde(1)", "01-01-2001"}, {"MuertePerHasta(1)", ""}}},
         {"InvaFrm", "invalid.nom", RegistroInvalidez::Longitud, "InvaNombre",
          Cambia<RegistroInvalidez>([](auto& r) { r.PerDesde[0] = "1-1-197"; }), {{"InvaPerHasta(0)", ""}}},
+        // A period that ends on the day of the event.
+        {"MuerteFrm", "muerte.nom", RegistroMuerte::Longitud, "MuerteNombre",
+         Cambia<RegistroMuerte>([](auto& r) {
+             r.FechaMuerte = plat::Date::fromYmd(2005, 3, 10), r.PerDesde[0] = "01-01-2004", r.PerHasta[0] = "10-03-2005";
+         }),
+         {{"MuertePerHasta(0)", "10-03-2005"}}},
         // The reduced working day holding 2: unchecked, its panel hidden.
         {"MaterFrm", "Mater.nom", Mat::Longitud, "Nombre", Cambia<Mat>([](auto& r) { r.jtpcnd = 2; }),
          {{"jtpcnd", "0"}, {"jtp", "oculto"}}},
@@ -316,6 +325,18 @@ TEST_F(Calculadoras, UnFalloDeCargaNombraSuCampo) {
          "El dato \"Días casado con el/la primer/a viudo/a\" no es un número entre 0 y 99999999."},
         {"CapitFrm", "Capit.nom", Cap::Longitud, "Nombre", Cambia<Cap>([](auto& r) { r.Dias2 = -1; }),
          "El dato \"Días segundo/a\" no es un número entre 0 y 99999999."},
+        // A period that ends after the event of its case: its row and both dates.
+        {"PensionFrm", "jubila.nom", RegistroJubilacion::Longitud, "JubiNombre",
+         Cambia<RegistroJubilacion>([](auto& r) { r.PerDesde[0] = "01-01-1990", r.PerHasta[0] = "31-05-2025"; }),
+         "La fecha de fin del periodo 1 (31-05-2025) es posterior a la fecha efectiva de la jubilación (15-06-2005)."},
+        {"MuerteFrm", "muerte.nom", RegistroMuerte::Longitud, "MuerteNombre", Cambia<RegistroMuerte>([](auto& r) {
+             r.FechaMuerte = plat::Date::fromYmd(2005, 3, 10), r.PerDesde[1] = "01-01-2004", r.PerHasta[1] = "31-12-2025";
+         }),
+         "La fecha de fin del periodo 2 (31-12-2025) es posterior a la fecha de fallecimiento del causante (10-03-2005)."},
+        {"InvaFrm", "invalid.nom", RegistroInvalidez::Longitud, "InvaNombre", Cambia<RegistroInvalidez>([](auto& r) {
+             r.FechaInv = plat::Date::fromYmd(2005, 6, 1), r.PerDesde[0] = "01-01-1985", r.PerHasta[0] = "02-06-2005";
+         }),
+         "La fecha de fin del periodo 1 (02-06-2005) es posterior a la fecha del dictamen médico (01-06-2005)."},
     };
     for (const Caso& c : casos) {
         std::filesystem::remove(carpeta_ / c.fichero);

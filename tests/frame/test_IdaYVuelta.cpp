@@ -27,6 +27,7 @@ enum class Tipo {
     Importe,      // an amount with up to two decimals
     Periodo,      // a period date: a text that is not a date loads as an empty box
     InicioTrasNacimiento,  // a period start, as Periodo, of a window that refuses one before the birth
+    FinHastaElHecho,       // a period end, as Periodo: every window refuses one after its event
     FechaTexto,   // a date text that loads re-written when it reads as a date, as typed otherwise
     TextoComoEs,  // a date text that loads as stored
 };
@@ -49,7 +50,7 @@ struct Calculadora {
 void Periodos(std::vector<Campo>& c, const char* desde, const char* hasta, int filas, bool conNacimiento) {
     for (int i = 0; i < filas; ++i) {
         c.push_back({desde, i, conNacimiento ? Tipo::InicioTrasNacimiento : Tipo::Periodo});
-        c.push_back({hasta, i, Tipo::Periodo});
+        c.push_back({hasta, i, Tipo::FinHastaElHecho});
     }
 }
 
@@ -117,6 +118,14 @@ public:
                 const std::string t = Fecha(vuelta);
                 return t == "01-01-1075" ? "01-01-1975" : t;
             }
+            case Tipo::FinHastaElHecho: {
+                // The event of every case is today's date: a later end is refused, not saved; it ends on
+                // the event instead, which is no fault.
+                const std::string t = Fecha(vuelta);
+                const auto d = plat::parseDate(t);
+                const plat::Date hoy = plat::Clock::today();
+                return d && d->serial() > hoy.serial() ? plat::formatDate(hoy, "dd-mm-yyyy") : t;
+            }
             default: return Fecha(vuelta);
         }
     }
@@ -150,7 +159,8 @@ std::string Esperado(const Campo& c, const std::string& tecleado) {
     const auto fecha = plat::parseDate(tecleado);
     switch (c.tipo) {
         case Tipo::Periodo:
-        case Tipo::InicioTrasNacimiento: return fecha ? plat::formatDate(*fecha, "dd-mm-yyyy") : "";
+        case Tipo::InicioTrasNacimiento:
+        case Tipo::FinHastaElHecho: return fecha ? plat::formatDate(*fecha, "dd-mm-yyyy") : "";
         case Tipo::FechaTexto: return fecha ? plat::formatDate(*fecha, "dd-mm-yyyy") : tecleado;
         case Tipo::TextoComoEs: return tecleado;
         default: return tecleado;
@@ -169,11 +179,11 @@ protected:
     // Saves a good case, types `texto` into `campo` and saves again as another case: the file's size
     // after the good one, which the refused save must leave.
     std::uintmax_t GrabaBuenoYMalo(VentanaCalculo& v, const char* campoNombre, const char* campo, const char* texto,
-                                   const char* fichero) {
+                                   const char* fichero, int indice = -1) {
         dynamic_cast<plat::TextBox&>(*v.find(campoNombre)).setText("Bueno");
         Graba(*ui, v, "Bueno");
         const auto tamano = std::filesystem::file_size(carpeta_ / fichero);
-        dynamic_cast<plat::TextBox&>(*v.find(campo)).setText(texto);
+        dynamic_cast<plat::TextBox&>(*v.find(campo, indice)).setText(texto);
         ui->boxes.clear();
         Graba(*ui, v, "Malo");
         return tamano;
@@ -232,6 +242,7 @@ TEST_F(IdaYVuelta, LoQueNoSeCargariaNoSeGraba) {
         const char* texto;
         const char* fichero;
         const char* mensaje;
+        int indice = -1;
     };
     // Named as their boxes are.
     constexpr const char* hijos =
@@ -264,12 +275,20 @@ TEST_F(IdaYVuelta, LoQueNoSeCargariaNoSeGraba) {
         {"ILTFrm", "Nombre", "Extra", "2147483648", "ILT.nom", pagas},
         {"ILTFrm", "Nombre", "Extra", "9999999999", "ILT.nom", pagas},
         {"ILTFrm", "Nombre", "Extra", "99999999,99", "ILT.nom", pagas},
+        // A period that ends after the event of the case (today's date, the default): named by its row.
+        {"PensionFrm", "JubiNombre", "JubiPerHasta", "16-06-2005", "jubila.nom",
+         "La fecha de fin del periodo 3 (16-06-2005) es posterior a la fecha efectiva de la jubilación (15-06-2005).", 2},
+        {"MuerteFrm", "MuerteNombre", "MuertePerHasta", "31-12-2025", "muerte.nom",
+         "La fecha de fin del periodo 1 (31-12-2025) es posterior a la fecha de fallecimiento del causante "
+         "(15-06-2005).", 0},
+        {"InvaFrm", "InvaNombre", "InvaPerHasta", "31-05-2025", "invalid.nom",
+         "La fecha de fin del periodo 6 (31-05-2025) es posterior a la fecha del dictamen médico (15-06-2005).", 5},
     };
     for (const Caso& c : casos) {
         auto v = Abre(c.ventana);
         ASSERT_TRUE(v) << c.ventana;
-        auto& caja = dynamic_cast<plat::TextBox&>(*v->find(c.campo));
-        const auto tamano = GrabaBuenoYMalo(*v, c.campoNombre, c.campo, c.texto, c.fichero);
+        auto& caja = dynamic_cast<plat::TextBox&>(*v->find(c.campo, c.indice));
+        const auto tamano = GrabaBuenoYMalo(*v, c.campoNombre, c.campo, c.texto, c.fichero, c.indice);
         EXPECT_EQ(mensajes(), std::vector<std::string>{std::string(VentanaCalculo::NoGrabado) + c.mensaje})
             << c.ventana << " " << c.campo << " \"" << c.texto << "\"";
         EXPECT_EQ(std::filesystem::file_size(carpeta_ / c.fichero), tamano) << c.ventana;
@@ -288,7 +307,7 @@ TEST_F(IdaYVuelta, LoQueNoSeCargariaNoSeGraba) {
         ui->boxes.clear();
         Carga(*ui, *v, "Bueno");
         EXPECT_EQ(mensajes(), std::vector<std::string>{}) << c.ventana;
-        EXPECT_NE(v->find(c.campo)->valueText(), c.texto) << c.ventana;
+        EXPECT_NE(v->find(c.campo, c.indice)->valueText(), c.texto) << c.ventana;
         v->unload();
     }
 }

@@ -384,14 +384,33 @@ TEST_F(RecordFileTest, DatesOutOfOrderNameBothDates) {
 namespace {
 struct Periodos {
     plat::Date FechaNac = plat::Date::fromYmd(1960, 3, 1);
+    plat::Date FechaJub = plat::Date::fromYmd(2005, 6, 15);
     std::array<FixedText<10>, 3> PerDesde;
+    std::array<FixedText<10>, 3> PerHasta;
     template <class A>
     void campos(A& a) {
         a(FechaNac);
+        a(FechaJub);
         a(PerDesde, plat::check::NotBefore{"fecha de inicio del periodo", &FechaNac, "fecha de nacimiento"});
+        a(PerHasta, plat::check::NotAfter{"fecha de fin del periodo", &FechaJub, "fecha efectiva de la jubilación"});
     }
 };
 }  // namespace
+
+// A period's end typed as text comes no later than the event it counts for; the event's own day is in.
+TEST_F(RecordFileTest, ATextDateAfterItsLaterDateNamesBoth) {
+    Periodos r;
+    for (const char* sano : {"15-06-2005", "15-6-05", "01-01-1995", "31-02-2025", "1-1-202", ""}) {
+        r.PerHasta[2] = sano;
+        EXPECT_EQ(plat::recordFault(r), "") << sano;
+    }
+    r.PerHasta[2] = "16-06-2005";
+    EXPECT_EQ(plat::recordFault(r),
+              "La fecha de fin del periodo 3 (16-06-2005) es posterior a la fecha efectiva de la jubilación (15-06-2005).");
+    r.PerHasta[2] = "31-5-2025";
+    EXPECT_EQ(plat::recordFault(r),
+              "La fecha de fin del periodo 3 (31-05-2025) es posterior a la fecha efectiva de la jubilación (15-06-2005).");
+}
 
 // A period's start typed as text comes after the birth; a text that is no date is its box's matter.
 TEST_F(RecordFileTest, ATextDateBeforeItsEarlierDateNamesBoth) {
