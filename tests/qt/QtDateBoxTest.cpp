@@ -1,21 +1,14 @@
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
-#include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "QtEnvironment.h"
+#include "QtCarpeta.h"
 #include "benefits/DesempFrm.h"
-#include "comun/CarpetaTemporal.h"
-#include "platform/Clock.h"
 #include "platform/Form.h"
 
 using namespace plat;
@@ -33,21 +26,6 @@ void keys(const char* text) {
 void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), k, m);
     settle();
-}
-// The message boxes the action shows, each answered with its button.
-std::vector<std::string> messagesOf(const std::function<void()>& action) {
-    std::vector<std::string> shown;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&shown] {
-        if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown.push_back(m->text().toStdString());
-            m->buttons().front()->click();
-        }
-    });
-    answer.start(10);
-    action();
-    settle();
-    return shown;
 }
 void clickOn(const Control& c) {
     QWidget* w = qtBackend().widgetOf(c);
@@ -239,17 +217,7 @@ TEST_F(QtDateBox, ARefusedDateIsQuotedAsItsKeysWereTyped) {
     }
 }
 
-// A calculator window in a program folder with the shipped data, on the Qt widgets.
-class QtVentanaFecha : public CarpetaTemporal {
-protected:
-    void SetUp() override {
-        CarpetaTemporal::SetUp();
-        setBackend(&qtBackend());
-        Clock::setToday(Date::fromYmd(2005, 6, 15));
-        for (const auto& e : std::filesystem::directory_iterator(CALC_DATA_DIR))
-            if (e.is_regular_file()) std::filesystem::copy_file(e.path(), carpeta_ / e.path().filename());
-    }
-};
+class QtVentanaFecha : public QtCarpeta {};
 
 // Nuevo and Salir discard the case: a date being typed, whole or not, existing or not, is dropped
 // unchecked and their first click acts, with no message. The forward arrow, which reads the case,

@@ -1,21 +1,13 @@
-#include <QAbstractButton>
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QMessageBox>
-#include <QTimer>
 #include <QToolTip>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "QtEnvironment.h"
-#include "comun/CarpetaTemporal.h"
+#include "QtCarpeta.h"
 #include "payroll/workbench/NominaFrm.h"
-#include "platform/Clock.h"
-#include "platform/Date.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtFormWindow.h"
 #include "platform/qt/QtLayoutCheck.h"
@@ -24,25 +16,9 @@ using namespace plat;
 
 namespace {
 
-// The payroll window on the Qt widgets, in a program folder with the shipped data; a message box
-// would stop the calculation, so each one is recorded and closed.
-class QtRecibo : public CarpetaTemporal {
+// The payroll window on the Qt widgets.
+class QtRecibo : public QtCarpeta {
 protected:
-    void SetUp() override {
-        CarpetaTemporal::SetUp();
-        setBackend(&qtBackend());
-        Clock::setToday(Date::fromYmd(2005, 6, 15));
-        for (const auto& e : std::filesystem::directory_iterator(CALC_DATA_DIR))
-            if (e.is_regular_file()) std::filesystem::copy_file(e.path(), carpeta_ / e.path().filename());
-        QObject::connect(&answer, &QTimer::timeout, [this] {
-            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                shown.push_back(m->text().toStdString());
-                m->buttons().front()->click();
-            }
-        });
-        answer.start(10);
-    }
-
     // A month of March, group 3, with six pay lines of the codes given and a common sick leave from
     // the 1st to the 25th, taken to the pay slip.
     void Recibo(NominaFrm& w, const std::vector<std::string>& codigos) {
@@ -65,9 +41,6 @@ protected:
         w.Navegacion("NomiSig1").userClick();
         settle();
     }
-
-    QTimer answer;
-    std::vector<std::string> shown;
 };
 
 // The concept names of the pay slip, with the longest of the catalogue on both columns: each shows
@@ -81,7 +54,7 @@ TEST_F(QtRecibo, EveryConceptNameShowsWholeOrWholeWhenPointedAt) {
         w.Inicia();
         w.show();
         settle();
-        Recibo(w, codigos);
+        const std::vector<std::string> shown = messagesOf([&] { Recibo(w, codigos); });
         EXPECT_TRUE(shown.empty()) << shown.front();
         ASSERT_EQ(w.PantallaActual, 3);
         std::vector<Label*> lineas;
