@@ -109,9 +109,12 @@ VentanaCalculo::VentanaCalculo(const std::string& nombre, EsqueletoCalculo param
         botones_[i] = Imagen(*this, p_.prefijoBotones + kBotones[i][0], *contenedor_, kBotones[i][2], kBotones[i][1]);
         botones_[i]->move(300, 1400 + i * (kBoton + 240), kBoton, kBoton);
     }
-    // The save and the print read the case as the boxes stand once left.
+    // The save and the print read the case as the boxes stand once left; a new case and the exit
+    // discard it, a date being typed included.
     for (plat::Image* b : {boton(2), boton(3)})
         if (b) b->finishesFocused = true;
+    for (plat::Image* b : {boton(0), boton(4)})
+        if (b) b->dropsTyping = true;
     if (!p_.soloSalir) {
         botones_[0]->on.click = [this] { NuevoSupuesto(); };
         botones_[1]->on.click = [this] { CargaDatos(); };

@@ -248,7 +248,12 @@ bool Control::raiseValidate() {
 
 void Control::raiseTimer() { guard([&] { if (on.timer) on.timer(); }); }
 
-bool Control::clickReaches() { return shown() && enabled() && form_.finishTyping(); }
+bool Control::clickReaches() {
+    if (!shown() || !enabled()) return false;
+    if (!dropsTyping) return form_.finishTyping();
+    form_.dropTyping();
+    return true;
+}
 
 bool Control::keyReaches() { return canFocus() && !covered() && (hasFocus() || form_.moveFocus(this)); }
 
@@ -681,14 +686,17 @@ DTPicker::DTPicker(Form& form, std::string name, int index) : Control(form, Kind
 }
 
 void DTPicker::setValue(const Date& d) {
-    if (typing_) {
-        resetTyping();
-        changed();
-    }
+    dropTyping();
     if (d == value_) return;
     value_ = d;
     changed();
     raiseChange();
+}
+
+void DTPicker::dropTyping() {
+    if (!typing_) return;
+    resetTyping();
+    changed();
 }
 
 void DTPicker::resetTyping() {
@@ -700,7 +708,16 @@ void DTPicker::resetTyping() {
 
 std::string DTPicker::typedText() const { return parts_[0] + "-" + parts_[1] + "-" + parts_[2]; }
 
-std::string DTPicker::typedAsTyped() const { return parts_[0] + separators_[0] + parts_[1] + separators_[1] + parts_[2]; }
+std::string DTPicker::typedAsTyped() const {
+    int first = 0;
+    int last = 2;
+    while (first < 3 && !touched_[first]) ++first;
+    while (last > first && !touched_[last]) --last;
+    if (first == 3) return typedText();
+    std::string quoted;
+    for (int i = first; i <= last; ++i) quoted += parts_[i] + (i < 2 ? separators_[i] : "");
+    return quoted;
+}
 
 void DTPicker::typeKey(int keyAscii) {
     if (keyAscii == 13) {
@@ -715,12 +732,15 @@ void DTPicker::typeKey(int keyAscii) {
         parts_[0] = shown.substr(0, 2);
         parts_[1] = shown.substr(3, 2);
         parts_[2] = shown.substr(6);
-        separators_[0] = separators_[1] = "-";
+        separators_[0].clear();
+        separators_[1].clear();
+        touched_[0] = touched_[1] = touched_[2] = false;
         typing_ = true;
     }
     if (keyAscii == 8) {
-        if ((fresh_ || parts_[part_].empty()) && part_ > 0) separators_[--part_] = "-";
+        if ((fresh_ || parts_[part_].empty()) && part_ > 0) separators_[--part_].clear();
         if (!parts_[part_].empty()) parts_[part_].pop_back();
+        touched_[part_] = true;
         fresh_ = false;
         moved_ = false;
     } else if (separator) {
@@ -734,12 +754,13 @@ void DTPicker::typeKey(int keyAscii) {
         std::string& p = parts_[part_];
         if (fresh_) p.clear();
         fresh_ = false;
+        touched_[part_] = true;
         p += static_cast<char>(keyAscii);
         const bool full = p.size() >= (part_ == 2 ? 4u : 2u) ||
                           (p.size() == 1 && ((part_ == 0 && keyAscii > '3') || (part_ == 1 && keyAscii > '1')));
         moved_ = full && part_ < 2;
         if (moved_) {
-            separators_[part_++] = p.size() == 1 ? "" : "-";
+            separators_[part_++].clear();
             fresh_ = true;
         } else if (full) {
             // A whole date counts at once. One that does not exist stays as typed, so that leaving
@@ -780,6 +801,14 @@ void DTPicker::pickPart(int part) {
     fresh_ = true;
     moved_ = false;
     changed();
+}
+
+void DTPicker::stepPart(int step) {
+    if (step > 0 && moved_) {
+        moved_ = false;
+        return;
+    }
+    pickPart(part_ + step);
 }
 
 std::string DTPicker::valueText() const { return formatDate(value_, "dd-mm-yyyy"); }

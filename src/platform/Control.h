@@ -115,6 +115,9 @@ public:
     // focus): the focused control is first finished as a Tab out of it would (Form::finishActive),
     // and a refusal there drops the click.
     bool finishesFocused = false;
+    // A click on it discards the case (a new case, the exit): a date being typed in the focused
+    // control is dropped unchecked instead of counted.
+    bool dropsTyping = false;
     // Shared handlers when the control is an element of an array.
     ArrayEvents* arrayEvents = nullptr;
 
@@ -144,6 +147,8 @@ public:
     // Ends what the user is typing into the control before anything else happens (a date being
     // typed); false when what was typed is refused (the user has been told).
     virtual bool finishTyping() { return true; }
+    // Drops what the user is typing into the control, unchecked.
+    virtual void dropTyping() {}
     void userDblClick();
 
     // Tells the backend the control exists or has changed (a control created after its form was shown).
@@ -436,6 +441,7 @@ public:
     const Date& value() const { return value_; }
     // Raises Change when the date differs; a date being typed is dropped.
     void setValue(const Date& d);
+    void dropTyping() override;
     std::string customFormat = "dd-MM-yyyy";
     std::string valueText() const override;
 
@@ -447,15 +453,18 @@ public:
     // or that the box cannot hold waits as typed until then; it leaves the previous one, the user is
     // told (quoting the date as typed), and the focus move or click that ended it does not happen.
     bool finishTyping() override;
-    // The part the next digit replaces (0 day, 1 month, 2 year), as a click on it or the Left and
-    // Right keys pick it; a date being typed goes on being typed.
+    // The part the next digit replaces (0 day, 1 month, 2 year), as a click on it picks it; a date
+    // being typed goes on being typed.
     void pickPart(int part);
+    // Left (-1) and Right (+1): the part before or after. A Right at once after a part that moved on
+    // by itself stays on the part it moved to, as a separator typed then does.
+    void stepPart(int step);
     bool typing() const { return typing_; }
     int currentPart() const { return part_; }
     // The date being typed, its parts as they stand joined by "-".
     std::string typedText() const;
-    // The same with the separators the user typed: a part the user ended with a separator keeps it, a
-    // part that a lone digit ended is followed by none ("7/2005" stays "7/2005").
+    // The same as the user typed it: the parts from the first to the last one typed into, each
+    // followed by the separator the user typed after it, if any ("913", "7/2005", "29-2-").
     std::string typedAsTyped() const;
 
 protected:
@@ -466,7 +475,8 @@ private:
 
     Date value_;
     std::string parts_[3];
-    std::string separators_[2];  // what follows the day and the month in typedAsTyped
+    std::string separators_[2];  // typed after the day and the month
+    bool touched_[3] = {};       // parts typed into
     int part_ = 0;
     bool typing_ = false;
     bool fresh_ = true;  // the next digit replaces the part

@@ -89,6 +89,9 @@ public:
     bool moveFocus(Control* target);
     // Ends what the user is typing into the active control (see Control::finishTyping).
     bool finishTyping() { return !active_ || active_->finishTyping(); }
+    void dropTyping() {
+        if (active_) active_->dropTyping();
+    }
     // Finishes the active control as a Tab out of it would (what is typed, Validate, LostFocus), the
     // focus staying in it: an action about to read the form sees every check, copy and display form
     // that leaving the control makes. False when the control refuses: Validate cancels, or its

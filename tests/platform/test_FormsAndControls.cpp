@@ -376,7 +376,7 @@ TEST_F(Fixture, ARefusedTypedDateDropsTheClickOrMoveThatEndedIt) {
         EXPECT_TRUE(hb.boxes.empty());
         final();
         ASSERT_EQ(hb.boxes.size(), 1u);
-        EXPECT_EQ(hb.boxes[0].text, "La fecha 31-06-2005 no es correcta. La casilla conserva la fecha 01-06-2005.");
+        EXPECT_EQ(hb.boxes[0].text, "La fecha 31062005 no es correcta. La casilla conserva la fecha 01-06-2005.");
         EXPECT_EQ(clicks, 0);
         EXPECT_EQ(f.activeControl(), &fecha);
         EXPECT_FALSE(fecha.typing());
@@ -391,8 +391,9 @@ TEST_F(Fixture, ARefusedTypedDateDropsTheClickOrMoveThatEndedIt) {
     EXPECT_EQ(fecha.valueText(), "30-07-2005");
 }
 
-// A refused date is quoted as the user typed it: the separators typed stay, a part ended by a lone
-// digit is followed by none, one that filled up by a hyphen, and the parts not reached as shown.
+// A refused date is quoted as the user typed it: the parts typed into, with the separators typed and
+// no other; a part that moved on by itself adds none, the parts not typed into are left out, and
+// Backspace takes back what it erased.
 TEST_F(Fixture, ARefusedDateIsQuotedAsTyped) {
     struct Caso {
         int parte;  // the part picked before typing
@@ -401,11 +402,18 @@ TEST_F(Fixture, ARefusedDateIsQuotedAsTyped) {
     };
     const std::vector<Caso> casos{
         {0, "7/2005", "7/2005"},
-        {0, "3106", "31-06-2005"},
+        {0, "3106", "3106"},
         {0, "31/06/2005", "31/06/2005"},
         {0, "31.6.2005", "31.6.2005"},
-        {0, "29-2-", "29-2-2005"},
-        {1, "13", "15-13-2005"},
+        {0, "29-2-", "29-2-"},
+        {1, "13", "13"},
+        {0, "913", "913"},
+        {0, "9/13", "9/13"},
+        {0, "100", "100"},
+        {0, "10-0", "10-0"},
+        {0, "0", "0"},
+        {0, "32\b0-13", "30-13"},
+        {0, "31\b\b\b29-2-", "29-2-"},
     };
     Form f("Fechas");
     DTPicker fecha(f, "Fecha");
@@ -441,6 +449,68 @@ TEST_F(Fixture, APartPickedWhileTypingTakesTheNextDigits) {
     EXPECT_FALSE(fecha.typing());
     EXPECT_EQ(fecha.valueText(), "30-06-2006");
     EXPECT_TRUE(hb.boxes.empty());
+}
+
+// Right at once after a part that filled up and moved on by itself stays on the part it moved to, as
+// a separator typed then does: the digits typed next go where the user meant them. A second Right,
+// or a Right after a part that waits for more digits, moves on.
+TEST_F(Fixture, ARightAfterAPartThatMovedOnByItselfStaysThere) {
+    struct Caso {
+        std::string teclas;  // '>' Right, '<' Left
+        std::string fecha;
+    };
+    const std::vector<Caso> casos{
+        {"10>07", "10-07-2005"},  {"10-07", "10-07-2005"},      {"4>7", "04-07-2005"},
+        {"4/7", "04-07-2005"},    {"3>7", "03-07-2005"},        {"10>>2007", "10-06-2007"},
+        {"10>07>06", "10-07-2006"}, {"10-07-06", "10-07-2006"}, {"10><3", "03-06-2005"},
+    };
+    Form f("Fechas");
+    DTPicker fecha(f, "Fecha");
+    f.show();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.teclas);
+        fecha.setValue(Date::fromYmd(2005, 6, 15));
+        fecha.pickPart(0);
+        for (char k : c.teclas) {
+            if (k == '>' || k == '<') fecha.stepPart(k == '>' ? 1 : -1);
+            else fecha.userKey(k);
+        }
+        fecha.userKey(13);
+        EXPECT_EQ(fecha.valueText(), c.fecha);
+    }
+    EXPECT_TRUE(hb.boxes.empty());
+}
+
+// A click that discards the case (a new case, the exit) drops a date being typed unchecked and happens
+// at once, whatever was typed; any other click counts the date first and a refusal drops it.
+TEST_F(Fixture, AClickThatDiscardsTheCaseDropsADateBeingTyped) {
+    Form f("Fechas");
+    DTPicker fecha(f, "Fecha");
+    Image salir(f, "Salir");
+    Image flecha(f, "Siguiente");
+    salir.dropsTyping = true;
+    std::vector<std::string> leidas;
+    salir.on.click = [&] { leidas.push_back(fecha.valueText()); };
+    flecha.on.click = [&] { leidas.push_back("flecha"); };
+    f.show();
+    f.moveFocus(&fecha);
+    for (const char* teclas : {"3106", "31-06", "3", "0", "31062005"}) {
+        SCOPED_TRACE(teclas);
+        leidas.clear();
+        fecha.setValue(Date::fromYmd(2005, 6, 15));
+        for (const char* k = teclas; *k; ++k) fecha.userKey(*k);
+        ASSERT_TRUE(fecha.typing());
+        salir.userClick();
+        EXPECT_EQ(leidas, std::vector<std::string>{"15-06-2005"});
+        EXPECT_FALSE(fecha.typing());
+        EXPECT_EQ(f.activeControl(), &fecha);
+    }
+    EXPECT_TRUE(hb.boxes.empty());
+    leidas.clear();
+    for (char k : std::string("3106")) fecha.userKey(k);
+    flecha.userClick();
+    EXPECT_EQ(hb.boxes.size(), 1u);
+    EXPECT_TRUE(leidas.empty());
 }
 
 // A form shown modally belongs to the innermost modal form, or else to the window active then (a

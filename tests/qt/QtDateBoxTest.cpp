@@ -1,22 +1,38 @@
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "QtEnvironment.h"
+#include "QtCarpeta.h"
+#include "benefits/DesempFrm.h"
 #include "platform/Form.h"
 
 using namespace plat;
 
 namespace {
+
+// Keys to the focused widget; in `text`, '>' is Right and '<' Left.
+void keys(const char* text) {
+    for (const char* k = text; *k; ++k) {
+        if (*k == '>' || *k == '<') QTest::keyClick(QApplication::focusWidget(), *k == '>' ? Qt::Key_Right : Qt::Key_Left);
+        else QTest::keyClicks(QApplication::focusWidget(), QString(QLatin1Char(*k)));
+        settle();
+    }
+}
+void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), k, m);
+    settle();
+}
+void clickOn(const Control& c) {
+    QWidget* w = qtBackend().widgetOf(c);
+    ASSERT_NE(w, nullptr) << c.name();
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    settle();
+}
 
 // A form with a text box that holds the focus first and a date box below it, both in Qt.
 class QtDateBox : public ::testing::Test {
@@ -49,30 +65,6 @@ protected:
         QTest::mouseClick(edit(), Qt::LeftButton, Qt::NoModifier, at(kMiddle[part]));
         settle();
     }
-    void keys(const char* text) {
-        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(text));
-        settle();
-    }
-    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget(), k, m);
-        settle();
-    }
-    // The message boxes the action shows, each answered with its button.
-    static std::vector<std::string> messagesOf(const std::function<void()>& action) {
-        std::vector<std::string> shown;
-        QTimer answer;
-        QObject::connect(&answer, &QTimer::timeout, [&shown] {
-            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                shown.push_back(m->text().toStdString());
-                m->buttons().front()->click();
-            }
-        });
-        answer.start(10);
-        action();
-        settle();
-        return shown;
-    }
-
     Form f{"Fechas"};
     TextBox otra{f, "Otra"};
     DTPicker fecha{f, "Fecha"};
@@ -164,7 +156,7 @@ TEST_F(QtDateBox, TheCalendarOpensOnTheDateTypedOrRefusesItFirst) {
     settle();
     keys("3106");
     const auto shown = messagesOf([&] { QTest::mouseClick(box(), Qt::LeftButton, Qt::NoModifier, button); });
-    EXPECT_EQ(shown, std::vector<std::string>{"La fecha 31-06-2005 no es correcta. La casilla conserva la fecha 01-07-2005."});
+    EXPECT_EQ(shown, std::vector<std::string>{"La fecha 3106 no es correcta. La casilla conserva la fecha 01-07-2005."});
     EXPECT_FALSE(calendario->isVisible());
     EXPECT_EQ(edit()->text(), QString("01-07-2005"));
     EXPECT_TRUE(messagesOf([&] { key(Qt::Key_Tab); }).empty());
@@ -177,6 +169,94 @@ TEST_F(QtDateBox, TheCalendarOpensOnTheDateTypedOrRefusesItFirst) {
     EXPECT_EQ(messagesOf([&] { QTest::mouseClick(box(), Qt::LeftButton, Qt::NoModifier, button); }),
               std::vector<std::string>{"La fecha 7/2005 no es correcta. La casilla conserva la fecha 01-07-2005."});
     EXPECT_FALSE(calendario->isVisible());
+}
+
+// A part filled by typing moves on by itself; a Right pressed at once stays on the part it moved to,
+// as a separator typed then does, so no part is skipped. A second Right moves on.
+TEST_F(QtDateBox, ARightAfterAPartThatMovedOnByItselfSkipsNoPart) {
+    struct Caso {
+        int parte;
+        const char* teclas;  // '>' Right, '<' Left
+        const char* fecha;
+    };
+    for (const Caso& c : {Caso{0, "10>07", "10-07-2005"}, Caso{0, "10-07", "10-07-2005"}, Caso{0, "3>7", "03-07-2005"},
+                          Caso{0, "4>7", "04-07-2005"}, Caso{0, "4/7", "04-07-2005"}, Caso{0, "10>>2007", "10-06-2007"},
+                          Caso{0, "10>07>06", "10-07-2006"}, Caso{0, "10><3", "03-06-2005"}, Caso{1, "12>06", "15-12-2006"}}) {
+        SCOPED_TRACE(c.teclas);
+        fecha.setValue(Date::fromYmd(2005, 6, 15));
+        otra.setFocus();
+        settle();
+        clickPart(c.parte);
+        EXPECT_TRUE(messagesOf([&] {
+                        keys(c.teclas);
+                        key(Qt::Key_Tab);
+                    }).empty());
+        EXPECT_EQ(fecha.valueText(), c.fecha);
+        EXPECT_EQ(f.activeControl(), &otra);
+    }
+}
+
+// A refused date is quoted as its keys were typed, whatever part they reached and however the box
+// split them; the box keeps its date and the focus.
+TEST_F(QtDateBox, ARefusedDateIsQuotedAsItsKeysWereTyped) {
+    for (const char* teclas : {"913", "9/13", "100", "10-0", "0", "3106", "31-06"}) {
+        SCOPED_TRACE(teclas);
+        fecha.setValue(Date::fromYmd(2026, 12, 15));
+        otra.setFocus();
+        settle();
+        key(Qt::Key_Tab);
+        ASSERT_EQ(f.activeControl(), &fecha);
+        key(Qt::Key_A, Qt::ControlModifier);
+        keys(teclas);
+        EXPECT_EQ(messagesOf([&] { key(Qt::Key_Tab); }),
+                  std::vector<std::string>{"La fecha " + std::string(teclas) +
+                                           " no es correcta. La casilla conserva la fecha 15-12-2026."});
+        EXPECT_EQ(fecha.valueText(), "15-12-2026");
+        EXPECT_EQ(f.activeControl(), &fecha);
+        EXPECT_EQ(edit()->text(), QString("15-12-2026"));
+    }
+}
+
+class QtVentanaFecha : public QtCarpeta {};
+
+// Nuevo and Salir discard the case: a date being typed, whole or not, existing or not, is dropped
+// unchecked and their first click acts, with no message. The forward arrow, which reads the case,
+// still refuses a date that does not exist.
+TEST_F(QtVentanaFecha, NuevoAndSalirDropADateBeingTypedAtTheFirstClick) {
+    for (const char* teclas : {"3106", "31-06", "31/06", "3", "31062026"}) {
+        SCOPED_TRACE(teclas);
+        DesempFrm v;
+        v.Inicia();
+        v.show();
+        qtBackend().windowOf(v)->activateWindow();
+        settle();
+        const auto teclea = [&] {
+            v.Fecha.setValue(Date::fromYmd(2026, 12, 15));
+            v.Fecha.setFocus();
+            settle();
+            keys(teclas);
+            ASSERT_TRUE(v.Fecha.typing());
+        };
+        teclea();
+        EXPECT_TRUE(messagesOf([&] { clickOn(*v.BotonNuevo()); }).empty());
+        EXPECT_FALSE(v.Fecha.typing());
+        EXPECT_EQ(v.Fecha.valueText(), "15-06-2005");
+        teclea();
+        EXPECT_TRUE(messagesOf([&] { clickOn(*v.BotonExit()); }).empty());
+        EXPECT_FALSE(v.isVisible());
+        v.unload();
+    }
+    DesempFrm v;
+    v.Inicia();
+    v.show();
+    settle();
+    v.Fecha.setFocus();
+    settle();
+    keys("3106");
+    EXPECT_EQ(messagesOf([&] { clickOn(v.Navegacion("Siguiente")); }).size(), 1u);
+    EXPECT_EQ(v.Subtitulo().caption(), "Datos del solicitante");
+    EXPECT_EQ(v.activeControl(), &v.Fecha);
+    v.unload();
 }
 
 }  // namespace

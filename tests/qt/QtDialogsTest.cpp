@@ -8,8 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "QtEnvironment.h"
-#include "comun/CarpetaTemporal.h"
+#include "QtCarpeta.h"
 #include "frame/CargaSupuesto.h"
 #include "frame/GrabaSupuesto.h"
 #include "payroll/workbench/NominaFrm.h"
@@ -46,17 +45,7 @@ void whenShown(const std::string& name, std::function<void(Form&)> inside) {
     poll->start(10);
 }
 
-// A program folder with the shipped data, on the Qt widgets.
-class QtDialogos : public CarpetaTemporal {
-protected:
-    void SetUp() override {
-        CarpetaTemporal::SetUp();
-        plat::setBackend(&qtBackend());
-        Clock::setToday(Date::fromYmd(2005, 6, 15));
-        for (const auto& e : std::filesystem::directory_iterator(CALC_DATA_DIR))
-            if (e.is_regular_file()) std::filesystem::copy_file(e.path(), carpeta_ / e.path().filename());
-    }
-};
+class QtDialogos : public QtCarpeta {};
 
 // The save dialog opens with the keyboard in its name box and the offered name selected: the name
 // typed at once replaces it.

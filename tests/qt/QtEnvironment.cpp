@@ -1,6 +1,9 @@
 #include "QtEnvironment.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -38,4 +41,19 @@ void settle() {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
+}
+
+std::vector<std::string> messagesOf(const std::function<void()>& action) {
+    std::vector<std::string> shown;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&shown] {
+        if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown.push_back(m->text().toStdString());
+            m->buttons().front()->click();
+        }
+    });
+    answer.start(10);
+    action();
+    settle();
+    return shown;
 }

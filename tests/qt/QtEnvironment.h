@@ -1,4 +1,8 @@
 #pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/qt/QtBackend.h"
 
 // The Qt backend installed for the Qt tests (an offscreen QApplication is created once).
@@ -6,3 +10,6 @@ plat::qt::QtBackend& qtBackend();
 
 // Lets Qt finish what the last action started: posted events, deferred focus moves, activations.
 void settle();
+
+// The message boxes the action shows, each answered with its first button.
+std::vector<std::string> messagesOf(const std::function<void()>& action);

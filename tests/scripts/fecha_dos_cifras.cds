@@ -1,7 +1,7 @@
 # Dates typed into a date box read as the text date boxes read them: a two-digit year is of this
 # century up to 29 and of the last from 30, with or without separators. A date that does not exist
 # is never swapped for another: leaving the box, Enter or a click refuses it, the box keeps its date
-# and says so, and the focus stays on it; the click that refused it does not happen.
+# and says so, quoting it as typed, and the focus stays on it; the click that refused it does not happen.
 open DesempFrm
 type Edad 41
 type Fecha 01012010
@@ -58,4 +58,11 @@ focused Fecha
 expect Fecha 29-02-2004
 click Siguiente
 expect Subtitulo CONCLUSIONES SOBRE PRESTACION DE DESEMPLEO
+click BotonNuevo
+# A new case and the exit discard the case: a date being typed is dropped unchecked and they act at once.
+type Fecha 3106
+click BotonNuevo
+expect Subtitulo Datos del solicitante
+expect Fecha 15-06-2005
+type Fecha 31-06
 click BotonExit

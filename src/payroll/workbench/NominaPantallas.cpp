@@ -74,20 +74,27 @@ void NominaFrm::ConstruyeRecibo() {
         }
     };
     for (const auto& [i, left, top, texto] : rotulos) Rotula(PagaLbl.add(i), p, left, top, ancho(i), texto);
-    // A concept name longer than its row's caption ends with "…" and shows whole when pointed at: the
-    // rows lie too close to wrap it and the amounts too close to widen it.
+    // Concept names are set narrow, so that most of the catalogue's show whole in their row; a longer
+    // one ends with "…" and shows whole when pointed at: the rows lie too close to wrap it and the
+    // amounts too close to widen it.
+    const auto concepto = [&p](plat::Label& l, int left, int top) {
+        Rotula(l, p, left, top, 2000, "Concepto 1 .....");
+        plat::Font estrecha;
+        estrecha.name = "Arial Narrow";
+        estrecha.size = 7.5;
+        l.setFont(estrecha);
+        l.ellipsis = true;
+    };
     for (int i = 0; i < 8; ++i) {
         const bool izq = i < 4;
-        Rotula(PagaSalarial.add(i), p, izq ? 90 : 3360, (izq ? 450 : 555) + (i % 4) * 240, 2000, "Concepto 1 .....");
-        PagaSalarial[i].ellipsis = true;
+        concepto(PagaSalarial.add(i), izq ? 90 : 3360, (izq ? 450 : 555) + (i % 4) * 240);
         Caja(PagaSal.add(i), p, izq ? 2145 : 5445, (izq ? 435 : 525) + (i % 4) * 270);
     }
     // The non-salary caption and the left rows below it stand 30 twips lower than designed: the fourth
     // salary box above reaches down to 1515.
     for (int i = 0; i < 4; ++i) {
         const bool izq = i < 2;
-        Rotula(PagaNoSalarial.add(i), p, izq ? 90 : 3360, (izq ? 1740 : 1755) + (i % 2) * 270, 2000, "Concepto 1 .....");
-        PagaNoSalarial[i].ellipsis = true;
+        concepto(PagaNoSalarial.add(i), izq ? 90 : 3360, (izq ? 1740 : 1755) + (i % 2) * 270);
         Caja(PagaNoSal.add(i), p, izq ? 2145 : 5415, (izq ? 1710 : 1755) + (i % 2) * 270);
     }
     Caja(PagaTotalDevengado, p, 6060, 2340, 1100, 300);

@@ -832,7 +832,7 @@ bool FormWindow::dateKey(DTPicker& date, const QKeyEvent& event) {
     if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)) return false;
     const int key = event.key();
     if (key == Qt::Key_Left || key == Qt::Key_Right) {
-        date.pickPart(date.currentPart() + (key == Qt::Key_Right ? 1 : -1));
+        date.stepPart(key == Qt::Key_Right ? 1 : -1);
         return true;
     }
     if (key != Qt::Key_Up && key != Qt::Key_Down) return false;

@@ -1,0 +1,100 @@
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QToolTip>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "QtCarpeta.h"
+#include "payroll/workbench/NominaFrm.h"
+#include "platform/qt/QtConvert.h"
+#include "platform/qt/QtFormWindow.h"
+#include "platform/qt/QtLayoutCheck.h"
+
+using namespace plat;
+
+namespace {
+
+// The payroll window on the Qt widgets.
+class QtRecibo : public QtCarpeta {
+protected:
+    // A month of March, group 3, with six pay lines of the codes given and a common sick leave from
+    // the 1st to the 25th, taken to the pay slip.
+    void Recibo(NominaFrm& w, const std::vector<std::string>& codigos) {
+        w.NomiNombre.setText("Ana Prueba");
+        w.NomiMes.setListIndex(2);
+        w.NomiCategoria.setListIndex(2);
+        for (int i = 0; i < static_cast<int>(codigos.size()); ++i) {
+            w.NomiConcepto[i].setFocus();
+            for (char c : codigos[i]) w.NomiConcepto[i].userKey(c);
+            w.NomiImporte[i].setText(i == 0 ? "1200" : "50");
+            w.NomiNombre.setFocus();
+        }
+        w.NomiIncidencia[0].setText("1");
+        w.NomiFechaInci1[0].setText("1");
+        w.NomiFechaInci2[0].setText("25");
+        w.NomiBaseCCAnt.setText("1500");
+        w.NomiBaseATEPAnt.setText("1500");
+        w.NomiDiasAnt.setText("30");
+        w.Navegacion("NomiSig0").userClick();
+        w.Navegacion("NomiSig1").userClick();
+        settle();
+    }
+};
+
+// The concept names of the pay slip, with the longest of the catalogue on both columns: each shows
+// whole in its row or, where it cannot fit, ends with "…" and shows whole when pointed at; a sick
+// leave's line shows whole. Nothing else on the screen is cut.
+TEST_F(QtRecibo, EveryConceptNameShowsWholeOrWholeWhenPointedAt) {
+    for (const std::vector<std::string>& codigos : {std::vector<std::string>{"01", "57", "58", "41", "31", "8D"},
+                                                    std::vector<std::string>{"20", "40", "42", "88", "89", "8B"}}) {
+        SCOPED_TRACE(codigos.front());
+        NominaFrm w;
+        w.Inicia();
+        w.show();
+        settle();
+        const std::vector<std::string> shown = messagesOf([&] { Recibo(w, codigos); });
+        EXPECT_TRUE(shown.empty()) << shown.front();
+        ASSERT_EQ(w.PantallaActual, 3);
+        std::vector<Label*> lineas;
+        for (int i = 0; i < 8; ++i) lineas.push_back(&w.PagaSalarial[i]);
+        for (int i = 0; i < 4; ++i) lineas.push_back(&w.PagaNoSalarial[i]);
+        int vistas = 0, cortadas = 0;
+        QLabel* cortada = nullptr;
+        QLabel* baja = nullptr;
+        for (Label* l : lineas) {
+            if (!l->visible()) continue;
+            ++vistas;
+            SCOPED_TRACE(l->caption());
+            auto* q = qobject_cast<QLabel*>(qtBackend().widgetOf(*l));
+            ASSERT_NE(q, nullptr);
+            const QString entero = qt::withoutTrailingBlanks(qt::qs(l->caption()));
+            if (entero == QStringLiteral("IT enfermedad común/acc.no laboral")) baja = q;
+            if (qt::withoutTrailingBlanks(q->text()) == entero) {
+                EXPECT_TRUE(q->toolTip().isEmpty());
+                continue;
+            }
+            ++cortadas;
+            cortada = q;
+            EXPECT_TRUE(q->text().endsWith(QStringLiteral("…")));
+            EXPECT_EQ(q->toolTip(), entero);
+        }
+        EXPECT_EQ(vistas, 7);
+        EXPECT_GT(cortadas, 0);
+        ASSERT_NE(baja, nullptr);
+        EXPECT_TRUE(baja->toolTip().isEmpty()) << baja->text().toStdString();
+        for (const qt::LayoutFault& f : qt::layoutFaults(qtBackend(), w)) ADD_FAILURE() << f.control << " " << f.what << " " << f.text;
+
+        // Pointed at, a cut name shows whole.
+        QTest::mouseMove(cortada, QPoint(10, cortada->height() / 2));
+        QElapsedTimer espera;
+        espera.start();
+        while (!QToolTip::isVisible() && espera.elapsed() < 3000) QTest::qWait(50);
+        EXPECT_EQ(QToolTip::text(), cortada->toolTip());
+        QToolTip::hideText();
+        w.unload();
+    }
+}
+
+}  // namespace
