@@ -254,7 +254,8 @@ void MuerteFrm::AlCargar() {
     // Going forward checks the rows again, as their boxes are left, and each end against the death: what
     // is contributed after it does not count for it.
     for (int i = 0; i < RegistroMuerte::FilasPeriodo; ++i) {
-        Rango(MuertePerDesde[i], [this, i](bool& fuera) { ValidaInicioPeriodo(i, fuera); });
+        Rango(MuertePerDesde[i], PeriodosCotizacion::CompruebaInicio(MuertePerDesde[i], MuertePerHasta[i], MuertePerEmpresa[i],
+                                                                     PeriodosCotizacion::Relleno::FinVacio));
         Rango(MuertePerHasta[i], PeriodosCotizacion::CompruebaFin(MuertePerDesde[i], MuertePerHasta[i]));
         EnOrden(MuertePerHasta[i], "fecha de fin del periodo " + std::to_string(i + 1), MuerteFechaMuerte,
                 "fecha de fallecimiento del causante");
@@ -348,22 +349,9 @@ void MuerteFrm::PreparaPantallaDatos() {
     MuerteNombre.setFocus();
 }
 
-void MuerteFrm::MuertePerDesde_LostFocus(int i) { ValidaInicioPeriodo(i, hayError); }
-
-void MuerteFrm::ValidaInicioPeriodo(int i, bool& cerrojo) {
-    plat::MaskEdBox& desde = MuertePerDesde[i];
-    // Only a start the user changed fills or empties its row (read before the date check rewrites it).
-    const bool tecleado = desde.userChanged();
-    if (General::SinBlancos(desde.text()).empty()) {
-        if (tecleado) {
-            MuertePerHasta[i].setText("");
-            MuertePerEmpresa[i].setText("");
-        }
-        return;
-    }
-    VARIOS::ValidaFecha(desde, cerrojo);
-    if (tecleado && !cerrojo && General::SinBlancos(MuertePerHasta[i].text()).empty())
-        MuertePerHasta[i].setText(desde.text());
+void MuerteFrm::MuertePerDesde_LostFocus(int i) {
+    PeriodosCotizacion::ValidaInicioPeriodo(MuertePerDesde[i], MuertePerHasta[i], MuertePerEmpresa[i], hayError,
+                                            PeriodosCotizacion::Relleno::FinVacio);
 }
 
 void MuerteFrm::MuertePerHasta_LostFocus(int i) {

@@ -83,8 +83,6 @@ private:
     void AjustaPantallaSituacion();
     void OrdenTabulacion(bool conHoras);
     void MuertePerDesde_LostFocus(int i);
-    // The start of row i left (cerrojo: the window's latch) or checked by the arrow (a flag of its own).
-    void ValidaInicioPeriodo(int i, bool& cerrojo);
     void MuertePerHasta_LostFocus(int i);
     int CodigoSituacion() const { return MuerteSituacion.listIndex() + 1; }
     int CodigoCausa() const { return MuerteCausa.listIndex() + 1; }

@@ -14,7 +14,8 @@ std::string FechaPeriodo(const std::string& texto) {
     return d ? plat::formatDate(*d, "dd-mm-yyyy") : std::string();
 }
 
-void ValidaInicioPeriodo(plat::TextBox& desde, plat::TextBox& hasta, plat::TextBox& empresa, bool& hayError) {
+void ValidaInicioPeriodo(plat::TextBox& desde, plat::TextBox& hasta, plat::TextBox& empresa, bool& hayError,
+                         Relleno relleno) {
     // Read first: the date check rewrites the start from code.
     const bool tecleado = desde.userChanged();
     if (General::SinBlancos(desde.text()).empty()) {
@@ -25,7 +26,9 @@ void ValidaInicioPeriodo(plat::TextBox& desde, plat::TextBox& hasta, plat::TextB
         return;
     }
     VARIOS::ValidaFecha(desde, hayError);
-    if (tecleado && !hayError && !plat::parseDate(hasta.text())) hasta.setText(desde.text());
+    const bool sinFin = relleno == Relleno::FinVacio ? General::SinBlancos(hasta.text()).empty()
+                                                     : !plat::parseDate(hasta.text());
+    if (tecleado && !hayError && sinFin) hasta.setText(desde.text());
 }
 
 bool ValidaFinPeriodo(plat::TextBox& desde, plat::TextBox& hasta, bool& hayError) {
@@ -50,8 +53,9 @@ bool ValidaFinPeriodo(plat::TextBox& desde, plat::TextBox& hasta, bool& hayError
     return true;
 }
 
-std::function<void(bool&)> CompruebaInicio(plat::TextBox& desde, plat::TextBox& hasta, plat::TextBox& empresa) {
-    return [&desde, &hasta, &empresa](bool& fuera) { ValidaInicioPeriodo(desde, hasta, empresa, fuera); };
+std::function<void(bool&)> CompruebaInicio(plat::TextBox& desde, plat::TextBox& hasta, plat::TextBox& empresa,
+                                           Relleno relleno) {
+    return [&desde, &hasta, &empresa, relleno](bool& fuera) { ValidaInicioPeriodo(desde, hasta, empresa, fuera, relleno); };
 }
 
 std::function<void(bool&)> CompruebaFin(plat::TextBox& desde, plat::TextBox& hasta) {

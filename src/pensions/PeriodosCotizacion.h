@@ -16,10 +16,15 @@ namespace PeriodosCotizacion {
 // written, or anything else), so a case saved with a half-typed date still loads.
 std::string FechaPeriodo(const std::string& texto);
 
+// Which end a good start goes into: one that is no date (retirement, disability), or only an empty one
+// (survivors).
+enum class Relleno { FinSinFecha, FinVacio };
+
 // The start date of a period on leaving its box: checked as a date. A start the user changed since the
-// box got the focus also fills its row: emptied, it empties the row; a good one goes into an end that
-// is no date. A row passed through, shown or loaded keeps what it holds.
-void ValidaInicioPeriodo(plat::TextBox& desde, plat::TextBox& hasta, plat::TextBox& empresa, bool& hayError);
+// box got the focus also fills its row: emptied, it empties the row; a good one goes into its end, as
+// `relleno` says. A row passed through, shown or loaded keeps what it holds.
+void ValidaInicioPeriodo(plat::TextBox& desde, plat::TextBox& hasta, plat::TextBox& empresa, bool& hayError,
+                         Relleno relleno = Relleno::FinSinFecha);
 
 // The end date of a period on leaving its box: checked as a date; one before the start is refused and
 // replaced by the start (the latch stays clear); an empty end beside a start is refused and given
@@ -29,7 +34,8 @@ bool ValidaFinPeriodo(plat::TextBox& desde, plat::TextBox& hasta, bool& hayError
 
 // The row's checks as the arrow runs them, in the order the user leaves its boxes: the start, then the
 // end against it. Each sets `fuera` on a refusal.
-std::function<void(bool& fuera)> CompruebaInicio(plat::TextBox& desde, plat::TextBox& hasta, plat::TextBox& empresa);
+std::function<void(bool& fuera)> CompruebaInicio(plat::TextBox& desde, plat::TextBox& hasta, plat::TextBox& empresa,
+                                                 Relleno relleno = Relleno::FinSinFecha);
 std::function<void(bool& fuera)> CompruebaFin(plat::TextBox& desde, plat::TextBox& hasta);
 
 // The start and end of a row that has a start, for the rules. An end that is missing or no date would

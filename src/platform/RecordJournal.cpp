@@ -262,11 +262,8 @@ std::string rollBack(const RecordFile& file) {
     refuseStranger(file);
     if (!hasJournal(file.path())) return {};
     const Journal journal = readJournal(file);
-    if (!journal.oversized && journal.entries.empty()) {
-        if (const int error = removeJournal(file.path()); error != 0) raiseUnfinished(error, file);
-        return {};
-    }
-    if (!journal.oversized && applied(journal, file)) {
+    // A journal without a whole entry wrote nothing: it only goes.
+    if (!journal.oversized && (journal.entries.empty() || applied(journal, file))) {
         if (const int error = removeJournal(file.path()); error != 0) raiseUnfinished(error, file);
         return {};
     }
