@@ -73,6 +73,15 @@ TEST_F(Cuotas, PartialUnemployment) {
     EXPECT_DOUBLE_EQ(c.CuotaEmpresaFormacionDP, 3.60);
 }
 
+// The benefit part's base is in whole euros: half of 1201 is 601, not 600,50.
+TEST_F(Cuotas, PartialUnemploymentBenefitBaseInWholeEuros) {
+    CalculoNomina c = Parcial();
+    c.Promedio6Meses = 1201;
+    CalculaCuotas(c);
+    EXPECT_DOUBLE_EQ(c.BaseCCDP, 601);
+    EXPECT_DOUBLE_EQ(c.BaseTrabajadorCCDP, 601);
+}
+
 // With partial unemployment (coefficient 0,5, company's bases 500, benefit part 600) each return's
 // bonuses and reductions come from that return's own employer contributions: CC 118,00 on the TC1 and
 // 141,60 on the TC1/3; AT/EP 5,00 + 5,50 and 1,62 + 3,24; FOGASA 2,00 and 2,40; FP 3,00 and 3,60;

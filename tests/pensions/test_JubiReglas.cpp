@@ -50,8 +50,8 @@ TEST(Jubilacion, ReductionCoefficient) {
         {65, 20, false, false, 1, false},   {59, 40, false, false, 0, false},   {60, 20, true, true, 0.6, false},
         {61, 20, false, false, 0.68, false}, {64, 20, false, false, 0.92, false}, {61, 32, false, false, 0.7, true},
         {61, 30, false, false, 0.68, true},  {61, 30, true, false, 0.68, false},  {61, 31, true, false, 0.7, true},
-        {62, 36, false, false, 0.79, true},  {62, 38, false, false, 0.805, true}, {62, 40, false, false, 0.82, true},
-        {62, 40, false, true, 0.76, false},
+        {62, 35, false, false, 0.79, true},  {62, 36, false, false, 0.79, true},  {62, 38, false, false, 0.805, true},
+        {62, 40, false, false, 0.82, true},  {62, 40, false, true, 0.76, false},
     };
     for (const auto& c : casos) {
         bool especial = !c.especial;

@@ -165,6 +165,7 @@ TEST_F(Reglas, OrphansAndRelativesWithoutWidower) {
         bool cargas;
         int hijos, familiares;
         std::vector<std::string> lineas;  // each must be in the conclusions
+        int causa = 1;
     };
     const std::string orfandad = "Cada huérfano tiene derecho a una pensión de ";
     const Fila filas[] = {
@@ -178,10 +179,12 @@ TEST_F(Reglas, OrphansAndRelativesWithoutWidower) {
                               "En los demás casos, el familiar tiene derecho a una pensión de 326,20 €, repartidas "
                               "en tantas pagas como la pensión."}},
         {"400", false, 0, 2, {"Cada familiar tiene derecho a una pensión de 422,99 € "}},
+        // A death at work with no widow(er): each orphan's lump sum adds the widow(er)'s six months, shared.
+        {"1000", false, 2, 0, {"4000 € cada uno (por una sola vez)."}, 4},
     };
     for (const Fila& f : filas) {
         v->BotonNuevo()->userClick();
-        Caso(2, 1, f.importe);
+        Caso(2, f.causa, f.importe);
         v->MuerteHayCargas.setValue(f.cargas ? 1 : 0);
         v->MuerteHijos.setText(std::to_string(f.hijos));
         v->MuerteFamiliares.setText(std::to_string(f.familiares));

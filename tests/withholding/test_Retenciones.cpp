@@ -57,7 +57,7 @@ RegistroRetencion Regularizado(std::uint8_t causa, const std::function<void(Regi
 
 struct Cifra {
     const char* nombre;
-    double Calculo::*campo;
+    double (*campo)(const Calculo&);
     double valor;
 };
 
@@ -69,7 +69,7 @@ struct Caso {
     std::vector<Cifra> cifras;
 };
 
-#define CIFRA(campo, valor) Cifra{#campo, &Calculo::campo, valor}
+#define CIFRA(campo, valor) Cifra{#campo, [](const Calculo& r) { return static_cast<double>(r.campo); }, valor}
 
 const std::vector<Caso>& Casos() {
     static const std::vector<Caso> casos = {
@@ -98,10 +98,20 @@ const std::vector<Caso>& Casos() {
              AddDescendiente(r, 1995, 1);
          }), 9, 1800.00,
          {CIFRA(MinimoDescendientes, 3650), CIFRA(IncrementoTresDescendientes, 600)}},
+        // Only the one of 24 counts between 3 and 25.
+        {"descendientes de 25 y 24 años", Con(Soltero(), [](auto& r) {
+             AddDescendiente(r, 1979, 1);
+             AddDescendiente(r, 1980, 1);
+         }), 10, 2000.00, {CIFRA(NumEntre3y25, 1)}},
         {"ascendiente compartido por tres, grado 3", Con(Soltero(), [](auto& r) { r.Ascendientes[0] = {1, 1940, 0, 3, 3}; }),
          11, 2200.00,
          {CIFRA(MinimoAscendientes, 266.67), CIFRA(MinimoDiscapacidadAsc, 1666.67), CIFRA(AsistenciaAsc, 666.67),
           CIFRA(MinimoAscendientes75, 0), CIFRA(ReduccionMayores65, 266.67)}},
+        // Only the one of 75 is over 75.
+        {"ascendientes de 75 y 74 años", Con(Soltero(), [](auto& r) {
+             r.Ascendientes[0] = {1, 1929, 0, 0, 0};
+             r.Ascendientes[1] = {1, 1930, 0, 0, 0};
+         }), 11, 2200.00, {CIFRA(MinimoAscendientes75, 1000)}},
         {"perceptor de 65 años", Empleado(20000, 1270, 1939, 3), 13, 2600.00,
          {CIFRA(MinimoMayor65, 800), CIFRA(MinimoMayor75, 0)}},
         {"perceptor de 75 años", Empleado(20000, 1270, 1929, 3), 12, 2400.00,
@@ -117,9 +127,15 @@ const std::vector<Caso>& Casos() {
         {"anualidades por separado", Con(Soltero(), [](auto& r) { r.Anualidades = 3000; }), 12, 2400.00,
          {CIFRA(CuotaRetencion, 2466.00)}},
         {"sin Ceuta, tipo previo 15.49", Empleado(20418, 0, 1964, 3), 15, 3062.70, {CIFRA(TipoPrevio, 15.49)}},
+        // 1368 / 13030 is 10,4988...: truncated to 10,49, which rounds down.
+        {"tipo previo truncado", Empleado(13030, 0, 1964, 3), 10, 1303.00,
+         {CIFRA(CuotaRetencion, 1368.00), CIFRA(TipoPrevio, 10.49)}},
         {"Ceuta y Melilla halves 15.49", Con(Empleado(20418, 0, 1964, 3), [](auto& r) { r.CeutaMelilla = 1; }), 8,
          1633.44, {CIFRA(TipoPrevio, 7.745)}},
         {"regularización, otras causas", Regularizado(14), 18, 2800.00, {CIFRA(TipoPrevio, 18)}},
+        // (2800 - 1350,30) / 10000 is 14,497 %: truncated to 14,49, which rounds down.
+        {"regularización, tipo previo truncado", Regularizado(14, [](auto& r) { r.RetencionAcumulada = 1350.30; }), 14,
+         2750.30, {CIFRA(TipoPrevio, 14.49)}},
         {"regularización limitada por TipoA", Regularizado(0, [](auto& r) {
              r.BaseA = 20000;
              r.TipoA = 15;
@@ -170,7 +186,7 @@ TEST_P(CasosRetencion, TipoImporteYCifras) {
     const Calculo r = Retenciones::Calcula(c.reg);
     EXPECT_EQ(r.TipoRetencion, c.tipo);
     EXPECT_NEAR(r.ImporteRetencion, c.importe, 1e-9);
-    for (const Cifra& f : c.cifras) EXPECT_NEAR(r.*f.campo, f.valor, 1e-9) << f.nombre;
+    for (const Cifra& f : c.cifras) EXPECT_NEAR(f.campo(r), f.valor, 1e-9) << f.nombre;
 }
 
 INSTANTIATE_TEST_SUITE_P(EjemplosResueltos, CasosRetencion, testing::Range<std::size_t>(0, Casos().size()));
