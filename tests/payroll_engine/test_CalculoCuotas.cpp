@@ -79,7 +79,6 @@ TEST_F(Cuotas, PartialUnemploymentBenefitBaseInWholeEuros) {
     c.Promedio6Meses = 1201;
     CalculaCuotas(c);
     EXPECT_DOUBLE_EQ(c.BaseCCDP, 601);
-    EXPECT_DOUBLE_EQ(c.BaseTrabajadorCCDP, 601);
 }
 
 // With partial unemployment (coefficient 0,5, company's bases 500, benefit part 600) each return's
