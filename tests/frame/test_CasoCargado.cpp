@@ -216,8 +216,8 @@ std::vector<Caso> Casos() {
     for (const char* atras : {"JubiAnt4", "JubiAnt3", "JubiAnt2", "JubiAnt1"}) jubi.pasos.push_back(std::string("click ") + atras);
     casos.push_back(jubi);
 
-    // Payroll: concepts, an incidence, the additional data and the settlement typed; the receipt and the
-    // contribution forms are its conclusions.
+    // Payroll: concepts (one paid per day contributed), an incidence, the additional data and the
+    // settlement typed; the receipt and the contribution forms are its conclusions.
     casos.push_back(
         {"NominaFrm",
          {"type NomiNombre Rosa Completa", "choose NomiMes  6. Junio", "choose NomiTipoPaga 2. Paga extraordinaria",
@@ -226,7 +226,8 @@ std::vector<Caso> Casos() {
           "type NomiNumPagas(1) 1", "type NomiPagaExtra(1) 950", "type NomiDesempleo 0,5",
           "type NomiConcepto(0) 01", "type NomiImporte(0) 905", "type NomiConcepto(1) 02", "type NomiImporte(1) 61",
           "type NomiConcepto(2) 80", "type NomiImporte(2) 23", "type NomiIncidencia(0) 3",
-          "type NomiFechaInci1(0) 10", "type NomiFechaInci2(0) 20", "focus NomiNombre", "click NomiSig0",
+          "type NomiFechaInci1(0) 10", "type NomiFechaInci2(0) 20", "type NomiConcepto(3) SP",
+          "type NomiImporte(3) 40", "type NomiPeriod(3) X", "focus NomiNombre", "click NomiSig0",
           "type NomiFechaExtra1 01-01-2005", "type NomiFechaExtra2 30-06-2005", "type NomiParcialHoras 80",
           "type NomiPromedio6Meses 910", "type NomiBaseCCAnt 2700", "type NomiBaseATEPAnt 2710",
           "type NomiDiasAnt 90", "type NomiHorasDiarias 4", "type NomiBase12 10800", "type NomiDias12 365",

@@ -163,6 +163,53 @@ TEST_F(Nomina, ACaseSavedAndLoadedAgainComesBackAsTyped) {
     EXPECT_EQ(w.PagaLiquido.text(), "1.073,69");
 }
 
+// The load keeps every letter the period box takes, typed for the concept or not; a letter it does not
+// take (left by a concept with its own unit, or a damaged record) becomes the group's, and a concept with
+// a unit of its own takes that unit.
+TEST_F(Nomina, ALoadKeepsTheLettersThePeriodBoxTakes) {
+    MesCompleto();
+    const struct {
+        const char* codigo;
+        const char* guardada;
+        const char* cargada;
+    } filas[] = {{"01", "X", "X"}, {"SP", "A", "A"}, {"02", "D", "D"},
+                 {"03", "E", "M"}, {"04", "Q", "M"}, {"PE", "M", "E"}};
+    for (int i = 0; i < 6; ++i) {
+        w.NomiConcepto[i].setText(filas[i].codigo);
+        w.NomiImporte[i].setText("10");
+        w.NomiPeriod[i].setText(filas[i].guardada);
+    }
+    Graba("Ana Prueba");
+    w.BotonNuevo()->userClick();
+    Carga("Ana Prueba");
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(w.NomiPeriod[i].text(), filas[i].cargada) << filas[i].codigo;
+    EXPECT_FALSE(w.NomiPeriod[5].visible());
+}
+
+// A concept chosen from the list is a new code for its row only when it is another one.
+TEST_F(Nomina, AConceptChosenFromTheListResetsOnlyItsRowsLetterAndOnlyForAnotherCode) {
+    MesCompleto();
+    Linea(3, "SP", "10");
+    Linea(4, "SP", "20");
+    w.NomiPeriod[3].setText("X");
+    w.NomiPeriod[4].setText("A");
+    const auto elige = [&](int fila, const std::string& codigo) {
+        w.NomiConceptoAyuda[fila].userClick();
+        int k = 0;
+        while (k < w.NomiConceptos.listCount() && !w.NomiConceptos.list(k).starts_with(codigo + ".")) ++k;
+        ASSERT_LT(k, w.NomiConceptos.listCount()) << codigo;
+        w.NomiConceptos.userChoose(k);
+        w.NomiNombre.setFocus();
+    };
+    elige(3, "SP");
+    EXPECT_EQ(w.NomiPeriod[3].text(), "X");
+    EXPECT_EQ(w.NomiPeriod[4].text(), "A");
+    elige(3, "03");
+    EXPECT_EQ(w.NomiPeriod[3].text(), "M");
+    EXPECT_EQ(w.NomiPeriod[4].text(), "A");
+    EXPECT_TRUE(mensajes().empty());
+}
+
 TEST_F(Nomina, ACase32768IsRefusedAsInEveryCalculatorAndTheFileStaysWhole) {
     // 32,767 live cases, nameless and empty but for their state (a sparse file): the most a file can hold.
     const std::uintmax_t lleno = 32767ull * RegistroNomina::Longitud;

@@ -287,7 +287,7 @@ void NominaFrm::ConectaCampos() {
 
 // Concept and incidence rows.
 
-void NominaFrm::ValidaConcepto(int i) {
+void NominaFrm::ValidaConcepto(int i, bool codigoNuevo) {
     std::string unidad;
     const std::int32_t pos = NominasConceptos::BuscaConcepto(NomiConcepto[i].text(), unidad);
     if (pos < 0) {
@@ -308,8 +308,12 @@ void NominaFrm::ValidaConcepto(int i) {
         NomiPeriod[i].setVisible(false);
     } else {
         NomiPeriod[i].setVisible(true);
+        // A letter typed for this code (X, A) stays; a new code, or a letter the box does not take (one
+        // left by a concept with its own unit, a damaged record), goes back to the group's.
         const std::string p = NomiPeriod[i].text();
-        if (p != "D" && p != "M" && !General::EstaVacio(p)) NomiPeriod[i].setText(LetraPeriodoGrupo());
+        const bool propia = p == "D" || p == "M" || General::EstaVacio(p);
+        const bool admitida = propia || p == "X" || p == "A";
+        if (!(codigoNuevo ? propia : admitida)) NomiPeriod[i].setText(LetraPeriodoGrupo());
     }
     NomiImporte[i].setVisible(true);
 }
@@ -324,10 +328,10 @@ void NominaFrm::ActualizaIncidencia(int j) {
         c->setVisible(conocida);
 }
 
-void NominaFrm::ActualizaLineas() {
+void NominaFrm::ActualizaLineas(int filaNueva) {
     ActualizaIncidencia(0);
     ActualizaIncidencia(1);
-    for (int i = 0; i < 6; ++i) ValidaConcepto(i);
+    for (int i = 0; i < 6; ++i) ValidaConcepto(i, i == filaNueva);
 }
 
 void NominaFrm::AbreListaConceptos(int i) {
@@ -364,8 +368,9 @@ void NominaFrm::EligeConcepto() {
         return;
     }
     const std::string entrada = NomiConceptos.list(k);
+    const bool otro = NomiConcepto[FilaConcepto].text() != entrada.substr(0, 2);
     NomiConcepto[FilaConcepto].setText(entrada.substr(0, 2));
-    ActualizaLineas();
+    ActualizaLineas(otro ? FilaConcepto : -1);
     NomiImporte[FilaConcepto].setFocus();
     NomiTextoConcepto[FilaConcepto].setText(entrada.size() > 4 ? entrada.substr(4) : "");
 }
@@ -421,21 +426,21 @@ void NominaFrm::ConectaFilas() {
     };
     NomiConcepto.on.lostFocus = [this](int i) {
         plat::TextBox& c = NomiConcepto[i];
-        // Only a code the user changed empties its row's amount and period: a row passed through or
-        // loaded keeps them.
+        // Only a code the user changed empties its row's amount and period or resets its letter: a row
+        // passed through or loaded keeps them.
         const bool tecleado = c.userChanged();
         c.setSelStart(0);
         c.setSelLength(0);
         NomiTextoConcepto[i].setText(NominasConceptos::TextoConceptoLista(c.text(), NomiConceptos));
         if (!General::EstaVacio(c.text())) {
-            ValidaConcepto(i);
+            ValidaConcepto(i, tecleado);
             if (General::EstaVacio(c.text())) c.setFocus();
         }
         if (tecleado && General::EstaVacio(c.text())) {
             NomiImporte[i].setText("0");
             NomiPeriod[i].setText("");
         }
-        ActualizaLineas();
+        ActualizaLineas(tecleado ? i : -1);
     };
     NomiIncidencia.on.keyPress = [this](int j, int& k) {
         if (k <= 32) return;

@@ -299,9 +299,10 @@ private:
     // NominaCampos.cpp: the entry rules of the boxes, and the concept and incidence rows.
     void ConectaCampos();
     void ConectaFilas();
-    void ValidaConcepto(int i);
+    void ValidaConcepto(int i, bool codigoNuevo);
     void ActualizaIncidencia(int j);
-    void ActualizaLineas();
+    // filaNueva: the row whose code the user has just changed, if any.
+    void ActualizaLineas(int filaNueva = -1);
     void EligeConcepto();
     void EligeIncidencia();
     void AbreListaConceptos(int i);
