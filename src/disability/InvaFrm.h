@@ -25,6 +25,7 @@ public:
 
     RegistroInvalidez DatosSupuesto;
     std::uint8_t MesesBases = 0;
+    // The date the first captions of the base labels count from: a period end near the report date.
     plat::Date FechaBases;
     std::uint8_t UltimaPantallaDatos = 0;
 

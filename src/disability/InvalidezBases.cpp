@@ -6,6 +6,7 @@
 
 #include "disability/InvaFrm.h"
 #include "pensions/Pensiones.h"
+#include "pensions/PeriodosCotizacion.h"
 #include "platform/Regional.h"
 #include "shared/General.h"
 
@@ -137,14 +138,10 @@ int InvaFrm::InvaMinimoBases() {
     return n;
 }
 
-// The typing aid of the bases: a base the user changed goes into the older months of its year.
+// The typing aid of the bases: a base the user changed goes into the older months of its year, the
+// months the labels show, counted from the medical report date.
 void InvaFrm::InvaBase_LostFocus(int k) {
-    if (Iniciando || k == TotalBases || !InvaBase[k].userChanged()) return;
-    const int anio = Pensiones::AnioMesesAntes(FechaBases, k);
-    for (int j = k + 1; j <= std::min(k + 12, TotalBases); ++j) {
-        if (Pensiones::AnioMesesAntes(FechaBases, j) != anio) continue;
-        if (InvaBase[j].text() != InvaBase[j - 1].text()) InvaBase[j].setText(InvaBase[j - 1].text());
-    }
+    if (!Iniciando) PeriodosCotizacion::CopiaBaseAlAnio(InvaBase, k, TotalBases, InvaFechaInv.value());
 }
 
 std::optional<double> InvaFrm::InvaBaseReguladora(bool& Integrar, const plat::Date& xFecha, int xMaxM) {

@@ -458,12 +458,7 @@ void PensionFrm::JubiBasesDesglosadas_Click() {
 void PensionFrm::JubiBase_LostFocus(int i) {
     if (Iniciando) return;
     VARIOS::ValidaNumero(JubiBase[i], 0, MaximoBase, hayError);
-    const int meses = Jubilacion::MesesBaseReguladora;
-    if (hayError || i == meses || !JubiBase[i].userChanged()) return;
-    const int anio = Pensiones::AnioMesesAntes(FechaReferencia, i);
-    for (int j = i + 1; j <= std::min(i + 12, meses); ++j)
-        if (Pensiones::AnioMesesAntes(FechaReferencia, j) == anio && JubiBase[j].text() != JubiBase[j - 1].text())
-            JubiBase[j].setText(JubiBase[j - 1].text());
+    if (!hayError) PeriodosCotizacion::CopiaBaseAlAnio(JubiBase, i, Jubilacion::MesesBaseReguladora, FechaReferencia);
 }
 
 void PensionFrm::DatosLeeRegistro(std::int16_t& n) {

@@ -1,8 +1,12 @@
 #include "pensions/PeriodosCotizacion.h"
 
+#include <algorithm>
+
+#include "pensions/Pensiones.h"
 #include "platform/Clock.h"
 #include "platform/Control.h"
 #include "platform/Date.h"
+#include "platform/Form.h"
 #include "platform/RuntimeError.h"
 #include "shared/General.h"
 #include "shared/VARIOS.h"
@@ -69,6 +73,14 @@ std::pair<plat::Date, plat::Date> Periodo(const plat::TextBox& desde, const plat
     const auto fin = plat::parseDate(General::SinBlancos(hasta.text()));
     if (!inicio || !fin) throw plat::RuntimeError(plat::ErrorCode::TypeMismatch, "Periodo de cotización");
     return {*inicio, *fin};
+}
+
+void CopiaBaseAlAnio(plat::ControlArray<plat::MaskEdBox>& bases, int i, int ultima, const plat::Date& fecha) {
+    if (!bases[i].userChanged()) return;
+    const int anio = Pensiones::AnioMesesAntes(fecha, i);
+    for (int j = i + 1; j <= std::min(i + 12, ultima); ++j)
+        if (Pensiones::AnioMesesAntes(fecha, j) == anio && bases[j].text() != bases[j - 1].text())
+            bases[j].setText(bases[j - 1].text());
 }
 
 }  // namespace PeriodosCotizacion

@@ -7,9 +7,12 @@
 
 namespace plat {
 class TextBox;
-}
+class MaskEdBox;
+template <class T>
+class ControlArray;
+}  // namespace plat
 
-// The contribution-period rows the pension and disability windows share.
+// The contribution-period rows and the monthly bases boxes the pension and disability windows share.
 namespace PeriodosCotizacion {
 
 // A stored period text as the box shows it: "dd-mm-yyyy", or empty when it is no date (blank, never
@@ -41,5 +44,10 @@ std::function<void(bool& fuera)> CompruebaFin(plat::TextBox& desde, plat::TextBo
 // The start and end of a row that has a start, for the rules. An end that is missing or no date would
 // count from 1899: it raises the runtime's type mismatch, and the calculation fails.
 std::pair<plat::Date, plat::Date> Periodo(const plat::TextBox& desde, const plat::TextBox& hasta);
+
+// The typing aid of the monthly bases: box i, when the user changed it since it got the focus, goes into
+// the boxes of the older months of the same calendar year, up to box `ultima`. Box k stands for month k
+// before `fecha`, the date its label counts from, so the copy fills the months the labels show.
+void CopiaBaseAlAnio(plat::ControlArray<plat::MaskEdBox>& bases, int i, int ultima, const plat::Date& fecha);
 
 }  // namespace PeriodosCotizacion

@@ -220,6 +220,60 @@ TEST_F(Inva, ReferenceDateAndCopyingOfBases) {
     EXPECT_EQ(v->InvaBase[6].text(), "0");
 }
 
+// Report 15-06-2004, absolute disability from common illness, one period from 1980: 96 months, box 1 in
+// May 2004. However near the period's end lies to the report, the copy fills the months the labels show.
+TEST_F(Inva, TheCopyOfABaseFillsTheOlderMonthsOfTheYearItsLabelsShow) {
+    const plat::Date finesPeriodo[] = {D(31, 3, 2004), D(15, 6, 2004), D(31, 1, 2004)};
+    for (const plat::Date& fin : finesPeriodo) {
+        SCOPED_TRACE(Texto(fin));
+        Caso(2, 2, 0, D(1, 1, 1950), D(15, 6, 2004), false);
+        Periodo(0, D(1, 1, 1980), fin);
+        for (int k = 1; k <= 96; ++k) v->InvaBase[k].setText("0");
+        v->Navegacion("InvaSig0").userClick();
+        ASSERT_EQ(v->MesesBases, 96);
+        EXPECT_EQ(v->InvaLblBase[1].caption(), "may/2004");
+        EXPECT_EQ(v->InvaLblBase[5].caption(), "ene/2004");
+        EXPECT_EQ(v->InvaLblBase[6].caption(), "dic/2003");
+        EXPECT_EQ(v->InvaLblBase[17].caption(), "ene/2003");
+        TecleaSobre(v->InvaBase[1], "1500");
+        TecleaSobre(v->InvaBase[6], "1400");
+        v->InvaBase[7].setFocus();
+        for (int k = 1; k <= 18; ++k)
+            EXPECT_EQ(v->InvaBase[k].text(), k <= 5 ? "1500" : k <= 17 ? "1400" : "0") << "box " << k;
+        v->Navegacion("InvaAnt1").userClick();
+    }
+}
+
+// The newest month of each labelled year typed and copied gives the regulatory base of the same bases
+// typed box by box.
+TEST_F(Inva, BasesTypedOnceAYearGiveTheRegulatoryBaseOfTheSameBasesTypedBoxByBox) {
+    Caso(2, 2, 0, D(1, 1, 1950), D(15, 6, 2004), false);
+    Periodo(0, D(1, 1, 1980), D(31, 3, 2004));
+    const auto baseDelAnio = [](int anio) { return std::to_string(1000 + (anio - 1996) * 75) + ",50"; };
+    const auto reguladora = [&] {
+        v->Navegacion("InvaSig2").userClick();
+        const auto lineas = Lineas();
+        const auto l = std::find_if(lineas.begin(), lineas.end(),
+                                    [](const std::string& t) { return t.rfind("La base reguladora es de ", 0) == 0; });
+        return l == lineas.end() ? std::string() : *l;
+    };
+    v->Navegacion("InvaSig0").userClick();
+    // The newest month of each year: may/2004, then every December down to dic/1996 on screen 2.
+    for (const int k : {1, 6, 18, 30, 42}) TecleaSobre(v->InvaBase[k], baseDelAnio(2004 - (k + 6) / 12));
+    v->Navegacion("InvaSig1").userClick();
+    for (const int k : {54, 66, 78, 90}) TecleaSobre(v->InvaBase[k], baseDelAnio(2004 - (k + 6) / 12));
+    const std::string copiadas = reguladora();
+
+    v->Navegacion("InvaAnt3").userClick();
+    for (int k = 1; k <= 96; ++k) {
+        const std::string rotulo = v->InvaLblBase[k].caption();
+        v->InvaBase[k].setText(baseDelAnio(std::stoi(rotulo.substr(rotulo.size() - 4))));
+    }
+    const std::string unaAUna = reguladora();
+    EXPECT_EQ(copiadas, unaAUna);
+    EXPECT_EQ(unaAUna, "La base reguladora es de 1.184,92 €.");
+}
+
 TEST_F(Inva, RoundTripThroughTheScenarioFile) {
     Caso(2, 2, 3, D(5, 4, 1958), D(1, 2, 2005), false);
     v->InvaNombre.setText(std::string(50, 'n'));
