@@ -88,9 +88,12 @@ extern "C" int fsync(int fd) {
     return presupuesto < 0 ? static_cast<int>(syscall(SYS_fsync, fd)) : 0;
 }
 
-namespace {
-int controla(int fd, int cmd, va_list args) {
+// The program's locks fail as a file system without them refuses them.
+extern "C" int fcntl(int fd, int cmd, ...) {
+    va_list args;
+    va_start(args, cmd);
     void* arg = va_arg(args, void*);
+    va_end(args);
     const bool bloqueo = cmd == F_OFD_SETLK || cmd == F_OFD_SETLKW || cmd == F_OFD_GETLK || cmd == F_SETLK ||
                          cmd == F_SETLKW || cmd == F_GETLK;
     if (sinBloqueos && bloqueo) {
@@ -98,22 +101,6 @@ int controla(int fd, int cmd, va_list args) {
         return -1;
     }
     return static_cast<int>(syscall(SYS_fcntl, fd, cmd, arg));
-}
-}  // namespace
-
-extern "C" int fcntl(int fd, int cmd, ...) {
-    va_list args;
-    va_start(args, cmd);
-    const int r = controla(fd, cmd, args);
-    va_end(args);
-    return r;
-}
-extern "C" int fcntl64(int fd, int cmd, ...) {
-    va_list args;
-    va_start(args, cmd);
-    const int r = controla(fd, cmd, args);
-    va_end(args);
-    return r;
 }
 
 namespace {
