@@ -163,6 +163,10 @@ fs::path resolve(const std::string& name) {
     return found;
 }
 
+fs::path inFolder(const fs::path& folder, const std::string& name) {
+    return matchIn(folder, name).value_or(folder / name);
+}
+
 bool exists(const std::string& name) {
     std::error_code ec;
     return fs::is_regular_file(resolve(name), ec);

@@ -11,6 +11,9 @@ namespace plat::Files {
 // separator), matched without regard to letter case in each component. The path as spelled when no
 // such file exists.
 std::filesystem::path resolve(const std::string& name);
+// The entry of folder called name without regard to letter case, the exact spelling first; folder / name
+// when there is none.
+std::filesystem::path inFolder(const std::filesystem::path& folder, const std::string& name);
 // True when an ordinary file matches name (folders do not count).
 bool exists(const std::string& name);
 // Length in bytes; 0 when missing.

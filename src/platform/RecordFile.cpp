@@ -291,17 +291,33 @@ bool waitFor(const RecordFile& file, std::chrono::steady_clock::time_point until
     return true;
 }
 
+// Without a lock, a copy cannot tell another copy's change at work from one cut by a crash: it changes
+// nothing, and undoes nothing.
+[[noreturn]] void raiseUnlocked(const RecordFile& file, FileLock::Mode mode) {
+    const std::string name = file.path().filename().string();
+    if (mode == FileLock::Mode::Exclusive)
+        throw RuntimeError(ErrorCode::PermissionDenied,
+                           "El fichero " + name + " está en una carpeta que no admite bloqueos, y así no puede "
+                           "compartirse con seguridad entre varias copias del programa: no se graba nada en él, aunque "
+                           "puede leerse.");
+    throw RuntimeError(ErrorCode::PermissionDenied,
+                       "El fichero " + name + " tiene un cambio sin terminar (" + journalOf(file.path()).filename().string() +
+                           "), quizá de otra copia del programa que aún lo está grabando. Su carpeta no admite bloqueos, y "
+                           "así no puede saberse ni deshacerse sin riesgo: el fichero no se usa mientras ese cambio siga ahí.");
+}
+
 }  // namespace
 
 FileLock::FileLock(const RecordFile& file, Mode mode) {
-    acquire(file, mode);
-    if (!hasJournal(file.path())) return;
-    // A change cut by a crash is undone before anything is read: a reader takes the file for itself to do it.
+    const bool held = acquire(file, mode);
     try {
+        if (!held && (mode == Mode::Exclusive || hasJournal(file.path()))) raiseUnlocked(file, mode);
+        if (!held || !hasJournal(file.path())) return;
+        // A change cut by a crash is undone before anything is read: a reader takes the file for itself to do it.
         if (mode == Mode::Shared) {
             ::close(fd_);
             fd_ = -1;
-            acquire(file, Mode::Exclusive, true);
+            if (!acquire(file, Mode::Exclusive, true)) raiseUnlocked(file, mode);
         }
         setAside_ = rollBack(file);
     } catch (...) {
@@ -310,7 +326,7 @@ FileLock::FileLock(const RecordFile& file, Mode mode) {
     }
 }
 
-void FileLock::acquire(const RecordFile& file, Mode mode, bool unfinished) {
+bool FileLock::acquire(const RecordFile& file, Mode mode, bool unfinished) {
     Descriptor held(file.path(), mode == Mode::Exclusive ? O_RDWR : O_RDONLY);
     if (held.fd() < 0) {
         if (held.error() == ENOENT) throw FileGone(file.name());
@@ -319,20 +335,22 @@ void FileLock::acquire(const RecordFile& file, Mode mode, bool unfinished) {
     }
     const int fd = held.fd();
     const auto until = std::chrono::steady_clock::now() + LockWait;
+    bool locked = false;
     if (mode == Mode::Exclusive) {
         if (waitFor(file, until, [&] { return setLock(fd, F_WRLCK, IntentByte, 1) == 0; })) {
-            waitFor(file, until, [&] { return setLock(fd, F_WRLCK, 0, IntentByte) == 0; });
+            locked = waitFor(file, until, [&] { return setLock(fd, F_WRLCK, 0, IntentByte) == 0; });
             // Held: the next waiting writer may queue.
             setLock(fd, F_UNLCK, IntentByte, 1);
         }
     } else {
-        waitFor(file, until, [&] {
+        locked = waitFor(file, until, [&] {
             if (!writerWaiting(fd)) return setLock(fd, F_RDLCK, 0, IntentByte) == 0;
             errno = EAGAIN;
             return false;
         });
     }
     fd_ = held.release();
+    return locked;
 }
 
 FileLock::~FileLock() {

@@ -476,8 +476,10 @@ private:
 // around what must not interleave with another's: shared to read a list or a record, exclusive from
 // reading the count to the last write, so that no write of one copy is lost to another's. A holder
 // keeps it for milliseconds; a lock still held after a few seconds raises RuntimeError(PermissionDenied)
-// saying the file is in use. On a file system without locks the file is used unlocked. A change cut by
-// a crash is rolled back first (rollBack); a journal that was set aside instead is told when the lock goes.
+// saying the file is in use. On a file system without locks the file is only read, unlocked, and never
+// while a journal lies beside it: an exclusive lock, or a journal found, raises RuntimeError(PermissionDenied)
+// saying so. A change cut by a crash is rolled back first (rollBack); a journal that was set aside instead
+// is told when the lock goes.
 class FileLock {
 public:
     enum class Mode { Shared, Exclusive };
@@ -487,8 +489,9 @@ public:
     FileLock& operator=(const FileLock&) = delete;
 
 private:
-    // unfinished: taken to roll back a journal.
-    void acquire(const RecordFile& file, Mode mode, bool unfinished = false);
+    // unfinished: taken to roll back a journal. False when the file system has no locks (the file is
+    // open all the same).
+    bool acquire(const RecordFile& file, Mode mode, bool unfinished = false);
     int fd_ = -1;
     std::string setAside_;  // rollBack's message
 };

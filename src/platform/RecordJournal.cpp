@@ -9,9 +9,11 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
-#include <map>
+#include <set>
 
+#include "CodePage.h"
 #include "Descriptor.h"
+#include "Files.h"
 #include "MsgBox.h"
 #include "RecordFile.h"
 
@@ -19,11 +21,13 @@ namespace plat {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 // Journal layout, little-endian: magic, the record length, the file's name (its length first), the
 // file's length before the change, a checksum of all of it; then entries: offset, the count of bytes
-// the file held there, the count written, both runs of bytes, a checksum of the entry. A torn tail
-// fails its checksum.
-constexpr std::array<char, 8> Magic = {'N', 'O', 'M', 'J', 'R', 'N', 'L', '2'};
+// the file held there, the count written, the count of witnesses, both runs of bytes, the witnesses
+// (offset, checksum), a checksum of the entry. A torn tail fails its checksum.
+constexpr std::array<char, 8> Magic = {'N', 'O', 'M', 'J', 'R', 'N', 'L', '3'};
 // No change journals more than a few records: anything larger is no journal of this program.
 constexpr std::uintmax_t MaxJournal = 64u << 20;
 // Record numbers are 32-bit: no write of a record file reaches past them.
@@ -77,6 +81,7 @@ struct Entry {
     std::uint64_t offset;
     std::size_t held, count;
     std::size_t before, after;  // where their bytes lie in the journal
+    std::vector<Witness> witnesses;
 };
 
 struct Journal {
@@ -98,14 +103,27 @@ Journal parse(std::vector<std::uint8_t> bytes) {
     for (;;) {
         const std::size_t at = c.at();
         std::uint64_t offset = 0;
-        std::uint32_t held = 0, count = 0;
-        if (!c.take(offset) || !c.take(held) || !c.take(count)) break;
-        const std::size_t before = c.at();
-        if (!c.skip(held) || !c.skip(count) || !c.sealed(at)) break;
-        j.entries.push_back({offset, held, count, before, before + held});
+        std::uint32_t held = 0, count = 0, witnesses = 0;
+        if (!c.take(offset) || !c.take(held) || !c.take(count) || !c.take(witnesses)) break;
+        Entry e{offset, held, count, c.at(), c.at() + held, {}};
+        if (!c.skip(held) || !c.skip(count)) break;
+        Witness w;
+        while (e.witnesses.size() < witnesses && c.take(w.offset) && c.take(w.checksum)) e.witnesses.push_back(w);
+        if (e.witnesses.size() < witnesses || !c.sealed(at)) break;
+        j.entries.push_back(std::move(e));
     }
     return j;
 }
+
+// The file the data is written to: a link leads to it, as the writes go through the link.
+fs::path itself(const fs::path& file) {
+    std::error_code ec;
+    fs::path real = fs::canonical(file, ec);
+    return ec ? file : real;
+}
+
+// The name the user knows the file by, as spelled in its folder.
+std::string onDisk(const RecordFile& file) { return file.path().filename().string(); }
 
 int syncData(int fd) { return ::fdatasync(fd) == 0 ? 0 : errno; }
 
@@ -120,11 +138,20 @@ void refuseStranger(const RecordFile& file) {
     struct stat info {};
     if (::lstat(journal.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return;
     const char* what = S_ISLNK(info.st_mode) ? "un enlace" : S_ISDIR(info.st_mode) ? "una carpeta" : "algo que no es un fichero";
-    throw RuntimeError(ErrorCode::PathFileAccess, "No se puede usar el fichero " + file.name() + ": " +
+    throw RuntimeError(ErrorCode::PathFileAccess, "No se puede usar el fichero " + onDisk(file) + ": " +
                                                       journal.filename().string() +
                                                       ", el nombre que el programa reserva para deshacer un cambio "
                                                       "sin terminar de ese fichero, es " + what +
                                                       ". Quítelo o cámbiele el nombre.");
+}
+
+// The user's message for an unfinished change that cannot be undone until they can do `need`.
+[[noreturn]] void raiseNeeded(const RecordFile& file, const std::string& need) {
+    const fs::path journal = journalOf(file.path());
+    throw RuntimeError(ErrorCode::PermissionDenied,
+                       "El fichero " + onDisk(file) + " tiene un cambio sin terminar (" + journal.filename().string() +
+                           ") que hay que deshacer antes de usarlo, y para ello hace falta poder " + need +
+                           " en el fichero y en su carpeta, " + fs::absolute(journal).parent_path().string() + ".");
 }
 
 Journal readJournal(const RecordFile& file) {
@@ -132,6 +159,7 @@ Journal readJournal(const RecordFile& file) {
     Descriptor journal(path, O_RDONLY | O_NOFOLLOW);
     if (journal.fd() < 0) {
         refuseStranger(file);
+        if (journal.error() == EACCES || journal.error() == EPERM) raiseNeeded(file, "leer ese cambio y escribir");
         raiseFileError(journal.error(), path);
     }
     struct stat info {};
@@ -145,41 +173,48 @@ Journal readJournal(const RecordFile& file) {
     return parse(std::move(bytes));
 }
 
-// The file beside the journal is the journal's, in a state its change can leave: every byte of a place
-// written is the one it held before a write there or the one written, and the file is no shorter than
-// before the change nor longer than its writes reach.
+// The bytes a place held before the change: the file's, up to its end as the change had found it.
+std::size_t heldAt(std::uint64_t offset, std::uint64_t count, std::uint64_t end) {
+    return offset >= end ? 0 : static_cast<std::size_t>(std::min(count, end - offset));
+}
+
+// The journal is the file's, by what its change did not write: the file's name and record length, a
+// length the change can leave, places and lengths its writes could have, and every record it left alone
+// as it was. What the places written hold says nothing: a power cut can leave anything there.
 bool belongs(const Journal& j, const RecordFile& file, int fd, std::uint64_t size) {
     const std::uint64_t length = file.recordLength();
-    if (j.head.name != file.path().filename().string() || j.head.recordLength != length) return false;
+    const fs::path real = itself(file.path());
+    if (CodePage::upper(j.head.name) != CodePage::upper(real.filename().string()) || j.head.recordLength != length)
+        return false;
     if (j.head.length > MaxRecords * length || j.head.length > size) return false;
     std::uint64_t reach = j.head.length;  // the file's end as each write found it
-    std::map<std::uint64_t, std::vector<const Entry*>> places;
+    std::set<std::uint64_t> written;
     for (const Entry& e : j.entries) {
-        if (e.offset % length != 0 || e.offset / length >= MaxRecords || e.count != length || e.held > e.count ||
-            (e.held > 0 && e.offset + e.held > reach))
+        if (e.offset % length != 0 || e.offset / length >= MaxRecords || e.count != length ||
+            e.held != heldAt(e.offset, e.count, reach))
             return false;
         reach = std::max(reach, e.offset + e.count);
-        places[e.offset].push_back(&e);
+        written.insert(e.offset);
     }
     if (size > reach) return false;
     std::vector<std::uint8_t> now(length);
-    for (const auto& [offset, writes] : places) {
-        std::size_t present = 0;
-        raiseIf(readAt(fd, now.data(), now.size(), static_cast<off_t>(offset), present), file.path());
-        for (std::size_t i = 0; i < present; ++i) {
-            const bool known = std::any_of(writes.begin(), writes.end(), [&](const Entry* e) {
-                return (i < e->held && j.bytes[e->before + i] == now[i]) || j.bytes[e->after + i] == now[i];
-            });
-            if (!known) return false;
+    for (const Entry& e : j.entries) {
+        for (const Witness& w : e.witnesses) {
+            if (w.offset % length != 0 || w.offset / length >= MaxRecords || w.offset + length > j.head.length) return false;
+            if (written.contains(w.offset)) continue;
+            std::size_t present = 0;
+            raiseIf(readAt(fd, now.data(), now.size(), static_cast<off_t>(w.offset), present), real);
+            if (present < length || witnessOf(w.offset, now).checksum != w.checksum) return false;
         }
     }
     return true;
 }
 
 int removeJournal(const std::filesystem::path& file) {
-    if (::unlink(journalOf(file).c_str()) != 0 && errno != ENOENT) return errno;
+    const fs::path journal = journalOf(file);
+    if (::unlink(journal.c_str()) != 0 && errno != ENOENT) return errno;
     // Once the journal's removal is on the disk the change stays whatever happens.
-    return syncFolder(file.parent_path());
+    return syncFolder(journal.parent_path());
 }
 
 // Renames the journal to the first free "-no-aplicado" name; 0 or the errno value.
@@ -207,7 +242,8 @@ bool applied(const Journal& j, const RecordFile& file) {
     }
     Descriptor data(file.path(), O_WRONLY);
     if (data.fd() < 0) raiseUnfinished(data.error(), file);
-    // The earliest entry holds the oldest bytes of a place written twice: it is put back last.
+    // The earliest entry holds the oldest bytes of a place written twice: it is put back last. A place
+    // past the old end goes with the length.
     for (auto e = j.entries.rbegin(); e != j.entries.rend(); ++e)
         raiseIf(writeAt(data.fd(), j.bytes.data() + e->before, e->held, static_cast<off_t>(e->offset)), file.path());
     if (size > j.head.length && ::ftruncate(data.fd(), static_cast<off_t>(j.head.length)) != 0)
@@ -229,29 +265,36 @@ std::vector<std::uint8_t> journalHeader(const JournalHeader& header) {
     return out;
 }
 
+Witness witnessOf(std::uint64_t offset, std::span<const std::uint8_t> record) {
+    return {offset, checksum(record.data(), record.size())};
+}
+
 std::vector<std::uint8_t> journalEntry(std::uint64_t offset, std::span<const std::uint8_t> before,
-                                       std::span<const std::uint8_t> after) {
+                                       std::span<const std::uint8_t> after, std::span<const Witness> witnesses) {
     std::vector<std::uint8_t> out;
     append(out, offset);
     append(out, static_cast<std::uint32_t>(before.size()));
     append(out, static_cast<std::uint32_t>(after.size()));
+    append(out, static_cast<std::uint32_t>(witnesses.size()));
     out.insert(out.end(), before.begin(), before.end());
     out.insert(out.end(), after.begin(), after.end());
+    for (const Witness& w : witnesses) {
+        append(out, w.offset);
+        append(out, w.checksum);
+    }
     sealWithChecksum(out);
     return out;
 }
 
 [[noreturn]] void raiseUnfinished(int error, const RecordFile& file) {
     if (error != EACCES && error != EPERM && error != EROFS) raiseFileError(error, file.path());
-    const std::filesystem::path folder = std::filesystem::absolute(file.path()).parent_path();
-    throw RuntimeError(ErrorCode::PermissionDenied,
-                       "El fichero " + file.name() + " tiene un cambio sin terminar (" +
-                           journalOf(file.path()).filename().string() +
-                           ") que hay que deshacer antes de usarlo, y para ello hace falta poder escribir en el "
-                           "fichero y en su carpeta, " + folder.string() + ".");
+    raiseNeeded(file, "escribir");
 }
 
-std::filesystem::path journalOf(const std::filesystem::path& file) { return file.string() + "-journal"; }
+std::filesystem::path journalOf(const std::filesystem::path& file) {
+    const fs::path real = itself(file);
+    return Files::inFolder(real.parent_path(), real.filename().string() + "-journal");
+}
 
 bool hasJournal(const std::filesystem::path& file) {
     struct stat info {};
@@ -269,7 +312,7 @@ std::string rollBack(const RecordFile& file) {
     }
     std::filesystem::path aside;
     if (const int error = setAside(journalOf(file.path()), aside); error != 0) raiseUnfinished(error, file);
-    return "El fichero " + file.name() + " tenía al lado un cambio sin terminar que no corresponde a lo que guarda ahora. " +
+    return "El fichero " + onDisk(file) + " tenía al lado un cambio sin terminar que no corresponde a lo que guarda ahora. " +
            "No se ha aplicado: el fichero se ha dejado como estaba, y el cambio se ha apartado como " +
            aside.filename().string() + ".";
 }
@@ -305,15 +348,28 @@ void Change::write(off_t offset, const std::vector<std::uint8_t>& bytes) {
 
     const bool first = journal_ < 0;
     std::vector<std::uint8_t> entry;
-    if (first) entry = journalHeader({path.filename().string(), static_cast<std::uint32_t>(file_.recordLength()), size});
+    if (first) {
+        length_ = size;
+        entry = journalHeader({itself(path).filename().string(), static_cast<std::uint32_t>(file_.recordLength()), size});
+    }
+    const auto read = [&](std::uint64_t at, std::size_t n) {
+        std::vector<std::uint8_t> bytes(n);
+        std::size_t done = 0;
+        raiseIf(readAt(data.fd(), bytes.data(), n, static_cast<off_t>(at), done), path);
+        if (done < n) raiseFileError(EIO, path);
+        return bytes;
+    };
     // Only the bytes the file holds are journalled; what lies past its end goes with the length.
-    const auto start = static_cast<std::uintmax_t>(offset);
-    const std::size_t held = start >= size ? 0 : static_cast<std::size_t>(std::min<std::uintmax_t>(bytes.size(), size - start));
-    std::vector<std::uint8_t> before(held);
-    std::size_t done = 0;
-    raiseIf(readAt(data.fd(), before.data(), held, offset, done), path);
-    if (done < held) raiseFileError(EIO, path);
-    const std::vector<std::uint8_t> sealed = journalEntry(static_cast<std::uint64_t>(offset), before, bytes);
+    const auto start = static_cast<std::uint64_t>(offset);
+    const std::vector<std::uint8_t> before = read(start, heldAt(start, bytes.size(), size));
+    // The records beside the place, and the first, as the change found them, where it has not written.
+    const std::uint64_t length = file_.recordLength();
+    std::vector<Witness> witnesses;
+    for (const std::uint64_t at : {first ? 0 : start, start >= length ? start - length : start, start + length}) {
+        const bool taken = std::any_of(witnesses.begin(), witnesses.end(), [&](const Witness& w) { return w.offset == at; });
+        if (at != start && at + length <= length_ && !taken) witnesses.push_back(witnessOf(at, read(at, length)));
+    }
+    const std::vector<std::uint8_t> sealed = journalEntry(start, before, bytes, witnesses);
     entry.insert(entry.end(), sealed.begin(), sealed.end());
 
     const std::filesystem::path journalPath = journalOf(path);
@@ -330,7 +386,7 @@ void Change::write(off_t offset, const std::vector<std::uint8_t>& bytes) {
     int error = writeAt(journal_, entry.data(), entry.size(), journalEnd_);
     if (error == 0) error = syncData(journal_);
     // The journal's name must be on the disk before the file changes.
-    if (error == 0 && first) error = syncFolder(path.parent_path());
+    if (error == 0 && first) error = syncFolder(journalPath.parent_path());
     if (error != 0) {
         // Nothing of this write has reached the file: a first journal just goes, a longer one puts back
         // the writes before it.

@@ -1,21 +1,25 @@
 // A change to a record file survives a crash at any byte: a writer (a child process) dies after each
 // number of bytes written in turn, and the file reopened under the lock holds every record as it was
-// or as written, never a mix.
+// or as written, never a mix. It survives a power cut too, whatever the places written hold after it.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstdarg>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "comun/CarpetaTemporal.h"
@@ -29,14 +33,35 @@ namespace {
 
 // The bytes the process may still write before it is killed; negative, no limit.
 long presupuesto = -1;
+// The writer under test is killed as it removes a journal: its change is cut once every write is made.
+bool muereAlQuitarElDiario = false;
+// The file system refuses locks, as some network folders do.
+bool sinBloqueos = false;
+// When set, each write, flush and removal, in order: "escribe", "vuelca" or "quita", and the file's name.
+std::vector<std::string>* traza = nullptr;
 
 void muere() { ::kill(::getpid(), SIGKILL); }
+
+// The file by its name; the folder as "carpeta".
+void anota(const char* que, int fd) {
+    if (!traza) return;
+    struct stat info {};
+    char ruta[4096];
+    const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), ruta, sizeof ruta);
+    const std::string nombre = ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)
+                                   ? "carpeta"
+                                   : fs::path(std::string(ruta, n > 0 ? static_cast<std::size_t>(n) : 0)).filename().string();
+    const std::string entrada = std::string(que) + " " + nombre;
+    // A write made in several calls is one write.
+    if (traza->empty() || traza->back() != entrada) traza->push_back(entrada);
+}
 
 }  // namespace
 
 // Every write and removal of the program passes here: in a writer under test, the write that reaches
 // the limit is cut there and the process killed, as kill -9 stops it between two bytes.
 extern "C" ssize_t pwrite(int fd, const void* buf, size_t n, off_t offset) {
+    anota("escribe", fd);
     if (presupuesto < 0) return syscall(SYS_pwrite64, fd, buf, n, offset);
     if (presupuesto == 0) muere();
     const auto parte = std::min<size_t>(n, static_cast<size_t>(presupuesto));
@@ -47,14 +72,36 @@ extern "C" ssize_t pwrite(int fd, const void* buf, size_t n, off_t offset) {
 }
 
 extern "C" int unlink(const char* path) {
-    if (presupuesto == 0) muere();
+    if (presupuesto == 0 || (muereAlQuitarElDiario && std::string_view(path).ends_with("-journal"))) muere();
+    if (traza) traza->push_back("quita " + fs::path(path).filename().string());
     return static_cast<int>(syscall(SYS_unlinkat, AT_FDCWD, path, 0));
 }
 
 // A killed process loses nothing that reached the system: the writer under test skips the flushes,
 // which only a power cut would show.
-extern "C" int fdatasync(int fd) { return presupuesto < 0 ? static_cast<int>(syscall(SYS_fdatasync, fd)) : 0; }
-extern "C" int fsync(int fd) { return presupuesto < 0 ? static_cast<int>(syscall(SYS_fsync, fd)) : 0; }
+extern "C" int fdatasync(int fd) {
+    anota("vuelca", fd);
+    return presupuesto < 0 ? static_cast<int>(syscall(SYS_fdatasync, fd)) : 0;
+}
+extern "C" int fsync(int fd) {
+    anota("vuelca", fd);
+    return presupuesto < 0 ? static_cast<int>(syscall(SYS_fsync, fd)) : 0;
+}
+
+// The program's locks fail as a file system without them refuses them.
+extern "C" int fcntl(int fd, int cmd, ...) {
+    va_list args;
+    va_start(args, cmd);
+    void* arg = va_arg(args, void*);
+    va_end(args);
+    const bool bloqueo = cmd == F_OFD_SETLK || cmd == F_OFD_SETLKW || cmd == F_OFD_GETLK || cmd == F_SETLK ||
+                         cmd == F_SETLKW || cmd == F_GETLK;
+    if (sinBloqueos && bloqueo) {
+        errno = ENOLCK;
+        return -1;
+    }
+    return static_cast<int>(syscall(SYS_fcntl, fd, cmd, arg));
+}
 
 namespace {
 
@@ -95,7 +142,55 @@ const Cambio kCambios[] = {
      }},
 };
 
+// The program's other kinds of change, for what a power cut leaves: their writes are of the kinds above,
+// which a crash at every byte covers.
+const Cambio kOtrosCambios[] = {
+    // A deletion rewrites the record with its state byte marked.
+    {"borra",
+     [](plat::RecordFile& f) {
+         std::vector<std::uint8_t> borrado = registro('B');
+         borrado[0] = '*';
+         f.write(2, borrado);
+     }},
+    // The payroll print rewrites the case it loaded, here the last: no record after it.
+    {"reescribe_la_nomina_impresa", [](plat::RecordFile& f) { f.write(3, registro('P')); }},
+    // The configuration rewrites every record and adds those it lacked, in one change.
+    {"configuracion",
+     [](plat::RecordFile& f) {
+         plat::Change entera(f);
+         for (long k = 1; k <= 5; ++k) f.write(k, registro(static_cast<char>('0' + k)));
+         entera.commit();
+     }},
+};
+
+// Runs `cambio` in a copy of the program killed as it would remove its journal: the change is cut once
+// every write is made.
+void cortaAlQuitarElDiario(const std::function<void()>& cambio) {
+    const pid_t hijo = ::fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        muereAlQuitarElDiario = true;
+        try {
+            cambio();
+        } catch (...) {
+            ::_exit(3);
+        }
+        ::_exit(0);
+    }
+    int estado = 0;
+    ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+    ASSERT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL);
+}
+
+// Puts `bytes` at `offset` of the file, as a crash or a power cut may leave them.
+void deja(const fs::path& p, std::size_t offset, const std::string& bytes) {
+    std::fstream io(p, std::ios::in | std::ios::out | std::ios::binary);
+    io.seekp(static_cast<std::streamoff>(offset));
+    io << bytes;
+}
+
 class DiarioCambio : public Diario, public ::testing::WithParamInterface<Cambio> {};
+class CorteDeLuz : public DiarioCambio {};
 
 TEST_P(DiarioCambio, UnEscritorMuertoEnCualquierByteDejaElFicheroComoEstabaOComoSeEscribio) {
     const Cambio& c = GetParam();
@@ -144,8 +239,44 @@ TEST_P(DiarioCambio, UnEscritorMuertoEnCualquierByteDejaElFicheroComoEstabaOComo
     EXPECT_TRUE(mensajes().empty()) << ::testing::PrintToString(mensajes());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cambios, DiarioCambio, ::testing::ValuesIn(kCambios),
-                         [](const ::testing::TestParamInfo<Cambio>& i) { return std::string(i.param.que); });
+// A power cut after the journal was flushed may leave any place written as zeros (a length stored before
+// the data) or as stale blocks: each is put back, and the journal is never taken for another's.
+TEST_P(CorteDeLuz, CadaLugarEscritoVuelveAlEstadoGrabado) {
+    const Cambio& c = GetParam();
+    const fs::path casos = carpeta_ / "casos.nom";
+    Prepara();
+    const std::string antes = contenido(casos);
+    {
+        plat::RecordFile f("casos.nom", kLength);
+        c.escribe(f);
+    }
+    const std::string despues = contenido(casos);
+    for (const char queda : {'\0', 'R'}) {
+        SCOPED_TRACE(static_cast<int>(queda));
+        Prepara();
+        cortaAlQuitarElDiario([&] {
+            plat::RecordFile f("casos.nom", kLength);
+            const plat::FileLock lock(f, plat::FileLock::Mode::Exclusive);
+            c.escribe(f);
+        });
+        ASSERT_TRUE(fs::exists(carpeta_ / "casos.nom-journal"));
+        for (std::size_t at = 0; at < despues.size(); at += kLength)
+            if (at >= antes.size() || antes.compare(at, kLength, despues, at, kLength) != 0)
+                deja(casos, at, std::string(kLength, queda));
+        plat::RecordFile f("casos.nom", kLength);
+        { const plat::FileLock lock(f, plat::FileLock::Mode::Shared); }
+        EXPECT_EQ(contenido(casos), antes);
+        EXPECT_FALSE(plat::hasJournal(f.path()));
+        EXPECT_FALSE(fs::exists(carpeta_ / "casos.nom-journal-no-aplicado"));
+    }
+    EXPECT_TRUE(mensajes().empty()) << ::testing::PrintToString(mensajes());
+}
+
+std::string nombreDe(const ::testing::TestParamInfo<Cambio>& i) { return i.param.que; }
+
+INSTANTIATE_TEST_SUITE_P(Cambios, DiarioCambio, ::testing::ValuesIn(kCambios), nombreDe);
+INSTANTIATE_TEST_SUITE_P(Cambios, CorteDeLuz, ::testing::ValuesIn(kCambios), nombreDe);
+INSTANTIATE_TEST_SUITE_P(OtrosCambios, CorteDeLuz, ::testing::ValuesIn(kOtrosCambios), nombreDe);
 
 TEST_F(Diario, UnaEscrituraFallidaDejaElFicheroComoEstabaYSinDiario) {
     Prepara();
@@ -216,10 +347,14 @@ std::vector<std::uint8_t> diario(std::uint64_t longitud, std::vector<std::vector
     return d;
 }
 
-std::vector<std::uint8_t> entrada(std::uint64_t offset, const std::string& antes, const std::string& escrito) {
+std::vector<std::uint8_t> entrada(std::uint64_t offset, const std::string& antes, const std::string& escrito,
+                                  const std::vector<plat::Witness>& testigos = {}) {
     const std::vector<std::uint8_t> a(antes.begin(), antes.end()), b(escrito.begin(), escrito.end());
-    return plat::journalEntry(offset, a, b);
+    return plat::journalEntry(offset, a, b, testigos);
 }
+
+// A record the change left alone, as the program writes it in the journal.
+plat::Witness testigo(std::uint64_t offset, char letra) { return plat::witnessOf(offset, registro(letra)); }
 
 constexpr std::uint64_t k2a40 = std::uint64_t{1} << 40;
 const std::string kCuatro = registros("ABCD");
@@ -236,8 +371,13 @@ const DiarioHallado kHallados[] = {
      diario(4 * kLength, {entrada(0, registros("A"), registros("M")), entrada(0, registros("M"), registros("O"))}),
      Destino::Aplicado, kCuatro},
     {"fichero_sustituido_tras_el_corte", kCatorce, kAnadeQuinto, Destino::Apartado, kCatorce},
-    {"sustituido_con_la_misma_longitud", registros("AxCD"), diario(4 * kLength, {entrada(kLength, registros("B"), registros("N"))}),
-     Destino::Apartado, registros("AxCD")},
+    // What the place written holds tells nothing: the records beside it do.
+    {"sustituido_con_la_misma_longitud", registros("axcD"),
+     diario(4 * kLength, {entrada(kLength, registros("B"), registros("N"), {testigo(0, 'A'), testigo(2 * kLength, 'C')})}),
+     Destino::Apartado, registros("axcD")},
+    {"testigo_pasado_la_longitud_previa", kCuatro,
+     diario(4 * kLength, {entrada(kLength, registros("B"), registros("N"), {testigo(4 * kLength, 'A')})}), Destino::Apartado,
+     kCuatro},
     {"solo_cabecera", kCatorce, diario(4 * kLength, {}), Destino::Quitado, kCatorce},
     {"de_otro_fichero", kCatorce, diario(4 * kLength, {entrada(4 * kLength, "", registros("N"))}, "jubila.nom"),
      Destino::Apartado, kCatorce},
@@ -354,31 +494,37 @@ TEST_F(Diario, UnEnlaceOUnaCarpetaConElNombreDelDiarioSeRechazanYNadaSeEscribeFu
     EXPECT_TRUE(mensajes().empty()) << ::testing::PrintToString(mensajes());
 }
 
+// Runs `accion` as an ordinary user who owns the file and its journal: root reads and writes anything.
+void comoUsuario(const fs::path& carpeta, const std::function<void()>& accion) {
+    const uid_t euid = ::geteuid();
+    if (euid == 0) {
+        for (const char* nombre : {"casos.nom", "casos.nom-journal"})
+            ASSERT_EQ(::chown((carpeta / nombre).c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::seteuid(65534), 0);
+    }
+    accion();
+    if (euid == 0) {
+        ASSERT_EQ(::seteuid(0), 0);
+    }
+}
+
 // A change cut by a crash in a folder that cannot be written keeps the file from being used, and says why.
 TEST_F(Diario, EnUnaCarpetaDeSoloLecturaUnCambioSinTerminarDiceQueNecesitaEscribir) {
     std::ofstream(carpeta_ / "casos.nom", std::ios::binary) << kCuatro + std::string(kLength / 2, 'N');
     std::ofstream(carpeta_ / "casos.nom-journal", std::ios::binary) << std::string(kAnadeQuinto.begin(), kAnadeQuinto.end());
     fs::permissions(carpeta_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                   fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    // Root writes in any folder: act as an ordinary user, who owns the files, for the test.
-    const uid_t euid = ::geteuid();
-    if (euid == 0) {
-        for (const char* nombre : {"casos.nom", "casos.nom-journal"})
-            ASSERT_EQ(::chown((carpeta_ / nombre).c_str(), 65534, 65534), 0);
-        ASSERT_EQ(::seteuid(65534), 0);
-    }
     std::optional<plat::ErrorCode> codigo;
     std::string mensaje;
-    try {
-        plat::RecordFile f("casos.nom", kLength);
-        const plat::FileLock lock(f, plat::FileLock::Mode::Shared);
-    } catch (const plat::RuntimeError& e) {
-        codigo = e.code();
-        mensaje = e.what();
-    }
-    if (euid == 0) {
-        ASSERT_EQ(::seteuid(0), 0);
-    }
+    comoUsuario(carpeta_, [&] {
+        try {
+            plat::RecordFile f("casos.nom", kLength);
+            const plat::FileLock lock(f, plat::FileLock::Mode::Shared);
+        } catch (const plat::RuntimeError& e) {
+            codigo = e.code();
+            mensaje = e.what();
+        }
+    });
     fs::permissions(carpeta_, fs::perms::owner_all);
     EXPECT_EQ(codigo, plat::ErrorCode::PermissionDenied);
     EXPECT_EQ(mensaje, "El fichero casos.nom tiene un cambio sin terminar (casos.nom-journal) que hay que deshacer antes de "
@@ -394,6 +540,183 @@ TEST_F(Diario, EnUnaCarpetaDeSoloLecturaUnCambioSinTerminarDiceQueNecesitaEscrib
     EXPECT_FALSE(fs::exists(carpeta_ / "casos.nom-journal"));
     EXPECT_EQ(contenido(carpeta_ / "casos.nom"), kCuatro);
     EXPECT_TRUE(mensajes().empty());
+}
+
+// A journal this user cannot read is told as the read-only folder is, and waits: the file is not used.
+TEST_F(Diario, UnDiarioQueNoSePuedeLeerDiceQueHaceFaltaLeerlo) {
+    const std::string cortado = kCuatro + std::string(kLength / 2, 'N');
+    std::ofstream(carpeta_ / "casos.nom", std::ios::binary) << cortado;
+    std::ofstream(carpeta_ / "casos.nom-journal", std::ios::binary) << std::string(kAnadeQuinto.begin(), kAnadeQuinto.end());
+    fs::permissions(carpeta_ / "casos.nom-journal", fs::perms::none);
+    std::string mensaje;
+    comoUsuario(carpeta_, [&] {
+        mensaje = rechazo([] {
+            plat::RecordFile f("casos.nom", kLength);
+            const plat::FileLock lock(f, plat::FileLock::Mode::Shared);
+        });
+    });
+    EXPECT_EQ(mensaje, "El fichero casos.nom tiene un cambio sin terminar (casos.nom-journal) que hay que deshacer antes de "
+                       "usarlo, y para ello hace falta poder leer ese cambio y escribir en el fichero y en su carpeta, " +
+                           carpeta_.string() + ".");
+    EXPECT_EQ(contenido(carpeta_ / "casos.nom"), cortado);
+    fs::permissions(carpeta_ / "casos.nom-journal", fs::perms::owner_read | fs::perms::owner_write);
+    {
+        plat::RecordFile f("casos.nom", kLength);
+        const plat::FileLock lock(f, plat::FileLock::Mode::Shared);
+    }
+    EXPECT_EQ(contenido(carpeta_ / "casos.nom"), kCuatro);
+    EXPECT_FALSE(fs::exists(carpeta_ / "casos.nom-journal"));
+    EXPECT_TRUE(mensajes().empty());
+}
+
+// A save cut inside its record write, then the file or its journal renamed in case (a copy to a medium
+// that changes names): the journal is found and applied all the same, and messages name the file as
+// spelled on disk.
+TEST_F(Diario, UnCambioCortadoSeDeshaceAunqueCambienLasMayusculasDelFicheroODeSuDiario) {
+    struct Renombrado {
+        const char* que;
+        const char* fichero;
+        const char* diario;
+    };
+    const Renombrado renombrados[] = {{"juntos_a_minusculas", "casos.nom", "casos.nom-journal"},
+                                      {"solo_el_fichero_a_mayusculas", "CASOS.NOM", "Casos.nom-journal"},
+                                      {"solo_el_diario_a_mayusculas", "Casos.nom", "CASOS.NOM-JOURNAL"}};
+    const std::string antes = registros("ABC");
+    // Cut, renamed, and with its record made half new half old.
+    const auto corta = [&](const Renombrado& r) {
+        for (const auto& e : fs::directory_iterator(carpeta_)) fs::remove(e.path());
+        std::ofstream(carpeta_ / "Casos.nom", std::ios::binary) << antes;
+        cortaAlQuitarElDiario([] {
+            plat::RecordFile f("Casos.nom", kLength);
+            const plat::FileLock lock(f, plat::FileLock::Mode::Exclusive);
+            f.write(2, registro('N'));
+        });
+        fs::rename(carpeta_ / "Casos.nom", carpeta_ / r.fichero);
+        fs::rename(carpeta_ / "Casos.nom-journal", carpeta_ / r.diario);
+        deja(carpeta_ / r.fichero, kLength + kLength / 2, std::string(kLength / 2, 'B'));
+    };
+    for (const Renombrado& r : renombrados) {
+        SCOPED_TRACE(r.que);
+        corta(r);
+        {
+            plat::RecordFile f("casos.nom", kLength);
+            const plat::FileLock lock(f, plat::FileLock::Mode::Shared);
+            EXPECT_EQ(contenido(carpeta_ / r.fichero), antes);
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(carpeta_), fs::directory_iterator()), 1);
+    }
+    EXPECT_TRUE(mensajes().empty()) << ::testing::PrintToString(mensajes());
+    // The same with the file replaced by another: set aside, and told by the names on disk.
+    corta(renombrados[1]);
+    deja(carpeta_ / "CASOS.NOM", 0, registros("x"));
+    {
+        plat::RecordFile f("casos.nom", kLength);
+        const plat::FileLock lock(f, plat::FileLock::Mode::Shared);
+    }
+    EXPECT_EQ(mensajes(), std::vector<std::string>{
+                              "El fichero CASOS.NOM tenía al lado un cambio sin terminar que no corresponde a lo que guarda "
+                              "ahora. No se ha aplicado: el fichero se ha dejado como estaba, y el cambio se ha apartado como "
+                              "Casos.nom-journal-no-aplicado."});
+}
+
+// Where locks fail, a copy reads but never writes, and never undoes a change it finds: it may be
+// another copy's at work.
+TEST_F(Diario, SinBloqueosNoSeGrabaNiSeDeshaceElCambioDeOtraCopia) {
+    Prepara();
+    const fs::path casos = carpeta_ / "casos.nom";
+    const std::string antes = contenido(casos);
+    const std::string noGraba = "El fichero casos.nom está en una carpeta que no admite bloqueos, y así no puede compartirse "
+                                "con seguridad entre varias copias del programa: no se graba nada en él, aunque puede leerse.";
+    const std::string enCurso = "El fichero casos.nom tiene un cambio sin terminar (casos.nom-journal), quizá de otra copia del "
+                                "programa que aún lo está grabando. Su carpeta no admite bloqueos, y así no puede saberse ni "
+                                "deshacerse sin riesgo: el fichero no se usa mientras ese cambio siga ahí.";
+    {
+        sinBloqueos = true;
+        plat::RecordFile f("casos.nom", kLength);
+        EXPECT_EQ(rechazo([&] {
+                      const plat::FileLock lock(f, plat::FileLock::Mode::Exclusive);
+                      f.write(4, registro('N'));
+                  }),
+                  noGraba);
+        EXPECT_EQ(rechazo([&] {
+                      const plat::FileLock lock(f, plat::FileLock::Mode::Shared);
+                      EXPECT_EQ(f.read(3), registro('C'));
+                  }),
+                  "");
+        sinBloqueos = false;
+    }
+    EXPECT_EQ(contenido(casos), antes);
+    EXPECT_FALSE(fs::exists(carpeta_ / "casos.nom-journal"));
+    // One copy holds its change; the other, where locks fail, lists or saves meanwhile.
+    plat::RecordFile una("casos.nom", kLength);
+    {
+        const plat::FileLock lock(una, plat::FileLock::Mode::Exclusive);
+        plat::Change cambio(una);
+        una.write(4, registro('N'));
+        const std::string aMedias = contenido(casos);
+        sinBloqueos = true;
+        plat::RecordFile otra("casos.nom", kLength);
+        EXPECT_EQ(rechazo([&] { const plat::FileLock l(otra, plat::FileLock::Mode::Shared); }), enCurso);
+        EXPECT_EQ(rechazo([&] { const plat::FileLock l(otra, plat::FileLock::Mode::Exclusive); }), noGraba);
+        sinBloqueos = false;
+        EXPECT_EQ(contenido(casos), aMedias);
+        EXPECT_TRUE(fs::exists(carpeta_ / "casos.nom-journal"));
+        cambio.commit();
+    }
+    EXPECT_EQ(contenido(casos), antes + registros("N"));
+    EXPECT_FALSE(fs::exists(carpeta_ / "casos.nom-journal"));
+    EXPECT_TRUE(mensajes().empty()) << ::testing::PrintToString(mensajes());
+}
+
+// One file linked from two program folders: the journal lies beside the file itself, so a save cut in
+// either folder is undone from the other, before the other's own change.
+TEST_F(Diario, UnFicheroEnlazadoDesdeDosCarpetasSeDeshaceDesdeCualquieraDeEllas) {
+    const fs::path comun = carpeta_ / "comun";
+    for (const char* c : {"comun", "uno", "dos"}) fs::create_directory(carpeta_ / c);
+    fs::create_symlink("../comun/casos.nom", carpeta_ / "uno" / "casos.nom");
+    fs::create_symlink("../comun/casos.nom", carpeta_ / "dos" / "CASOS.NOM");
+    const std::string antes = registros("ABC");
+    for (const auto& [desde, otra] : {std::pair{"uno", "dos"}, std::pair{"dos", "uno"}}) {
+        SCOPED_TRACE(desde);
+        std::ofstream(comun / "casos.nom", std::ios::binary) << antes;
+        plat::Files::setCurrentFolder(carpeta_ / desde);
+        cortaAlQuitarElDiario([] {
+            plat::RecordFile f("casos.nom", kLength);
+            const plat::FileLock lock(f, plat::FileLock::Mode::Exclusive);
+            f.write(2, registro('N'));
+        });
+        EXPECT_TRUE(fs::exists(comun / "casos.nom-journal"));
+        deja(comun / "casos.nom", kLength, std::string(kLength / 2, 'B'));
+        plat::Files::setCurrentFolder(carpeta_ / otra);
+        {
+            plat::RecordFile f("casos.nom", kLength);
+            const plat::FileLock lock(f, plat::FileLock::Mode::Exclusive);
+            EXPECT_EQ(contenido(comun / "casos.nom"), antes);
+            f.write(4, registro('M'));
+        }
+        plat::Files::setCurrentFolder(carpeta_ / desde);
+        {
+            plat::RecordFile f("casos.nom", kLength);
+            const plat::FileLock lock(f, plat::FileLock::Mode::Shared);
+            EXPECT_EQ(contenido(comun / "casos.nom"), antes + registros("M"));
+        }
+        for (const char* c : {"comun", "uno", "dos"}) EXPECT_EQ(std::distance(fs::directory_iterator(carpeta_ / c), fs::directory_iterator()), 1) << c;
+    }
+    EXPECT_TRUE(mensajes().empty()) << ::testing::PrintToString(mensajes());
+}
+
+// The order that makes a save durable: the journal on the disk before the record is written, the record
+// on the disk before the journal goes, and its removal on the disk before the save returns.
+TEST_F(Diario, UnaGrabacionVuelcaElDiarioAntesDelRegistroYElRegistroAntesDeQuitarElDiario) {
+    Prepara();
+    plat::RecordFile f("casos.nom", kLength);
+    std::vector<std::string> orden;
+    traza = &orden;
+    f.write(2, registro('N'));
+    traza = nullptr;
+    EXPECT_EQ(orden, (std::vector<std::string>{"escribe casos.nom-journal", "vuelca casos.nom-journal", "vuelca carpeta",
+                                               "escribe casos.nom", "vuelca casos.nom", "quita casos.nom-journal",
+                                               "vuelca carpeta"}));
 }
 
 }  // namespace
