@@ -462,7 +462,8 @@ public:
 
     // A date is typed part by part, day, month and year: a part moves on to the next when its digits
     // fill it (two, or one that no second digit could follow) or at a separator ("-", "/", "."), unless
-    // the digit before already moved on; Backspace takes back the last digit. The date counts when its
+    // the digit before already moved on; Backspace takes back the last digit of the part picked, or of
+    // the part before when the part is empty or typing has just moved on to it. The date counts when its
     // year has four digits, at Enter, and before the focus leaves or another control is clicked: it
     // is read as a text date box reads it (a two-digit year, 05, is 2005). A date that does not exist
     // or that the box cannot hold waits as typed until then; it leaves the previous one, the user is
@@ -475,8 +476,7 @@ public:
     // the last part. A Right at once after a part that moved on by itself stays on the part it moved
     // to, as a separator typed then does.
     void stepPart(int step);
-    // The whole date selected: the next key replaces the whole date, typed from the day on. Backspace
-    // in a part picked takes back its last digit; after a part typing moved on to, the part before's.
+    // The whole date selected: the next key replaces the whole date, typed from the day on.
     void selectAll();
     bool wholeSelected() const { return whole_; }
     // A text pasted replaces the whole date, read as the same keys typed.

@@ -944,7 +944,8 @@ bool FormWindow::editMenu(Control& control, QWidget* w, const QPoint& at) {
     const auto ours = [&](const char* text, bool enabled, std::function<void(Control&)> act) {
         const QString wanted = QCoreApplication::translate(context, text);
         const QList<QAction*> actions = menu->actions();
-        const auto found = std::find_if(actions.begin(), actions.end(), [&](QAction* a) { return a->text().section(QLatin1Char('\t'), 0, 0) == wanted; });
+        const auto found = std::find_if(actions.begin(), actions.end(),
+                                        [&](QAction* a) { return a->text().section(QLatin1Char('\t'), 0, 0) == wanted; });
         if (found == actions.end()) return;
         QAction* action = *found;
         QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
