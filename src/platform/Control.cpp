@@ -287,8 +287,30 @@ void TextBox::setText(const std::string& t) {
     assign(t);
 }
 
-void TextBox::userSetText(const std::string& t) {
-    if (assign(t)) setUserChanged(true);
+void TextBox::userSetText(const std::string& t) { userEdit(t, Edit::Other); }
+
+void TextBox::userEdit(const std::string& t, Edit edit) {
+    if (t == text_) return;
+    // What came before the focus, or before the box was last acted on, is no edit to take back.
+    if (!userChanged()) undo_.clear();
+    const bool run = edit != Edit::Other && edit == lastEdit_ && selStart_ == caretAfter_ && selLength_ == 0 && !undo_.empty();
+    if (!run) undo_.push_back({text_, selStart_, selLength_});
+    lastEdit_ = edit;
+    assign(t);
+    setUserChanged(true);
+}
+
+bool TextBox::canUndo() const { return !locked_ && userChanged() && !undo_.empty(); }
+
+void TextBox::userUndo() {
+    if (!keyReaches() || !canUndo()) return;
+    const Before before = std::move(undo_.back());
+    undo_.pop_back();
+    lastEdit_ = Edit::Other;
+    assign(before.text);
+    setUserChanged(!undo_.empty());
+    setSelStart(before.selStart);
+    setSelLength(before.selLength);
 }
 
 bool TextBox::assign(const std::string& t) {
@@ -339,21 +361,23 @@ void TextBox::typeKey(int keyAscii) {
     if (keyAscii == 8) {
         if (selLength_ > 0) {
             const int start = selStart_;
-            userSetText(head + tail);
+            userEdit(head + tail, Edit::Deleting);
             setSelStart(start);
         } else if (selStart_ > 0) {
             const std::string shorter = CodePage::leftChars(head, static_cast<std::size_t>(selStart_ - 1));
-            userSetText(shorter + tail);
+            userEdit(shorter + tail, Edit::Deleting);
             setSelStart(static_cast<int>(CodePage::charCount(shorter)));
         }
+        caretAfter_ = selStart_;
         return;
     }
     if (keyAscii < 32 && !(keyAscii == 13 && multiLine)) return;
     const std::string ch = keyAscii == 13 ? std::string("\r\n") : CodePage::charOf(keyAscii);
     if (maxLength_ > 0 && static_cast<int>(CodePage::charCount(head + tail)) >= maxLength_) return;
     const int start = selStart_ + static_cast<int>(CodePage::charCount(ch));
-    userSetText(head + ch + tail);
+    userEdit(head + ch + tail, Edit::Typing);
     setSelStart(start);
+    caretAfter_ = selStart_;
 }
 
 void TextBox::copyPropertiesFrom(const Control& other) {
@@ -704,6 +728,21 @@ void DTPicker::resetTyping() {
     part_ = 0;
     fresh_ = true;
     moved_ = false;
+    entered_ = false;
+    whole_ = false;
+}
+
+void DTPicker::startTyping(bool whole) {
+    if (whole) resetTyping();
+    const std::string shown = formatDate(value_, "dd-mm-yyyy");
+    parts_[0] = whole ? std::string() : shown.substr(0, 2);
+    parts_[1] = whole ? std::string() : shown.substr(3, 2);
+    parts_[2] = whole ? std::string() : shown.substr(6);
+    separators_[0].clear();
+    separators_[1].clear();
+    // A whole date replaced is quoted whole, as typed.
+    touched_[0] = touched_[1] = touched_[2] = whole;
+    typing_ = true;
 }
 
 std::string DTPicker::typedText() const { return parts_[0] + "-" + parts_[1] + "-" + parts_[2]; }
@@ -716,7 +755,7 @@ std::string DTPicker::typedAsTyped() const {
     if (first == 3) return typedText();
     std::string quoted;
     for (int i = first; i <= last; ++i) quoted += parts_[i] + (i < 2 ? separators_[i] : "");
-    return quoted;
+    return quoted.empty() ? typedText() : quoted;
 }
 
 void DTPicker::typeKey(int keyAscii) {
@@ -726,28 +765,26 @@ void DTPicker::typeKey(int keyAscii) {
     }
     const bool separator = keyAscii == '-' || keyAscii == '/' || keyAscii == '.';
     const bool digit = keyAscii >= '0' && keyAscii <= '9';
-    if (!separator && !digit && keyAscii != 8) return;
-    if (!typing_) {
-        const std::string shown = formatDate(value_, "dd-mm-yyyy");
-        parts_[0] = shown.substr(0, 2);
-        parts_[1] = shown.substr(3, 2);
-        parts_[2] = shown.substr(6);
-        separators_[0].clear();
-        separators_[1].clear();
-        touched_[0] = touched_[1] = touched_[2] = false;
-        typing_ = true;
+    // Any key replaces the whole date selected, as in a text box; what is no date then is refused.
+    if (whole_) startTyping(true);
+    if (!separator && !digit && keyAscii != 8) {
+        changed();
+        return;
     }
+    if (!typing_) startTyping(false);
     if (keyAscii == 8) {
-        if ((fresh_ || parts_[part_].empty()) && part_ > 0) separators_[--part_].clear();
+        if ((parts_[part_].empty() || (fresh_ && entered_)) && part_ > 0) separators_[--part_].clear();
         if (!parts_[part_].empty()) parts_[part_].pop_back();
         touched_[part_] = true;
         fresh_ = false;
         moved_ = false;
+        entered_ = false;
     } else if (separator) {
         if (moved_) separators_[part_ - 1] = static_cast<char>(keyAscii);
         else if (part_ < 2) {
             separators_[part_++] = static_cast<char>(keyAscii);
             fresh_ = true;
+            entered_ = true;
         }
         moved_ = false;
     } else {
@@ -759,6 +796,7 @@ void DTPicker::typeKey(int keyAscii) {
         const bool full = p.size() >= (part_ == 2 ? 4u : 2u) ||
                           (p.size() == 1 && ((part_ == 0 && keyAscii > '3') || (part_ == 1 && keyAscii > '1')));
         moved_ = full && part_ < 2;
+        entered_ = moved_;
         if (moved_) {
             separators_[part_++].clear();
             fresh_ = true;
@@ -779,6 +817,7 @@ void DTPicker::typeKey(int keyAscii) {
 bool DTPicker::finishTyping() {
     if (!typing_) {
         part_ = 0;
+        whole_ = false;
         return true;
     }
     const std::string typed = typedText();
@@ -800,15 +839,33 @@ void DTPicker::pickPart(int part) {
     part_ = std::clamp(part, 0, 2);
     fresh_ = true;
     moved_ = false;
+    entered_ = false;
+    whole_ = false;
     changed();
 }
 
 void DTPicker::stepPart(int step) {
+    if (whole_) {
+        pickPart(step > 0 ? 2 : 0);
+        return;
+    }
     if (step > 0 && moved_) {
         moved_ = false;
         return;
     }
     pickPart(part_ + step);
+}
+
+void DTPicker::selectAll() {
+    whole_ = true;
+    changed();
+}
+
+void DTPicker::userPaste(const std::string& text) {
+    if (!keyReaches()) return;
+    selectAll();
+    for (const unsigned char code : CodePage::toCp1252(text))
+        if (code >= 32) userKey(code);
 }
 
 std::string DTPicker::valueText() const { return formatDate(value_, "dd-mm-yyyy"); }

@@ -211,6 +211,11 @@ public:
     // The text the user leaves in the box (a key, or Qt's paste, cut and delete): raises Change when it
     // differs, and the box then counts as changed by the user.
     void userSetText(const std::string& t);
+    // Takes back the user's last edit since the box got the focus or was last acted on, as the
+    // toolkit's boxes do: a run of characters typed one after another, or of deletions, is one edit.
+    // Back at the text it had then, the box counts as unchanged.
+    void userUndo();
+    bool canUndo() const;
     void copyPropertiesFrom(const Control& other) override;
 
 protected:
@@ -218,9 +223,19 @@ protected:
     void typeKey(int keyAscii) override;
 
 private:
+    enum class Edit { Typing, Deleting, Other };
+    struct Before {
+        std::string text;
+        int selStart, selLength;
+    };
+    void userEdit(const std::string& t, Edit edit);
     // The new text, with Change, when it differs; false when it does not.
     bool assign(const std::string& t);
     std::string text_;
+    // The texts before each of the user's edits, while the box counts as changed by the user.
+    std::vector<Before> undo_;
+    Edit lastEdit_ = Edit::Other;
+    int caretAfter_ = -1;  // where the last typed character or deletion left the caret
     int maxLength_ = 0;
     bool locked_ = false;
     int selStart_ = 0;
@@ -447,7 +462,8 @@ public:
 
     // A date is typed part by part, day, month and year: a part moves on to the next when its digits
     // fill it (two, or one that no second digit could follow) or at a separator ("-", "/", "."), unless
-    // the digit before already moved on; Backspace takes back the last digit. The date counts when its
+    // the digit before already moved on; Backspace takes back the last digit of the part picked, or of
+    // the part before when the part is empty or typing has just moved on to it. The date counts when its
     // year has four digits, at Enter, and before the focus leaves or another control is clicked: it
     // is read as a text date box reads it (a two-digit year, 05, is 2005). A date that does not exist
     // or that the box cannot hold waits as typed until then; it leaves the previous one, the user is
@@ -456,9 +472,15 @@ public:
     // The part the next digit replaces (0 day, 1 month, 2 year), as a click on it picks it; a date
     // being typed goes on being typed.
     void pickPart(int part);
-    // Left (-1) and Right (+1): the part before or after. A Right at once after a part that moved on
-    // by itself stays on the part it moved to, as a separator typed then does.
+    // Left (-1) and Right (+1): the part before or after; from the whole date selected, the first or
+    // the last part. A Right at once after a part that moved on by itself stays on the part it moved
+    // to, as a separator typed then does.
     void stepPart(int step);
+    // The whole date selected: the next key replaces the whole date, typed from the day on.
+    void selectAll();
+    bool wholeSelected() const { return whole_; }
+    // A text pasted replaces the whole date, read as the same keys typed.
+    void userPaste(const std::string& text);
     bool typing() const { return typing_; }
     int currentPart() const { return part_; }
     // The date being typed, its parts as they stand joined by "-".
@@ -472,6 +494,8 @@ protected:
 
 private:
     void resetTyping();
+    // The date starts being typed: from the date shown, or from nothing for the whole date replaced.
+    void startTyping(bool whole);
 
     Date value_;
     std::string parts_[3];
@@ -481,6 +505,8 @@ private:
     bool typing_ = false;
     bool fresh_ = true;  // the next digit replaces the part
     bool moved_ = false;  // the last digit moved on to the next part
+    bool entered_ = false;  // typing moved on to the part (a part picked is not entered)
+    bool whole_ = false;
 };
 
 }  // namespace plat

@@ -513,6 +513,89 @@ TEST_F(Fixture, AClickThatDiscardsTheCaseDropsADateBeingTyped) {
     EXPECT_TRUE(leidas.empty());
 }
 
+// With the whole date selected, any key replaces the whole date, typed from the day on whatever part
+// was picked; a paste is read as the same keys typed with the whole date selected. What is no date is
+// refused as its keys would be, quoted as typed.
+TEST_F(Fixture, TheWholeDateSelectedIsReplacedByTheKeysTypedOrPasted) {
+    struct Caso {
+        int parte;  // the part picked first
+        bool pegado;
+        std::string texto;
+        std::string fecha;   // the date the box holds after Enter
+        std::string citada;  // the date refused, quoted; empty when accepted
+    };
+    const std::vector<Caso> casos{
+        {1, false, "10072005", "10-07-2005", ""},     {2, false, "10072005", "10-07-2005", ""},
+        {1, true, "10072005", "10-07-2005", ""},      {1, true, "10/07/2005", "10-07-2005", ""},
+        {2, true, "10-7-05", "10-07-2005", ""},       {0, true, "1.2.2006\n", "01-02-2006", ""},
+        {1, false, "10", "15-06-2005", "10"},         {2, true, "10/07", "15-06-2005", "10/07"},
+        {1, false, "31-06-2005", "15-06-2005", "31-06-2005"}, {1, true, "31062005", "15-06-2005", "31062005"},
+        {1, true, "hola", "15-06-2005", "--"},        {2, false, "x", "15-06-2005", "--"},
+        {1, true, "10 de julio", "15-06-2005", "10"}, {1, false, "\b", "15-06-2005", "--"},
+    };
+    Form f("Fechas");
+    DTPicker fecha(f, "Fecha");
+    f.show();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        hb.boxes.clear();
+        fecha.setValue(Date::fromYmd(2005, 6, 15));
+        fecha.pickPart(c.parte);
+        if (c.pegado) {
+            fecha.userPaste(c.texto);
+        } else {
+            fecha.selectAll();
+            for (char k : c.texto) fecha.userKey(static_cast<unsigned char>(k));
+        }
+        fecha.userKey(13);
+        EXPECT_EQ(fecha.valueText(), c.fecha);
+        if (c.citada.empty()) {
+            EXPECT_TRUE(hb.boxes.empty());
+        } else {
+            ASSERT_EQ(hb.boxes.size(), 1u);
+            EXPECT_EQ(hb.boxes[0].text, "La fecha " + c.citada + " no es correcta. La casilla conserva la fecha 15-06-2005.");
+        }
+    }
+    // Left and Right from the whole date go to its first and last part; a click on a part ends it.
+    fecha.selectAll();
+    fecha.stepPart(1);
+    EXPECT_EQ(fecha.currentPart(), 2);
+    EXPECT_FALSE(fecha.wholeSelected());
+    fecha.selectAll();
+    fecha.stepPart(-1);
+    EXPECT_EQ(fecha.currentPart(), 0);
+    fecha.selectAll();
+    fecha.pickPart(1);
+    fecha.userKey('9');
+    EXPECT_EQ(fecha.typedText(), "15-9-2005");
+}
+
+// Backspace in a part picked (a click, Home, End) takes back that part's last digit, the part before
+// once it is empty; just after typing moved on to a part, it takes back the part before's.
+TEST_F(Fixture, BackspaceTakesBackThePartPickedOrThePartTypingLeft) {
+    struct Caso {
+        int parte;
+        std::string teclas;
+        std::string tecleada;
+    };
+    const std::vector<Caso> casos{
+        {2, "\b", "15-06-200"},    {2, "\b6", "15-06-2006"}, {2, "\b\b\b\b\b", "15-0-"},
+        {1, "\b", "15-0-2005"},    {0, "\b", "1-06-2005"},   {0, "12\b", "1-06-2005"},
+        {0, "1-\b", "-06-2005"},
+    };
+    Form f("Fechas");
+    DTPicker fecha(f, "Fecha");
+    f.show();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.teclas);
+        fecha.setValue(Date::fromYmd(2005, 6, 15));
+        fecha.pickPart(c.parte);
+        for (char k : c.teclas) fecha.userKey(k);
+        EXPECT_EQ(fecha.typedText(), c.tecleada);
+        fecha.dropTyping();
+    }
+}
+
 // A form shown modally belongs to the innermost modal form, or else to the window active then (a
 // menu shown modelessly). A dialog is centred over it; a window that covers its owner takes its bounds,
 // where the user moved it. The first window has none.
@@ -763,6 +846,86 @@ TEST_F(Fixture, ALeaveSeesOnlyWhatTheUserChangedSinceTheFocusCame) {
         c.pasos(f, caja, otra, flecha);
         EXPECT_EQ(vistos, c.vistos) << c.nombre;
     }
+}
+
+// Undo takes back the user's own edits since the focus came, a run of typed characters or of deletions
+// at once, as the toolkit's boxes do; back at the text the box had, the box counts as unchanged.
+// Keys the filter drops, code assignments and a focus that comes again leave nothing to undo.
+TEST_F(Fixture, UndoTakesBackTheUsersEditsSinceTheFocusCame) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(Form&, TextBox&, TextBox&)> pasos;
+        int deshacer;         // Ctrl+Z pressed this many times, then Tab
+        std::string texto;    // the text after them
+        std::vector<bool> vistos;  // userChanged() at each LostFocus of the box
+    };
+    const Caso casos[] = {
+        {"typed over the selection", [](Form&, TextBox& caja, TextBox&) {
+             caja.setSelLength(2);
+             for (char k : std::string("1500")) caja.userKey(k);
+         }, 1, "10", {false}},
+        {"typed, then deleted", [](Form&, TextBox& caja, TextBox&) {
+             caja.setSelStart(2);
+             for (char k : std::string("55\b")) caja.userKey(k);
+         }, 1, "1055", {true}},
+        {"typed, deleted, both undone", [](Form&, TextBox& caja, TextBox&) {
+             caja.setSelStart(2);
+             for (char k : std::string("55\b")) caja.userKey(k);
+         }, 2, "10", {false}},
+        {"typed in two places", [](Form&, TextBox& caja, TextBox&) {
+             caja.setSelStart(2);
+             caja.userKey('5');
+             caja.setSelStart(0);
+             caja.userKey('7');
+         }, 1, "105", {true}},
+        {"pasted", [](Form&, TextBox& caja, TextBox&) { caja.userSetText("99"); }, 1, "10", {false}},
+        {"more undos than edits", [](Form&, TextBox& caja, TextBox&) { caja.userKey('5'); }, 3, "10", {false}},
+        {"a key the filter drops", [](Form&, TextBox& caja, TextBox&) { caja.userKey('x'); }, 1, "10", {false}},
+        {"typed, then loaded over", [](Form&, TextBox& caja, TextBox&) {
+             caja.userKey('5');
+             caja.setText("20");
+         }, 1, "20", {false}},
+        {"typed, left and come back", [](Form&, TextBox& caja, TextBox& otra) {
+             caja.userKey('5');
+             otra.setFocus();
+             caja.setFocus();
+         }, 1, "510", {true, false}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Form f("F");
+        TextBox caja(f, "Caja");
+        TextBox otra(f, "Otra");
+        caja.setText("10");
+        caja.on.keyPress = [](int& k) {
+            if (k != 8 && (k < '0' || k > '9')) k = 0;
+        };
+        std::vector<bool> vistos;
+        caja.on.lostFocus = [&] { vistos.push_back(caja.userChanged()); };
+        f.show();
+        ASSERT_EQ(f.activeControl(), &caja);
+        c.pasos(f, caja, otra);
+        for (int i = 0; i < c.deshacer; ++i) caja.userUndo();
+        EXPECT_EQ(caja.text(), c.texto);
+        f.userTab(nullptr, false);
+        EXPECT_EQ(vistos, c.vistos);
+    }
+    // The selection comes back with the text; a locked box has nothing to undo.
+    Form f("F");
+    TextBox caja(f, "Caja");
+    caja.setText("abc");
+    f.show();
+    caja.setSelStart(1);
+    caja.setSelLength(2);
+    caja.userKey('x');
+    EXPECT_TRUE(caja.canUndo());
+    caja.userUndo();
+    EXPECT_EQ(caja.selText(), "bc");
+    caja.userKey('x');
+    caja.setLocked(true);
+    EXPECT_FALSE(caja.canUndo());
+    caja.userUndo();
+    EXPECT_EQ(caja.text(), "ax");
 }
 
 // A leave refused by its own check sends the focus back: what was typed is the user's to change again.

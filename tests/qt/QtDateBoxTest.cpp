@@ -1,14 +1,21 @@
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "QtCarpeta.h"
 #include "benefits/DesempFrm.h"
+#include "benefits/ILTFrm.h"
 #include "platform/Form.h"
 
 using namespace plat;
@@ -34,6 +41,23 @@ void clickOn(const Control& c) {
     settle();
 }
 
+QLineEdit* editOf(const DTPicker& d) { return qtBackend().widgetOf(d)->findChild<QLineEdit*>(); }
+
+// A point over the text where Qt's caret lands at `position` (between two characters).
+QPoint at(QLineEdit* e, int position) {
+    for (int x = 0; x < e->width(); ++x)
+        if (e->cursorPositionAt(QPoint(x, e->height() / 2)) == position) return {x, e->height() / 2};
+    ADD_FAILURE() << "no point for position " << position;
+    return {};
+}
+
+// A click in the middle of day (0), month (1) or year (2) of "dd-mm-yyyy".
+void clickPart(const DTPicker& d, int part, Qt::MouseButton button = Qt::LeftButton) {
+    static constexpr int kMiddle[] = {1, 4, 8};
+    QTest::mouseClick(editOf(d), button, Qt::NoModifier, at(editOf(d), kMiddle[part]));
+    settle();
+}
+
 // A form with a text box that holds the focus first and a date box below it, both in Qt.
 class QtDateBox : public ::testing::Test {
 protected:
@@ -49,22 +73,8 @@ protected:
     void TearDown() override { f.unload(); }
 
     QDateEdit* box() const { return qobject_cast<QDateEdit*>(qtBackend().widgetOf(fecha)); }
-    QLineEdit* edit() const { return box()->findChild<QLineEdit*>(); }
-
-    // A point over the text where Qt's caret lands at `position` (between two characters).
-    QPoint at(int position) const {
-        QLineEdit* e = edit();
-        for (int x = 0; x < e->width(); ++x)
-            if (e->cursorPositionAt(QPoint(x, e->height() / 2)) == position) return {x, e->height() / 2};
-        ADD_FAILURE() << "no point for position " << position;
-        return {};
-    }
-    // The middle of day (1), month (4) or year (8) of "dd-mm-yyyy".
-    void clickPart(int part) {
-        static constexpr int kMiddle[] = {1, 4, 8};
-        QTest::mouseClick(edit(), Qt::LeftButton, Qt::NoModifier, at(kMiddle[part]));
-        settle();
-    }
+    QLineEdit* edit() const { return editOf(fecha); }
+    void clickPart(int part) { ::clickPart(fecha, part); }
     Form f{"Fechas"};
     TextBox otra{f, "Otra"};
     DTPicker fecha{f, "Fecha"};
@@ -217,6 +227,108 @@ TEST_F(QtDateBox, ARefusedDateIsQuotedAsItsKeysWereTyped) {
     }
 }
 
+// Home and End pick the day and the year; Backspace after them takes back a digit of the part picked,
+// the part before once it is empty.
+TEST_F(QtDateBox, HomeAndEndPickTheFirstAndLastPartForTypingAndBackspace) {
+    struct Caso {
+        int parte;  // the part clicked first
+        Qt::Key tecla;
+        const char* teclas;  // '\b' Backspace
+        const char* mostrada;  // the box's text before Tab
+        const char* fecha;
+    };
+    for (const Caso& c : {Caso{1, Qt::Key_Home, "09", "09-06-2005", "09-06-2005"},
+                          Caso{0, Qt::Key_End, "\b6", "15-06-2006", "15-06-2006"},
+                          Caso{1, Qt::Key_End, "\b\b\b\b\b", "15-0-", ""},
+                          Caso{2, Qt::Key_Home, "\b\b7", "7-06-2005", "07-06-2005"}}) {
+        SCOPED_TRACE(c.teclas);
+        fecha.setValue(Date::fromYmd(2005, 6, 15));
+        otra.setFocus();
+        settle();
+        clickPart(c.parte);
+        key(c.tecla);
+        EXPECT_EQ(fecha.currentPart(), c.tecla == Qt::Key_Home ? 0 : 2);
+        for (const char* k = c.teclas; *k; ++k)
+            if (*k == '\b') key(Qt::Key_Backspace);
+            else keys(std::string(1, *k).c_str());
+        EXPECT_EQ(edit()->text(), QString(c.mostrada));
+        const auto shown = messagesOf([&] { key(Qt::Key_Tab); });
+        if (*c.fecha) {
+            EXPECT_TRUE(shown.empty());
+            EXPECT_EQ(fecha.valueText(), c.fecha);
+        } else {
+            EXPECT_EQ(shown.size(), 1u);
+        }
+    }
+}
+
+// With the whole text selected (Ctrl+A, the menu), typing replaces the whole date from the day on;
+// a paste (Ctrl+V, Shift+Insert, the menu, a middle click) is read as the same keys typed, the whole
+// date replaced, whatever part was clicked first. A paste that is no date gets the refusal its keys get.
+TEST_F(QtDateBox, AWholeDateTypedOrPastedReplacesTheWholeDate) {
+    struct Modo {
+        const char* nombre;
+        std::function<void(const char*)> escribe;
+    };
+    const auto pega = [](const std::function<void()>& accion) {
+        return [accion](const char* texto) {
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(texto));
+            accion();
+        };
+    };
+    std::vector<Modo> modos{
+        {"Ctrl+A y teclas",
+         [&](const char* texto) {
+             key(Qt::Key_A, Qt::ControlModifier);
+             EXPECT_EQ(edit()->selectedText(), edit()->text());
+             keys(texto);
+         }},
+        {"Ctrl+V", pega([] { key(Qt::Key_V, Qt::ControlModifier); })},
+        {"Mayúsculas+Insert", pega([] { key(Qt::Key_Insert, Qt::ShiftModifier); })},
+        {"Pegar", pega([&] { EXPECT_TRUE(fromMenu(*editOf(fecha), "Pegar")); })},
+        {"Seleccionar todo y teclas",
+         [&](const char* texto) {
+             EXPECT_TRUE(fromMenu(*editOf(fecha), "Seleccionar todo"));
+             EXPECT_TRUE(fecha.wholeSelected());
+             keys(texto);
+         }},
+    };
+    if (QGuiApplication::clipboard()->supportsSelection())
+        modos.push_back({"clic central", [&](const char* texto) {
+                             QGuiApplication::clipboard()->setText(QString::fromUtf8(texto), QClipboard::Selection);
+                             ::clickPart(fecha, 1, Qt::MiddleButton);
+                         }});
+    struct Caso {
+        const char* texto;
+        const char* fecha;  // empty: refused
+    };
+    for (const Modo& m : modos)
+        for (int parte : {1, 2})
+            for (const Caso& c : {Caso{"10072005", "10-07-2005"}, Caso{"10/07/2005", "10-07-2005"}, Caso{"10-7-05", "10-07-2005"},
+                                  Caso{"31/06/2005", ""}, Caso{"hola", ""}}) {
+                SCOPED_TRACE(std::string(m.nombre) + " " + c.texto + " parte " + std::to_string(parte));
+                fecha.setValue(Date::fromYmd(2005, 6, 15));
+                otra.setFocus();
+                settle();
+                clickPart(parte);
+                const auto shown = messagesOf([&] {
+                    m.escribe(c.texto);
+                    key(Qt::Key_Tab);
+                });
+                if (*c.fecha) {
+                    EXPECT_TRUE(shown.empty());
+                    EXPECT_EQ(fecha.valueText(), c.fecha);
+                    EXPECT_EQ(f.activeControl(), &otra);
+                } else {
+                    const std::string citada = std::string(c.texto) == "hola" ? "--" : c.texto;
+                    EXPECT_EQ(shown, std::vector<std::string>{"La fecha " + citada +
+                                                             " no es correcta. La casilla conserva la fecha 15-06-2005."});
+                    EXPECT_EQ(fecha.valueText(), "15-06-2005");
+                    EXPECT_EQ(f.activeControl(), &fecha);
+                }
+            }
+}
+
 class QtVentanaFecha : public QtCarpeta {};
 
 // Nuevo and Salir discard the case: a date being typed, whole or not, existing or not, is dropped
@@ -257,6 +369,40 @@ TEST_F(QtVentanaFecha, NuevoAndSalirDropADateBeingTypedAtTheFirstClick) {
     EXPECT_EQ(v.Subtitulo().caption(), "Datos del solicitante");
     EXPECT_EQ(v.activeControl(), &v.Fecha);
     v.unload();
+}
+
+// In the calculators' date boxes, the month or the year clicked, Ctrl+A and a whole date typed, or a
+// date pasted, give that date.
+TEST_F(QtVentanaFecha, TheCalculatorsDateBoxesTakeAWholeDateTypedOrPasted) {
+    DesempFrm desempleo;
+    ILTFrm ilt;
+    for (auto [v, fecha] : {std::pair<VentanaCalculo*, DTPicker*>{&desempleo, &desempleo.Fecha}, {&ilt, &ilt.f1}}) {
+        SCOPED_TRACE(v->name());
+        v->Inicia();
+        v->show();
+        qtBackend().windowOf(*v)->activateWindow();
+        settle();
+        ASSERT_TRUE(fecha->shown() && !fecha->covered());
+        for (int parte : {1, 2}) {
+            fecha->setValue(Date::fromYmd(2005, 6, 15));
+            clickPart(*fecha, parte);
+            ASSERT_EQ(v->activeControl(), fecha);
+            EXPECT_TRUE(messagesOf([&] {
+                            key(Qt::Key_A, Qt::ControlModifier);
+                            keys("10072005");
+                            key(Qt::Key_Tab);
+                        }).empty());
+            EXPECT_EQ(fecha->valueText(), "10-07-2005");
+            QGuiApplication::clipboard()->setText("1/8/05");
+            clickPart(*fecha, parte);
+            EXPECT_TRUE(messagesOf([&] {
+                            key(Qt::Key_V, Qt::ControlModifier);
+                            key(Qt::Key_Tab);
+                        }).empty());
+            EXPECT_EQ(fecha->valueText(), "01-08-2005");
+        }
+        v->unload();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -56,4 +58,25 @@ std::vector<std::string> messagesOf(const std::function<void()>& action) {
     action();
     settle();
     return shown;
+}
+
+bool fromMenu(QWidget& widget, const QString& text) {
+    bool enabled = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* a : menu->actions())
+            if (a->text().section('\t', 0, 0).remove('&') == text && a->isEnabled()) {
+                enabled = true;
+                a->trigger();
+            }
+        menu->close();
+    });
+    const QPoint centre = widget.rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, centre, widget.mapToGlobal(centre));
+    QApplication::sendEvent(&widget, &event);
+    // The window under the menu is active again, as the window system makes it once the menu closes.
+    widget.window()->activateWindow();
+    settle();
+    return enabled;
 }

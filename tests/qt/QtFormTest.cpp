@@ -1,16 +1,23 @@
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <functional>
 #include <utility>
 #include <vector>
 
+#include "QtCarpeta.h"
 #include "QtEnvironment.h"
+#include "comun/Escenarios.h"
+#include "disability/InvaFrm.h"
 #include "platform/Form.h"
 
 using namespace plat;
@@ -234,6 +241,62 @@ TEST(QtForm, KeyPressFilterActsBeforeQtInsertsTheCharacter) {
     press(edit, Qt::Key_Tab);
     EXPECT_EQ(f.activeControl(), &otra);
     EXPECT_EQ(otraFocus, 1);
+    f.unload();
+}
+
+// Ctrl+Z and the menu's "Deshacer" take back the user's own edits since the box got the focus, typed
+// or pasted, a run of typing at once; back at the text it had then, the box counts as unchanged.
+TEST(QtForm, CtrlZAndTheMenusUndoTakeBackTheUsersEdits) {
+    Form f("Deshacer");
+    TextBox nombre(f, "Nombre");
+    nombre.move(120, 120, 2500, 300);
+    TextBox otra(f, "Otra");
+    otra.move(120, 600, 1500, 300);
+    nombre.setText("Ana");
+    std::vector<bool> cambiada;
+    nombre.on.lostFocus = [&] { cambiada.push_back(nombre.userChanged()); };
+    f.show();
+    qtBackend().windowOf(f)->activateWindow();
+    auto* edit = qobject_cast<QLineEdit*>(widget(nombre));
+    const auto ctrl = [&](Qt::Key key) {
+        QTest::keyClick(edit, key, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    };
+    const auto vuelve = [&] {
+        press(edit, Qt::Key_Tab);
+        nombre.setFocus();
+        QCoreApplication::processEvents();
+    };
+    for (const char* modo : {"Ctrl+Z", "Deshacer"}) {
+        SCOPED_TRACE(modo);
+        // The menu's entry is enabled only when there is something to undo.
+        const auto deshaz = [&](bool algo) {
+            if (std::string(modo) == "Ctrl+Z") ctrl(Qt::Key_Z);
+            else EXPECT_EQ(fromMenu(*edit, "Deshacer"), algo);
+        };
+        cambiada.clear();
+        press(edit, Qt::Key_End);
+        type(edit, QString::fromUtf8(" Pérez"));
+        EXPECT_EQ(nombre.text(), "Ana Pérez");
+        deshaz(true);
+        EXPECT_EQ(nombre.text(), "Ana");
+        EXPECT_EQ(edit->text(), QString("Ana"));
+        EXPECT_FALSE(fromMenu(*edit, "Deshacer"));
+        vuelve();
+        QGuiApplication::clipboard()->setText("Luis");
+        ctrl(Qt::Key_A);
+        ctrl(Qt::Key_V);
+        EXPECT_EQ(nombre.text(), "Luis");
+        type(edit, "a");
+        deshaz(true);
+        EXPECT_EQ(nombre.text(), "Luis");
+        vuelve();
+        deshaz(false);  // the focus came again: what went before is no edit to undo
+        EXPECT_EQ(nombre.text(), "Luis");
+        nombre.setText("Ana");
+        vuelve();
+        EXPECT_EQ(cambiada, (std::vector<bool>{false, true, false}));
+    }
     f.unload();
 }
 
@@ -533,6 +596,57 @@ TEST(QtForm, ArialIsMeasuredWithItsMetricCompatibleFont) {
     const double width = qtBackend().textWidth(arial, "Base de cotización");
     EXPECT_GT(width, 0);
     EXPECT_DOUBLE_EQ(width, qtBackend().textWidth(liberation, "Base de cotización"));
+}
+
+class QtVentana : public QtCarpeta {};
+
+// A base typed and undone back to the base it held when it got the focus is no change: leaving it,
+// the typing aid copies nothing into the older months of its year; a base left changed is copied.
+TEST_F(QtVentana, ABaseUndoneBackToItsValueCopiesNothing) {
+    InvaFrm v;
+    v.Inicia();
+    v.show();
+    qtBackend().windowOf(v)->activateWindow();
+    settle();
+    Teclea(v.InvaNombre, "Pedro Gómez");
+    v.InvaFechaNac.setValue(Date::fromYmd(1960, 1, 1));
+    v.InvaFechaInv.setValue(Date::fromYmd(2005, 6, 1));
+    v.InvaInvalidez.userChoose(v.InvaInvalidez.findEntry("Incapacidad Permanente absoluta para todo trabajo"));
+    v.InvaCausa.userChoose(v.InvaCausa.findEntry("Enfermedad Común"));
+    Teclea(v.InvaPerDesde[0], "01-01-1980");
+    Teclea(v.InvaPerHasta[0], "31-05-2005");
+    v.InvaNombre.setFocus();
+    v.find("InvaSig0")->userClick();
+    settle();
+    ASSERT_TRUE(v.InvaBase[2].shown() && !v.InvaBase[2].covered());
+    const auto teclea = [&](int k, const char* texto) {
+        v.InvaBase[k].setFocus();
+        settle();
+        type(widget(v.InvaBase[k]), texto);
+    };
+    const auto sale = [&] {
+        press(QApplication::focusWidget(), Qt::Key_Tab);
+        settle();
+    };
+    teclea(1, "1000");
+    sale();
+    EXPECT_EQ(v.InvaBase[2].text(), "1000");
+    teclea(2, "900");
+    sale();
+    for (const char* modo : {"Ctrl+Z", "Deshacer"}) {
+        SCOPED_TRACE(modo);
+        teclea(1, "1500");
+        auto* edit = qobject_cast<QLineEdit*>(widget(v.InvaBase[1]));
+        if (std::string(modo) == "Ctrl+Z") QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        else EXPECT_TRUE(fromMenu(*edit, "Deshacer"));
+        EXPECT_EQ(v.InvaBase[1].text(), "1000");
+        sale();
+        EXPECT_EQ(v.InvaBase[2].text(), "900");
+    }
+    teclea(1, "1500");
+    sale();
+    EXPECT_EQ(v.InvaBase[2].text(), "1500");
+    v.unload();
 }
 
 }  // namespace

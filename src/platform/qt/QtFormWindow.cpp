@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QFontMetrics>
@@ -22,6 +24,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -166,6 +169,7 @@ public:
         if (this->date() != date) setDate(date);
         else if (wasTyped) lineEdit()->setText(textFromDateTime(dateTime()));
     }
+    QLineEdit* edit() const { return lineEdit(); }
     // Selects the part the next digit replaces; Up and Down step the section selected.
     void showPart(int part) {
         const Section section = sectionAt(part);
@@ -697,12 +701,11 @@ void FormWindow::applyKind(Control& control, QWidget* w, Entry& entry) {
             auto& d = static_cast<DTPicker&>(control);
             auto* q = static_cast<DateBox*>(w);
             if (q->displayFormat() != qs(d.customFormat)) q->setDisplayFormat(qs(d.customFormat));
-            if (d.typing()) {
-                q->showTyped(qs(d.typedText()), d.currentPart());
-            } else {
-                q->showDate(toQDate(d.value()));
-                if (control.hasFocus()) q->showPart(d.currentPart());
-            }
+            if (d.typing()) q->showTyped(qs(d.typedText()), d.currentPart());
+            else q->showDate(toQDate(d.value()));
+            if (!control.hasFocus()) break;
+            if (d.wholeSelected()) q->edit()->selectAll();
+            else if (!d.typing()) q->showPart(d.currentPart());
             break;
         }
         case Kind::Timer: break;
@@ -793,6 +796,10 @@ bool FormWindow::keyPress(Control& control, QWidget* w, QKeyEvent& event) {
         control.userKeyDown(112 + (key - Qt::Key_F1), shift);
         return true;
     }
+    if (event.matches(QKeySequence::Undo) && isTextKind(control.kind())) {
+        static_cast<TextBox&>(control).userUndo();
+        return true;
+    }
     if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)) return false;
     std::vector<int> codes;
     if (key == Qt::Key_Backspace) codes.push_back(8);
@@ -826,13 +833,26 @@ bool FormWindow::keyPress(Control& control, QWidget* w, QKeyEvent& event) {
     return typed || control.kind() == Kind::DTPicker;
 }
 
-// Left and Right pick the part before or after; Up and Down step the picked part, a date being typed
-// counting first (a refused one keeps the key from Qt). Returns whether the key is done with.
+// Left and Right pick the part before or after, Home and End the first and the last; Up and Down step
+// the picked part, a date being typed counting first (a refused one keeps the key from Qt). Select-all
+// and paste go through the date typed. Returns whether the key is done with.
 bool FormWindow::dateKey(DTPicker& date, const QKeyEvent& event) {
+    if (event.matches(QKeySequence::SelectAll)) {
+        date.selectAll();
+        return true;
+    }
+    if (event.matches(QKeySequence::Paste)) {
+        date.userPaste(ss(QGuiApplication::clipboard()->text()));
+        return true;
+    }
     if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)) return false;
     const int key = event.key();
     if (key == Qt::Key_Left || key == Qt::Key_Right) {
         date.stepPart(key == Qt::Key_Right ? 1 : -1);
+        return true;
+    }
+    if (key == Qt::Key_Home || key == Qt::Key_End) {
+        date.pickPart(key == Qt::Key_Home ? 0 : 2);
         return true;
     }
     if (key != Qt::Key_Up && key != Qt::Key_Down) return false;
@@ -855,6 +875,8 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
             listKey_ = c->kind() == Kind::ListBox;
             return takesKeys(c->kind()) && keyPress(*c, own, *static_cast<QKeyEvent*>(event));
+        case QEvent::ContextMenu:
+            return editMenu(*c, own, static_cast<QContextMenuEvent*>(event)->globalPos());
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick: {
@@ -886,6 +908,13 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
 // event is done with.
 bool FormWindow::datePress(DTPicker& date, const QWidget& w, const QMouseEvent& event) {
     auto* box = static_cast<DateBox*>(widgetOf(date));
+    // A middle click pastes the text selected elsewhere, as Qt's boxes do where the system has one.
+    if (event.button() == Qt::MiddleButton) {
+        const QClipboard& clipboard = *QGuiApplication::clipboard();
+        if (event.type() == QEvent::MouseButtonRelease && clipboard.supportsSelection())
+            date.userPaste(ss(clipboard.text(QClipboard::Selection)));
+        return true;
+    }
     if (event.button() != Qt::LeftButton || event.type() == QEvent::MouseButtonDblClick) return false;
     const int part = box->partAt(w, event.position());
     if (event.type() == QEvent::MouseButtonPress) return part < 0 && !date.finishTyping();
@@ -895,6 +924,48 @@ bool FormWindow::datePress(DTPicker& date, const QWidget& w, const QMouseEvent& 
         if (auto* d = box ? static_cast<DTPicker*>(ownerOf(box)) : nullptr; d && d->hasFocus()) d->pickPart(part);
     });
     return false;
+}
+
+// A box's menu edits through the model: Undo takes back the user's own edits, and a date box pastes
+// and selects its whole date as its keys do (its text is never the toolkit's to cut or delete).
+// Returns whether the control has such a menu.
+bool FormWindow::editMenu(Control& control, QWidget* w, const QPoint& at) {
+    auto* date = dynamic_cast<DateBox*>(w);
+    QMenu* menu = nullptr;
+    const char* context = "QLineEdit";  // where the toolkit's texts of the menu are translated
+    if (auto* le = date ? date->edit() : qobject_cast<QLineEdit*>(w)) {
+        menu = le->createStandardContextMenu();
+    } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+        menu = pe->createStandardContextMenu();
+        context = "QWidgetTextControl";
+    }
+    if (!menu) return false;
+    // An entry is known by its text, before the shortcut the menu shows after a tab.
+    const auto ours = [&](const char* text, bool enabled, std::function<void(Control&)> act) {
+        const QString wanted = QCoreApplication::translate(context, text);
+        const QList<QAction*> actions = menu->actions();
+        const auto found = std::find_if(actions.begin(), actions.end(),
+                                        [&](QAction* a) { return a->text().section(QLatin1Char('\t'), 0, 0) == wanted; });
+        if (found == actions.end()) return;
+        QAction* action = *found;
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, [this, box = QPointer<QWidget>(w), act] {
+            if (Control* c = box ? ownerOf(box) : nullptr) act(*c);
+            if (box) refresh(box);
+        });
+    };
+    if (isTextKind(control.kind())) {
+        ours("&Undo", static_cast<TextBox&>(control).canUndo(), [](Control& c) { static_cast<TextBox&>(c).userUndo(); });
+    } else if (date) {
+        const QString pasted = QGuiApplication::clipboard()->text();
+        ours("&Paste", !pasted.isEmpty(), [pasted](Control& c) { static_cast<DTPicker&>(c).userPaste(ss(pasted)); });
+        ours("Select All", true, [](Control& c) { static_cast<DTPicker&>(c).selectAll(); });
+        for (const char* text : {"&Undo", "&Redo", "Cu&t", "Delete"}) ours(text, false, [](Control&) {});
+    }
+    menu->exec(at);
+    delete menu;
+    return true;
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

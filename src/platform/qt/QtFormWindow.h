@@ -101,6 +101,7 @@ private:
     bool keyPress(Control& control, QWidget* widget, QKeyEvent& event);
     bool dateKey(DTPicker& date, const QKeyEvent& event);
     bool datePress(DTPicker& date, const QWidget& widget, const QMouseEvent& event);
+    bool editMenu(Control& control, QWidget* widget, const QPoint& at);
     void focusIn(Control& control, Qt::FocusReason reason);
     void syncFocusLater();
     // After a user action, the widget shows the model again (the rule may have refused the action).
