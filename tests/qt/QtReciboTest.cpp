@@ -1,4 +1,5 @@
 #include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QToolTip>
 #include <QtTest/QTest>
@@ -95,6 +96,49 @@ TEST_F(QtRecibo, EveryConceptNameShowsWholeOrWholeWhenPointedAt) {
         QToolTip::hideText();
         w.unload();
     }
+}
+
+
+// Six concepts and a sick leave fill both columns of salary lines and the non-salary lines: each name
+// stands level with its amount, the centre of its line of text on the centre of its box, at the
+// columns' own left edges.
+TEST_F(QtRecibo, EveryConceptNameStandsLevelWithItsAmount) {
+    NominaFrm w;
+    w.Inicia();
+    w.show();
+    settle();
+    Recibo(w, {"01", "57", "58", "41", "31", "8D"});
+    ASSERT_EQ(w.PantallaActual, 3);
+    struct Fila {
+        Label& rotulo;
+        TextBox& caja;
+        int left;
+    };
+    std::vector<Fila> filas;
+    for (int i = 0; i < 8; ++i) filas.push_back({w.PagaSalarial[i], w.PagaSal[i], i < 4 ? 90 : 3360});
+    for (int i = 0; i < 4; ++i) filas.push_back({w.PagaNoSalarial[i], w.PagaNoSal[i], i < 2 ? 90 : 3360});
+    int derecha = 0, noSalariales = 0;
+    for (std::size_t k = 0; k < filas.size(); ++k) {
+        const Fila& f = filas[k];
+        if (!f.caja.visible()) continue;
+        SCOPED_TRACE(f.rotulo.caption());
+        auto* rotulo = qobject_cast<QLabel*>(qtBackend().widgetOf(f.rotulo));
+        QWidget* caja = qtBackend().widgetOf(f.caja);
+        ASSERT_NE(rotulo, nullptr);
+        ASSERT_NE(caja, nullptr);
+        ASSERT_TRUE(rotulo->isVisible());
+        ASSERT_EQ(rotulo->parentWidget(), caja->parentWidget());
+        const double centroTexto = rotulo->geometry().top() + rotulo->contentsRect().top() +
+                                   QFontMetricsF(rotulo->font()).height() / 2;
+        const double centroCaja = caja->geometry().top() + caja->height() / 2.0;
+        EXPECT_NEAR(centroTexto, centroCaja, 1.0);
+        EXPECT_EQ(f.rotulo.left(), f.left);
+        if (f.left == 3360) ++derecha;
+        if (k >= 8) ++noSalariales;
+    }
+    EXPECT_GT(derecha, 0);
+    EXPECT_GT(noSalariales, 0);
+    w.unload();
 }
 
 }  // namespace
