@@ -375,7 +375,8 @@ TEST_F(Nomina, PrintedTextsStayInsideTheirFrames) {
         EXPECT_LE(fin(op), 15.0 + 1e-9) << op.text;
     }
     EXPECT_GT(textos, 30);
-    const PrintOp* pie = busca(1, "SOLO VALIDO PARA CCC CON UN SOLO TRABAJADOR EN ALTA DURANTE EL PERIODO DE LIQUIDACION");
+    const PrintOp* pie =
+        busca(1, "SOLO VALIDO PARA CCC CON UN SOLO TRABAJADOR EN ALTA DURANTE EL PERIODO DE LIQUIDACION");
     ASSERT_NE(pie, nullptr);
     EXPECT_EQ(pie->font.name, "Arial Narrow");
     EXPECT_TRUE(pie->font.bold);

@@ -155,7 +155,9 @@ TEST_F(QtRecibo, BothPrintsKeepTheirTextsInsideTheirFrames) {
     Recibo(w, {"01", "57"});
     ASSERT_EQ(w.PantallaActual, 3);
     int trabajo = 0;
-    qtBackend().printerFactory = [&] { return qt::makePdfDevice((carpeta_ / ("impreso-" + std::to_string(++trabajo) + ".pdf")).string()); };
+    qtBackend().printerFactory = [&] {
+        return qt::makePdfDevice((carpeta_ / ("impreso-" + std::to_string(++trabajo) + ".pdf")).string());
+    };
     w.BotonPrint()->userClick();
     messagesOf([&] { w.ImpresionImprime.userClick(); });
     w.BotonPrint()->userClick();

@@ -72,7 +72,8 @@ void ImprimeTextoHasta(plat::Printer& salida, double x, const Lineas& lineas, do
     const double sitio = hasta - x;
     if (ancho() > sitio) {
         salida.setFontName("Arial Narrow");
-        if (const double a = ancho(); a > sitio && sitio > 0) salida.setFontSize(std::floor(letra.size * sitio / a * 10) / 10);
+        if (const double a = ancho(); a > sitio && sitio > 0)
+            salida.setFontSize(std::floor(letra.size * sitio / a * 10) / 10);
     }
     for (const auto& [y, texto] : lineas) ImprimeTexto(salida, x, y, texto);
     salida.setFontName(letra.name);
@@ -348,8 +349,8 @@ void ImprimeTC2(const RegistroNomina& Supuesto, const CalculoNomina& Calculo, pl
     const double hasta = marcos[0][2] - (4.5 - marcos[0][0]);
     Fuente(p, "SmallFonts", 6, true);
     ImprimeTextoHasta(p, 7.5, {{marcos[0][1] + Holgura, "TC2-TC2/1 ABREVIADO"}}, hasta);
-    ImprimeTextoHasta(p, 4.5, {{22.6, "SOLO VALIDO PARA CCC CON UN SOLO TRABAJADOR EN ALTA DURANTE EL PERIODO DE LIQUIDACION"}},
-                      hasta);
+    ImprimeTextoHasta(
+        p, 4.5, {{22.6, "SOLO VALIDO PARA CCC CON UN SOLO TRABAJADOR EN ALTA DURANTE EL PERIODO DE LIQUIDACION"}}, hasta);
     Fuente(p, "Arial", 8, false);
     const auto numero = [](double v) { return SinBlancos(numberText(v)); };
     const std::string dias = c.DiasIncidencia > 0 ? numero(c.DiasIncidencia) : "";
