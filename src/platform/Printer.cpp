@@ -2,6 +2,10 @@
 
 #include "Backend.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
 namespace plat {
 
 Printer& printer() {
@@ -17,20 +21,32 @@ PrinterDevice& Printer::device() {
     return *device_;
 }
 
+// The 6-point small face of the printed forms is a narrow one: a sans serif of its size is wider and
+// runs their captions out of their frames.
+Font Printer::deviceFont() const {
+    Font f = font_;
+    const auto igual = [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    };
+    if (std::ranges::equal(f.name, std::string_view("SmallFonts"), igual)) f.name = "Arial Narrow";
+    return f;
+}
+
 int Printer::width() { return device().paperWidth(); }
 int Printer::height() { return device().paperHeight(); }
 
-double Printer::textWidth(const std::string& text) { return fromTwips(device().textWidth(font_, text)); }
-double Printer::textHeight(const std::string&) { return fromTwips(device().textHeight(font_)); }
+double Printer::textWidth(const std::string& text) { return fromTwips(device().textWidth(deviceFont(), text)); }
+double Printer::textHeight(const std::string&) { return fromTwips(device().textHeight(deviceFont())); }
 
 void Printer::print(const std::string& text, bool newLine) {
     PrinterDevice& d = device();
-    d.drawText(toTwips(currentX), toTwips(currentY), font_, text);
+    const Font f = deviceFont();
+    d.drawText(toTwips(currentX), toTwips(currentY), f, text);
     if (newLine) {
         currentX = 0;
-        currentY += fromTwips(d.textHeight(font_));
+        currentY += fromTwips(d.textHeight(f));
     } else {
-        currentX += fromTwips(d.textWidth(font_, text));
+        currentX += fromTwips(d.textWidth(f, text));
     }
 }
 

@@ -41,6 +41,8 @@ public:
     double currentX = 0;
     double currentY = 0;
 
+    // The font as set; the device draws and measures it with the stand-in of a font this platform
+    // lacks (deviceFont).
     const Font& font() const { return font_; }
     void setFontName(const std::string& name) { font_.name = name; }
     void setFontSize(double size) { font_.size = size; }
@@ -68,6 +70,7 @@ public:
 
 private:
     PrinterDevice& device();
+    Font deviceFont() const;
     double toTwips(double v) const { return scaleMode_ == vbCentimeters ? v * kTwipsPerCm : v; }
     double fromTwips(double v) const { return scaleMode_ == vbCentimeters ? v / kTwipsPerCm : v; }
 

@@ -19,6 +19,7 @@
 #include "platform/RecordFile.h"
 #include "platform/Regional.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/TextMetrics.h"
 
 namespace {
 
@@ -377,6 +378,60 @@ TEST_F(Nomina, PrintsThePaySlipAndTheShortTC2OnOnePageEach) {
     // No incidence: the case's own epigraph only (a new case's, 113), not the one of the incapacity.
     EXPECT_EQ(std::count(tc2.begin(), tc2.end(), "113"), 1);
     EXPECT_EQ(std::count(tc2.begin(), tc2.end(), "126"), 0);
+}
+
+// On paper every text stays in its place: the small face prints narrow and each caption of the two top
+// boxes stops short of the frame on its right (or of the end of the frame below it); the TC2's texts
+// keep as clear of the form's right side as of its left, and its title stands below the top line.
+TEST_F(Nomina, PrintedTextsStayInsideTheirFrames) {
+    MesCompleto();
+    w.Navegacion("NomiSig0").userClick();
+    w.BotonPrint()->userClick();
+    w.ImpresionImprime.userClick();
+    w.BotonPrint()->userClick();
+    w.ImpresionOpciones[1].userClick();
+    w.ImpresionImprime.userClick();
+    const auto& docs = plat::headless::install().documents;
+    ASSERT_EQ(docs.size(), 2u);
+    using plat::headless::PrintOp;
+    const auto cm = [](double twips) { return twips / plat::Printer::kTwipsPerCm; };
+    const auto fin = [&](const PrintOp& op) { return cm(op.x1 + plat::headless::textWidthTwips(op.font, op.text)); };
+    const auto busca = [&](std::size_t d, const std::string& texto) -> const PrintOp* {
+        for (const PrintOp& op : docs[d].pages.at(0))
+            if (op.kind == PrintOp::Text && op.text == texto) return &op;
+        return nullptr;
+    };
+    const std::pair<const char*, double> rotulos[] = {{"Empresa", 3.6},
+                                                      {"Código de cuenta de cotización a la Seguridad Social", 9.3},
+                                                      {"Trabajador:", 11.3},
+                                                      {"NIF:", 10.9},
+                                                      {"Nº libro de matrícula:", 15.4},
+                                                      {"Nº de afiliación a la Seguridad Social:", 14.5},
+                                                      {"Categoría o grupo profesional:", 13.8}};
+    for (const auto& [texto, marco] : rotulos) {
+        SCOPED_TRACE(texto);
+        const PrintOp* op = busca(0, texto);
+        ASSERT_NE(op, nullptr);
+        EXPECT_EQ(op->font.name, "Arial Narrow");
+        EXPECT_LE(fin(*op), marco - 0.1 + 1e-9);
+    }
+    int textos = 0;
+    for (const PrintOp& op : docs[1].pages.at(0)) {
+        if (op.kind != PrintOp::Text) continue;
+        ++textos;
+        EXPECT_LE(fin(op), 15.0 + 1e-9) << op.text;
+    }
+    EXPECT_GT(textos, 30);
+    const PrintOp* pie =
+        busca(1, "SOLO VALIDO PARA CCC CON UN SOLO TRABAJADOR EN ALTA DURANTE EL PERIODO DE LIQUIDACION");
+    ASSERT_NE(pie, nullptr);
+    EXPECT_EQ(pie->font.name, "Arial Narrow");
+    EXPECT_TRUE(pie->font.bold);
+    const PrintOp* titulo = busca(1, "TC2-TC2/1 ABREVIADO");
+    ASSERT_NE(titulo, nullptr);
+    EXPECT_GE(cm(titulo->y1), 8.1 - 1e-9);
+    // The fitted face is the document's only change of font: what follows is in the font set.
+    EXPECT_EQ(plat::printer().font(), (plat::Font{"Arial", 8}));
 }
 
 // A bonused contract on partial unemployment with overtime and a sick leave needs five TC2 lines: the grid

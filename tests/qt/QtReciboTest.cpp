@@ -1,4 +1,6 @@
 #include <QElapsedTimer>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QToolTip>
 #include <QtTest/QTest>
@@ -11,6 +13,7 @@
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtFormWindow.h"
 #include "platform/qt/QtLayoutCheck.h"
+#include "platform/qt/QtPrinterDevice.h"
 
 using namespace plat;
 
@@ -95,6 +98,113 @@ TEST_F(QtRecibo, EveryConceptNameShowsWholeOrWholeWhenPointedAt) {
         QToolTip::hideText();
         w.unload();
     }
+}
+
+
+// Six concepts and a sick leave fill both columns of salary lines and the non-salary lines: each name
+// stands level with its amount, the centre of its line of text on the centre of its box, at the
+// columns' own left edges.
+TEST_F(QtRecibo, EveryConceptNameStandsLevelWithItsAmount) {
+    NominaFrm w;
+    w.Inicia();
+    w.show();
+    settle();
+    Recibo(w, {"01", "57", "58", "41", "31", "8D"});
+    ASSERT_EQ(w.PantallaActual, 3);
+    struct Fila {
+        Label& rotulo;
+        TextBox& caja;
+        int left;
+    };
+    std::vector<Fila> filas;
+    for (int i = 0; i < 8; ++i) filas.push_back({w.PagaSalarial[i], w.PagaSal[i], i < 4 ? 90 : 3360});
+    for (int i = 0; i < 4; ++i) filas.push_back({w.PagaNoSalarial[i], w.PagaNoSal[i], i < 2 ? 90 : 3360});
+    int derecha = 0, noSalariales = 0;
+    for (std::size_t k = 0; k < filas.size(); ++k) {
+        const Fila& f = filas[k];
+        if (!f.caja.visible()) continue;
+        SCOPED_TRACE(f.rotulo.caption());
+        auto* rotulo = qobject_cast<QLabel*>(qtBackend().widgetOf(f.rotulo));
+        QWidget* caja = qtBackend().widgetOf(f.caja);
+        ASSERT_NE(rotulo, nullptr);
+        ASSERT_NE(caja, nullptr);
+        ASSERT_TRUE(rotulo->isVisible());
+        ASSERT_EQ(rotulo->parentWidget(), caja->parentWidget());
+        const double centroTexto = rotulo->geometry().top() + rotulo->contentsRect().top() +
+                                   QFontMetricsF(rotulo->font()).height() / 2;
+        const double centroCaja = caja->geometry().top() + caja->height() / 2.0;
+        EXPECT_NEAR(centroTexto, centroCaja, 1.0);
+        EXPECT_EQ(f.rotulo.left(), f.left);
+        if (f.left == 3360) ++derecha;
+        if (k >= 8) ++noSalariales;
+    }
+    EXPECT_GT(derecha, 0);
+    EXPECT_GT(noSalariales, 0);
+    w.unload();
+}
+
+
+// Both prints rendered as the user sees them: the TC2's footer ends inside the form, and its long
+// caption stays clear of the form's right side; its title stands clear of the top line; on the pay
+// slip "Trabajador:" stops short of its box. Places in centimetres of the printable area.
+TEST_F(QtRecibo, BothPrintsKeepTheirTextsInsideTheirFrames) {
+    NominaFrm w;
+    w.Inicia();
+    w.show();
+    settle();
+    Recibo(w, {"01", "57"});
+    ASSERT_EQ(w.PantallaActual, 3);
+    int trabajo = 0;
+    qtBackend().printerFactory = [&] {
+        return qt::makePdfDevice((carpeta_ / ("impreso-" + std::to_string(++trabajo) + ".pdf")).string());
+    };
+    w.BotonPrint()->userClick();
+    messagesOf([&] { w.ImpresionImprime.userClick(); });
+    w.BotonPrint()->userClick();
+    w.ImpresionOpciones[1].userClick();
+    messagesOf([&] { w.ImpresionImprime.userClick(); });
+    qtBackend().printerFactory = nullptr;
+    w.unload();
+    ASSERT_EQ(trabajo, 2);
+
+    // Each document renders as one page; a place is blank when none of its pixels is dark.
+    constexpr int kDpi = 150;
+    const auto pagina = [&](int n) {
+        const std::filesystem::path pdf = carpeta_ / ("impreso-" + std::to_string(n) + ".pdf");
+        const std::string raiz = (carpeta_ / ("pagina-" + std::to_string(n))).string();
+        const std::string orden = "pdftoppm -r " + std::to_string(kDpi) + " -png '" + pdf.string() + "' '" + raiz + "'";
+        EXPECT_EQ(std::system(orden.c_str()), 0);
+        EXPECT_FALSE(std::filesystem::exists(raiz + "-2.png"));
+        return QImage(QString::fromStdString(raiz + "-1.png"));
+    };
+    // The PDF's printable area starts 5 mm in.
+    const auto px = [](double cm) { return static_cast<int>(std::lround((cm + 0.5) / 2.54 * kDpi)); };
+    const auto blanco = [&](const QImage& img, double x1, double y1, double x2, double y2) {
+        for (int y = px(y1); y <= px(y2); ++y)
+            for (int x = px(x1); x <= px(x2); ++x)
+                if (qGray(img.pixel(x, y)) < 160) return false;
+        return true;
+    };
+    const auto oscuro = [&](const QImage& img, double x1, double y1, double x2, double y2) {
+        return !blanco(img, x1, y1, x2, y2);
+    };
+    const QImage recibo = pagina(1);
+    const QImage tc2 = pagina(2);
+    ASSERT_FALSE(recibo.isNull());
+    ASSERT_FALSE(tc2.isNull());
+    // "Trabajador:" is there and ends before its box at 11.3.
+    EXPECT_TRUE(oscuro(recibo, 10.2, 2.2, 10.8, 2.45));
+    EXPECT_TRUE(blanco(recibo, 11.1, 2.2, 11.25, 2.45));
+    // The footer runs from 4.5 and ends inside the form's right side at 15.5, and beyond it is nothing.
+    EXPECT_TRUE(oscuro(tc2, 4.5, 22.6, 5.5, 22.85));
+    EXPECT_TRUE(blanco(tc2, 15.1, 22.6, 15.42, 22.85));
+    EXPECT_TRUE(blanco(tc2, 15.58, 22.6, 17, 22.85));
+    // "EPIGRAFE DE AT Y EP EN" / "SITUACION DE I.T. MAT" stay clear of the form's right side.
+    EXPECT_TRUE(oscuro(tc2, 11.7, 12.1, 12.5, 12.7));
+    EXPECT_TRUE(blanco(tc2, 15.1, 12.1, 15.42, 12.7));
+    // The title is there, below the top line at 8, with blank paper between them.
+    EXPECT_TRUE(oscuro(tc2, 7.5, 8.1, 9, 8.35));
+    EXPECT_TRUE(blanco(tc2, 7.5, 8.04, 9, 8.1));
 }
 
 }  // namespace

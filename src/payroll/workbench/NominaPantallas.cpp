@@ -5,6 +5,7 @@
 #include "frame/Disposicion.h"
 #include "payroll/workbench/NominaFrm.h"
 #include "payroll/workbench/NominasRecibo.h"
+#include "platform/Backend.h"
 #include "platform/Regional.h"
 #include "platform/RuntimeError.h"
 #include "shared/General.h"
@@ -76,26 +77,31 @@ void NominaFrm::ConstruyeRecibo() {
     for (const auto& [i, left, top, texto] : rotulos) Rotula(PagaLbl.add(i), p, left, top, ancho(i), texto);
     // Concept names are set narrow, so that most of the catalogue's show whole in their row; a longer
     // one ends with "…" and shows whole when pointed at: the rows lie too close to wrap it and the
-    // amounts too close to widen it.
-    const auto concepto = [&p](plat::Label& l, int left, int top) {
+    // amounts too close to widen it. Each name stands level with its amount, its text centred on the
+    // box's height: rows of captions as far apart as rows of boxes, so an amount is read against its
+    // own concept all down the column.
+    const auto linea = [&p](plat::Label& l, plat::TextBox& caja, int left, int leftCaja, int top) {
         Rotula(l, p, left, top, 2000, "Concepto 1 .....");
+        Caja(caja, p, leftCaja, top);
         plat::Font estrecha;
         estrecha.name = "Arial Narrow";
         estrecha.size = 7.5;
         l.setFont(estrecha);
         l.ellipsis = true;
+        const int alto = static_cast<int>(std::ceil(plat::backend().textHeight(estrecha)));
+        l.move(left, top + (caja.height() - alto) / 2, l.width(), alto);
     };
     for (int i = 0; i < 8; ++i) {
         const bool izq = i < 4;
-        concepto(PagaSalarial.add(i), izq ? 90 : 3360, (izq ? 450 : 555) + (i % 4) * 240);
-        Caja(PagaSal.add(i), p, izq ? 2145 : 5445, (izq ? 435 : 525) + (i % 4) * 270);
+        plat::Label& l = PagaSalarial.add(i);
+        linea(l, PagaSal.add(i), izq ? 90 : 3360, izq ? 2145 : 5445, (izq ? 435 : 525) + (i % 4) * 270);
     }
     // The non-salary caption and the left rows below it stand 30 twips lower than designed: the fourth
     // salary box above reaches down to 1515.
     for (int i = 0; i < 4; ++i) {
         const bool izq = i < 2;
-        concepto(PagaNoSalarial.add(i), izq ? 90 : 3360, (izq ? 1740 : 1755) + (i % 2) * 270);
-        Caja(PagaNoSal.add(i), p, izq ? 2145 : 5415, (izq ? 1710 : 1755) + (i % 2) * 270);
+        plat::Label& l = PagaNoSalarial.add(i);
+        linea(l, PagaNoSal.add(i), izq ? 90 : 3360, izq ? 2145 : 5415, (izq ? 1710 : 1755) + (i % 2) * 270);
     }
     Caja(PagaTotalDevengado, p, 6060, 2340, 1100, 300);
     Caja(PagaSS, p, 4515, 2535);

@@ -1,5 +1,8 @@
 #include "payroll/workbench/NominasImpresion.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "payroll/engine/Nominas.h"
 #include "payroll/engine/NominasTiposDeContrato.h"
 #include "payroll/workbench/NominasRecibo.h"
@@ -39,12 +42,16 @@ bool EnMes(const std::string& fecha, int mes, int& dia) {
     return true;
 }
 
-// A caption and the value in its little frame, for the two boxes at the top.
+// What a text keeps clear of the frame it stands in, or of the frame on its right.
+constexpr double Holgura = 0.1;
+
+// A caption and the value in its little frame, for the two boxes at the top. The value stays inside
+// its frame, the caption short of the frame on its right or, above it, of the frame's right end.
 void Dato(plat::Printer& p, double x, double y, const std::string& rotulo, double x1, double y1, double x2, double y2,
           double xv, double yv, const std::string& valor) {
-    ImprimeTexto(p, x, y, rotulo);
+    ImprimeTextoHasta(p, x, {{y, rotulo}}, (y1 > y ? x2 : x1) - Holgura);
     DibujaLinea(p, x1, y1, x2, y2);
-    ImprimeTexto(p, xv, yv, valor);
+    ImprimeTextoHasta(p, xv, {{yv, valor}}, x2 - Holgura);
 }
 
 }  // namespace
@@ -53,6 +60,24 @@ void ImprimeTexto(plat::Printer& salida, double x, double y, const std::string& 
     salida.currentX = x;
     salida.currentY = y;
     salida.print(SinBlancos(texto));
+}
+
+void ImprimeTextoHasta(plat::Printer& salida, double x, const Lineas& lineas, double hasta) {
+    const plat::Font letra = salida.font();
+    const auto ancho = [&] {
+        double a = 0;
+        for (const auto& l : lineas) a = std::max(a, salida.textWidth(SinBlancos(l.second)));
+        return a;
+    };
+    const double sitio = hasta - x;
+    if (ancho() > sitio) {
+        salida.setFontName("Arial Narrow");
+        if (const double a = ancho(); a > sitio && sitio > 0)
+            salida.setFontSize(std::floor(letra.size * sitio / a * 10) / 10);
+    }
+    for (const auto& [y, texto] : lineas) ImprimeTexto(salida, x, y, texto);
+    salida.setFontName(letra.name);
+    salida.setFontSize(letra.size);
 }
 
 void ImprimeImporte(plat::Printer& salida, double x, double y, double importe) {
@@ -319,9 +344,13 @@ void ImprimeTC2(const RegistroNomina& Supuesto, const CalculoNomina& Calculo, pl
                                 {7.9, 17.4, 9.3, 18.1},  {9.7, 17.4, 10.5, 18.1}, {11.4, 17.4, 12.2, 18.1},
                                 {13.2, 17.4, 14, 18.1},  {4.4, 18.6, 7, 19.5},   {7.9, 18.6, 9.4, 19.5}};
     for (const auto& m : marcos) DibujaLinea(p, m[0], m[1], m[2], m[3]);
+    // Every text keeps as clear of the form's right side as the texts stand from its left; the title
+    // stands inside the form, clear of the top line that its given top would put it on.
+    const double hasta = marcos[0][2] - (4.5 - marcos[0][0]);
     Fuente(p, "SmallFonts", 6, true);
-    ImprimeTexto(p, 7.5, 8, "TC2-TC2/1 ABREVIADO");
-    ImprimeTexto(p, 4.5, 22.6, "SOLO VALIDO PARA CCC CON UN SOLO TRABAJADOR EN ALTA DURANTE EL PERIODO DE LIQUIDACION");
+    ImprimeTextoHasta(p, 7.5, {{marcos[0][1] + Holgura, "TC2-TC2/1 ABREVIADO"}}, hasta);
+    ImprimeTextoHasta(
+        p, 4.5, {{22.6, "SOLO VALIDO PARA CCC CON UN SOLO TRABAJADOR EN ALTA DURANTE EL PERIODO DE LIQUIDACION"}}, hasta);
     Fuente(p, "Arial", 8, false);
     const auto numero = [](double v) { return SinBlancos(numberText(v)); };
     const std::string dias = c.DiasIncidencia > 0 ? numero(c.DiasIncidencia) : "";
@@ -336,41 +365,36 @@ void ImprimeTC2(const RegistroNomina& Supuesto, const CalculoNomina& Calculo, pl
     if (c.DiasPermiso != 0) situaciones += "4";
     if (Supuesto.Periodo[0].str() == "M" && Supuesto.Categoria > 7) situaciones += "7";
     situaciones += "      ";
-    const std::pair<std::pair<double, double>, std::string> textos[] = {
-        {{4.5, 21}, "NOMBRE Y APELLIDOS:" + SinBlancos(Supuesto.Nombre.str())},
-        {{4.5, 8.6}, "Nº AFILIACION"},
-        {{4.5, 8.9}, "SEG.SOCIAL"},
-        {{4.5, 9.2}, "(12 dígitos)"},
-        {{7.5, 8.8}, Supuesto.CuentaSS.str()},
-        {{4.5, 10.2}, "NIF:"},
-        {{7.5, 10.2}, Supuesto.NIF.str()},
-        {{4.5, 11}, "DIAS ALTA"},
-        {{6.8, 11}, "GRUPO COT."},
-        {{9.2, 11}, "CL CONTRATO"},
-        {{12.3, 11}, "Nº HORAS"},
-        {{5.2, 11.5}, numero(c.DiasCotizados)},
-        {{7.2, 11.5}, numero(c.Grupo)},
-        {{10, 11.5}, c.Contrato.str()},
-        {{12.3, 11.5}, horas},
-        {{4.5, 12.4}, "EPIGRAFE AT/EP"},
-        {{7.5, 12.4}, "NºDIAS IT"},
-        {{9.9, 12.4}, "Nº DIAS MAT"},
-        {{11.7, 12.1}, "EPIGRAFE DE AT Y EP EN"},
-        {{11.7, 12.4}, "SITUACION DE I.T. MAT"},
-        {{5.2, 13.2}, c.Epigrafe.str()},
-        {{8, 13.2}, dias},
-        {{10.5, 13.2}, maternidad},
-        {{12.3, 13.2}, epigrafe126},
-        {{4.5, 14.6}, "BASES DE AT y EP DURANTE LA"},
-        {{4.5, 15}, "SITUACION DE I.T/MATERNIDAD"},
-        {{10, 14.6}, baseIncidencias},
-        {{4.5, 15.9}, "FECHA DE CONCESION"},
-        {{4.5, 16.2}, "DE LA BONIFICACION/REDUCCION"},
-        {{4.5, 16.5}, "(DDMMAAAA)"},
-        {{4.5, 17}, "SITUACIONES ESPECIALES DEL TRABAJADOR"},
-        {{4.5, 18.2}, "CATEGORIA PROF."},
-        {{7.9, 18.2}, "DIAS PENOSOS"}};
-    for (const auto& [pos, texto] : textos) ImprimeTexto(p, pos.first, pos.second, texto);
+    // The lines of a caption share one face.
+    const std::pair<double, Lineas> textos[] = {
+        {4.5, {{21, "NOMBRE Y APELLIDOS:" + SinBlancos(Supuesto.Nombre.str())}}},
+        {4.5, {{8.6, "Nº AFILIACION"}, {8.9, "SEG.SOCIAL"}, {9.2, "(12 dígitos)"}}},
+        {7.5, {{8.8, Supuesto.CuentaSS.str()}}},
+        {4.5, {{10.2, "NIF:"}}},
+        {7.5, {{10.2, Supuesto.NIF.str()}}},
+        {4.5, {{11, "DIAS ALTA"}}},
+        {6.8, {{11, "GRUPO COT."}}},
+        {9.2, {{11, "CL CONTRATO"}}},
+        {12.3, {{11, "Nº HORAS"}}},
+        {5.2, {{11.5, numero(c.DiasCotizados)}}},
+        {7.2, {{11.5, numero(c.Grupo)}}},
+        {10, {{11.5, c.Contrato.str()}}},
+        {12.3, {{11.5, horas}}},
+        {4.5, {{12.4, "EPIGRAFE AT/EP"}}},
+        {7.5, {{12.4, "NºDIAS IT"}}},
+        {9.9, {{12.4, "Nº DIAS MAT"}}},
+        {11.7, {{12.1, "EPIGRAFE DE AT Y EP EN"}, {12.4, "SITUACION DE I.T. MAT"}}},
+        {5.2, {{13.2, c.Epigrafe.str()}}},
+        {8, {{13.2, dias}}},
+        {10.5, {{13.2, maternidad}}},
+        {12.3, {{13.2, epigrafe126}}},
+        {4.5, {{14.6, "BASES DE AT y EP DURANTE LA"}, {15, "SITUACION DE I.T/MATERNIDAD"}}},
+        {10, {{14.6, baseIncidencias}}},
+        {4.5, {{15.9, "FECHA DE CONCESION"}, {16.2, "DE LA BONIFICACION/REDUCCION"}, {16.5, "(DDMMAAAA)"}}},
+        {4.5, {{17, "SITUACIONES ESPECIALES DEL TRABAJADOR"}}},
+        {4.5, {{18.2, "CATEGORIA PROF."}}},
+        {7.9, {{18.2, "DIAS PENOSOS"}}}};
+    for (const auto& [x, lineas] : textos) ImprimeTextoHasta(p, x, lineas, hasta);
     const double xs[] = {4.7, 6.5, 8.2, 10, 11.7, 13.5};
     for (int i = 0; i < 6; ++i) ImprimeTexto(p, xs[i], 17.6, situaciones.substr(static_cast<std::size_t>(i), 1));
 }

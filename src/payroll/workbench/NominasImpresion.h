@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "payroll/engine/CalculoNomina.h"
 #include "payroll/engine/RegistroNomina.h"
@@ -11,6 +13,11 @@
 namespace NominasImpresion {
 
 void ImprimeTexto(plat::Printer& salida, double x, double y, const std::string& texto);
+// The lines of one text, each at its y from x, printed within their place, which ends at hasta: lines
+// too wide for it are all set in the narrow face of the same size and, when still too wide, as small as
+// the widest fits; the font is then restored.
+using Lineas = std::vector<std::pair<double, std::string>>;
+void ImprimeTextoHasta(plat::Printer& salida, double x, const Lineas& lineas, double hasta);
 // Right-aligned so that it ends at x; nothing for 0.
 void ImprimeImporte(plat::Printer& salida, double x, double y, double importe);
 // The outline of the rectangle between two corners; a rule when they share x or y.

@@ -49,23 +49,25 @@ int highWidth(int code) {
     return 556;
 }
 
-bool fixedPitch(const std::string& name) {
+std::string lower(const std::string& name) {
     std::string n;
     for (char c : name) n += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return n.find("courier") != std::string::npos;
+    return n;
 }
 
 }  // namespace
 
 double textWidthTwips(const Font& font, const std::string& utf8) {
     const std::string bytes = CodePage::toCp1252(utf8);
-    const bool fixed = fixedPitch(font.name);
+    const std::string name = lower(font.name);
+    const bool fixed = name.find("courier") != std::string::npos;
     double units = 0;
     for (unsigned char c : bytes) {
         if (fixed) units += 600;
         else if (c >= 32 && c <= 126) units += kAscii[c - 32];
         else if (c >= 128) units += highWidth(c);
     }
+    if (name.find("narrow") != std::string::npos) units *= 0.82;
     return units / 1000.0 * font.size * 20.0;
 }
 
