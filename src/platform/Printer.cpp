@@ -1,10 +1,7 @@
 #include "Printer.h"
 
 #include "Backend.h"
-
-#include <algorithm>
-#include <cctype>
-#include <string_view>
+#include "CodePage.h"
 
 namespace plat {
 
@@ -25,10 +22,7 @@ PrinterDevice& Printer::device() {
 // runs their captions out of their frames.
 Font Printer::deviceFont() const {
     Font f = font_;
-    const auto igual = [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    };
-    if (std::ranges::equal(f.name, std::string_view("SmallFonts"), igual)) f.name = "Arial Narrow";
+    if (CodePage::upper(f.name) == "SMALLFONTS") f.name = "Arial Narrow";
     return f;
 }
 

@@ -17,6 +17,10 @@ using Disposicion::Coloca;
 using General::FormatoImporte;
 using plat::Regional::format;
 
+// The narrow face of the result screens' small captions: at 1:1 it reads, and the catalogue's
+// names fit their rows.
+const plat::Font LetraEstrecha{"Arial Narrow", 7.5};
+
 void Rotula(plat::Label& l, plat::Control& dentro, int left, int top, int width, const std::string& texto) {
     Coloca(l, dentro, left, top, width, 240);
     l.setCaption(texto);
@@ -83,25 +87,20 @@ void NominaFrm::ConstruyeRecibo() {
     const auto linea = [&p](plat::Label& l, plat::TextBox& caja, int left, int leftCaja, int top) {
         Rotula(l, p, left, top, 2000, "Concepto 1 .....");
         Caja(caja, p, leftCaja, top);
-        plat::Font estrecha;
-        estrecha.name = "Arial Narrow";
-        estrecha.size = 7.5;
-        l.setFont(estrecha);
+        l.setFont(LetraEstrecha);
         l.ellipsis = true;
-        const int alto = static_cast<int>(std::ceil(plat::backend().textHeight(estrecha)));
+        const int alto = static_cast<int>(std::ceil(plat::backend().textHeight(LetraEstrecha)));
         l.move(left, top + (caja.height() - alto) / 2, l.width(), alto);
     };
     for (int i = 0; i < 8; ++i) {
         const bool izq = i < 4;
-        plat::Label& l = PagaSalarial.add(i);
-        linea(l, PagaSal.add(i), izq ? 90 : 3360, izq ? 2145 : 5445, (izq ? 435 : 525) + (i % 4) * 270);
+        linea(PagaSalarial.add(i), PagaSal.add(i), izq ? 90 : 3360, izq ? 2145 : 5445, (izq ? 435 : 525) + (i % 4) * 270);
     }
     // The non-salary caption and the left rows below it stand 30 twips lower than designed: the fourth
     // salary box above reaches down to 1515.
     for (int i = 0; i < 4; ++i) {
         const bool izq = i < 2;
-        plat::Label& l = PagaNoSalarial.add(i);
-        linea(l, PagaNoSal.add(i), izq ? 90 : 3360, izq ? 2145 : 5415, (izq ? 1710 : 1755) + (i % 2) * 270);
+        linea(PagaNoSalarial.add(i), PagaNoSal.add(i), izq ? 90 : 3360, izq ? 2145 : 5415, (izq ? 1710 : 1755) + (i % 2) * 270);
     }
     Caja(PagaTotalDevengado, p, 6060, 2340, 1100, 300);
     Caja(PagaSS, p, 4515, 2535);
@@ -430,7 +429,6 @@ void NominaFrm::ConstruyeTC1() {
     constexpr int kAncho = 800, kNumero = 280, kHueco = 45, kPaso = 255, kAlto = 240, kMarco = 8200, kRotuloTC1 = 165;
     constexpr int kColumna = kAncho + kNumero + kHueco, kUltima = kMarco - 70 - kAncho;
     constexpr int kCaja[4] = {kUltima - 3 * kColumna, kUltima - 2 * kColumna, kUltima - kColumna, kUltima};
-    const plat::Font letra{"Arial Narrow", 7.5};
     // The number beside each box, rates without their letter. Box 209's long one needs more than the
     // gap between two columns: box 201 stands further left, in the room its row's caption leaves.
     const auto numero = [this](const Caja1* caja) -> std::string {
@@ -462,7 +460,7 @@ void NominaFrm::ConstruyeTC1() {
             const bool doble = m == 0 && f.columnas[0] == &tc501;
             plat::Label& rotulo = tc1Lbl.add(l++);
             Rotula(rotulo, marco, 60, top + 10, anchoRotulo, texto);
-            rotulo.setFont(letra);
+            rotulo.setFont(LetraEstrecha);
             if (doble) {
                 rotulo.setHeight(2 * kPaso - 20);
                 rotulo.wordWrap = true;
@@ -488,7 +486,7 @@ void NominaFrm::ConstruyeTC1() {
                 t.multiLine = doble;
                 plat::Label& n = tc1Lbl.add(l++);
                 Rotula(n, marco, left - anchoNumero(caja) - kHueco, top + 20, anchoNumero(caja), numero(caja));
-                n.setFont(letra);
+                n.setFont(LetraEstrecha);
                 n.alignment = 1;
             }
             top += doble ? 2 * kPaso : kPaso;

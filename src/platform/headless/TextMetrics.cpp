@@ -1,7 +1,5 @@
 #include "TextMetrics.h"
 
-#include <cctype>
-
 #include "platform/CodePage.h"
 
 namespace plat::headless {
@@ -49,17 +47,11 @@ int highWidth(int code) {
     return 556;
 }
 
-std::string lower(const std::string& name) {
-    std::string n;
-    for (char c : name) n += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return n;
-}
-
 }  // namespace
 
 double textWidthTwips(const Font& font, const std::string& utf8) {
     const std::string bytes = CodePage::toCp1252(utf8);
-    const std::string name = lower(font.name);
+    const std::string name = CodePage::lower(font.name);
     const bool fixed = name.find("courier") != std::string::npos;
     double units = 0;
     for (unsigned char c : bytes) {
