@@ -318,6 +318,13 @@ TEST_F(NoCon, RulesOfAgeResidenceIncomeAndPension) {
                            "por lo que la pensión a percibir se reduce a 873,20 € anuales,",
                            "repartidas en 14 pagas de 62,37 €.", ""}),
          true},
+        // 2 × 3.436,601 + 1.000 passes the limit by 1.000,002: each of the two bears half of it.
+        {"two beneficiaries above the limit share the excess", {.miembros = "2", .beneficiarios = "2", .rGlobal = "1000"},
+         con({}, {"La pensión bruta es de 3.436,60 €.",
+                  "La renta global, sumadas las pensiones no contributivas, supera el límite de 6.873,20 €.",
+                  "por lo que la pensión a percibir se reduce a 2.936,60 € anuales,",
+                  "repartidas en 14 pagas de 209,76 €.", ""}),
+         true},
         {"own income leaves less than the lowest pension",
          {.edad = 66, .estancia = "20", .renta = "3500", .renBene = "3500", .rGlobal = "3500"},
          con({}, {"La pensión a percibir será de 1.010,77 € anuales.", "repartidas en 14 pagas de 72,20 €.", ""}),

@@ -23,7 +23,8 @@ enum Contrato {
     BonificadoATEP = 5,
     BonificadoCC65 = 6,
     ReducidoCC75 = 7,
-    BonificadoTodo70 = 8
+    BonificadoTodo70 = 8,
+    Temporal = 9
 };
 
 inline NominasTiposDeContrato::TipoDeContrato TipoContrato(const std::string& codigo, const std::string& clase,
@@ -40,13 +41,22 @@ inline NominasTiposDeContrato::TipoDeContrato TipoContrato(const std::string& co
     return t;
 }
 
+// A temporary contract, of a group of type "1": both unemployment rates are increased.
+inline NominasTiposDeContrato::TipoDeContrato ContratoTemporal() {
+    NominasTiposDeContrato::TipoDeContrato t = TipoContrato("402 ", "R", "NNNNN", 0);
+    t.IncrementoEmpresa = 0.7;
+    t.IncrementoTrabajador = 0.05;
+    return t;
+}
+
 inline void CargaTablas() {
     plat::headless::install();
     NominasTiposDeContrato::Contratos = {
         TipoContrato("100 ", "R", "NNNNN", 0), TipoContrato("087 ", "R", "NNNNN", 0),
         TipoContrato("421A", "R", "NNNNN", 0), TipoContrato("130 ", "R", "NNNNS", 50),
         TipoContrato("150 ", "B", "NSNNN", 100), TipoContrato("150V", "B", "SNNNN", 65),
-        TipoContrato("430A", "R", "SNNNN", 75),  TipoContrato("130A", "B", "SSSNN", 70)};
+        TipoContrato("430A", "R", "SNNNN", 75),  TipoContrato("130A", "B", "SSSNN", 70),
+        ContratoTemporal()};
     NominasEpigrafes::Epigrafes = {{plat::FixedText<3>("001"), plat::FixedText<50>("Prueba"), 1.00, 1.10}};
     plat::Form form("Prueba");
     plat::ListBox lista(form, "Conceptos");

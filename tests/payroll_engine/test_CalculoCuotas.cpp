@@ -73,6 +73,20 @@ TEST_F(Cuotas, PartialUnemployment) {
     EXPECT_DOUBLE_EQ(c.CuotaEmpresaFormacionDP, 3.60);
 }
 
+// A temporary contract's increments reach both returns: on the benefit part the company pays 6,7 %, as
+// the TC1/3 line's rate of 7,7075 % (with the worker's 1,0075 %) says; on the company's part 6,7 % and 1,6 %.
+TEST_F(Cuotas, PartialUnemploymentOfATemporaryContractCarriesItsIncrements) {
+    CalculoNomina c = Parcial(Temporal);
+    c.BaseConjunta = c.BaseConjuntaSinMaternidad = 500;
+    c.BaseConjuntaDP = 1000;
+    CalculaCuotas(c);
+    EXPECT_DOUBLE_EQ(c.TipoDesempleoDP, 7.7075);
+    EXPECT_DOUBLE_EQ(c.CuotaEmpresaDesempleoDP, 67.00);
+    EXPECT_DOUBLE_EQ(c.TipoDesempleo, 8.30);
+    EXPECT_DOUBLE_EQ(c.CuotaEmpresaDesempleo, 33.50);
+    EXPECT_DOUBLE_EQ(c.CuotaTrabajadorDesempleo, 8.00);
+}
+
 // The benefit part's base is in whole euros: half of 1201 is 601, not 600,50.
 TEST_F(Cuotas, PartialUnemploymentBenefitBaseInWholeEuros) {
     CalculoNomina c = Parcial();
@@ -165,20 +179,37 @@ TEST_F(Cuotas, OldAgeExonerationAndReduction) {
     EXPECT_DOUBLE_EQ(mayor60.Bonificaciones, 155.26);
 }
 
-TEST_F(Cuotas, FixedAmountsOfContract087) {
-    CalculoNomina c = Bases(299.20, Contrato087);
-    c.BaseHEFuerzaMayor = 100;
-    c.BaseHEOtras = 100;
-    CalculaCuotas(c);
-    EXPECT_DOUBLE_EQ(c.CuotaTrabajadorCC, 4.95);
-    EXPECT_DOUBLE_EQ(c.CuotaEmpresaCC, 24.82);
-    EXPECT_DOUBLE_EQ(c.CuotaCC, 29.77);
-    EXPECT_DOUBLE_EQ(c.CuotaEmpresaATEP, 3.42);
-    EXPECT_DOUBLE_EQ(c.CuotaFogasa, 1.90);
-    EXPECT_DOUBLE_EQ(c.CuotaFormacion, 1.05);
-    EXPECT_EQ(c.CuotaDesempleo, 0);
-    EXPECT_EQ(c.CuotaHEFuerzaMayor, 0);
-    EXPECT_EQ(c.CuotaHEOtras, 0);
+// Two contracts pay fixed amounts whatever the base: no unemployment and no overtime contributions.
+TEST_F(Cuotas, FixedAmountsOfContracts087And421A) {
+    struct Caso {
+        int contrato;
+        double trabajadorCC, empresaCC, cc, it, ims, atep, fogasa, empresaFP, trabajadorFP, fp;
+    };
+    const Caso casos[] = {
+        {Contrato087, 4.95, 24.82, 29.77, 1.91, 1.51, 3.42, 1.90, 0.91, 0.14, 1.05},
+        {Contrato421A, 5.25, 26.35, 31.60, 2.04, 1.59, 3.63, 2.02, 0.97, 0.14, 1.11},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.contrato == Contrato087 ? "087" : "421A");
+        CalculoNomina c = Bases(299.20, k.contrato);
+        c.BaseHEFuerzaMayor = 100;
+        c.BaseHEOtras = 100;
+        CalculaCuotas(c);
+        EXPECT_DOUBLE_EQ(c.CuotaTrabajadorCC, k.trabajadorCC);
+        EXPECT_DOUBLE_EQ(c.CuotaEmpresaCC, k.empresaCC);
+        EXPECT_DOUBLE_EQ(c.CuotaCC, k.cc);
+        EXPECT_DOUBLE_EQ(c.CuotaIT, k.it);
+        EXPECT_DOUBLE_EQ(c.CuotaIMS, k.ims);
+        EXPECT_DOUBLE_EQ(c.CuotaEmpresaATEP, k.atep);
+        EXPECT_DOUBLE_EQ(c.CuotaFogasa, k.fogasa);
+        EXPECT_DOUBLE_EQ(c.CuotaEmpresaFormacion, k.empresaFP);
+        EXPECT_DOUBLE_EQ(c.CuotaTrabajadorFormacion, k.trabajadorFP);
+        EXPECT_DOUBLE_EQ(c.CuotaFormacion, k.fp);
+        EXPECT_DOUBLE_EQ(c.TotalSS, k.trabajadorCC + k.trabajadorFP);
+        EXPECT_EQ(c.CuotaDesempleo, 0);
+        EXPECT_EQ(c.CuotaHEFuerzaMayor, 0);
+        EXPECT_EQ(c.CuotaHEOtras, 0);
+    }
 }
 
 TEST_F(Cuotas, UnemploymentExemptionKeepsTheMaternityPart) {

@@ -432,6 +432,41 @@ TEST_F(Nomina, PrintedTextsStayInsideTheirFrames) {
     EXPECT_GE(cm(titulo->y1), 8.1 - 1e-9);
     // The fitted face is the document's only change of font: what follows is in the font set.
     EXPECT_EQ(plat::printer().font(), (plat::Font{"Arial", 8}));
+
+    // The longest texts the boxes take, too wide even narrowed: the company's forty widest letters and a
+    // worker's name of eighty characters are made smaller to end inside their frames, and the caption and
+    // value that follow each of them print at the box's own size again.
+    const std::string empresa(40, 'W'), domicilio(40, 'M');
+    const std::string nombre = "María de las Mercedes Wenceslada Montserrat Fernández-Villaverde y Martín-Campos";
+    w.NomiNombre.setText(nombre);
+    w.NomiNIF.setText("12345678Z");
+    w.BotonPrint()->userClick();
+    w.ImpresionOpciones[0].userClick();
+    w.DatosEmpresa.setText(empresa);
+    w.DatosDomicilio.setText(domicilio);
+    w.DatosCif.setText("B12345678");
+    w.ImpresionImprime.userClick();
+    ASSERT_EQ(docs.size(), 3u);
+    struct Largo {
+        std::string texto;
+        double marco;
+        std::vector<std::string> siguen;
+    };
+    const Largo largos[] = {{empresa, 9.3, {"Domicilio"}},
+                            {domicilio, 9.3, {"CIF", "B12345678"}},
+                            {nombre, 17.3, {"NIF:", "12345678Z"}}};
+    for (const Largo& l : largos) {
+        SCOPED_TRACE(l.texto);
+        const PrintOp* op = busca(2, l.texto);
+        ASSERT_NE(op, nullptr);
+        EXPECT_LT(op->font.size, 6);
+        EXPECT_LE(fin(*op), l.marco - 0.1 + 1e-9);
+        for (const std::string& texto : l.siguen) {
+            const PrintOp* siguiente = busca(2, texto);
+            ASSERT_NE(siguiente, nullptr) << texto;
+            EXPECT_EQ(siguiente->font, (plat::Font{"Arial Narrow", 6})) << texto;
+        }
+    }
 }
 
 // A bonused contract on partial unemployment with overtime and a sick leave needs five TC2 lines: the grid

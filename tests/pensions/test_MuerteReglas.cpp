@@ -171,6 +171,8 @@ TEST_F(Reglas, OrphansAndRelativesWithoutWidower) {
     const Fila filas[] = {
         {"1000", false, 1, 0, {orfandad + "720,00 €"}},
         {"1000", true, 2, 0, {orfandad + "550,00 €"}},
+        // Three is the first count of the row for fewer than six: 999,99 in all, not more than the base.
+        {"1000", false, 3, 0, {orfandad + "333,33 €"}},
         {"1000", false, 4, 0, {orfandad + "250,00 €"}},
         {"1000", false, 7, 0, {orfandad + "179,22 €"}},
         {"1000", false, 0, 1, {"Cada familiar tiene derecho a una pensión de 720,00 € ",
