@@ -464,7 +464,8 @@ TEST_F(Nomina, PrintedTextsStayInsideTheirFrames) {
         for (const std::string& texto : l.siguen) {
             const PrintOp* siguiente = busca(2, texto);
             ASSERT_NE(siguiente, nullptr) << texto;
-            EXPECT_EQ(siguiente->font, (plat::Font{"Arial Narrow", 6})) << texto;
+            EXPECT_EQ(siguiente->font.size, 6) << texto;
+            EXPECT_EQ(siguiente->font.name, "Arial Narrow") << texto;
         }
     }
 }
