@@ -82,6 +82,9 @@ const std::vector<Caso>& Casos() {
           CIFRA(BaseRetencion, 18195), CIFRA(CuotaRetencion, 4164.36), CIFRA(TipoPrevio, 13.88),
           CIFRA(LimiteCuota, 0)}},
         {"familia 12000 exenta", Familia(12000, 762), 0, 0, {CIFRA(CuotaRetencion, 0), CIFRA(TipoPrevio, 0)}},
+        // Exactly the exempt amount of situation 2 with two descendants: still exempt.
+        {"familia en el límite de exención", Familia(13135, 0), 0, 0,
+         {CIFRA(BaseRetencion, 3235), CIFRA(CuotaRetencion, 0), CIFRA(TipoPrevio, 0)}},
         {"exenta, contrato inferior al año", Con(Familia(12000, 762), [](auto& r) { r.TipoContrato = 1; }), 2, 240.00,
          {}},
         {"exenta, relación especial", Con(Familia(12000, 762), [](auto& r) { r.TipoContrato = 2; }), 15, 1800.00, {}},
@@ -89,6 +92,13 @@ const std::vector<Caso>& Casos() {
         {"situación 1 sin hijos", Empleado(12000, 762, 1964, 1), 7, 840.00,
          {CIFRA(ReduccionTrabajo, 2803.99), CIFRA(BaseRetencion, 5034.01), CIFRA(CuotaRetencion, 840.96),
           CIFRA(LimiteCuota, 0)}},
+        // Pay of exactly 22000 is still capped: (22000 - 13135) x 35 % is below the scale's 3199,76.
+        {"tope de cuota con 22000", Con(Empleado(22000, 0, 1970, 2), [](auto& r) {
+             AddDescendiente(r, 1990, 0);
+             AddDescendiente(r, 1995, 0);
+         }), 14, 3080.00,
+         {CIFRA(BaseRetencion, 14750), CIFRA(LimiteCuota, 3102.75), CIFRA(CuotaRetencion, 3102.75),
+          CIFRA(TipoPrevio, 14.10)}},
         {"rendimiento 8200", Empleado(8200, 0, 1964, 3), 2, 164.00,
          {CIFRA(ReduccionTrabajo, 3500), CIFRA(CuotaRetencion, 195), CIFRA(LimiteCuota, 239.75)}},
         {"rendimiento 13000", Empleado(13000, 0, 1964, 3), 10, 1300.00, {CIFRA(ReduccionTrabajo, 2400.32)}},
@@ -98,6 +108,13 @@ const std::vector<Caso>& Casos() {
              AddDescendiente(r, 1995, 1);
          }), 9, 1800.00,
          {CIFRA(MinimoDescendientes, 3650), CIFRA(IncrementoTresDescendientes, 600)}},
+        // Born in 2002 the child is under 3 and adds the increase; born in 2001 it does not.
+        {"descendientes de 2001 y 2002", Con(Empleado(20000, 0, 1964, 3), [](auto& r) {
+             AddDescendiente(r, 2001, 1);
+             AddDescendiente(r, 2002, 1);
+         }), 10, 2000.00,
+         {CIFRA(NumMenores3, 1), CIFRA(IncrementoMenores3, 1200), CIFRA(BaseRetencion, 10100),
+          CIFRA(TipoPrevio, 10.28)}},
         // Only the one of 24 counts between 3 and 25.
         {"descendientes de 25 y 24 años", Con(Soltero(), [](auto& r) {
              AddDescendiente(r, 1979, 1);
@@ -144,6 +161,11 @@ const std::vector<Caso>& Casos() {
              r.BaseA = 12900;
              r.RetencionInicial = 2700;
          }), 17, 2700.00, {CIFRA(TipoPrevio, 17.3)}},
+        // Limited to 2680 the rate is 16,8 -> 17, whose 2700 still rises 50 over the base's 30: one point less.
+        {"regularización limitada que quita un punto", Regularizado(0, [](auto& r) {
+             r.BaseA = 12900;
+             r.RetencionInicial = 2650;
+         }), 16, 2600.00, {CIFRA(TipoPrevio, 16.8)}},
         {"causa 11 nunca limitada", Regularizado(10, [](auto& r) {
              r.BaseA = 20000;
              r.TipoA = 15;
@@ -155,6 +177,23 @@ const std::vector<Caso>& Casos() {
         // Ceuta income: the year's rate is not halved, what was withheld counts twice for the new rate.
         {"regularización en Ceuta", Regularizado(14, [](auto& r) { r.CeutaMelilla = r.Rencemea = 1; }), 4, 1400.00,
          {CIFRA(TipoPrevio, 4)}},
+        // The causes of Ceuta and Melilla with income there: what was withheld counts twice for the
+        // new rate outside them only for starting work away, inside for any cause but acquiring residence.
+        {"regularización, pérdida de residencia, fuera de Ceuta",
+         Regularizado(11, [](auto& r) { r.Rencemea = 1; }), 18, 2800.00, {CIFRA(TipoPrevio, 18)}},
+        {"regularización, adquisición de residencia, fuera de Ceuta",
+         Regularizado(12, [](auto& r) { r.Rencemea = 1; }), 18, 2800.00, {CIFRA(TipoPrevio, 18)}},
+        {"regularización, trabajos fuera de Ceuta, fuera de Ceuta",
+         Regularizado(13, [](auto& r) { r.Rencemea = 1; }), 8, 1800.00, {CIFRA(TipoPrevio, 8)}},
+        {"regularización, pérdida de residencia, en Ceuta",
+         Regularizado(11, [](auto& r) { r.CeutaMelilla = r.Rencemea = 1; }), 4, 1400.00, {CIFRA(TipoPrevio, 4)}},
+        {"regularización, adquisición de residencia, en Ceuta",
+         Regularizado(12, [](auto& r) { r.CeutaMelilla = r.Rencemea = 1; }), 9, 1900.00, {CIFRA(TipoPrevio, 9)}},
+        {"regularización, trabajos fuera de Ceuta, en Ceuta",
+         Regularizado(13, [](auto& r) { r.CeutaMelilla = r.Rencemea = 1; }), 4, 1400.00, {CIFRA(TipoPrevio, 4)}},
+        // Without income of Ceuta or Melilla in the regularisation nothing counts twice.
+        {"regularización, trabajos fuera de Ceuta, sin rentas de Ceuta", Regularizado(13), 18, 2800.00,
+         {CIFRA(TipoPrevio, 18)}},
         {"regularización limitada con mínimo de Ceuta", Regularizado(0, [](auto& r) {
              r.CeutaMelilla = 1;
              r.TipoContrato = 2;
