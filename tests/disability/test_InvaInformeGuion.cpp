@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,10 +53,11 @@ protected:
         std::ifstream guion(fs::path(CALC_SCRIPTS_DIR) / "informe_bases_inva.cds");
         std::vector<std::string> lineas;
         for (std::string l; std::getline(guion, l);) lineas.push_back(l);
-        std::ostringstream salida;
         {
-            Driver driver(std::move(lineas), salida, qt ? qtActions(salida) : headlessActions(salida));
-            EXPECT_EQ(driver.run(), 0) << salida.str();
+            // A Qt run whose script fails with windows open ends the process there: the transcript goes
+            // straight out, its failed line included.
+            Driver driver(std::move(lineas), std::cout, qt ? qtActions(std::cout) : headlessActions(std::cout));
+            EXPECT_EQ(driver.run(), 0);
         }
         // The Qt run leaves no backend: the headless one again, as the fixture began.
         if (qt) ui = &plat::headless::install();
