@@ -25,8 +25,6 @@ public:
 
     RegistroInvalidez DatosSupuesto;
     std::uint8_t MesesBases = 0;
-    // The date the first captions of the base labels count from: a period end near the report date.
-    plat::Date FechaBases;
     std::uint8_t UltimaPantallaDatos = 0;
 
     plat::Label InvaTitulo{*this, "InvaTitulo"};
@@ -102,7 +100,6 @@ private:
     void Construye();
     void Conecta();
     void AjustaCampos();
-    void InvaRotulosBases();
     void InvaSig0_Click();
     void InvaSig1_Click();
     void PreparaPantallaBases1();

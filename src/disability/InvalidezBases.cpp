@@ -15,7 +15,6 @@ namespace {
 constexpr int TotalBases = 96;
 constexpr int BasesPorPantalla = 48;
 constexpr int MesesRecientes = 24;
-constexpr double DiasCercaniaFinPeriodo = 90;
 constexpr int MesesSinAlta = 180;
 constexpr int EdadJoven = 26;
 constexpr double DiasMinimosComun = 1825;
@@ -54,7 +53,6 @@ bool InvaFrm::NecesitaBases() const {
 }
 
 void InvaFrm::InvaSig0_Click() {
-    InvaRotulosBases();
     if (!NecesitaBases()) {
         MuestraPantalla(3);
         return;
@@ -89,21 +87,6 @@ void InvaFrm::InvaBasesDesglosadas_Click() {
     InvaLblSumaBases.setVisible(!desglosadas);
     InvaFrmBases[0].setVisible(desglosadas);
     InvaFrmBases[1].setVisible(desglosadas);
-}
-
-void InvaFrm::InvaRotulosBases() {
-    const plat::Date fInv = General::AFecha(InvaFechaInv.valueText());
-    FechaBases = fInv;
-    if (InvaRegimen.listIndex() == 0) {
-        double ultimo = plat::Date::fromYmd(1901, 1, 1).serial();
-        for (int i = 0; i < RegistroInvalidez::FilasPeriodo; ++i)
-            if (!General::EstaVacio(InvaPerHasta[i].text()))
-                ultimo = General::Maximo(ultimo, General::AFecha(InvaPerHasta[i].text()).serial());
-        if (std::fabs(fInv.serial() - ultimo) <= DiasCercaniaFinPeriodo) FechaBases = plat::Date(ultimo);
-    }
-    for (int k = 1; k <= TotalBases; ++k)
-        InvaLblBase[k].setCaption(plat::Regional::format(k, "0#") + ". " +
-                                  plat::formatDate(PrimeroDelMes(FechaBases, k), "mmm-yy"));
 }
 
 plat::Date InvaFrm::Cumpleanios(const plat::Date& nacimiento, int edad) {

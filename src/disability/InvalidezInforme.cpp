@@ -71,6 +71,8 @@ void InvaFrm::ImprimeBases() {
                 plat::formatDate(General::AFecha(InvaPerHasta[i].text()), "dd-mm-yyyy") + " en " +
                 InvaPerEmpresa[i].text());
     }
+    // The bases screens keep what an earlier visit left in them: a degree that uses none lists none.
+    if (!NecesitaBases()) return;
     if (InvaBasesDesglosadas.value() != 1) {
         Parrafo(InvaLblSumaBases.caption() + ":" + Importe(InvaSumaBases.text(), "###,###,##0.00"));
         return;

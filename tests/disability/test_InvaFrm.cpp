@@ -200,18 +200,13 @@ TEST_F(Inva, NavigationThroughTheBasesScreens) {
     EXPECT_EQ(v->InvaMinimoBases(), 0);
 }
 
-TEST_F(Inva, ReferenceDateAndCopyingOfBases) {
+TEST_F(Inva, CopyingOfABaseStopsAtTheFirstMonthOfItsYear) {
     v->InvaInvalidez.setListIndex(1);
     v->InvaCausa.setListIndex(2);
     v->InvaFechaInv.setValue(D(15, 6, 2004));
     v->InvaPerDesde[0].setText("01-01-2000");
-    v->InvaPerHasta[0].setText("31-03-2004");
-    v->Navegacion("InvaSig0").userClick();
-    EXPECT_EQ(v->FechaBases, D(31, 3, 2004));
     v->InvaPerHasta[0].setText("31-01-2004");
-    v->Navegacion("InvaAnt1").userClick();
     v->Navegacion("InvaSig0").userClick();
-    EXPECT_EQ(v->FechaBases, D(15, 6, 2004));
     // Box 3 is March 2004: its text goes to February and January, not to December 2003.
     TecleaSobre(v->InvaBase[3], "1000,00");
     v->InvaBase[4].setFocus();
@@ -360,6 +355,47 @@ TEST_F(Inva, ReportPrintsTheCaseThePeriodsTheBasesAndTheConclusions) {
     EXPECT_TRUE(esta("CONCLUSIONES|"));
     EXPECT_TRUE(esta("Sufre Incapacidad Permanente absoluta para todo trabajo derivada de|"));
     EXPECT_EQ(mensajes().back(), "Impresión terminada");
+}
+
+// The partial degree, and the total degree after a non-work accident (on the 24-month sum), use no base
+// of the bases screens: after a visit to them as absolute disability, the report lists the periods and
+// none of the bases those screens hold, detailed or summed.
+TEST_F(Inva, ADegreeThatUsesNoBasesPrintsThePeriodsAndNoBases) {
+    struct Fila {
+        int grado, causa;
+        bool alta;
+        int desglosadas;
+    };
+    const Fila filas[] = {{0, 2, true, 1}, {0, 2, false, 0}, {1, 1, false, 1}, {1, 1, false, 0}};
+    for (const Fila& f : filas) {
+        SCOPED_TRACE(std::to_string(f.grado) + std::to_string(f.causa) + std::to_string(f.alta) +
+                     std::to_string(f.desglosadas));
+        RutinasImpresion::Estado() = {};
+        ui->documents.clear();
+        Caso(2, 2, 0, D(1, 1, 1950), D(15, 6, 2004), false);
+        Periodo(0, D(1, 1, 1980), D(31, 3, 2004));
+        v->InvaPerEmpresa[0].setText("ACME");
+        v->InvaBasesDesglosadas.setValue(f.desglosadas);
+        v->Navegacion("InvaSig0").userClick();
+        ASSERT_EQ(v->MesesBases, 96);
+        v->InvaBase[1].setText("1500");
+        v->InvaSumaBases.setText("150000");
+        v->Navegacion("InvaAnt1").userClick();
+        Caso(f.grado, f.causa, 0, D(1, 1, 1950), D(15, 6, 2004), f.alta);
+        v->InvaUltimaBase.setText("50");
+        v->Navegacion("InvaSig0").userClick();
+        ASSERT_EQ(v->Subtitulo().caption(), "CONCLUSIONES SOBRE LA PENSIÓN DE INCAPACIDAD PERMANENTE");
+        v->BotonPrint()->userClick();
+        ASSERT_EQ(ui->documents.size(), 1u);
+        const auto lineas = LineasInforme(ui->documents[0]);
+        EXPECT_NE(std::find(lineas.begin(), lineas.end(), "Del 01-01-1980 al 31-03-2004 en ACME|"), lineas.end());
+        for (const std::string& l : lineas) {
+            EXPECT_EQ(l.find("Bases de cotización"), std::string::npos) << l;
+            EXPECT_EQ(l.find("Suma ponderada"), std::string::npos) << l;
+            EXPECT_EQ(l.find("1.500,00"), std::string::npos) << l;
+        }
+        v->Navegacion("InvaAnt3").userClick();
+    }
 }
 
 TEST_F(Inva, ReportListsTheMonthsInThreeColumnsOfRoundedUpRows) {
