@@ -4,6 +4,7 @@
 #include "Colocacion.h"
 #include "Recentrado.h"
 #include "RegistroConfig.h"
+#include "Supuestos.h"
 #include "platform/RecordJournal.h"
 #include "platform/RuntimeError.h"
 #include "shared/General.h"
@@ -126,7 +127,7 @@ void ConfigFrm::GrabaConfiguracion() {
             fichero.put(i + 2, registro);
         }
         entera.commit();
-    } catch (const plat::RuntimeError&) {
-        General::MuestraError("No se ha podido grabar la configuración en config.nom");
+    } catch (const plat::RuntimeError& e) {
+        Supuestos::AvisaErrorFichero("grabar la configuración en config.nom", e);
     }
 }

@@ -291,6 +291,12 @@ bool waitFor(const RecordFile& file, std::chrono::steady_clock::time_point until
     return true;
 }
 
+// The way out where locks fail: a copy of the folder, journal included, on a disk that keeps them.
+std::string wayOut(const std::string& aim, const std::string& act) {
+    return "Para " + aim + ", copie la carpeta del programa a un disco de este ordenador, o a una carpeta que admita "
+           "bloqueos, y " + act + " allí.";
+}
+
 // Without a lock, a copy cannot tell another copy's change at work from one cut by a crash: it changes
 // nothing, and undoes nothing.
 [[noreturn]] void raiseUnlocked(const RecordFile& file, FileLock::Mode mode) {
@@ -299,11 +305,12 @@ bool waitFor(const RecordFile& file, std::chrono::steady_clock::time_point until
         throw RuntimeError(ErrorCode::PermissionDenied,
                            "El fichero " + name + " está en una carpeta que no admite bloqueos, y así no puede "
                            "compartirse con seguridad entre varias copias del programa: no se graba nada en él, aunque "
-                           "puede leerse.");
+                           "puede leerse. " + wayOut("grabar", "grabe"));
     throw RuntimeError(ErrorCode::PermissionDenied,
                        "El fichero " + name + " tiene un cambio sin terminar (" + journalOf(file.path()).filename().string() +
                            "), quizá de otra copia del programa que aún lo está grabando. Su carpeta no admite bloqueos, y "
-                           "así no puede saberse ni deshacerse sin riesgo: el fichero no se usa mientras ese cambio siga ahí.");
+                           "así no puede saberse ni deshacerse sin riesgo: el fichero no se usa mientras ese cambio siga ahí. " +
+                           wayOut("usarlo", "úselo"));
 }
 
 }  // namespace

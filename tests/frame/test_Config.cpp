@@ -2,12 +2,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <string>
 
 #include "frame/ConfigFrm.h"
 #include "frame/RegistroConfig.h"
 #include "platform/Backend.h"
 #include "platform/RecordJournal.h"
+#include "comun/SinBloqueos.h"
 #include "test_ProgramaCarpeta.h"
 
 namespace {
@@ -117,10 +121,42 @@ TEST_F(ConfigTest, AFileThatCannotBeReadOrWrittenIsToldAndTheWindowStaysUsable) 
     v.BotonCDROM.userClick();
     ASSERT_EQ(ui->boxes.size(), 2u);
     EXPECT_EQ(ui->boxes[1].title, "Comunicación de error");
-    EXPECT_EQ(ui->boxes[1].text, "No se ha podido grabar la configuración en config.nom");
+    EXPECT_EQ(ui->boxes[1].text, "No se ha podido grabar la configuración en config.nom. Error de acceso a la ruta o el "
+                                 "archivo (" + (carpeta_ / "config.nom").string() + ")");
     EXPECT_TRUE(v.isVisible());
     v.BotonExit.userClick();
     EXPECT_FALSE(v.isVisible());
+}
+
+// A refused save says why, as the scenario store does: where locks fail, with the way out; on a full
+// disk, as a full disk. Nothing is written either way.
+TEST_F(ConfigTest, ARefusedSaveSaysWhy) {
+    const auto antes = bytes("config.nom");
+    ConfigFrm& v = abre();
+    v.Titulo.setText("Otro título");
+    {
+        const SinBloqueos sinBloqueos;
+        v.BotonCDROM.userClick();
+    }
+    struct rlimit previo {};
+    ::getrlimit(RLIMIT_FSIZE, &previo);
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limite = previo;
+    limite.rlim_cur = 300;  // less than one record with its journal
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+    v.BotonCDROM.userClick();
+    ::setrlimit(RLIMIT_FSIZE, &previo);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_EQ(mensajes(), (std::vector<std::string>{
+                              "No se ha podido grabar la configuración en config.nom. El fichero config.nom está en una "
+                              "carpeta que no admite bloqueos, y así no puede compartirse con seguridad entre varias copias "
+                              "del programa: no se graba nada en él, aunque puede leerse. Para grabar, copie la carpeta del "
+                              "programa a un disco de este ordenador, o a una carpeta que admita bloqueos, y grabe allí.",
+                              "No se ha podido grabar la configuración en config.nom. Disco lleno (" +
+                                  (carpeta_ / "config.nom").string() + ")"}));
+    EXPECT_EQ(bytes("config.nom"), antes);
+    EXPECT_FALSE(std::filesystem::exists(carpeta_ / "config.nom-journal"));
+    EXPECT_TRUE(v.isVisible());
 }
 
 // The window then holds the shipped configuration, and saving it writes the shipped file.
@@ -169,7 +205,8 @@ TEST_F(ConfigTest, TheSaveRespectsAnotherCopysLockAndACutSaveIsPutBack) {
         v.BotonCDROM.userClick();
         EXPECT_EQ(bytes("config.nom"), antes);
         ASSERT_EQ(ui->boxes.size(), 1u);
-        EXPECT_EQ(ui->boxes[0].text, "No se ha podido grabar la configuración en config.nom");
+        EXPECT_EQ(ui->boxes[0].text, "No se ha podido grabar la configuración en config.nom. El fichero config.nom está en "
+                                     "uso por otra copia del programa. Inténtelo de nuevo.");
     }
     // A save that ends after its first record (a copy killed there): the old title comes back, whole,
     // on the next read.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "comun/CarpetaTemporal.h"
+#include "comun/SinBloqueos.h"
 #include "VentanaPrueba.h"
 #include "frame/CargaSupuesto.h"
 #include "frame/DialogoSupuestos.h"
@@ -726,6 +727,83 @@ TEST_F(SupuestosTest, UnNombreNuevoQueOtraCopiaHaGrabadoEntretantoLoDiceYPregunt
             EXPECT_EQ(Lee(2).Dato.str(), Relleno("de la otra copia", 20));
         }
     }
+}
+
+// A record whose state byte is neither " " nor "*" (a crash's NULs, damage) is no case: its name is not
+// listed and does not keep a new case from taking it, and the record is reused as a deleted one is.
+TEST_F(SupuestosTest, UnRegistroDanadoNoBloqueaSuNombreYSeReutiliza) {
+    for (const std::string& danado : {std::string(1, '\0'), std::string("x")}) {
+        SCOPED_TRACE(static_cast<int>(danado[0]));
+        ui->reset();
+        std::filesystem::remove(carpeta_ / kFichero);
+        Escribe({{" ", "Ana"}, {danado, "Juan"}, {" ", "Pepe"}});
+        VentanaPrueba v;
+        v.Nombre.setText("Juan");
+        v.Numero.setText("7");
+        Graba(v, [](GrabaSupuesto& d) {
+            EXPECT_EQ(Entradas(d.ListaSupuestos), (std::vector<std::string>{"Ana", "Pepe"}));
+            d.BotonGrabar.userClick();
+        });
+        EXPECT_TRUE(mensajes().empty()) << ::testing::PrintToString(mensajes());
+        EXPECT_EQ(Cuenta(), 3);
+        const RegistroPrueba r = Lee(2);
+        EXPECT_EQ(r.Estado.str(), " ");
+        EXPECT_EQ(r.NombreSupuesto.str(), Relleno("Juan"));
+        EXPECT_EQ(r.Numero, 7);
+    }
+}
+
+// Where locks fail a save is refused saying what to do; a change left unfinished there keeps the file
+// from being used, and is undone once the folder is copied where locks hold, as the message says.
+TEST_F(SupuestosTest, SinBloqueosElRechazoDiceComoSeguir) {
+    const std::string salida = "copie la carpeta del programa a un disco de este ordenador, o a una carpeta que admita "
+                               "bloqueos, y ";
+    Escribe({{" ", "a"}, {" ", "b"}, {" ", "c"}, {" ", "d"}});
+    VentanaPrueba v;
+    v.Nombre.setText("Ana");
+    v.Numero.setText("1");
+    {
+        const SinBloqueos sinBloqueos;
+        Graba(v, [](GrabaSupuesto& d) { d.BotonGrabar.userClick(); });
+    }
+    EXPECT_EQ(mensajes(), std::vector<std::string>{
+                              "No se ha podido grabar el supuesto. El fichero Prueba.nom está en una carpeta que no admite "
+                              "bloqueos, y así no puede compartirse con seguridad entre varias copias del programa: no se "
+                              "graba nada en él, aunque puede leerse. Para grabar, " + salida + "grabe allí."});
+    EXPECT_EQ(Cuenta(), 4);
+
+    // The fifth case cut half written, its journal beside it.
+    const std::string cuatro = Contenido();
+    std::ofstream(carpeta_ / kFichero, std::ios::app | std::ios::binary) << std::string(RegistroPrueba::kLongitud / 2, 'Q');
+    PonDiario(carpeta_, DiarioDelQuinto());
+    ui->reset();
+    {
+        const SinBloqueos sinBloqueos;
+        CargaSupuesto d;
+        d.Inicia(kFichero, RegistroPrueba::kLongitud, 1);
+        EXPECT_EQ(d.ListaSupuestos.listCount(), 0);
+        d.unload();
+    }
+    EXPECT_EQ(mensajes(), std::vector<std::string>{
+                              "No se ha podido leer la lista de supuestos. El fichero Prueba.nom tiene un cambio sin terminar "
+                              "(Prueba.nom-journal), quizá de otra copia del programa que aún lo está grabando. Su carpeta no "
+                              "admite bloqueos, y así no puede saberse ni deshacerse sin riesgo: el fichero no se usa mientras "
+                              "ese cambio siga ahí. Para usarlo, " + salida + "úselo allí."});
+    const std::filesystem::path copia = carpeta_ / "copia";
+    std::filesystem::create_directory(copia);
+    for (const std::string& nombre : {kFichero, kFichero + "-journal"})
+        std::filesystem::copy_file(carpeta_ / nombre, copia / nombre);
+    plat::Files::setCurrentFolder(copia);
+    ui->reset();
+    {
+        CargaSupuesto d;
+        d.Inicia(kFichero, RegistroPrueba::kLongitud, 1);
+        EXPECT_EQ(d.ListaSupuestos.listCount(), 4);
+        d.unload();
+    }
+    EXPECT_TRUE(mensajes().empty()) << ::testing::PrintToString(mensajes());
+    EXPECT_EQ(Contenido("copia/" + kFichero), cuatro);
+    EXPECT_FALSE(std::filesystem::exists(copia / (kFichero + "-journal")));
 }
 
 TEST_F(SupuestosTest, CargarOBorrarUnSupuestoQueOtraCopiaHaCambiadoLoDiceYNoTocaOtro) {

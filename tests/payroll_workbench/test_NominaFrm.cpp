@@ -11,6 +11,7 @@
 #include "comun/CarpetaTemporal.h"
 #include "comun/Escenarios.h"
 #include "comun/FicherosInutiles.h"
+#include "comun/SinBloqueos.h"
 #include "payroll/engine/Nominas.h"
 #include "payroll/workbench/NominaFrm.h"
 #include "platform/Clock.h"
@@ -769,11 +770,36 @@ TEST_F(Nomina, PrintingLeavesACaseAnotherCopyChangedOrDeletedAndSaysSo) {
         EXPECT_EQ(plat::RecordFile("nominas.nom", RegistroNomina::Longitud).read(1), guardado);
         ASSERT_FALSE(mensajes().empty());
         EXPECT_EQ(mensajes()[0],
-                  "No se han podido guardar el supuesto en el fichero nominas.nom: otra copia del programa lo ha "
+                  "No se ha podido guardar el supuesto en el fichero nominas.nom: otra copia del programa lo ha "
                   "cambiado o borrado desde que se cargó o se grabó aquí. La nómina se imprime igualmente.");
         EXPECT_EQ(plat::headless::install().documents.size(), 1u);
         otra.unload();
     }
+}
+
+// Where locks fail nothing is stored: each file is told once, its reason saying the way out and followed
+// by one full stop, and the pay slip is printed all the same.
+TEST_F(Nomina, WhereLocksFailEachFileIsToldWithTheWayOutAndThePaySlipPrinted) {
+    MesCompleto();
+    Graba("Ana Prueba");
+    const auto guardado = plat::RecordFile("nominas.nom", RegistroNomina::Longitud).read(1);
+    ui->boxes.clear();
+    w.NomiImporte[0].setText("1300");
+    {
+        const SinBloqueos sinBloqueos;
+        Imprime(w);
+    }
+    const auto rechazo = [](const std::string& fichero) {
+        return "El fichero " + fichero + " está en una carpeta que no admite bloqueos, y así no puede compartirse con "
+               "seguridad entre varias copias del programa: no se graba nada en él, aunque puede leerse. Para grabar, copie "
+               "la carpeta del programa a un disco de este ordenador, o a una carpeta que admita bloqueos, y grabe allí. "
+               "La nómina se imprime igualmente.";
+    };
+    EXPECT_EQ(mensajes(), (std::vector<std::string>{
+                          "No se han podido guardar los datos de la empresa en el fichero opciones.nom: " + rechazo("opciones.nom"),
+                          "No se ha podido guardar el supuesto en el fichero nominas.nom: " + rechazo("nominas.nom")}));
+    EXPECT_EQ(plat::RecordFile("nominas.nom", RegistroNomina::Longitud).read(1), guardado);
+    EXPECT_EQ(plat::headless::install().documents.size(), 1u);
 }
 
 // Without usable contract and epigraph tables the window opens with empty lists and one message per file;

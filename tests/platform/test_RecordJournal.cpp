@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "comun/CarpetaTemporal.h"
+#include "comun/SinBloqueos.h"
 #include "platform/RecordFile.h"
 #include "platform/RecordJournal.h"
 #include "platform/RuntimeError.h"
@@ -35,9 +36,8 @@ namespace {
 long presupuesto = -1;
 // The writer under test is killed as it removes a journal: its change is cut once every write is made.
 bool muereAlQuitarElDiario = false;
-// The file system refuses locks, as some network folders do.
-bool sinBloqueos = false;
-// When set, each write, flush and removal, in order: "escribe", "vuelca" or "quita", and the file's name.
+// When set, each write, cut, flush and removal, in order: "escribe", "corta", "vuelca" or "quita", and the
+// file's name.
 std::vector<std::string>* traza = nullptr;
 
 void muere() { ::kill(::getpid(), SIGKILL); }
@@ -77,6 +77,11 @@ extern "C" int unlink(const char* path) {
     return static_cast<int>(syscall(SYS_unlinkat, AT_FDCWD, path, 0));
 }
 
+extern "C" int ftruncate(int fd, off_t length) {
+    anota("corta", fd);
+    return static_cast<int>(syscall(SYS_ftruncate, fd, length));
+}
+
 // A killed process loses nothing that reached the system: the writer under test skips the flushes,
 // which only a power cut would show.
 extern "C" int fdatasync(int fd) {
@@ -86,21 +91,6 @@ extern "C" int fdatasync(int fd) {
 extern "C" int fsync(int fd) {
     anota("vuelca", fd);
     return presupuesto < 0 ? static_cast<int>(syscall(SYS_fsync, fd)) : 0;
-}
-
-// The program's locks fail as a file system without them refuses them.
-extern "C" int fcntl(int fd, int cmd, ...) {
-    va_list args;
-    va_start(args, cmd);
-    void* arg = va_arg(args, void*);
-    va_end(args);
-    const bool bloqueo = cmd == F_OFD_SETLK || cmd == F_OFD_SETLKW || cmd == F_OFD_GETLK || cmd == F_SETLK ||
-                         cmd == F_SETLKW || cmd == F_GETLK;
-    if (sinBloqueos && bloqueo) {
-        errno = ENOLCK;
-        return -1;
-    }
-    return static_cast<int>(syscall(SYS_fcntl, fd, cmd, arg));
 }
 
 namespace {
@@ -626,10 +616,14 @@ TEST_F(Diario, SinBloqueosNoSeGrabaNiSeDeshaceElCambioDeOtraCopia) {
     const fs::path casos = carpeta_ / "casos.nom";
     const std::string antes = contenido(casos);
     const std::string noGraba = "El fichero casos.nom está en una carpeta que no admite bloqueos, y así no puede compartirse "
-                                "con seguridad entre varias copias del programa: no se graba nada en él, aunque puede leerse.";
+                                "con seguridad entre varias copias del programa: no se graba nada en él, aunque puede leerse. Para "
+                                "grabar, copie la carpeta del programa a un disco de este ordenador, o a una carpeta que "
+                                "admita bloqueos, y grabe allí.";
     const std::string enCurso = "El fichero casos.nom tiene un cambio sin terminar (casos.nom-journal), quizá de otra copia del "
                                 "programa que aún lo está grabando. Su carpeta no admite bloqueos, y así no puede saberse ni "
-                                "deshacerse sin riesgo: el fichero no se usa mientras ese cambio siga ahí.";
+                                "deshacerse sin riesgo: el fichero no se usa mientras ese cambio siga ahí. Para usarlo, copie la "
+                                "carpeta del programa a un disco de este ordenador, o a una carpeta que admita bloqueos, y "
+                                "úselo allí.";
     {
         sinBloqueos = true;
         plat::RecordFile f("casos.nom", kLength);
@@ -717,6 +711,38 @@ TEST_F(Diario, UnaGrabacionVuelcaElDiarioAntesDelRegistroYElRegistroAntesDeQuita
     EXPECT_EQ(orden, (std::vector<std::string>{"escribe casos.nom-journal", "vuelca casos.nom-journal", "vuelca carpeta",
                                                "escribe casos.nom", "vuelca casos.nom", "quita casos.nom-journal",
                                                "vuelca carpeta"}));
+}
+
+// The order that makes a rollback durable: what it puts back on the disk before the journal goes, and
+// the journal's removal on the disk before the file is used. Otherwise a power cut can leave a torn
+// case and no journal to undo it.
+TEST_F(Diario, UnaVueltaAtrasVuelcaLoQueRestauraAntesDeQuitarElDiario) {
+    struct Vuelta {
+        const char* que;
+        long registro;  // the record the cut change wrote
+        std::vector<std::string> orden;
+    };
+    const Vuelta vueltas[] = {
+        {"sobrescrito", 2, {"escribe casos.nom", "vuelca casos.nom", "quita casos.nom-journal", "vuelca carpeta"}},
+        {"anadido", 4, {"corta casos.nom", "vuelca casos.nom", "quita casos.nom-journal", "vuelca carpeta"}},
+    };
+    for (const Vuelta& v : vueltas) {
+        SCOPED_TRACE(v.que);
+        Prepara();
+        const std::string antes = contenido(carpeta_ / "casos.nom");
+        cortaAlQuitarElDiario([&] {
+            plat::RecordFile f("casos.nom", kLength);
+            const plat::FileLock lock(f, plat::FileLock::Mode::Exclusive);
+            f.write(v.registro, registro('N'));
+        });
+        plat::RecordFile f("casos.nom", kLength);
+        std::vector<std::string> orden;
+        traza = &orden;
+        { const plat::FileLock lock(f, plat::FileLock::Mode::Shared); }
+        traza = nullptr;
+        EXPECT_EQ(orden, v.orden);
+        EXPECT_EQ(contenido(carpeta_ / "casos.nom"), antes);
+    }
 }
 
 }  // namespace

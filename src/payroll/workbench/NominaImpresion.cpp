@@ -24,19 +24,21 @@ void NominaFrm::ImpresionImprime_Click() {
     Nominas::Empresa.Cif = DatosCif.text();
     Nominas::Empresa.CuentaSS = DatosCuentaSS.text();
     // Printing never waits on storing: a file that cannot be written is reported and the print goes on.
-    const auto guarda = [](const std::string& que, const auto& graba) {
+    const auto guarda = [](const std::string& fallo, const auto& graba) {
         try {
             graba();
         } catch (const plat::RuntimeError& e) {
-            General::MuestraError("No se han podido guardar " + que + ": " + e.what() +
-                                  ". La nómina se imprime igualmente.");
+            // One full stop after the reason, whether it brings its own or not.
+            const std::string motivo = e.what();
+            General::MuestraError(fallo + ": " + motivo + (motivo.ends_with('.') ? " " : ". ") +
+                                  "La nómina se imprime igualmente.");
         }
     };
-    guarda("los datos de la empresa en el fichero opciones.nom", [] { Nominas::GrabaOpciones(); });
+    guarda("No se han podido guardar los datos de la empresa en el fichero opciones.nom", [] { Nominas::GrabaOpciones(); });
     // The case goes back to the record it was loaded from or saved to, never to another of the same name.
     if (TieneSupuesto()) {
         Supuesto.NombreSupuesto = NombreSupuesto;
-        guarda("el supuesto en el fichero nominas.nom", [this] { ReescribeSupuesto(); });
+        guarda("No se ha podido guardar el supuesto en el fichero nominas.nom", [this] { ReescribeSupuesto(); });
     }
     setMousePointer(plat::vbHourglass);
     // Calculated just now: what is printed is the case as it stands.
