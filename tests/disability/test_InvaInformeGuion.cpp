@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -15,6 +13,7 @@
 #include "Driver.h"
 #include "app/RegistraVentanas.h"
 #include "comun/CarpetaTemporal.h"
+#include "comun/TextoPdf.h"
 #include "frame/Arranque.h"
 #include "platform/Clock.h"
 #include "platform/Date.h"
@@ -26,15 +25,6 @@ namespace fs = std::filesystem;
 // The reports the script prints, typed and then loaded in a new window, by the PDF each goes to.
 const char* const Informes[] = {"absoluta_tecleada.pdf", "absoluta_cargada.pdf", "parcial_tecleada.pdf",
                                 "parcial_cargada.pdf"};
-
-std::string TextoDelPdf(const fs::path& pdf) {
-    const std::string orden = "pdftotext -layout '" + pdf.string() + "' -";
-    std::unique_ptr<FILE, int (*)(FILE*)> salida(popen(orden.c_str(), "r"), pclose);
-    std::string texto;
-    std::array<char, 4096> trozo{};
-    while (salida && std::fgets(trozo.data(), trozo.size(), salida.get())) texto += trozo.data();
-    return texto;
-}
 
 // The script of the disability report run on one backend, in a fresh copy of the program folder.
 class InformeGuion : public CarpetaTemporal, public ::testing::WithParamInterface<bool> {

@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <unistd.h>
 #include <vector>
 
 #include "QtEnvironment.h"
+#include "comun/TextoPdf.h"
 #include "platform/Files.h"
 #include "platform/Printer.h"
 #include "platform/RuntimeError.h"
@@ -32,17 +32,6 @@ protected:
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
-
-    // The text of a PDF as pdftotext reads it; pages are separated by form feeds.
-    std::string pdfText(const fs::path& pdf) {
-        const fs::path out = dir / "texto.txt";
-        const std::string command = "pdftotext -layout '" + pdf.string() + "' '" + out.string() + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0);
-        std::ifstream in(out);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
 
     fs::path dir;
 };
@@ -67,7 +56,7 @@ TEST_F(QtPrinter, TwoPageReportIsWrittenAsPdf) {
     device->endDoc();
     EXPECT_EQ(device->destination(), pdf.string());
 
-    const std::string text = pdfText(pdf);
+    const std::string text = TextoDelPdf(pdf);
     const auto first = text.find("Liquidación de la nómina");
     const auto feed = text.find('\f');
     const auto second = text.find("Segunda página del informe");
@@ -137,7 +126,7 @@ TEST_P(ReportFallback, AReportGoesToTheFirstFolderThatTakesIt) {
     device->endDoc();
     const fs::path expected = folders[c.used] / "informe-001.pdf";
     EXPECT_EQ(fs::path(device->destination()), expected);
-    EXPECT_NE(pdfText(expected).find("Informe"), std::string::npos);
+    EXPECT_NE(TextoDelPdf(expected).find("Informe"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, ReportFallback,
@@ -227,7 +216,7 @@ TEST_F(QtPrinter, AJobTheQueueRefusesIsAFailureNotAPrint) {
     std::string cola, entregado;
     auto acepta = [&](const std::string& impresora, const std::string& fichero) {
         cola = impresora;
-        entregado = pdfText(fichero);
+        entregado = TextoDelPdf(fichero);
     };
     auto device = qt::makeQueuedPrinterDevice(std::string(), acepta);
     device->drawText(1134, 1134, Font{"Arial", 10}, "Informe de prueba");

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "comun/TextoPdf.h"
 #include "platform/Printer.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/qt/QtPrinterDevice.h"
@@ -15,15 +14,6 @@
 namespace RI = RutinasImpresion;
 
 namespace {
-
-std::string textoDelPdf(const std::filesystem::path& pdf) {
-    const std::string orden = "pdftotext -layout '" + pdf.string() + "' -";
-    std::unique_ptr<FILE, int (*)(FILE*)> salida(popen(orden.c_str(), "r"), pclose);
-    std::string texto;
-    std::array<char, 4096> trozo{};
-    while (salida && std::fgets(trozo.data(), trozo.size(), salida.get())) texto += trozo.data();
-    return texto;
-}
 
 TEST(InformePdf, AReportThroughTheQtPrinterReachesThePdf) {
     int argc = 1;
@@ -48,7 +38,7 @@ TEST(InformePdf, AReportThroughTheQtPrinterReachesThePdf) {
     backend.reset();
 
     ASSERT_TRUE(std::filesystem::exists(pdf));
-    const std::string texto = textoDelPdf(pdf);
+    const std::string texto = TextoDelPdf(pdf);
     for (const char* esperado : {"RETENCIONES - RENTA 2003", "CONCLUSIONES", "Importe: 1.234,50 $", "antes", "después"})
         EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << "\n" << texto;
     // "$P" put the last piece on a second page.
