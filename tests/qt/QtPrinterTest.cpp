@@ -4,7 +4,6 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QTimer>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
