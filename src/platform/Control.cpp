@@ -206,7 +206,7 @@ void Control::raiseChange() {
 }
 
 void Control::raiseGotFocus() {
-    userChanged_ = false;
+    edited_ = false;
     guard([&] {
         if (arrayEvents && arrayEvents->gotFocus) arrayEvents->gotFocus(index_);
         else if (on.gotFocus) on.gotFocus();
@@ -220,7 +220,7 @@ void Control::raiseLostFocus() {
     });
     // What was typed has been acted on: finishing the box again, or leaving it after an action that
     // kept the focus in it, copies nothing more.
-    userChanged_ = false;
+    edited_ = false;
 }
 
 void Control::raiseKeyPress(int& keyAscii) {
@@ -283,7 +283,7 @@ void Control::userKey(int keyAscii) {
 TextBox::TextBox(Form& form, std::string name, int index, Kind kind) : Control(form, kind, std::move(name), index) {}
 
 void TextBox::setText(const std::string& t) {
-    setUserChanged(false);
+    setUserEdited(false);
     assign(t);
 }
 
@@ -292,15 +292,17 @@ void TextBox::userSetText(const std::string& t) { userEdit(t, Edit::Other); }
 void TextBox::userEdit(const std::string& t, Edit edit) {
     if (t == text_) return;
     // What came before the focus, or before the box was last acted on, is no edit to take back.
-    if (!userChanged()) undo_.clear();
+    if (!userEdited()) undo_.clear();
     const bool run = edit != Edit::Other && edit == lastEdit_ && selStart_ == caretAfter_ && selLength_ == 0 && !undo_.empty();
     if (!run) undo_.push_back({text_, selStart_, selLength_});
     lastEdit_ = edit;
+    userEditing();
     assign(t);
-    setUserChanged(true);
+    setUserEdited(true);
 }
 
-bool TextBox::canUndo() const { return !locked_ && userChanged() && !undo_.empty(); }
+// An edit brought back to the text it started from can still be undone, as in the toolkit's boxes.
+bool TextBox::canUndo() const { return !locked_ && userEdited() && !undo_.empty(); }
 
 void TextBox::userUndo() {
     if (!keyReaches() || !canUndo()) return;
@@ -308,7 +310,7 @@ void TextBox::userUndo() {
     undo_.pop_back();
     lastEdit_ = Edit::Other;
     assign(before.text);
-    setUserChanged(!undo_.empty());
+    setUserEdited(!undo_.empty());
     setSelStart(before.selStart);
     setSelLength(before.selLength);
 }
@@ -725,6 +727,7 @@ void DTPicker::dropTyping() {
 
 void DTPicker::resetTyping() {
     typing_ = false;
+    pasted_.clear();
     part_ = 0;
     fresh_ = true;
     moved_ = false;
@@ -748,6 +751,7 @@ void DTPicker::startTyping(bool whole) {
 std::string DTPicker::typedText() const { return parts_[0] + "-" + parts_[1] + "-" + parts_[2]; }
 
 std::string DTPicker::typedAsTyped() const {
+    if (!pasted_.empty()) return pasted_;
     int first = 0;
     int last = 2;
     while (first < 3 && !touched_[first]) ++first;
@@ -763,6 +767,7 @@ void DTPicker::typeKey(int keyAscii) {
         finishTyping();
         return;
     }
+    pasted_.clear();
     const bool separator = keyAscii == '-' || keyAscii == '/' || keyAscii == '.';
     const bool digit = keyAscii >= '0' && keyAscii <= '9';
     // Any key replaces the whole date selected, as in a text box; what is no date then is refused.
@@ -864,8 +869,14 @@ void DTPicker::selectAll() {
 void DTPicker::userPaste(const std::string& text) {
     if (!keyReaches()) return;
     selectAll();
+    std::string keys;
     for (const unsigned char code : CodePage::toCp1252(text))
-        if (code >= 32) userKey(code);
+        if (code >= 32) {
+            keys += static_cast<char>(code);
+            userKey(code);
+        }
+    // Letters pasted type nothing into the date: what was pasted is what a refusal quotes.
+    if (typing_) pasted_ = CodePage::fromCp1252(keys);
 }
 
 std::string DTPicker::valueText() const { return formatDate(value_, "dd-mm-yyyy"); }

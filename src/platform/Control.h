@@ -106,9 +106,10 @@ public:
     void setFocus();
     bool hasFocus() const;
     // The user changed the control's text (typed, pasted, deleted) since it last got the focus or was
-    // left: what a typing aid that writes into other controls on leaving acts on. A text assigned from
-    // code since then is no change of the user's.
-    bool userChanged() const { return userChanged_; }
+    // left, and it now differs from the text the edits started from: typed again or brought back, it is
+    // unchanged. What a typing aid that writes into other controls on leaving acts on. A text assigned
+    // from code since then is no change of the user's.
+    bool userChanged() const { return edited_ && valueText() != editedFrom_; }
 
     Events on;
     // A click on it acts on what the form holds (a forward arrow, a save or print button that takes no
@@ -162,7 +163,13 @@ protected:
     bool keyReaches();
     // What a key KeyPress let through (never 0) does to the control.
     virtual void typeKey(int) {}
-    void setUserChanged(bool v) { userChanged_ = v; }
+    // The user edited the control since it last got the focus, was left or was assigned from code.
+    bool userEdited() const { return edited_; }
+    // The user's edit: the first one records the value the edits start from.
+    void userEditing() {
+        if (!edited_) editedFrom_ = valueText();
+    }
+    void setUserEdited(bool v) { edited_ = v; }
 
 private:
     Form& form_;
@@ -180,7 +187,8 @@ private:
     std::uint32_t backColor_ = 0xFFFFFF;
     std::uint32_t foreColor_ = 0x000000;
     long z_ = 0;
-    bool userChanged_ = false;
+    bool edited_ = false;
+    std::string editedFrom_;
 };
 
 // Text box; also the base of the masked box.
@@ -479,14 +487,15 @@ public:
     // The whole date selected: the next key replaces the whole date, typed from the day on.
     void selectAll();
     bool wholeSelected() const { return whole_; }
-    // A text pasted replaces the whole date, read as the same keys typed.
+    // A text pasted replaces the whole date, read as the same keys typed; refused, it is quoted as pasted.
     void userPaste(const std::string& text);
     bool typing() const { return typing_; }
     int currentPart() const { return part_; }
     // The date being typed, its parts as they stand joined by "-".
     std::string typedText() const;
     // The same as the user typed it: the parts from the first to the last one typed into, each
-    // followed by the separator the user typed after it, if any ("913", "7/2005", "29-2-").
+    // followed by the separator the user typed after it, if any ("913", "7/2005", "29-2-"); the text
+    // pasted when nothing has been typed since.
     std::string typedAsTyped() const;
 
 protected:
@@ -500,6 +509,7 @@ private:
     Date value_;
     std::string parts_[3];
     std::string separators_[2];  // typed after the day and the month
+    std::string pasted_;         // the text of a paste, while no key has followed it
     bool touched_[3] = {};       // parts typed into
     int part_ = 0;
     bool typing_ = false;

@@ -347,6 +347,8 @@ TEST_F(JubiReglas, AFailedCalculationShowsNoConclusions) {
         ui->boxes.clear();
         Caso(D(1, 1, 1940), D(1, 3, 2005));
         Periodo(0, D(1, 1, 1970), D(28, 2, 2005));
+        // The start is typed into an empty box: the same start typed again would be no change.
+        v->JubiPerDesde[1].setText("");
         v->JubiPerHasta[1].setText(finSegundo);
         v->Navegacion("JubiAnt1").userClick();
         TecleaSobre(v->JubiPerDesde[1], "01-01-1960");

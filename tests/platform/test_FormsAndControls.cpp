@@ -515,7 +515,7 @@ TEST_F(Fixture, AClickThatDiscardsTheCaseDropsADateBeingTyped) {
 
 // With the whole date selected, any key replaces the whole date, typed from the day on whatever part
 // was picked; a paste is read as the same keys typed with the whole date selected. What is no date is
-// refused as its keys would be, quoted as typed.
+// refused as its keys would be, quoted as typed or as pasted.
 TEST_F(Fixture, TheWholeDateSelectedIsReplacedByTheKeysTypedOrPasted) {
     struct Caso {
         int parte;  // the part picked first
@@ -530,8 +530,9 @@ TEST_F(Fixture, TheWholeDateSelectedIsReplacedByTheKeysTypedOrPasted) {
         {2, true, "10-7-05", "10-07-2005", ""},       {0, true, "1.2.2006\n", "01-02-2006", ""},
         {1, false, "10", "15-06-2005", "10"},         {2, true, "10/07", "15-06-2005", "10/07"},
         {1, false, "31-06-2005", "15-06-2005", "31-06-2005"}, {1, true, "31062005", "15-06-2005", "31062005"},
-        {1, true, "hola", "15-06-2005", "--"},        {2, false, "x", "15-06-2005", "--"},
-        {1, true, "10 de julio", "15-06-2005", "10"}, {1, false, "\b", "15-06-2005", "--"},
+        {1, true, "hola", "15-06-2005", "hola"},      {2, false, "x", "15-06-2005", "--"},
+        {1, true, "10 de julio", "15-06-2005", "10 de julio"}, {1, false, "\b", "15-06-2005", "--"},
+        {2, true, "año\n", "15-06-2005", "año"},
     };
     Form f("Fechas");
     DTPicker fecha(f, "Fecha");
@@ -752,8 +753,9 @@ TEST_F(Fixture, ResizeRaisedOnMoveAndWindowState) {
 }
 
 // A leave handler that writes into other boxes acts on what the user changed in its box since the box
-// got the focus: keys and Qt's edits that change the text count, passing through, code assignments (a
-// load) and keys that change nothing do not; once left or finished, the change has been acted on.
+// got the focus: keys and Qt's edits that leave another text count; passing through, code assignments
+// (a load), keys that change nothing, and a text typed again or brought back to the one the box had do
+// not; once left or finished, the change has been acted on.
 TEST_F(Fixture, ALeaveSeesOnlyWhatTheUserChangedSinceTheFocusCame) {
     struct Caso {
         const char* nombre;
@@ -788,7 +790,42 @@ TEST_F(Fixture, ALeaveSeesOnlyWhatTheUserChangedSinceTheFocusCame) {
              caja.userKey(8);
              tab(f);
          },
+         {false}},
+        {"the same text typed again over the selection",
+         [&](Form& f, TextBox& caja, TextBox&, Image&) {
+             caja.setSelLength(2);
+             caja.userKey('1');
+             caja.userKey('0');
+             tab(f);
+         },
+         {false}},
+        {"edited to another text, then brought back to it by keys",
+         [&](Form& f, TextBox& caja, TextBox&, Image&) {
+             caja.setSelStart(2);
+             caja.userKey(8);
+             caja.userKey('5');
+             caja.userKey(8);
+             caja.userKey('0');
+             tab(f);
+         },
+         {false}},
+        {"pasted another text, then the one it had",
+         [&](Form& f, TextBox& caja, TextBox&, Image&) {
+             caja.userSetText("77");
+             caja.userSetText("10");
+             tab(f);
+         },
+         {false}},
+        {"brought back, then typed on",
+         [&](Form& f, TextBox& caja, TextBox&, Image&) {
+             caja.setSelStart(2);
+             caja.userKey('5');
+             caja.userKey(8);
+             caja.userKey('7');
+             tab(f);
+         },
          {true}},
+
         {"pasted a different text, then the same one",
          [&](Form& f, TextBox& caja, TextBox& otra, Image&) {
              caja.userSetText("77");
@@ -868,6 +905,10 @@ TEST_F(Fixture, UndoTakesBackTheUsersEditsSinceTheFocusCame) {
              caja.setSelStart(2);
              for (char k : std::string("55\b")) caja.userKey(k);
          }, 1, "1055", {true}},
+        {"typed and deleted back to the text it had, then undone", [](Form&, TextBox& caja, TextBox&) {
+             caja.setSelStart(2);
+             for (char k : std::string("5\b")) caja.userKey(k);
+         }, 1, "105", {true}},
         {"typed, deleted, both undone", [](Form&, TextBox& caja, TextBox&) {
              caja.setSelStart(2);
              for (char k : std::string("55\b")) caja.userKey(k);

@@ -320,13 +320,53 @@ TEST_F(QtDateBox, AWholeDateTypedOrPastedReplacesTheWholeDate) {
                     EXPECT_EQ(fecha.valueText(), c.fecha);
                     EXPECT_EQ(f.activeControl(), &otra);
                 } else {
-                    const std::string citada = std::string(c.texto) == "hola" ? "--" : c.texto;
+                    // Letters typed type nothing into the date; pasted, they are what is quoted.
+                    const bool tecleado = std::string(m.nombre).ends_with("teclas");
+                    const std::string citada = std::string(c.texto) == "hola" && tecleado ? "--" : c.texto;
                     EXPECT_EQ(shown, std::vector<std::string>{"La fecha " + citada +
                                                              " no es correcta. La casilla conserva la fecha 15-06-2005."});
                     EXPECT_EQ(fecha.valueText(), "15-06-2005");
                     EXPECT_EQ(f.activeControl(), &fecha);
                 }
             }
+}
+
+// A selection dragged with the mouse over more than one part is the whole date, as with Ctrl+A: a whole
+// date typed over it replaces the date from the day on, whether the box had the focus or the drag gave
+// it. A selection inside one part picks that part.
+TEST_F(QtDateBox, ADragOverSeveralPartsSelectsTheWholeDate) {
+    struct Caso {
+        bool conFoco;  // the box had the focus before the drag
+        int desde, hasta;  // caret positions in "15-06-2005"
+        const char* teclas;
+        const char* fecha;  // empty: refused, quoting the keys
+    };
+    for (const Caso& c : {Caso{false, 3, 10, "07082004", "07-08-2004"}, Caso{true, 4, 10, "07082004", "07-08-2004"},
+                          Caso{true, 10, 1, "07082004", "07-08-2004"}, Caso{false, 0, 5, "1/2/06", "01-02-2006"},
+                          Caso{false, 3, 10, "31062004", ""}, Caso{true, 6, 10, "2004", "15-06-2004"},
+                          Caso{false, 3, 5, "08", "15-08-2005"}}) {
+        SCOPED_TRACE(std::to_string(c.desde) + "-" + std::to_string(c.hasta) + " " + c.teclas);
+        fecha.setValue(Date::fromYmd(2005, 6, 15));
+        otra.setFocus();
+        settle();
+        if (c.conFoco) clickPart(0);
+        QTest::mousePress(edit(), Qt::LeftButton, Qt::NoModifier, at(edit(), c.desde));
+        QTest::mouseMove(edit(), at(edit(), c.hasta));
+        QTest::mouseRelease(edit(), Qt::LeftButton, Qt::NoModifier, at(edit(), c.hasta));
+        settle();
+        ASSERT_EQ(f.activeControl(), &fecha);
+        const auto shown = messagesOf([&] {
+            keys(c.teclas);
+            key(Qt::Key_Tab);
+        });
+        if (*c.fecha) {
+            EXPECT_TRUE(shown.empty());
+            EXPECT_EQ(fecha.valueText(), c.fecha);
+        } else {
+            EXPECT_EQ(shown, std::vector<std::string>{"La fecha " + std::string(c.teclas) +
+                                                     " no es correcta. La casilla conserva la fecha 15-06-2005."});
+        }
+    }
 }
 
 class QtVentanaFecha : public QtCarpeta {};

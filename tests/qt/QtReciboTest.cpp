@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QImage>
@@ -205,6 +206,47 @@ TEST_F(QtRecibo, BothPrintsKeepTheirTextsInsideTheirFrames) {
     // The title is there, below the top line at 8, with blank paper between them.
     EXPECT_TRUE(oscuro(tc2, 7.5, 8.1, 9, 8.35));
     EXPECT_TRUE(blanco(tc2, 7.5, 8.04, 9, 8.1));
+}
+
+// A code edited in its box by Qt's keys and brought back before leaving is no new code: the row keeps
+// the letter the user typed. Another code takes the group's letter.
+TEST_F(QtRecibo, ACodeEditedAndBroughtBackKeepsItsRowsLetter) {
+    NominaFrm w;
+    w.Inicia();
+    w.show();
+    qtBackend().windowOf(w)->activateWindow();
+    settle();
+    w.NomiMes.setListIndex(2);
+    w.NomiCategoria.setListIndex(2);
+    w.NomiConcepto[4].setFocus();
+    for (char c : std::string("SP")) w.NomiConcepto[4].userKey(c);
+    w.NomiImporte[4].setText("100");
+    w.NomiPeriod[4].setFocus();
+    w.NomiPeriod[4].userKey('A');
+    w.NomiNombre.setFocus();
+    settle();
+    ASSERT_EQ(w.NomiPeriod[4].text(), "A");
+    // End, then each key; the second character of a code moves on to the amount.
+    const auto edita = [&](const std::vector<Qt::Key>& teclas) {
+        w.NomiConcepto[4].setFocus();
+        settle();
+        QWidget* caja = qtBackend().widgetOf(w.NomiConcepto[4]);
+        QTest::keyClick(caja, Qt::Key_End);
+        for (Qt::Key k : teclas) {
+            QTest::keyClick(QApplication::focusWidget(), k);
+            settle();
+        }
+        EXPECT_EQ(w.activeControl(), &w.NomiImporte[4]);
+        w.NomiNombre.setFocus();
+        settle();
+    };
+    EXPECT_TRUE(messagesOf([&] { edita({Qt::Key_Backspace, Qt::Key_P}); }).empty());
+    EXPECT_EQ(w.NomiConcepto[4].text(), "SP");
+    EXPECT_EQ(w.NomiPeriod[4].text(), "A");
+    EXPECT_TRUE(messagesOf([&] { edita({Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_0, Qt::Key_2}); }).empty());
+    EXPECT_EQ(w.NomiConcepto[4].text(), "02");
+    EXPECT_EQ(w.NomiPeriod[4].text(), "M");
+    w.unload();
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 # A period letter typed on a concept row stays what the user typed: X (per day contributed) on row 3, A
 # (whatever the days worked) on row 4, in a month of group 7 begun on the 16th, where either letter
 # changes the pay. Calculated, then after entering and leaving other code boxes, after a save, a new
-# case and the load, and after saving it again, the letters and the net pay are the same. A row whose
-# code the user changes takes the group's letter again; a concept with a unit of its own takes its unit.
+# case and the load, after saving it again, and after the same code typed again, the letters and the net
+# pay are the same. A row whose code the user changes takes the group's letter again; a concept with a
+# unit of its own takes its unit.
 open NominaFrm
 type NomiNombre Eva Periodos
 choose NomiMes  3. Marzo
@@ -55,6 +56,19 @@ click NomiBotonCarga
 choose ListaSupuestos Eva Periodos
 click BotonCargar
 expect NomiPeriod(3) X
+expect NomiPeriod(4) A
+click NomiSig0
+expect PagaLiquido 433,17
+click NomiAnt3
+# The same code typed again over row 4, or edited and brought back to it before leaving, is no new code:
+# the row keeps its A and the pay.
+type NomiConcepto(4) SP
+focus NomiNombre
+expect NomiPeriod(4) A
+type NomiConcepto(4) S
+key NomiConcepto(4) 8
+type NomiConcepto(4) SP
+focus NomiNombre
 expect NomiPeriod(4) A
 click NomiSig0
 expect PagaLiquido 433,17

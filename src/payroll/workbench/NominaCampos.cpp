@@ -427,7 +427,7 @@ void NominaFrm::ConectaFilas() {
     NomiConcepto.on.lostFocus = [this](int i) {
         plat::TextBox& c = NomiConcepto[i];
         // Only a code the user changed empties its row's amount and period or resets its letter: a row
-        // passed through or loaded keeps them.
+        // passed through or loaded, or its code typed again, keeps them.
         const bool tecleado = c.userChanged();
         c.setSelStart(0);
         c.setSelLength(0);

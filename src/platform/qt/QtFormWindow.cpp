@@ -182,6 +182,10 @@ public:
         const int position = lineEdit()->cursorPositionAt(inEdit);
         return std::min<int>(2, static_cast<int>(lineEdit()->text().left(position).count(QLatin1Char('-'))));
     }
+    // The text selected holds digits of more than one part.
+    bool severalPartsSelected() const {
+        return lineEdit()->selectedText().split(QLatin1Char('-'), Qt::SkipEmptyParts).size() > 1;
+    }
 
 protected:
     QValidator::State validate(QString& input, int& pos) const override {
@@ -903,9 +907,10 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // A click on a part of a date box picks it, the click that gives the box the focus as any other:
-// typing then replaces that part. A press on the box's button opens the calendar on the date shown,
-// a date being typed counting first; a refused one keeps the calendar shut. Returns whether the
-// event is done with.
+// typing then replaces that part. A selection dragged over more than one part is the whole date, as
+// with Ctrl+A: typing replaces it from the day on. A press on the box's button opens the calendar on
+// the date shown, a date being typed counting first; a refused one keeps the calendar shut. Returns
+// whether the event is done with.
 bool FormWindow::datePress(DTPicker& date, const QWidget& w, const QMouseEvent& event) {
     auto* box = static_cast<DateBox*>(widgetOf(date));
     // A middle click pastes the text selected elsewhere, as Qt's boxes do where the system has one.
@@ -919,9 +924,12 @@ bool FormWindow::datePress(DTPicker& date, const QWidget& w, const QMouseEvent& 
     const int part = box->partAt(w, event.position());
     if (event.type() == QEvent::MouseButtonPress) return part < 0 && !date.finishTyping();
     if (part < 0) return false;
-    // After Qt has placed its caret by the release.
-    QTimer::singleShot(0, this, [this, box = QPointer<QDateEdit>(box), part] {
-        if (auto* d = box ? static_cast<DTPicker*>(ownerOf(box)) : nullptr; d && d->hasFocus()) d->pickPart(part);
+    // After Qt has placed its caret or selection by the release.
+    QTimer::singleShot(0, this, [this, box = QPointer<DateBox>(box), part] {
+        auto* d = box ? static_cast<DTPicker*>(ownerOf(box)) : nullptr;
+        if (!d || !d->hasFocus()) return;
+        if (box->severalPartsSelected()) d->selectAll();
+        else d->pickPart(part);
     });
     return false;
 }
