@@ -752,6 +752,25 @@ TEST_F(Fixture, ResizeRaisedOnMoveAndWindowState) {
     EXPECT_EQ(resizes, afterShow + 2);
 }
 
+// A shown form whose digits-only box holds "10" and has the focus, beside another box and an arrow that
+// acts on what the form holds; vistos: userChanged() at each LostFocus of the box, in order.
+struct CajaDeCifras {
+    Form f{"F"};
+    TextBox caja{f, "Caja"};
+    TextBox otra{f, "Otra"};
+    Image flecha{f, "Flecha"};
+    std::vector<bool> vistos;
+    CajaDeCifras() {
+        flecha.finishesFocused = true;
+        caja.setText("10");
+        caja.on.keyPress = [](int& k) {
+            if (k != 8 && (k < '0' || k > '9')) k = 0;
+        };
+        caja.on.lostFocus = [this] { vistos.push_back(caja.userChanged()); };
+        f.show();
+    }
+};
+
 // A leave handler that writes into other boxes acts on what the user changed in its box since the box
 // got the focus: keys and Qt's edits that leave another text count; passing through, code assignments
 // (a load), keys that change nothing, and a text typed again or brought back to the one the box had do
@@ -867,21 +886,10 @@ TEST_F(Fixture, ALeaveSeesOnlyWhatTheUserChangedSinceTheFocusCame) {
          {true, false, false}},
     };
     for (const Caso& c : casos) {
-        Form f("F");
-        TextBox caja(f, "Caja");
-        TextBox otra(f, "Otra");
-        Image flecha(f, "Flecha");
-        flecha.finishesFocused = true;
-        caja.setText("10");
-        caja.on.keyPress = [](int& k) {
-            if (k != 8 && (k < '0' || k > '9')) k = 0;
-        };
-        std::vector<bool> vistos;
-        caja.on.lostFocus = [&] { vistos.push_back(caja.userChanged()); };
-        f.show();
-        ASSERT_EQ(f.activeControl(), &caja);
-        c.pasos(f, caja, otra, flecha);
-        EXPECT_EQ(vistos, c.vistos) << c.nombre;
+        CajaDeCifras v;
+        ASSERT_EQ(v.f.activeControl(), &v.caja);
+        c.pasos(v.f, v.caja, v.otra, v.flecha);
+        EXPECT_EQ(v.vistos, c.vistos) << c.nombre;
     }
 }
 
@@ -934,22 +942,13 @@ TEST_F(Fixture, UndoTakesBackTheUsersEditsSinceTheFocusCame) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        Form f("F");
-        TextBox caja(f, "Caja");
-        TextBox otra(f, "Otra");
-        caja.setText("10");
-        caja.on.keyPress = [](int& k) {
-            if (k != 8 && (k < '0' || k > '9')) k = 0;
-        };
-        std::vector<bool> vistos;
-        caja.on.lostFocus = [&] { vistos.push_back(caja.userChanged()); };
-        f.show();
-        ASSERT_EQ(f.activeControl(), &caja);
-        c.pasos(f, caja, otra);
-        for (int i = 0; i < c.deshacer; ++i) caja.userUndo();
-        EXPECT_EQ(caja.text(), c.texto);
-        f.userTab(nullptr, false);
-        EXPECT_EQ(vistos, c.vistos);
+        CajaDeCifras v;
+        ASSERT_EQ(v.f.activeControl(), &v.caja);
+        c.pasos(v.f, v.caja, v.otra);
+        for (int i = 0; i < c.deshacer; ++i) v.caja.userUndo();
+        EXPECT_EQ(v.caja.text(), c.texto);
+        v.f.userTab(nullptr, false);
+        EXPECT_EQ(v.vistos, c.vistos);
     }
     // The selection comes back with the text; a locked box has nothing to undo.
     Form f("F");
