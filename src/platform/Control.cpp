@@ -402,6 +402,14 @@ std::string MaskEdBox::formattedText() const {
     return n ? Regional::format(*n, format) : text();
 }
 
+bool MaskEdBox::sameValue(const std::string& a, const std::string& b) const {
+    if (a == b) return true;
+    if (format.empty() || format.find_first_not_of("#0,.") != std::string::npos) return false;
+    const auto x = Regional::parseNumber(a);
+    const auto y = Regional::parseNumber(b);
+    return x && y && *x == *y;
+}
+
 // ---- Label
 
 void Label::setCaption(const std::string& c) {

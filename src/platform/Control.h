@@ -106,10 +106,10 @@ public:
     void setFocus();
     bool hasFocus() const;
     // The user changed the control's text (typed, pasted, deleted) since it last got the focus or was
-    // left, and it now differs from the text the edits started from: typed again or brought back, it is
-    // unchanged. What a typing aid that writes into other controls on leaving acts on. A text assigned
+    // left, and it now holds another value than the edits started from: typed again, written another way
+    // or brought back, it is unchanged. What a typing aid that writes into other controls on leaving acts on. A text assigned
     // from code since then is no change of the user's.
-    bool userChanged() const { return edited_ && valueText() != editedFrom_; }
+    bool userChanged() const { return edited_ && !sameValue(valueText(), editedFrom_); }
 
     Events on;
     // A click on it acts on what the form holds (a forward arrow, a save or print button that takes no
@@ -163,6 +163,8 @@ protected:
     bool keyReaches();
     // What a key KeyPress let through (never 0) does to the control.
     virtual void typeKey(int) {}
+    // Whether two texts of the control are one value (what userChanged compares).
+    virtual bool sameValue(const std::string& a, const std::string& b) const { return a == b; }
     // The user edited the control since it last got the focus, was left or was assigned from code.
     bool userEdited() const { return edited_; }
     // The user's edit: the first one records the value the edits start from.
@@ -257,6 +259,10 @@ public:
     std::string format;
     // The text as shown without the focus (the display format applied to a number).
     std::string formattedText() const;
+
+protected:
+    // A box that shows an amount holds one value however it is written: "1000" is "1000,00".
+    bool sameValue(const std::string& a, const std::string& b) const override;
 };
 
 class Label : public Control {

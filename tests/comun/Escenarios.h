@@ -1,11 +1,13 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "frame/CargaSupuesto.h"
 #include "frame/GrabaSupuesto.h"
 #include "frame/VentanaCalculo.h"
 #include "platform/CodePage.h"
+#include "platform/Form.h"
 #include "platform/headless/HeadlessBackend.h"
 
 // The user's typing: the focus comes to the field, then one key press per character.
@@ -26,6 +28,19 @@ inline void TecleaSobre(plat::TextBox& c, const std::string& texto) {
     c.setSelLength(static_cast<int>(plat::CodePage::charCount(c.text())));
     if (texto.empty()) c.userKey(8);
     else Teclea(c, texto);
+}
+
+// The months of one year from box `i` on, typed newest first with their own bases (each typed over the
+// copy of the one before), then `texto` typed over box i and left: the texts of the older months.
+inline std::vector<std::string> RetecleaBase(plat::ControlArray<plat::MaskEdBox>& bases, int i,
+                                             const std::vector<std::string>& tecleadas, const std::string& texto) {
+    const int n = static_cast<int>(tecleadas.size());
+    for (int k = 0; k < n; ++k) TecleaSobre(bases[i + k], tecleadas[k]);
+    TecleaSobre(bases[i], texto);
+    bases[i + 1].setFocus();
+    std::vector<std::string> r;
+    for (int k = 1; k < n; ++k) r.push_back(bases[i + k].text());
+    return r;
 }
 
 // The save button, with the save dialog answered by the user under `nombre`.

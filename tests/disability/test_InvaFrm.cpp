@@ -215,6 +215,31 @@ TEST_F(Inva, CopyingOfABaseStopsAtTheFirstMonthOfItsYear) {
     EXPECT_EQ(v->InvaBase[6].text(), "0");
 }
 
+// abr/2001 to ene/2001 typed 1000, 2000, 3000, 4000; then abr/2001 typed again. The same amount written
+// another way changes nothing, so the older months keep their own bases; another amount is copied.
+TEST_F(Inva, ABaseTypedAgainAsTheSameAmountCopiesNothing) {
+    const std::vector<std::string> suyas = {"2000", "3000", "4000"};
+    const struct {
+        const char* texto;
+        std::vector<std::string> quedan;
+    } casos[] = {{"1000", suyas},
+                 {"1000,00", suyas},
+                 {"1000,0", suyas},
+                 {"01000", suyas},
+                 {"1000,01", {"1000,01", "1000,01", "1000,01"}},
+                 {"1500", {"1500", "1500", "1500"}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        Caso(2, 2, 0, D(1, 1, 1950), D(15, 6, 2004), false);
+        Periodo(0, D(1, 1, 1980), D(31, 3, 2004));
+        v->Navegacion("InvaSig0").userClick();
+        ASSERT_EQ(v->InvaLblBase[38].caption(), "abr/2001");
+        ASSERT_EQ(v->InvaLblBase[41].caption(), "ene/2001");
+        EXPECT_EQ(RetecleaBase(v->InvaBase, 38, {"1000", "2000", "3000", "4000"}, c.texto), c.quedan);
+        v->Navegacion("InvaAnt1").userClick();
+    }
+}
+
 // Report 15-06-2004, absolute disability from common illness, one period from 1980: 96 months, box 1 in
 // May 2004. However near the period's end lies to the report, the copy fills the months the labels show.
 TEST_F(Inva, TheCopyOfABaseFillsTheOlderMonthsOfTheYearItsLabelsShow) {

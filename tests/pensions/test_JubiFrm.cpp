@@ -10,6 +10,7 @@
 #include "frame/CargaSupuesto.h"
 #include "frame/GrabaSupuesto.h"
 #include "pensions/Jubilacion.h"
+#include "comun/Escenarios.h"
 #include "comun/Informes.h"
 #include "platform/MsgBox.h"
 #include "platform/RecordFile.h"
@@ -324,6 +325,22 @@ TEST_F(Jubi, ABaseGoesToTheOlderMonthsOfItsYear) {
     TecleaSobre(v->JubiBase[180], "10");
     v->JubiBase[179].setFocus();
     EXPECT_EQ(v->JubiBase[181].text(), "0");
+}
+
+// March to January 2005 typed 1500, 1600, 1700; then March typed again. The same amount written another
+// way changes nothing; another amount is copied.
+TEST_F(Jubi, ABaseTypedAgainAsTheSameAmountCopiesNothing) {
+    const struct {
+        const char* texto;
+        std::vector<std::string> quedan;
+    } casos[] = {{"1500", {"1600", "1700"}},
+                 {"1500,00", {"1600", "1700"}},
+                 {"1500,0", {"1600", "1700"}},
+                 {"1500,5", {"1500,5", "1500,5"}},
+                 {"1800", {"1800", "1800"}}};
+    v->Navegacion("JubiSig0").userClick();  // box 3 is March 2005, box 5 January 2005
+    for (const auto& c : casos)
+        EXPECT_EQ(RetecleaBase(v->JubiBase, 3, {"1500", "1600", "1700"}, c.texto), c.quedan) << c.texto;
 }
 
 TEST_F(Jubi, FutureBasesAreProjectedFromTheCurrentBase) {

@@ -893,6 +893,38 @@ TEST_F(Fixture, ALeaveSeesOnlyWhatTheUserChangedSinceTheFocusCame) {
     }
 }
 
+// A masked box that shows an amount compares amounts on leaving: the same amount written another way is
+// no change. Any other box compares texts: "010" is another code than "10".
+TEST_F(Fixture, ABoxOfAnAmountComparesAmounts) {
+    const struct {
+        const char* formato;
+        const char* antes;
+        const char* tecleado;
+        bool cambiado;
+    } casos[] = {
+        {"###,##0.00", "1000", "1000,00", false}, {"###,##0.00", "1000,00", "1000", false},
+        {"##0", "65", "065", false},              {"###,##0.00", "1000", "1000,01", true},
+        {"###,##0.00", "0", "", true},            {"", "10", "010", true},
+    };
+    for (const auto& c : casos) {
+        Form f{"F"};
+        MaskEdBox caja{f, "Caja"};
+        TextBox otra{f, "Otra"};
+        caja.format = c.formato;
+        caja.setText(c.antes);
+        bool visto = false;
+        caja.on.lostFocus = [&] { visto = caja.userChanged(); };
+        f.show();
+        ASSERT_EQ(f.activeControl(), &caja);
+        caja.setSelStart(0);
+        caja.setSelLength(static_cast<int>(caja.text().size()));
+        if (!*c.tecleado) caja.userKey(8);
+        for (const char* k = c.tecleado; *k; ++k) caja.userKey(*k);
+        f.userTab(nullptr, false);
+        EXPECT_EQ(visto, c.cambiado) << c.formato << ": " << c.antes << " -> " << c.tecleado;
+    }
+}
+
 // Undo takes back the user's own edits since the focus came, a run of typed characters or of deletions
 // at once, as the toolkit's boxes do; back at the text the box had, the box counts as unchanged.
 // Keys the filter drops, code assignments and a focus that comes again leave nothing to undo.
