@@ -51,8 +51,8 @@ TEST_F(Salario, AmountOfOnePayLine) {
         {"31-day month paid whatever the incidence", Mes(21, 10, 31), "81", 1500, "M", 1500, 0, 0},
         {"5 days of unpaid leave", Mes(25, 0, 30, 5), "01", 1500, "M", 1250, 1250, 1250},
         {"paid whatever the unpaid leave", Mes(25, 0, 30, 5), "81", 1500, "M", 1500, 0, 0},
-        // Strike days are neither incidence nor leave: no line is paid for them.
-        {"5 days of strike", Mes(25), "81", 1500, "M", 1250, 0, 0},
+        // Strike days are neither incidence nor leave: no line is paid for them, not even one day short.
+        {"1 day of strike", Mes(29), "81", 1500, "M", 1450, 0, 0},
         {"per day worked", Mes(22), "01", 50, "D", 1100, 1100, 1100},
         {"per day contributed", Mes(30), "01", 40, "X", 1200, 1200, 1200},
         {"partial unemployment", desempleo, "01", 1000, "M", 750, 1000, 750},
