@@ -211,7 +211,9 @@ TEST(Finiquito, TerminationTypeDefaults) {
     PonParametrosExtincion(0, dias, compensacion, maximo);
     for (int tipo : {-1, 8}) {
         PonParametrosExtincion(tipo, dias, compensacion, maximo);
+        SCOPED_TRACE(tipo);
         EXPECT_EQ(dias.text(), "45");
+        EXPECT_EQ(compensacion.text(), "0");
         EXPECT_EQ(maximo.text(), "42");
     }
 }
