@@ -153,6 +153,17 @@ TEST_F(Salario, ExtraPaymentPayroll) {
     EXPECT_DOUBLE_EQ(c.BaseIRPF, 600);
 }
 
+// On an extra-payment payroll a monthly line is the accrued share of a whole month, not paid by days.
+TEST_F(Salario, AMonthlyLineOfAnExtraPaymentPayrollIsNotPaidByDays) {
+    CalculoNomina c = Mes(20);
+    ProcesaConcepto(c, "01", 1200, "M", 0.5, true);
+    ASSERT_EQ(c.NumLineas, 1);
+    EXPECT_DOUBLE_EQ(c.ImporteLinea[0], 600);
+    EXPECT_EQ(c.RemuneracionCC, 0);
+    EXPECT_EQ(c.RemuneracionATEP, 0);
+    EXPECT_DOUBLE_EQ(c.BaseIRPF, 600);
+}
+
 TEST_F(Salario, AccruedFractionOfAnExtraPayment) {
     struct Caso {
         const char *inicio, *fin, *alta, *baja;
