@@ -35,12 +35,21 @@ TEST_F(BasesCotizacion, BasesOfTheDaysWorked) {
     };
     CalculoNomina diario = Mes(9, 30, 20, 500);
     diario.ProrrataExtras = 3;
+    // Part time on a pattern with incapacity: its cap is the general one, not scaled.
+    CalculoNomina patron = Mes(1, 30, 10, 4000, 0.6);
+    patron.ContratoTPH = true;
+    patron.LaborablesIT = 2;
+    patron.HorasDiarias = 4;
     const Caso casos[] = {
         {"group floor", Mes(1, 30, 30, 700), 836.10, 700},
         {"cap", Mes(1, 30, 30, 3500), 2813.40, 2813.40},
         {"half-time, general AT/EP floor", Mes(1, 30, 30, 300, 0.5), 418.05, 300},
+        {"multiple employment, scaled cap", Mes(1, 30, 30, 2000, 0.6), 1688.04, 1688.04},
         {"15 days of a 31-day month", Mes(1, 31, 15, 100), 418.05, 299.25},
         {"daily group", diario, 560, 560},
+        {"daily group, multiple employment, scaled floor", Mes(9, 30, 20, 100, 0.6), 239.40, 239.40},
+        {"daily group, multiple employment, scaled cap", Mes(9, 30, 20, 2000, 0.6), 1125.36, 1125.36},
+        {"pattern part time, multiple employment", patron, 2813.40, 2813.40},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);
@@ -99,12 +108,50 @@ TEST_F(BasesCotizacion, ExtraPaymentAndFixedBaseContracts) {
 }
 
 TEST_F(BasesCotizacion, UnpaidLeaveBases) {
-    CalculoNomina c = Mes(1, 30, 25, 1000);
-    c.DiasPermiso = 5;
-    CalculaBasesCotizacion(c);
-    EXPECT_DOUBLE_EQ(c.BaseCCPermiso, 5 * 27.87);
-    EXPECT_DOUBLE_EQ(c.BasePermiso, c.BaseCCPermiso);
-    EXPECT_DOUBLE_EQ(c.BaseATEPPermiso, 5 * 19.95);
+    struct Caso {
+        const char* nombre;
+        double coef, cc, atep;
+    };
+    for (const Caso& k : {Caso{"full time", 1.0, 5 * 27.87, 5 * 19.95},
+                          Caso{"multiple employment", 0.6, 83.61, 59.85}}) {
+        SCOPED_TRACE(k.nombre);
+        CalculoNomina c = Mes(1, 30, 25, 1000, k.coef);
+        c.DiasPermiso = 5;
+        CalculaBasesCotizacion(c);
+        EXPECT_DOUBLE_EQ(c.BaseCCPermiso, k.cc);
+        EXPECT_DOUBLE_EQ(c.BasePermiso, c.BaseCCPermiso);
+        EXPECT_DOUBLE_EQ(c.BaseATEPPermiso, k.atep);
+    }
+}
+
+// The daily regulatory bases of 10 days of incapacity kept within the floor and cap of a worker with a
+// 60 % multiple-employment coefficient: rounded bounds for a monthly group, unrounded CC bounds for a daily one.
+TEST_F(BasesCotizacion, MultipleEmploymentScalesTheBoundsOfTheIncidenceDays) {
+    struct Caso {
+        const char* nombre;
+        int grupo;
+        double diaria, it, at, cc, ccSinRedondeo, atep;
+    };
+    const Caso casos[] = {
+        {"monthly group, floor", 1, 5, 16.72, 11.97, 167.20, 167.20, 119.70},
+        {"monthly group, cap", 1, 80, 56.27, 56.27, 562.70, 562.70, 562.70},
+        {"daily group, floor", 9, 5, 11.97, 11.97, 119.70, 119.70, 119.70},
+        {"daily group, cap", 9, 80, 56.268, 56.268, 562.70, 562.68, 562.70},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        CalculoNomina c = Mes(k.grupo, 30, 20, 1000, 0.6);
+        c.DiasIncidencia = 10;
+        c.DiasIT = 10;
+        c.BaseDiariaIT = k.diaria;
+        c.BaseDiariaAT = k.diaria;
+        CalculaBasesCotizacion(c);
+        EXPECT_DOUBLE_EQ(c.BaseDiariaIT, k.it);
+        EXPECT_DOUBLE_EQ(c.BaseDiariaAT, k.at);
+        EXPECT_DOUBLE_EQ(c.BaseCCIncidencias, k.cc);
+        EXPECT_DOUBLE_EQ(c.BaseCCIncidenciasSinRedondeo, k.ccSinRedondeo);
+        EXPECT_DOUBLE_EQ(c.BaseATEPIncidencias, k.atep);
+    }
 }
 
 TEST_F(BasesCotizacion, DailyRegulatoryBases) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 #include "PruebaNomina.h"
 #include "payroll/engine/NominasIndemnizaciones.h"
 #include "platform/RuntimeError.h"
@@ -169,17 +172,48 @@ TEST(Prestaciones, AnExtraPaymentPayrollPaysNoBenefit) {
         EXPECT_EQ(importe, 0);
 }
 
-TEST(Prestaciones, TerminationTypeDefaults) {
+// Each termination type's defaults, as the window writes them, then used for 3 months of service (below the
+// cap: the days per year show) and for 35 years and 3 months (the cap in months shows), on a daily pay of
+// 50.00 + 8.33 and a monthly pay of 1750.
+TEST(Finiquito, TerminationTypeDefaults) {
     plat::headless::install();
     plat::Form form("Prueba");
     plat::TextBox dias(form, "NomiFDiasInd"), compensacion(form, "NomiFDiasCom"), maximo(form, "NomiFMaxInd");
-    PonParametrosExtincion(6, dias, compensacion, maximo);
-    EXPECT_EQ(dias.text(), "0");
-    EXPECT_EQ(compensacion.text(), "12");
-    EXPECT_EQ(maximo.text(), "3");
+    struct Caso {
+        int tipo;
+        const char *dias, *compensacion, *maximo;
+        double indemnizacionCorta, compensacionCorta, indemnizacionLarga, compensacionLarga;
+    };
+    const Caso casos[] = {
+        {0, "45", "0", "42", 656, 0, 73500, 0},   {1, "20", "0", "12", 292, 0, 21000, 0},
+        {2, "20", "0", "12", 292, 0, 21000, 0},   {3, "20", "0", "12", 292, 0, 21000, 0},
+        {4, "45", "0", "42", 656, 0, 73500, 0},   {5, "30", "0", "1", 437, 0, 1750, 0},
+        {6, "0", "12", "3", 0, 175, 0, 5250},     {7, "0", "0", "0", 0, 0, 0, 0},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.tipo);
+        PonParametrosExtincion(k.tipo, dias, compensacion, maximo);
+        EXPECT_EQ(dias.text(), k.dias);
+        EXPECT_EQ(compensacion.text(), k.compensacion);
+        EXPECT_EQ(maximo.text(), k.maximo);
+        for (const auto& [alta, indemnizacion, compensa] :
+             {std::tuple{"01-01-2005", k.indemnizacionCorta, k.compensacionCorta},
+              std::tuple{"01-01-1970", k.indemnizacionLarga, k.compensacionLarga}}) {
+            SCOPED_TRACE(alta);
+            CalculoNomina c = Cese(3);
+            CalculaIndemnizacion(c, Extincion(alta, std::stoi(dias.text()), std::stoi(compensacion.text()),
+                                              std::stoi(maximo.text())));
+            EXPECT_EQ(c.Indemnizacion, indemnizacion);
+            EXPECT_EQ(c.Compensacion, compensa);
+        }
+    }
+    // A position outside the list changes nothing.
     PonParametrosExtincion(0, dias, compensacion, maximo);
-    EXPECT_EQ(dias.text(), "45");
-    EXPECT_EQ(maximo.text(), "42");
-    PonParametrosExtincion(8, dias, compensacion, maximo);
-    EXPECT_EQ(dias.text(), "45");
+    for (int tipo : {-1, 8}) {
+        PonParametrosExtincion(tipo, dias, compensacion, maximo);
+        SCOPED_TRACE(tipo);
+        EXPECT_EQ(dias.text(), "45");
+        EXPECT_EQ(compensacion.text(), "0");
+        EXPECT_EQ(maximo.text(), "42");
+    }
 }

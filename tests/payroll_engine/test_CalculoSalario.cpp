@@ -9,12 +9,13 @@ using namespace PruebaNomina;
 
 namespace {
 
-// A normal payroll of a 30-day month with the days given.
-CalculoNomina Mes(int trabajados, int incidencia = 0) {
-    CalculoNomina c = Calculo(4, 3);
-    c.DiasMes = 30;
+// A normal payroll of a month of 28, 30 or 31 days with the days given.
+CalculoNomina Mes(int trabajados, int incidencia = 0, int diasMes = 30, int permiso = 0) {
+    CalculoNomina c = Calculo(diasMes == 28 ? 2 : diasMes == 31 ? 3 : 4, 3);
+    c.DiasMes = static_cast<std::uint8_t>(diasMes);
     c.DiasTrabajados = static_cast<std::uint8_t>(trabajados);
     c.DiasIncidencia = static_cast<std::uint8_t>(incidencia);
+    c.DiasPermiso = static_cast<std::uint8_t>(permiso);
     c.DiasCotizados = 30;
     return c;
 }
@@ -41,6 +42,17 @@ TEST_F(Salario, AmountOfOnePayLine) {
         {"full month", Mes(30), "01", 1500, "M", 1500, 1500, 1500},
         {"10 days of incapacity", Mes(20, 10), "01", 1500, "M", 1000, 1000, 1000},
         {"paid whatever the incidence", Mes(20, 10), "81", 1500, "M", 1500, 0, 0},
+        // A month paid by days reckons 30 days a month, whatever its length.
+        {"full 28-day month", Mes(28, 0, 28), "01", 1500, "M", 1500, 1500, 1500},
+        {"10 days of incapacity in a 28-day month", Mes(18, 10, 28), "01", 1500, "M", 900, 900, 900},
+        {"28-day month paid whatever the incidence", Mes(18, 10, 28), "81", 1500, "M", 1500, 0, 0},
+        {"full 31-day month", Mes(31, 0, 31), "01", 1500, "M", 1500, 1500, 1500},
+        {"10 days of incapacity in a 31-day month", Mes(21, 10, 31), "01", 1500, "M", 1050, 1050, 1050},
+        {"31-day month paid whatever the incidence", Mes(21, 10, 31), "81", 1500, "M", 1500, 0, 0},
+        {"5 days of unpaid leave", Mes(25, 0, 30, 5), "01", 1500, "M", 1250, 1250, 1250},
+        {"paid whatever the unpaid leave", Mes(25, 0, 30, 5), "81", 1500, "M", 1500, 0, 0},
+        // Strike days are neither incidence nor leave: no line is paid for them, not even one day short.
+        {"1 day of strike", Mes(29), "81", 1500, "M", 1450, 0, 0},
         {"per day worked", Mes(22), "01", 50, "D", 1100, 1100, 1100},
         {"per day contributed", Mes(30), "01", 40, "X", 1200, 1200, 1200},
         {"partial unemployment", desempleo, "01", 1000, "M", 750, 1000, 750},
@@ -78,6 +90,53 @@ TEST_F(Salario, OvertimeAdvancesAndPayInKind) {
     EXPECT_DOUBLE_EQ(c.BaseIRPF, 200);
 }
 
+// Overtime is paid whole, whatever unit was typed, and goes to its own contribution base.
+TEST_F(Salario, EachKindOfOvertime) {
+    struct Caso {
+        const char* codigo;
+        double fuerzaMayor, otras;
+    };
+    for (const Caso& k : {Caso{"HE", 0, 200}, Caso{"HN", 0, 200}, Caso{"HF", 200, 0}}) {
+        SCOPED_TRACE(k.codigo);
+        CalculoNomina c = Mes(20, 10);
+        ProcesaConcepto(c, k.codigo, 200, "D", 1.0, false);
+        EXPECT_DOUBLE_EQ(c.BaseHEFuerzaMayor, k.fuerzaMayor);
+        EXPECT_DOUBLE_EQ(c.BaseHEOtras, k.otras);
+        ASSERT_EQ(c.NumLineas, 1);
+        EXPECT_DOUBLE_EQ(c.ImporteLinea[0], 200);
+        EXPECT_TRUE(c.LineaSalarial[0]);
+        EXPECT_EQ(c.RemuneracionCC, 0);
+        EXPECT_DOUBLE_EQ(c.RemuneracionATEP, 200);
+        EXPECT_DOUBLE_EQ(c.BaseIRPF, 200);
+    }
+}
+
+// The monthly salary behind the settlement: monthly lines, and daily ones as 30 days; not overtime or advances.
+TEST_F(Salario, WhatEntersTheMonthlySalary) {
+    struct Caso {
+        const char* codigo;
+        double importe;
+        const char* unidad;
+        double salario;
+    };
+    const Caso casos[] = {
+        {"01", 1200, "M", 1200}, {"02", 10, "D", 300}, {"03", 10, "X", 300}, {"78", 500, "A", 0},
+        {"PE", 1200, "E", 0},    {"HE", 150, "M", 0},  {"HN", 150, "M", 0},  {"HF", 150, "M", 0},
+        {"AN", 150, "M", 0},     {"01", -100, "M", 0},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::string(k.codigo) + " " + k.unidad);
+        RegistroNomina s = Supuesto();
+        Linea(s, 0, k.codigo, k.importe, k.unidad);
+        CalculoNomina c = Mes(20, 10);
+        SalarioMensual(c, s);
+        EXPECT_DOUBLE_EQ(c.SalarioMensual, k.salario);
+        c.TipoPaga = 1;
+        SalarioMensual(c, s);
+        EXPECT_EQ(c.SalarioMensual, 0);
+    }
+}
+
 TEST_F(Salario, ExtraPaymentPayroll) {
     RegistroNomina s = Supuesto("01-04-2005");
     Linea(s, 0, "PE", 1200, "E");
@@ -87,6 +146,17 @@ TEST_F(Salario, ExtraPaymentPayroll) {
     c.TipoPaga = 1;
     CalculaDevengos(c, s);
     EXPECT_DOUBLE_EQ(c.CoefPagaExtra, 0.5);
+    ASSERT_EQ(c.NumLineas, 1);
+    EXPECT_DOUBLE_EQ(c.ImporteLinea[0], 600);
+    EXPECT_EQ(c.RemuneracionCC, 0);
+    EXPECT_EQ(c.RemuneracionATEP, 0);
+    EXPECT_DOUBLE_EQ(c.BaseIRPF, 600);
+}
+
+// On an extra-payment payroll a monthly line is the accrued share of a whole month, not paid by days.
+TEST_F(Salario, AMonthlyLineOfAnExtraPaymentPayrollIsNotPaidByDays) {
+    CalculoNomina c = Mes(20);
+    ProcesaConcepto(c, "01", 1200, "M", 0.5, true);
     ASSERT_EQ(c.NumLineas, 1);
     EXPECT_DOUBLE_EQ(c.ImporteLinea[0], 600);
     EXPECT_EQ(c.RemuneracionCC, 0);
