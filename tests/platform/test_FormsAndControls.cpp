@@ -541,7 +541,7 @@ TEST_F(Fixture, TheWholeDateSelectedIsReplacedByTheKeysTypedOrPasted) {
     DTPicker fecha(f, "Fecha");
     f.show();
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.texto + c.luego);
+        SCOPED_TRACE(c.texto + " " + c.luego);
         hb.boxes.clear();
         fecha.setValue(Date::fromYmd(2005, 6, 15));
         fecha.pickPart(c.parte);

@@ -310,7 +310,7 @@ TEST_F(QtDateBox, AWholeDateTypedOrPastedReplacesTheWholeDate) {
                                   Caso{"31/06/2005", ""}, Caso{"hola", ""},
                                   // The last change is what is quoted: the keys after a paste, not the paste.
                                   Caso{"hola", "", "1", "1"}, Caso{"31/06", "", "/2005", "31/06/2005"}}) {
-                SCOPED_TRACE(std::string(m.nombre) + " " + c.texto + c.luego + " parte " + std::to_string(parte));
+                SCOPED_TRACE(std::string(m.nombre) + " " + c.texto + " " + c.luego + " parte " + std::to_string(parte));
                 fecha.setValue(Date::fromYmd(2005, 6, 15));
                 otra.setFocus();
                 settle();
