@@ -1012,4 +1012,92 @@ TEST_F(SupuestosTest, UnFicheroEnUsoPorOtraCopiaHaceEsperarYSiNoSeLiberaSeDice) 
     for (int fd : {listo[0], listo[1], suelta[0], suelta[1]}) ::close(fd);
 }
 
+// The writers that replace a stored case: by its name, by the number the dialog chose, and the
+// rewrite of the case as this window loaded or saved it (the payroll print flow).
+enum class Escritor { PorNombre, PorNumero, Reescritura };
+
+struct CasoUltimo {
+    Escritor escritor;
+    std::size_t corte;  // bytes of a record cut after the last whole one; 0: none
+};
+
+std::string NombreDe(const CasoUltimo& c) {
+    static const char* const kEscritores[] = {"PorNombre", "PorNumero", "Reescritura"};
+    return kEscritores[static_cast<int>(c.escritor)] + std::string("Corte") + std::to_string(c.corte);
+}
+void PrintTo(const CasoUltimo& c, std::ostream* os) { *os << NombreDe(c); }
+
+class UltimoTest : public SupuestosTest, public ::testing::WithParamInterface<CasoUltimo> {};
+
+// The last record of the file overwritten under its name: it holds the new case, the file keeps its
+// records (nothing appended, nothing cut), every record before it stays byte for byte, and no journal
+// is left. A piece of a record cut after it is counted as the file's length says and never becomes a case.
+TEST_P(UltimoTest, SobreescribirElUltimoRegistroNoAnadeNiCortaNada) {
+    const CasoUltimo c = GetParam();
+    constexpr std::size_t kL = RegistroPrueba::kLongitud;
+    constexpr long kN = 4;
+    Escribe({{" ", "Ana"}, {"*", "Borrado"}, {" ", "Luis"}, {" ", "Ultimo"}});
+    if (c.corte > 0) {
+        RegistroPrueba cortado;
+        cortado.Estado = " ";
+        cortado.NombreSupuesto = "Cortado";
+        const std::vector<std::uint8_t> b = plat::packRecord(cortado);
+        std::ofstream(carpeta_ / kFichero, std::ios::app | std::ios::binary)
+            << std::string(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(c.corte));
+    }
+    const std::string antes = Contenido();
+    const std::string ultimo = antes.substr((kN - 1) * kL, kL);
+
+    RegistroPrueba nuevo;
+    nuevo.Estado = " ";
+    nuevo.NombreSupuesto = "Ultimo";
+    nuevo.Nombre = "Ultimo";
+    nuevo.Dato = "nuevo";
+    nuevo.Numero = 9;
+    std::vector<std::uint8_t> bytes = plat::packRecord(nuevo);
+    bytes.resize(kL, 0);
+    switch (c.escritor) {
+        case Escritor::PorNombre:
+            EXPECT_EQ(Supuestos::GrabaRegistro(kFichero, kL, 0, bytes), kN);
+            break;
+        case Escritor::PorNumero:
+            EXPECT_EQ(Supuestos::GrabaRegistro(kFichero, kL, kN, bytes, &nuevo.NombreSupuesto), kN);
+            break;
+        case Escritor::Reescritura: {
+            Supuestos::Ubicacion cargado(kN, std::vector<std::uint8_t>(ultimo.begin(), ultimo.end()), kL);
+            Supuestos::ReescribeRegistro(kFichero, kL, cargado, bytes);
+            break;
+        }
+    }
+
+    const std::string despues = Contenido();
+    ASSERT_GE(despues.size(), kN * kL);
+    if (c.corte == 0) {
+        EXPECT_EQ(despues.size(), kN * kL);
+        EXPECT_TRUE(mensajes().empty()) << ::testing::PrintToString(mensajes());
+    }
+    EXPECT_EQ(despues.substr(0, (kN - 1) * kL), antes.substr(0, (kN - 1) * kL));
+    EXPECT_EQ(despues.substr((kN - 1) * kL, kL), std::string(bytes.begin(), bytes.end()));
+    EXPECT_FALSE(std::filesystem::exists(carpeta_ / (kFichero + "-journal")));
+
+    CargaSupuesto d;
+    d.Inicia(kFichero, kL, 1);
+    EXPECT_EQ(Entradas(d.ListaSupuestos), (std::vector<std::string>{"Ana", "Luis", "Ultimo"}));
+    d.unload();
+    const RegistroPrueba r = Lee(kN);
+    EXPECT_EQ(r.Dato.str(), Relleno("nuevo", 20));
+    EXPECT_EQ(r.Numero, 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Escritores, UltimoTest,
+                         ::testing::Values(CasoUltimo{Escritor::PorNombre, 0}, CasoUltimo{Escritor::PorNumero, 0},
+                                           CasoUltimo{Escritor::Reescritura, 0},
+                                           // less than half a record: not counted, the last is still 4
+                                           CasoUltimo{Escritor::PorNombre, 50}, CasoUltimo{Escritor::PorNumero, 50},
+                                           CasoUltimo{Escritor::Reescritura, 50},
+                                           // more than half: counted as a fifth record
+                                           CasoUltimo{Escritor::PorNombre, 150}, CasoUltimo{Escritor::PorNumero, 150},
+                                           CasoUltimo{Escritor::Reescritura, 150}),
+                         [](const ::testing::TestParamInfo<CasoUltimo>& i) { return NombreDe(i.param); });
+
 }  // namespace

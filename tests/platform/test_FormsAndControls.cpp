@@ -523,6 +523,7 @@ TEST_F(Fixture, TheWholeDateSelectedIsReplacedByTheKeysTypedOrPasted) {
         std::string texto;
         std::string fecha;   // the date the box holds after Enter
         std::string citada;  // the date refused, quoted; empty when accepted
+        std::string luego = {};  // keys typed after the paste: the last change is what is quoted
     };
     const std::vector<Caso> casos{
         {1, false, "10072005", "10-07-2005", ""},     {2, false, "10072005", "10-07-2005", ""},
@@ -533,17 +534,20 @@ TEST_F(Fixture, TheWholeDateSelectedIsReplacedByTheKeysTypedOrPasted) {
         {1, true, "hola", "15-06-2005", "hola"},      {2, false, "x", "15-06-2005", "--"},
         {1, true, "10 de julio", "15-06-2005", "10 de julio"}, {1, false, "\b", "15-06-2005", "--"},
         {2, true, "año\n", "15-06-2005", "año"},
+        {1, true, "hola", "15-06-2005", "1", "1"},   {2, true, "31/06", "15-06-2005", "31/06/2005", "/2005"},
+        {1, true, "10/07", "15-06-2005", "10/0", "\b"},
     };
     Form f("Fechas");
     DTPicker fecha(f, "Fecha");
     f.show();
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.texto);
+        SCOPED_TRACE(c.texto + " " + c.luego);
         hb.boxes.clear();
         fecha.setValue(Date::fromYmd(2005, 6, 15));
         fecha.pickPart(c.parte);
         if (c.pegado) {
             fecha.userPaste(c.texto);
+            for (char k : c.luego) fecha.userKey(static_cast<unsigned char>(k));
         } else {
             fecha.selectAll();
             for (char k : c.texto) fecha.userKey(static_cast<unsigned char>(k));

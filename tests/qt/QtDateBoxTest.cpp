@@ -301,18 +301,23 @@ TEST_F(QtDateBox, AWholeDateTypedOrPastedReplacesTheWholeDate) {
     struct Caso {
         const char* texto;
         const char* fecha;  // empty: refused
+        const char* luego = "";  // keys typed after it
+        const char* citada = nullptr;  // what the refusal quotes, when keys followed
     };
     for (const Modo& m : modos)
         for (int parte : {1, 2})
             for (const Caso& c : {Caso{"10072005", "10-07-2005"}, Caso{"10/07/2005", "10-07-2005"}, Caso{"10-7-05", "10-07-2005"},
-                                  Caso{"31/06/2005", ""}, Caso{"hola", ""}}) {
-                SCOPED_TRACE(std::string(m.nombre) + " " + c.texto + " parte " + std::to_string(parte));
+                                  Caso{"31/06/2005", ""}, Caso{"hola", ""},
+                                  // The last change is what is quoted: the keys after a paste, not the paste.
+                                  Caso{"hola", "", "1", "1"}, Caso{"31/06", "", "/2005", "31/06/2005"}}) {
+                SCOPED_TRACE(std::string(m.nombre) + " " + c.texto + " " + c.luego + " parte " + std::to_string(parte));
                 fecha.setValue(Date::fromYmd(2005, 6, 15));
                 otra.setFocus();
                 settle();
                 clickPart(parte);
                 const auto shown = messagesOf([&] {
                     m.escribe(c.texto);
+                    keys(c.luego);
                     key(Qt::Key_Tab);
                 });
                 if (*c.fecha) {
@@ -322,7 +327,8 @@ TEST_F(QtDateBox, AWholeDateTypedOrPastedReplacesTheWholeDate) {
                 } else {
                     // Letters typed type nothing into the date; pasted, they are what is quoted.
                     const bool tecleado = std::string(m.nombre).ends_with("teclas");
-                    const std::string citada = std::string(c.texto) == "hola" && tecleado ? "--" : c.texto;
+                    const std::string citada =
+                        c.citada ? c.citada : std::string(c.texto) == "hola" && tecleado ? "--" : c.texto;
                     EXPECT_EQ(shown, std::vector<std::string>{"La fecha " + citada +
                                                              " no es correcta. La casilla conserva la fecha 15-06-2005."});
                     EXPECT_EQ(fecha.valueText(), "15-06-2005");
