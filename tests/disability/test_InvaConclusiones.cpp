@@ -115,8 +115,11 @@ TEST_F(Conclusiones, TotalMinimumsMaximumAndLumpSum) {
         int regimen;
         const char* salario;
         std::vector<std::string> trozos;
+        bool conyuge = false;
     };
     const plat::Date inv = D(1, 6, 2005);
+    const std::string inferior = "La pensión que le corresponde (330 €) es inferior al mínimo para su edad, por lo "
+                                 "que se toma este valor.\r\nLe corresponde una PENSIÓN VITALICIA de ";
     const Fila filas[] = {
         {D(1, 1, 1943), 0, "7200",
          {"La base reguladora es de 600,00 €.\r\n",
@@ -136,9 +139,20 @@ TEST_F(Conclusiones, TotalMinimumsMaximumAndLumpSum) {
          {"Tiene derecho a un incremento de 20% (200,00 €) cuando cumpla 55 años.\r\nPuede además",
           "(Para ello debe formalizar la solicitud antes del"}},
         {D(1, 1, 1950), 3, "12000", {"(12 pagas al año).\r\nAlternativamente"}},
+        // The minimums change on the 60th and 65th birthdays: the day itself and the day before.
+        {D(1, 6, 1940), 0, "7200", {"a los 65 años.", inferior + "524,01 € mensuales \r\n"}, true},
+        {D(1, 6, 1940), 0, "7200", {"a los 65 años.", inferior + "438,71 € mensuales \r\n"}},
+        {D(2, 6, 1940), 0, "7200", {"a los 64 años y 12 meses.", inferior + "489,72 € mensuales \r\n"}, true},
+        {D(2, 6, 1940), 0, "7200", {"a los 64 años y 12 meses.", inferior + "408,78 € mensuales \r\n"}},
+        {D(1, 6, 1945), 0, "7200", {"a los 60 años.", inferior + "489,72 € mensuales \r\n"}, true},
+        {D(2, 6, 1945), 0, "7200",
+         {"a los 59 años y 12 meses.",
+          "La base reguladora es de 600,00 €.\r\nLe corresponde una PENSIÓN VITALICIA de 330 € mensuales \r\n"},
+         true},
     };
     for (const auto& f : filas) {
         Caso(1, 0, f.regimen, f.nac, inv, false);
+        v->InvaConyuge.setValue(f.conyuge ? 1 : 0);
         v->InvaUltimaBase.setText(f.salario);
         Calcula();
         EXPECT_TRUE(Contiene("Se asume alta en S.S. de pleno derecho por ser accidente de carácter profesional.\r\n"));
@@ -272,6 +286,7 @@ TEST_F(Conclusiones, AbsoluteAndSeverePensions) {
         bool persona;
         const char* importe;
         std::vector<std::string> trozos;
+        plat::Date nac = D(1, 1, 1965);
     };
     const Fila filas[] = {
         {2, 0, true, false, false, "4800",
@@ -292,9 +307,19 @@ TEST_F(Conclusiones, AbsoluteAndSeverePensions) {
         {3, 0, true, false, false, "36000",
          {"La pensión obtenida se incrementaría en 50% si tuviera que remunerar a un asistente.\r\n"
           "Le corresponde la PENSIÓN VITALICIA de 2159,12 € mensuales,\r\nmáximo para su caso \r\n(12 pagas"}},
+        // The minimums do not depend on the age: a day short of 65, a day short of 60.
+        {2, 0, true, true, false, "4800",
+         {"La pensión que le corresponde (400 €) es inferior al mínimo, por lo que se toma éste valor.\r\n"
+          "Le corresponde una PENSIÓN VITALICIA de 524,01 € mensuales \r\n"},
+         D(2, 4, 1940)},
+        {3, 0, true, false, false, "4800",
+         {"La pensión que le corresponde (400 €) es inferior al mínimo, por lo que\r\nse toma éste valor (658,065)\r\n"
+          "La pensión obtenida se incrementaría en 50% si tuviera que remunerar a un asistente.\r\n"
+          "Le corresponde una PENSIÓN VITALICIA de 658,065 € mensuales \r\n"},
+         D(2, 4, 1945)},
     };
     for (const auto& f : filas) {
-        Caso(f.grado, f.causa, 0, D(1, 1, 1965), D(1, 4, 2005), f.alta);
+        Caso(f.grado, f.causa, 0, f.nac, D(1, 4, 2005), f.alta);
         v->InvaConyuge.setValue(f.conyuge ? 1 : 0);
         v->InvaPersona.setValue(f.persona ? 1 : 0);
         v->InvaUltimaBase.setText(f.importe);

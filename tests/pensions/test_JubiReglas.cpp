@@ -211,6 +211,34 @@ TEST_F(JubiReglas, WorkedExamples) {
          true},
         {"minimum from 65 without spouse", D(10, 1, 1940), D(15, 6, 2005), 0, D(1, 1, 1970), D(31, 5, 2005), "63000",
          false, false, "", "0", {"La cuantía de la pensión es de 438,71 €/mes"}, true},
+        // The minimums change on the 65th birthday: the day itself and the day before, with and without spouse.
+        {"65 on the day with spouse", D(15, 6, 1940), D(15, 6, 2005), 0, D(1, 1, 1970), D(31, 5, 2005), "63000", true,
+         false, "", "0",
+         {"jubilarse a los 65 años.", "La pensión es inferior al valor mínimo, por lo que se toma éste.\r\n"
+                                      "La cuantía de la pensión es de 524,01 €/mes"},
+         true},
+        {"65 on the day without spouse", D(15, 6, 1940), D(15, 6, 2005), 0, D(1, 1, 1970), D(31, 5, 2005), "63000",
+         false, false, "", "0", {"jubilarse a los 65 años.", "La cuantía de la pensión es de 438,71 €/mes"}, true},
+        {"a day short of 65 with spouse", D(16, 6, 1940), D(15, 6, 2005), 0, D(1, 1, 1970), D(31, 5, 2005), "63000",
+         true, false, "", "0",
+         {"jubilarse a los 64 años.", "La pensión que se deduce es inferior al valor mínimo, por lo que se \r\ntoma "
+                                      "este valor que es de 489,72 €/mes.\r\nLa cuantía de la pensión es de 489,72 "
+                                      "€/mes"},
+         true},
+        {"a day short of 65 without spouse", D(16, 6, 1940), D(15, 6, 2005), 0, D(1, 1, 1970), D(31, 5, 2005),
+         "63000", false, false, "", "0",
+         {"jubilarse a los 64 años.", "La cuantía de la pensión es de 408,78 €/mes"}, true},
+        // A mutualist may retire from the 60th birthday, not the day before.
+        {"mutualist 60 on the day takes the minimum", D(15, 6, 1945), D(15, 6, 2005), 0, D(1, 1, 1965),
+         D(31, 5, 2005), "63000", false, true, "", "0",
+         {"jubilarse a los 60 años.", "toma este valor que es de 408,78 €/mes.\r\nLa cuantía de la pensión es de "
+                                      "408,78 €/mes"},
+         true},
+        {"mutualist a day short of 60", D(16, 6, 1945), D(15, 6, 2005), 0, D(1, 1, 1965), D(31, 5, 2005), "63000",
+         false, true, "", "0",
+         {"jubilarse a los 59 años.", "La edad mínima para la jubilación es de 60 años.\r\n\r\n"
+                                      "*** NO TIENE DERECHO A PENSION ***"},
+         false},
         {"replacement at 64 takes the minimums of 65", D(10, 1, 1941), D(15, 6, 2005), 4, D(1, 1, 1970),
          D(31, 5, 2005), "63000", false, false, "", "0",
          {"La pensión es inferior al valor mínimo, por lo que se toma éste.\r\nLa cuantía de la pensión es de "

@@ -144,6 +144,9 @@ TEST_F(Reglas, WidowerPensionMinimumsAndMaximum) {
     const Fila filas[] = {
         {"500", 99, false, 0, "438,71"},   {"500", 62, false, 0, "408,78"},  {"500", 40, false, 1, "408,78"},
         {"500", 40, false, 0, "326,20"},   {"1000", 40, false, 0, "520,00"}, {"1000", 40, true, 0, "700,00"},
+        // The age typed is in whole years: each edge and the year below it.
+        {"500", 65, false, 0, "438,71"},   {"500", 64, false, 0, "408,78"},  {"500", 60, false, 0, "408,78"},
+        {"500", 59, false, 0, "326,20"},
         {"5000", 40, true, 0, "2.159,12"},
     };
     for (const Fila& f : filas) {
@@ -181,6 +184,8 @@ TEST_F(Reglas, OrphansAndRelativesWithoutWidower) {
                               "En los demás casos, el familiar tiene derecho a una pensión de 326,20 €, repartidas "
                               "en tantas pagas como la pensión."}},
         {"400", false, 0, 2, {"Cada familiar tiene derecho a una pensión de 422,99 € "}},
+        // 94,84 + 246,58: exactly the minimum from 65, so no paragraph for that age.
+        {"474,19", false, 0, 1, {"Cada familiar tiene derecho a una pensión de 341,42 € "}},
         // A death at work with no widow(er): each orphan's lump sum adds the widow(er)'s six months, shared.
         {"1000", false, 2, 0, {"4000 € cada uno (por una sola vez)."}, 4},
     };
