@@ -102,7 +102,9 @@ const std::vector<Caso>& Casos() {
         {"rendimiento 8200", Empleado(8200, 0, 1964, 3), 2, 164.00,
          {CIFRA(ReduccionTrabajo, 3500), CIFRA(CuotaRetencion, 195), CIFRA(LimiteCuota, 239.75)}},
         {"rendimiento 13000", Empleado(13000, 0, 1964, 3), 10, 1300.00, {CIFRA(ReduccionTrabajo, 2400.32)}},
-        // One euro past each edge of the reduction for labour income.
+        // Just below the first edge of the reduction for labour income and one euro past each edge.
+        {"rendimiento 8199,60", Empleado(8199.60, 0, 1964, 3), 2, 163.99,
+         {CIFRA(ReduccionTrabajo, 3500), CIFRA(CuotaRetencion, 194.94), CIFRA(LimiteCuota, 239.61)}},
         {"rendimiento 8201", Empleado(8201, 0, 1964, 3), 2, 164.02,
          {CIFRA(ReduccionTrabajo, 3499.77), CIFRA(CuotaRetencion, 195.18)}},
         {"rendimiento 13001", Empleado(13001, 0, 1964, 3), 10, 1300.10,
