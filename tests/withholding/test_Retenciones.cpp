@@ -315,6 +315,7 @@ TEST(Retenciones, LimitesDeExencion) {
         {2, 0, 1, 10600 + 600, 0.35},
         {2, 1, 2, 11825 + 1200, 0.35},
         {2, 2, 0, 13135, 0.35},
+        // A pensioner's 13735 stops at 13135; past it the cap is below 0 and not applied.
         {2, 2, 1, 13135, (13136 - 13135 - 600) * 0.35},
         {3, 0, 2, 7515 + 1200, 0.35},
         {3, 1, 1, 8215 + 600, 0.35},
