@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -84,6 +86,50 @@ TEST_F(Conclusiones, EveryCalculationReplacesTheBox) {
     EXPECT_EQ(lineas[5], "- Ingresos Anuales .................................. 12.000,00 €");
     EXPECT_EQ(lineas[31], "- Tipo de Retención ................................. " +
                               plat::Regional::format(Retenciones::TipoRetencion, "##0.00"));
+}
+
+// Lines 11 to 23, the counts of descendants and ascendants, each family at the years where a count
+// starts or stops.
+TEST_F(Conclusiones, CountsOfDescendantsAndAscendants) {
+    struct Caso {
+        const char* nombre;
+        std::vector<Descendiente> hijos;
+        std::vector<Ascendiente> mayores;
+        std::array<int, 13> cuentas;  // lines 11 to 23
+    };
+    const std::vector<Caso> casos = {
+        {"born 2002 and 2001, the second by halves", {{1, 2002, 1, 0, 0}, {1, 2001, 0, 0, 0}}, {},
+         {1, 1, 0, 0, 0, 0, 2, 1, 0, 0, 0, 0, 0}},
+        {"aged 24 and 25", {{1, 1980, 1, 0, 0}, {1, 1979, 1, 0, 0}}, {}, {0, 1, 0, 0, 0, 0, 2, 2, 0, 0, 0, 0, 0}},
+        {"adopted in 2002 and in 2001", {{1, 1995, 1, 2002, 0}, {1, 1995, 1, 2001, 0}}, {},
+         {0, 2, 0, 0, 0, 1, 2, 2, 0, 0, 0, 0, 0}},
+        // Two of the lower grade, one of it with reduced mobility, two of 65 % or more: every count differs.
+        {"every disability grade",
+         {{1, 1990, 1, 0, 1}, {1, 1990, 0, 0, 1}, {1, 1990, 1, 0, 2}, {1, 1990, 1, 0, 3}, {1, 1990, 0, 0, 3},
+          {1, 1990, 1, 0, 0}},
+         {},
+         {0, 6, 3, 2, 1, 0, 6, 4, 0, 0, 0, 0, 0}},
+        {"ascendants of every grade, sharing with 0 to 3",
+         {},
+         {{1, 1930, 0, 0, 1}, {1, 1930, 0, 1, 1}, {1, 1930, 0, 2, 2}, {1, 1930, 0, 0, 3}, {1, 1930, 0, 3, 3}},
+         {0, 0, 0, 0, 0, 0, 0, 0, 3, 2, 1, 5, 3}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        RegistroRetencion reg;
+        reg.AñoNacimiento = 1964;
+        reg.SituacionFamiliar = 3;
+        reg.Retribuciones = 20000;
+        std::copy(c.hijos.begin(), c.hijos.end(), reg.Descendientes.begin());
+        std::copy(c.mayores.begin(), c.mayores.end(), reg.Ascendientes.begin());
+        Retenciones::Conclusiones(*v, reg);
+        const auto lineas = Lineas(v->Conclusion().text());
+        ASSERT_EQ(lineas.size(), 33u);
+        for (std::size_t i = 0; i < c.cuentas.size(); ++i) {
+            const std::string& linea = lineas[10 + i];
+            EXPECT_EQ(linea.substr(linea.rfind(' ') + 1), std::to_string(c.cuentas[i])) << linea;
+        }
+    }
 }
 
 TEST(FormatoEuros, EmptyForZeroElseGroupedWithTheEuroSign) {

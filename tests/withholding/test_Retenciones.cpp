@@ -102,12 +102,31 @@ const std::vector<Caso>& Casos() {
         {"rendimiento 8200", Empleado(8200, 0, 1964, 3), 2, 164.00,
          {CIFRA(ReduccionTrabajo, 3500), CIFRA(CuotaRetencion, 195), CIFRA(LimiteCuota, 239.75)}},
         {"rendimiento 13000", Empleado(13000, 0, 1964, 3), 10, 1300.00, {CIFRA(ReduccionTrabajo, 2400.32)}},
+        // Just below the first edge of the reduction for labour income and one euro past each edge.
+        {"rendimiento 8199,60", Empleado(8199.60, 0, 1964, 3), 2, 163.99,
+         {CIFRA(ReduccionTrabajo, 3500), CIFRA(CuotaRetencion, 194.94), CIFRA(LimiteCuota, 239.61)}},
+        {"rendimiento 8201", Empleado(8201, 0, 1964, 3), 2, 164.02,
+         {CIFRA(ReduccionTrabajo, 3499.77), CIFRA(CuotaRetencion, 195.18)}},
+        {"rendimiento 13001", Empleado(13001, 0, 1964, 3), 10, 1300.10,
+         {CIFRA(ReduccionTrabajo, 2400), CIFRA(CuotaRetencion, 1361.04), CIFRA(TipoPrevio, 10.46)}},
         {"descendientes por mitades", Con(Soltero(), [](auto& r) {
              AddDescendiente(r, 1990, 0);
              AddDescendiente(r, 1992, 0);
              AddDescendiente(r, 1995, 1);
          }), 9, 1800.00,
          {CIFRA(MinimoDescendientes, 3650), CIFRA(IncrementoTresDescendientes, 600)}},
+        // From the fourth on every descendant adds 2300, here by halves.
+        {"cinco descendientes, el quinto por mitades", Con(Soltero(), [](auto& r) {
+             for (std::int16_t anio : {1990, 1991, 1992, 1993}) AddDescendiente(r, anio, 1);
+             AddDescendiente(r, 1994, 0);
+         }), 3, 600.00,
+         {CIFRA(MinimoDescendientes, 1400 + 1500 + 2200 + 2300 + 1150), CIFRA(IncrementoTresDescendientes, 600),
+          CIFRA(BaseRetencion, 3780), CIFRA(TipoPrevio, 2.83)}},
+        // Adopted in 2002 at 18 the child still adds the increase; adopted in 2001 it does not.
+        {"adoptado en 2002 a los 18 años", Con(Soltero(), [](auto& r) { AddDescendiente(r, 1984, 1, 0, 2002); }), 11,
+         2200.00, {CIFRA(IncrementoMenores3, 1200), CIFRA(NumAdoptados, 1), CIFRA(BaseRetencion, 10330)}},
+        {"adoptado en 2001", Con(Soltero(), [](auto& r) { AddDescendiente(r, 2000, 1, 0, 2001); }), 12, 2400.00,
+         {CIFRA(IncrementoMenores3, 0), CIFRA(NumAdoptados, 0), CIFRA(BaseRetencion, 11530)}},
         // Born in 2002 the child is under 3 and adds the increase; born in 2001 it does not.
         {"descendientes de 2001 y 2002", Con(Empleado(20000, 0, 1964, 3), [](auto& r) {
              AddDescendiente(r, 2001, 1);
@@ -129,7 +148,16 @@ const std::vector<Caso>& Casos() {
              r.Ascendientes[0] = {1, 1929, 0, 0, 0};
              r.Ascendientes[1] = {1, 1930, 0, 0, 0};
          }), 11, 2200.00, {CIFRA(MinimoAscendientes75, 1000)}},
+        {"ascendientes con discapacidad, sin y con ayuda", Con(Soltero(), [](auto& r) {
+             r.Ascendientes[0] = {1, 1950, 0, 0, 1};
+             r.Ascendientes[1] = {1, 1950, 0, 1, 2};
+         }), 5, 1000.00,
+         {CIFRA(MinimoAscendientes, 1600), CIFRA(MinimoDiscapacidadAsc, 4000), CIFRA(AsistenciaAsc, 2000),
+          CIFRA(ReduccionDiscapacidad, 6000), CIFRA(BaseRetencion, 5330)}},
         {"perceptor de 65 años", Empleado(20000, 1270, 1939, 3), 13, 2600.00,
+         {CIFRA(MinimoMayor65, 800), CIFRA(MinimoMayor75, 0)}},
+        {"perceptor de 64 años", Empleado(20000, 1270, 1940, 3), 14, 2800.00, {CIFRA(MinimoMayor65, 0)}},
+        {"perceptor de 74 años", Empleado(20000, 1270, 1930, 3), 13, 2600.00,
          {CIFRA(MinimoMayor65, 800), CIFRA(MinimoMayor75, 0)}},
         {"perceptor de 75 años", Empleado(20000, 1270, 1929, 3), 12, 2400.00,
          {CIFRA(MinimoMayor65, 800), CIFRA(MinimoMayor75, 1000), CIFRA(ReduccionMayores75, 1000)}},
@@ -139,6 +167,32 @@ const std::vector<Caso>& Casos() {
          }), 0, 0,
          {CIFRA(ReduccionTrabajadorDiscapacitado, 6200), CIFRA(MinimoDiscapacidad, 5000),
           CIFRA(AsistenciaPerceptor, 2000), CIFRA(ReduccionDiscapacidad, 7000)}},
+        {"perceptor activo con discapacidad del 33 %", Con(Soltero(), [](auto& r) { r.Discapacidad = 1; }), 8, 1600.00,
+         {CIFRA(GradoPerceptor, 1), CIFRA(ReduccionTrabajadorDiscapacitado, 2800), CIFRA(MinimoDiscapacidad, 2000),
+          CIFRA(AsistenciaPerceptor, 0)}},
+        {"perceptor activo con discapacidad y ayuda", Con(Soltero(), [](auto& r) {
+             r.Discapacidad = 1;
+             r.GradoDiscapacidad = 1;
+         }), 2, 400.00,
+         {CIFRA(GradoPerceptor, 2), CIFRA(ReduccionTrabajadorDiscapacitado, 6200), CIFRA(MinimoDiscapacidad, 2000),
+          CIFRA(AsistenciaPerceptor, 2000)}},
+        // Only the active worker gets the reduction; the minimums stay.
+        {"pensionista con discapacidad del 65 %", Con(Soltero(), [](auto& r) {
+             r.SituacionLaboral = 1;
+             r.Discapacidad = 1;
+             r.GradoDiscapacidad = 2;
+         }), 5, 1000.00,
+         {CIFRA(ReduccionTrabajadorDiscapacitado, 0), CIFRA(MinimoDiscapacidad, 5000), CIFRA(AsistenciaPerceptor, 2000),
+          CIFRA(IncrementoPensionista, 600), CIFRA(ReduccionesTotales, 13400), CIFRA(LimiteCuota, 4159.75)}},
+        {"desempleado con discapacidad del 33 %", Con(Soltero(), [](auto& r) {
+             r.SituacionLaboral = 2;
+             r.Discapacidad = 1;
+         }), 10, 2000.00,
+         {CIFRA(ReduccionTrabajadorDiscapacitado, 0), CIFRA(MinimoDiscapacidad, 2000), CIFRA(IncrementoDesempleado, 1200),
+          CIFRA(ReduccionesTotales, 9000), CIFRA(LimiteCuota, 3949.75)}},
+        // The grade kept from an earlier choice counts for nothing once the answer is "No".
+        {"grado sin discapacidad", Con(Soltero(), [](auto& r) { r.GradoDiscapacidad = 2; }), 14, 2800.00,
+         {CIFRA(GradoPerceptor, 0), CIFRA(MinimoDiscapacidad, 0), CIFRA(AsistenciaPerceptor, 0)}},
         {"movilidad y prolongación", Con(Soltero(), [](auto& r) { r.Movil = r.Prolon = 1; }), 8, 1600.00,
          {CIFRA(ReduccionMovilidad, 2400), CIFRA(ReduccionProlongacion, 2400), CIFRA(ReduccionesTotales, 10600)}},
         {"anualidades por separado", Con(Soltero(), [](auto& r) { r.Anualidades = 3000; }), 12, 2400.00,
@@ -161,6 +215,22 @@ const std::vector<Caso>& Casos() {
              r.BaseA = 12900;
              r.RetencionInicial = 2700;
          }), 17, 2700.00, {CIFRA(TipoPrevio, 17.3)}},
+        // The previous base equal to the new one: the previous rate limits; one euro below it does not,
+        // and the initial withholding does.
+        {"regularización, base anterior igual", Regularizado(0, [](auto& r) {
+             r.BaseA = 12930;
+             r.TipoA = 15;
+         }), 15, 2500.00, {}},
+        {"regularización, base anterior un euro menor", Regularizado(0, [](auto& r) {
+             r.BaseA = 12929;
+             r.TipoA = 15;
+             r.RetencionInicial = 2700;
+         }), 17, 2700.00, {CIFRA(TipoPrevio, 17.01)}},
+        {"regularización, base anterior igual y tipo anterior mayor", Regularizado(0, [](auto& r) {
+             r.BaseA = 12930;
+             r.TipoA = 20;
+             r.RetencionInicial = 2700;
+         }), 18, 2800.00, {CIFRA(TipoPrevio, 18)}},
         // Limited to 2680 the rate is 16,8 -> 17, whose 2700 still rises 50 over the base's 30: one point less.
         {"regularización limitada que quita un punto", Regularizado(0, [](auto& r) {
              r.BaseA = 12900;
@@ -230,10 +300,66 @@ TEST_P(CasosRetencion, TipoImporteYCifras) {
 
 INSTANTIATE_TEST_SUITE_P(EjemplosResueltos, CasosRetencion, testing::Range<std::size_t>(0, Casos().size()));
 
+// Exempt up to the limit of the family situation and descendants, plus 600 for a pensioner or 1200
+// for the unemployed, never above 13135; one euro more is withheld, capped at 35 % of what passes
+// the limit.
+TEST(Retenciones, LimitesDeExencion) {
+    struct {
+        std::uint8_t situacion;
+        int hijos;
+        std::uint8_t laboral;
+        double exento, tope;  // the highest exempt pay; the cap one euro above it
+    } const casos[] = {
+        {1, 1, 0, 10750, 0.35},
+        {1, 3, 0, 12030, 0.35},
+        {2, 0, 1, 10600 + 600, 0.35},
+        {2, 1, 2, 11825 + 1200, 0.35},
+        {2, 2, 0, 13135, 0.35},
+        // A pensioner's 13735 stops at 13135; past it the cap is below 0 and not applied.
+        {2, 2, 1, 13135, (13136 - 13135 - 600) * 0.35},
+        {3, 0, 2, 7515 + 1200, 0.35},
+        {3, 1, 1, 8215 + 600, 0.35},
+        {3, 2, 0, 8965, 0.35},
+    };
+    for (const auto& c : casos) {
+        RegistroRetencion r = Empleado(c.exento, 0, 1964, c.situacion);
+        r.SituacionLaboral = c.laboral;
+        for (int i = 0; i < c.hijos; ++i) AddDescendiente(r, 1995, 1);
+        SCOPED_TRACE(testing::Message() << "situación " << int{c.situacion} << ", " << c.hijos << " hijos, laboral "
+                                        << int{c.laboral});
+        const Calculo exento = Retenciones::Calcula(r);
+        EXPECT_TRUE(exento.SinRetencion);
+        EXPECT_EQ(exento.TipoRetencion, 0);
+        r.Retribuciones = c.exento + 1;
+        const Calculo retenido = Retenciones::Calcula(r);
+        EXPECT_FALSE(retenido.SinRetencion);
+        EXPECT_NEAR(retenido.LimiteCuota, c.tope, 1e-9);
+    }
+    // Situation 1 without descendants has no limit: not even a small pay is exempt, nor capped.
+    const Calculo solo = Retenciones::Calcula(Empleado(1000, 0, 1964, 1));
+    EXPECT_FALSE(solo.SinRetencion);
+    EXPECT_EQ(solo.LimiteCuota, 0);
+}
+
 TEST(Retenciones, EscalaContinuaEnSusTramos) {
     struct {
         double base, cuota;
-    } const casos[] = {{0, 0}, {4080, 612}, {14075.99, 3011.04}, {14076, 3011.04}, {26316, 6438.24}, {45900, 13684.32}};
+    } const casos[] = {{0, 0},
+                       {4080, 612},
+                       {14075.99, 3011.04},
+                       {14076, 3011.04},
+                       {26316, 6438.24},
+                       {45900, 13684.32},
+                       {50000, 15529.32},
+                       // A quarter of a euro either side of each bound: the two rows differ there by a cent or more.
+                       {4079.75, 611.96},
+                       {4080.25, 612.06},
+                       {14075.75, 3010.98},
+                       {14076.25, 3011.11},
+                       {26315.75, 6438.17},
+                       {26316.25, 6438.33},
+                       {45899.75, 13684.23},
+                       {45900.25, 13684.43}};
     for (const auto& c : casos) EXPECT_NEAR(Retenciones::CuotaEscala(c.base), c.cuota, 1e-9) << c.base;
 }
 
