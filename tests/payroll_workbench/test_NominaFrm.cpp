@@ -911,3 +911,126 @@ TEST_F(Nomina, ThePrintedExoneratedPartialUnemploymentChargesEachPartOnItsBase) 
     EXPECT_EQ(ImportesEn(13.3), (std::vector<double>{600, 18.33}));
     EXPECT_DOUBLE_EQ(ImporteEn(15.2), Pantalla(w.PagaSS));
 }
+
+namespace {
+
+// A text as the slip's Arial 8 prints it: what it reads, where it starts and on which row, in whole twips.
+std::string Rotulo(double xCm, double yCm, const std::string& texto) {
+    return std::to_string(std::lround(yCm * plat::Printer::kTwipsPerCm)) + " " +
+           std::to_string(std::lround(xCm * plat::Printer::kTwipsPerCm)) + " " + texto;
+}
+// The same for an amount, which ends at x.
+std::string Cifra(double xCm, double yCm, const std::string& texto) {
+    return Rotulo(xCm - plat::headless::textWidthTwips(plat::Font{"Arial", 8}, texto) / plat::Printer::kTwipsPerCm,
+                  yCm, texto);
+}
+// A caption followed by dots until it is at least ancho centimetres wide.
+std::string Guia(std::string texto, double ancho) {
+    while (plat::headless::textWidthTwips(plat::Font{"Arial", 8}, texto) < ancho * plat::Printer::kTwipsPerCm)
+        texto += ".";
+    return texto;
+}
+
+}  // namespace
+
+// The block of the common base: the incidence base and its days, the remuneration, the prorated extras
+// and the total, for each kind of month. Extras of 2 x 1.300 prorate to 216,67 a month (7 a day, in whole
+// euros, for a month not whole) in groups 1 to 7 and to 7,12 a day in groups 8 to 11; the previous month's
+// common base of 1.500 gives a daily base of 50 (1.500 / 30) in groups 1 to 7 and of 53,57 (1.500 / 28
+// days of February) in group 8. The occupational base of 1.400 is no part of the block.
+TEST_F(Nomina, ThePrintedCommonBaseFollowsTheGroupAndTheDaysOfTheMonth) {
+    struct Documento {
+        const char* que;
+        int grupo, mes, alta;  // alta: the day of a start in the payroll month, 0 for an earlier one
+        const char* importe;
+        const char* unidad;
+        const char* incidencia;
+        const char* desde;
+        const char* hasta;
+        const char* diasAnt;
+        const char* horasExtra;  // overtime enters the occupational base only
+        // What the block prints; "" for nothing.
+        const char* base;
+        const char* dias;
+        const char* remuneracion;
+        const char* activo;
+        const char* prorrata;
+        const char* total;
+        const char* normalizadas;
+    };
+    const Documento documentos[] = {
+        // Group 7 reckons a month of 30 days: IT from the 22nd to the end of March is 9 days on a base of 50;
+        // 1.200 / 30 x 21 days worked. Normalised: 840 + 216,67 / 30 x 21 + 450.
+        {"group 7, IT to the end of a 31-day month", 7, 3, 0, "1200", "M", "1", "22", "31", "28", "", "450,",
+         "( 9 días en IT)", "840,", "( 21 días en activo)", "147,", "1.437,", "(1.442 normalizadas)"},
+        // Group 8 reckons real days: the same 10 days of IT, 40 a day for 21 days, extras 7,12 x 21.
+        {"group 8, IT to the end of a 31-day month", 8, 3, 0, "40", "D", "1", "22", "31", "28", "", "535,7",
+         "( 10 días en IT)", "840,", "( 21 días en activo)", "149,52", "1.525,22", "(1.525 normalizadas)"},
+        // Maternity from the 15th to the end of February: 30 - 14 days of rest.
+        {"maternity to the end of February, group 3", 3, 2, 0, "1200", "M", "3", "15", "28", "31", "", "800,",
+         "( 16 días de descanso)", "560,", "( 14 días en activo)", "98,", "1.458,", "(1.461 normalizadas)"},
+        // Started on the 8th: 14 days active and 10 of IT do not make the month, so IT counts its own days.
+        {"group 7 started in the month, IT to its end", 7, 3, 8, "1200", "M", "1", "22", "31", "28", "", "500,",
+         "( 10 días en IT)", "560,", "( 14 días en activo)", "98,", "1.158,", "(1.161 normalizadas)"},
+        // Unpaid leave, group 2: 5 days of 693,60 / 30 = 23,12; 26 days of 40 worked.
+        {"group 2, five days of unpaid leave", 2, 3, 0, "1200", "M", "4", "10", "14", "28", "", "115,6",
+         "( 5 días de permiso)", "1.040,", "", "182,", "1.337,6", "(1.343 normalizadas)"},
+        // A whole month of group 3: the monthly extras as they are.
+        {"group 3, a whole month with overtime", 3, 3, 0, "1200", "M", "", "", "", "", "100", "", "", "1.200,", "",
+         "216,67", "1.416,67", "(1.417 normalizadas)"},
+    };
+    plat::Clock::setToday(plat::Date::fromYmd(2005, 6, 15));
+    auto& documentosImpresos = plat::headless::install().documents;
+    for (const Documento& d : documentos) {
+        SCOPED_TRACE(d.que);
+        w.BotonNuevo()->userClick();
+        w.NomiNombre.setText("Ana Prueba");
+        w.NomiMes.setListIndex(d.mes - 1);
+        if (d.alta != 0) w.NomiFechaAlta.setValue(plat::Date::fromYmd(2005, d.mes, d.alta));
+        w.NomiCategoria.setListIndex(d.grupo - 1);
+        for (int k : {0, 1}) {
+            w.NomiNumPagas[k].setText("1");
+            w.NomiPagaExtra[k].setText("1300");
+        }
+        Linea(0, "01", d.importe);
+        w.NomiPeriod[0].setText(d.unidad);
+        if (*d.horasExtra) Linea(1, "HE", d.horasExtra);
+        w.NomiIncidencia[0].setText(d.incidencia);
+        w.NomiFechaInci1[0].setText(d.desde);
+        w.NomiFechaInci2[0].setText(d.hasta);
+        w.NomiBaseCCAnt.setText("1500");
+        w.NomiBaseATEPAnt.setText("1400");
+        w.NomiDiasAnt.setText(d.diasAnt);
+        w.Navegacion("NomiSig0").userClick();
+        if (w.PantallaActual == 1) w.Navegacion("NomiSig1").userClick();
+        ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        const std::size_t impresos = documentosImpresos.size();
+        w.BotonPrint()->userClick();
+        w.ImpresionImprime.userClick();
+        ASSERT_EQ(documentosImpresos.size(), impresos + 1);
+
+        std::vector<std::string> esperado = {
+            Rotulo(2.9, 21.1, "1. Base de cotización por contingencias comunes"),
+            Rotulo(3.4, 21.45, Guia("Remuneración mensual", 7.5)),
+            Rotulo(3.4, 21.8, Guia("Prorrata pagas extraordinarias", 7.5)),
+            Rotulo(6.9, 22.15, Guia("TOTAL", 4)),
+            Cifra(13, 21.45, d.remuneracion),
+            Cifra(13, 21.8, d.prorrata),
+            Cifra(13, 22.15, d.total),
+            Rotulo(14, 22.15, d.normalizadas)};
+        if (*d.base) esperado.push_back(Cifra(13, 21.1, d.base));
+        if (*d.dias) esperado.push_back(Rotulo(13.1, 21.1, d.dias));
+        if (*d.activo) esperado.push_back(Rotulo(13.1, 21.45, d.activo));
+        std::vector<std::string> impreso;
+        for (const plat::headless::PrintOp& op : documentosImpresos.back().pages.at(0)) {
+            const double y = op.y1 / plat::Printer::kTwipsPerCm;
+            if (op.kind != plat::headless::PrintOp::Text || y < 21.1 - 0.01 || y > 22.15 + 0.01) continue;
+            EXPECT_EQ(op.font, (plat::Font{"Arial", 8})) << op.text;
+            impreso.push_back(std::to_string(std::lround(op.y1)) + " " + std::to_string(std::lround(op.x1)) + " " +
+                              op.text);
+        }
+        std::sort(esperado.begin(), esperado.end());
+        std::sort(impreso.begin(), impreso.end());
+        EXPECT_EQ(impreso, esperado);
+    }
+}
