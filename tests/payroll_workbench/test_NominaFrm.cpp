@@ -939,16 +939,18 @@ std::string Guia(std::string texto, double ancho) {
 // common base of 1.500 gives a daily base of 50 (1.500 / 30) in groups 1 to 7 and of 53,57 (1.500 / 28
 // days of February) in group 8. The occupational base of 1.400 is no part of the block.
 TEST_F(Nomina, ThePrintedCommonBaseFollowsTheGroupAndTheDaysOfTheMonth) {
+    struct Incidencia {
+        const char* tipo;
+        const char* desde;
+        const char* hasta;
+    };
     struct Documento {
         const char* que;
         int grupo, mes, alta;  // alta: the day of a start in the payroll month, 0 for an earlier one
         const char* importe;
         const char* unidad;
-        const char* incidencia;
-        const char* desde;
-        const char* hasta;
-        const char* diasAnt;
         const char* horasExtra;  // overtime enters the occupational base only
+        Incidencia incidencias[2];
         // What the block prints; "" for nothing.
         const char* base;
         const char* dias;
@@ -961,23 +963,29 @@ TEST_F(Nomina, ThePrintedCommonBaseFollowsTheGroupAndTheDaysOfTheMonth) {
     const Documento documentos[] = {
         // Group 7 reckons a month of 30 days: IT from the 22nd to the end of March is 9 days on a base of 50;
         // 1.200 / 30 x 21 days worked. Normalised: 840 + 216,67 / 30 x 21 + 450.
-        {"group 7, IT to the end of a 31-day month", 7, 3, 0, "1200", "M", "1", "22", "31", "28", "", "450,",
+        {"group 7, IT to the end of a 31-day month", 7, 3, 0, "1200", "M", "", {{"1", "22", "31"}}, "450,",
          "( 9 días en IT)", "840,", "( 21 días en activo)", "147,", "1.437,", "(1.442 normalizadas)"},
         // Group 8 reckons real days: the same 10 days of IT, 40 a day for 21 days, extras 7,12 x 21.
-        {"group 8, IT to the end of a 31-day month", 8, 3, 0, "40", "D", "1", "22", "31", "28", "", "535,7",
+        {"group 8, IT to the end of a 31-day month", 8, 3, 0, "40", "D", "", {{"1", "22", "31"}}, "535,7",
          "( 10 días en IT)", "840,", "( 21 días en activo)", "149,52", "1.525,22", "(1.525 normalizadas)"},
         // Maternity from the 15th to the end of February: 30 - 14 days of rest.
-        {"maternity to the end of February, group 3", 3, 2, 0, "1200", "M", "3", "15", "28", "31", "", "800,",
+        {"maternity to the end of February, group 3", 3, 2, 0, "1200", "M", "", {{"3", "15", "28"}}, "800,",
          "( 16 días de descanso)", "560,", "( 14 días en activo)", "98,", "1.458,", "(1.461 normalizadas)"},
+        // A week of IT before the maternity: 30 - 7 days, in IT.
+        {"IT then maternity in February, group 3", 3, 2, 0, "1200", "M", "", {{"1", "8", "14"}, {"3", "15", "28"}},
+         "1.150,", "( 23 días en IT)", "280,", "( 7 días en activo)", "49,", "1.479,", "(1.481 normalizadas)"},
         // Started on the 8th: 14 days active and 10 of IT do not make the month, so IT counts its own days.
-        {"group 7 started in the month, IT to its end", 7, 3, 8, "1200", "M", "1", "22", "31", "28", "", "500,",
+        {"group 7 started in the month, IT to its end", 7, 3, 8, "1200", "M", "", {{"1", "22", "31"}}, "500,",
          "( 10 días en IT)", "560,", "( 14 días en activo)", "98,", "1.158,", "(1.161 normalizadas)"},
         // Unpaid leave, group 2: 5 days of 693,60 / 30 = 23,12; 26 days of 40 worked.
-        {"group 2, five days of unpaid leave", 2, 3, 0, "1200", "M", "4", "10", "14", "28", "", "115,6",
+        {"group 2, five days of unpaid leave", 2, 3, 0, "1200", "M", "", {{"4", "10", "14"}}, "115,6",
          "( 5 días de permiso)", "1.040,", "", "182,", "1.337,6", "(1.343 normalizadas)"},
+        // Started on the 16th, group 1, nothing else: a month not whole all the same. Floor 16 x 836,10 / 30.
+        {"group 1 started in the month", 1, 3, 16, "1200", "M", "", {}, "", "", "640,", "", "112,", "752,",
+         "(756 normalizadas)"},
         // A whole month of group 3: the monthly extras as they are.
-        {"group 3, a whole month with overtime", 3, 3, 0, "1200", "M", "", "", "", "", "100", "", "", "1.200,", "",
-         "216,67", "1.416,67", "(1.417 normalizadas)"},
+        {"group 3, a whole month with overtime", 3, 3, 0, "1200", "M", "100", {}, "", "", "1.200,", "", "216,67",
+         "1.416,67", "(1.417 normalizadas)"},
     };
     plat::Clock::setToday(plat::Date::fromYmd(2005, 6, 15));
     auto& documentosImpresos = plat::headless::install().documents;
@@ -995,12 +1003,16 @@ TEST_F(Nomina, ThePrintedCommonBaseFollowsTheGroupAndTheDaysOfTheMonth) {
         Linea(0, "01", d.importe);
         w.NomiPeriod[0].setText(d.unidad);
         if (*d.horasExtra) Linea(1, "HE", d.horasExtra);
-        w.NomiIncidencia[0].setText(d.incidencia);
-        w.NomiFechaInci1[0].setText(d.desde);
-        w.NomiFechaInci2[0].setText(d.hasta);
+        for (int k : {0, 1}) {
+            if (!d.incidencias[k].tipo) continue;
+            w.NomiIncidencia[k].setText(d.incidencias[k].tipo);
+            w.NomiFechaInci1[k].setText(d.incidencias[k].desde);
+            w.NomiFechaInci2[k].setText(d.incidencias[k].hasta);
+        }
+        // Days of the previous month: January 31, February 28.
+        w.NomiDiasAnt.setText(d.mes == 2 ? "31" : "28");
         w.NomiBaseCCAnt.setText("1500");
         w.NomiBaseATEPAnt.setText("1400");
-        w.NomiDiasAnt.setText(d.diasAnt);
         w.Navegacion("NomiSig0").userClick();
         if (w.PantallaActual == 1) w.Navegacion("NomiSig1").userClick();
         ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
