@@ -977,9 +977,10 @@ TEST_F(Nomina, ThePrintedCommonBaseFollowsTheGroupAndTheDaysOfTheMonth) {
         // Started on the 8th: 14 days active and 10 of IT do not make the month, so IT counts its own days.
         {"group 7 started in the month, IT to its end", 7, 3, 8, "1200", "M", "", {{"1", "22", "31"}}, "500,",
          "( 10 días en IT)", "560,", "( 14 días en activo)", "98,", "1.158,", "(1.161 normalizadas)"},
-        // Unpaid leave, group 2: 5 days of 693,60 / 30 = 23,12; 26 days of 40 worked.
-        {"group 2, five days of unpaid leave", 2, 3, 0, "1200", "M", "", {{"4", "10", "14"}}, "115,6",
-         "( 5 días de permiso)", "1.040,", "", "182,", "1.337,6", "(1.343 normalizadas)"},
+        // Unpaid leave, group 2, started on the 3rd: 5 days of 693,60 / 30 = 23,12 (the 2 days before the
+        // start are no leave); 24 days of 40 worked.
+        {"group 2 started in the month, five days of unpaid leave", 2, 3, 3, "1200", "M", "", {{"4", "10", "14"}},
+         "115,6", "( 5 días de permiso)", "960,", "", "168,", "1.243,6", "(1.249 normalizadas)"},
         // Started on the 16th, group 1, nothing else: a month not whole all the same. Floor 16 x 836,10 / 30.
         {"group 1 started in the month", 1, 3, 16, "1200", "M", "", {}, "", "", "640,", "", "112,", "752,",
          "(756 normalizadas)"},
