@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "comun/CarpetaTemporal.h"
@@ -350,6 +351,12 @@ std::vector<std::string> Textos() {
 bool Contiene(const std::vector<std::string>& t, const std::string& texto) {
     return std::find(t.begin(), t.end(), texto) != t.end();
 }
+// Chooses the first entry of the list that starts so.
+void Elige(plat::ComboBox& lista, const std::string& inicio) {
+    for (int i = 0; i < lista.listCount(); ++i)
+        if (lista.list(i).starts_with(inicio)) return lista.setListIndex(i);
+    FAIL() << inicio;
+}
 
 TEST_F(Nomina, PrintsThePaySlipAndTheShortTC2OnOnePageEach) {
     plat::Clock::setToday(plat::Date::fromYmd(2005, 6, 15));
@@ -475,16 +482,11 @@ TEST_F(Nomina, PrintedTextsStayInsideTheirFrames) {
 // grows by one below the form's four, the totals move down with it, and both documents print. A month
 // that needs four lines again is back to the form's grid.
 TEST_F(Nomina, AMonthOfFiveTC2LinesShowsThemAllAndPrints) {
-    const auto elige = [](plat::ComboBox& lista, const std::string& inicio) {
-        for (int i = 0; i < lista.listCount(); ++i)
-            if (lista.list(i).starts_with(inicio)) return lista.setListIndex(i);
-        FAIL() << inicio;
-    };
     const int totalesArriba = w.Tc2Tot[0].top();
     w.NomiNombre.setText("Eva");
     w.NomiMes.setListIndex(2);
-    elige(w.TipoContrato, "150 ");
-    elige(w.NomiContrato, "150V");
+    Elige(w.TipoContrato, "150 ");
+    Elige(w.NomiContrato, "150V");
     w.NomiFechaAlta.setValue(plat::Date::fromYmd(2005, 2, 1));
     w.NomiDesempleo.setText("0,5");
     Linea(0, "01", "1000");
@@ -910,4 +912,166 @@ TEST_F(Nomina, ThePrintedExoneratedPartialUnemploymentChargesEachPartOnItsBase) 
     EXPECT_EQ(ImportesEn(12.95), (std::vector<double>{500, 1.40}));
     EXPECT_EQ(ImportesEn(13.3), (std::vector<double>{600, 18.33}));
     EXPECT_DOUBLE_EQ(ImporteEn(15.2), Pantalla(w.PagaSS));
+}
+
+namespace {
+
+// A text as the slip's Arial 8 prints it: what it reads, where it starts and on which row, in whole twips.
+std::string Rotulo(double xCm, double yCm, const std::string& texto) {
+    return std::to_string(std::lround(yCm * plat::Printer::kTwipsPerCm)) + " " +
+           std::to_string(std::lround(xCm * plat::Printer::kTwipsPerCm)) + " " + texto;
+}
+// The same for an amount, which ends at x.
+std::string Cifra(double xCm, double yCm, const std::string& texto) {
+    return Rotulo(xCm - plat::headless::textWidthTwips(plat::Font{"Arial", 8}, texto) / plat::Printer::kTwipsPerCm,
+                  yCm, texto);
+}
+// A caption followed by dots until it is at least ancho centimetres wide.
+std::string Guia(std::string texto, double ancho) {
+    while (plat::headless::textWidthTwips(plat::Font{"Arial", 8}, texto) < ancho * plat::Printer::kTwipsPerCm)
+        texto += ".";
+    return texto;
+}
+
+}  // namespace
+
+// The block of the common base: the incidence base and its days, the remuneration, the prorated extras
+// and the total, for each kind of month. Extras of 2 x 1.300 prorate to 216,67 a month (7 a day, in whole
+// euros, for a month not whole) in groups 1 to 7 and to 7,12 a day in groups 8 to 11; the previous month's
+// common base of 1.500 gives a daily base of 50 (1.500 / 30) in groups 1 to 7 and of 53,57 (1.500 / 28
+// days of February) in group 8. The occupational base of 1.400 is no part of the block.
+TEST_F(Nomina, ThePrintedCommonBaseFollowsTheGroupAndTheDaysOfTheMonth) {
+    struct Incidencia {
+        const char* tipo;
+        const char* desde;
+        const char* hasta;
+    };
+    struct Documento {
+        const char* que;
+        int grupo, mes, alta;  // alta: the day of a start in the payroll month, 0 for an earlier one
+        const char* importe;
+        const char* unidad;
+        const char* horasExtra;  // overtime enters the occupational base only
+        const char* contrato;
+        const char* desempleo;  // the partial-unemployment coefficient, on an average base of 1.200
+        bool pagaExtra;
+        Incidencia incidencias[2];
+        // What the block prints; "" for nothing.
+        const char* base;
+        const char* dias;
+        const char* remuneracion;
+        const char* parcial;  // the remuneration's share of partial unemployment
+        const char* activo;
+        const char* prorrata;
+        const char* total;
+        const char* normalizadas;
+    };
+    const Documento documentos[] = {
+        // Group 7 reckons a month of 30 days: IT from the 22nd to the end of March is 9 days on a base of 50;
+        // 1.200 / 30 x 21 days worked. Normalised: 840 + 216,67 / 30 x 21 + 450.
+        {"group 7, IT to the end of a 31-day month", 7, 3, 0, "1200", "M", "", "", "", false,
+         {{"1", "22", "31"}}, "450,", "( 9 días en IT)", "840,", "", "( 21 días en activo)", "147,", "1.437,",
+         "(1.442 normalizadas)"},
+        // Group 8 reckons real days: the same 10 days of IT, 40 a day for 21 days, extras 7,12 x 21.
+        {"group 8, IT to the end of a 31-day month", 8, 3, 0, "40", "D", "", "", "", false, {{"1", "22", "31"}},
+         "535,7", "( 10 días en IT)", "840,", "", "( 21 días en activo)", "149,52", "1.525,22",
+         "(1.525 normalizadas)"},
+        // Maternity from the 15th to the end of February: 30 - 14 days of rest.
+        {"maternity to the end of February, group 3", 3, 2, 0, "1200", "M", "", "", "", false,
+         {{"3", "15", "28"}}, "800,", "( 16 días de descanso)", "560,", "", "( 14 días en activo)", "98,", "1.458,",
+         "(1.461 normalizadas)"},
+        // A week of IT before the maternity: 30 - 7 days, in IT.
+        {"IT then maternity in February, group 3", 3, 2, 0, "1200", "M", "", "", "", false,
+         {{"1", "8", "14"}, {"3", "15", "28"}}, "1.150,", "( 23 días en IT)", "280,", "", "( 7 días en activo)",
+         "49,", "1.479,", "(1.481 normalizadas)"},
+        // Started on the 8th: 14 days active and 10 of IT do not make the month, so IT counts its own days.
+        {"group 7 started in the month, IT to its end", 7, 3, 8, "1200", "M", "", "", "", false,
+         {{"1", "22", "31"}}, "500,", "( 10 días en IT)", "560,", "", "( 14 días en activo)", "98,", "1.158,",
+         "(1.161 normalizadas)"},
+        // Unpaid leave, group 2, started on the 3rd: 5 days of 693,60 / 30 = 23,12 (the 2 days before the
+        // start are no leave); 24 days of 40 worked.
+        {"group 2 started in the month, five days of unpaid leave", 2, 3, 3, "1200", "M", "", "", "", false,
+         {{"4", "10", "14"}}, "115,6", "( 5 días de permiso)", "960,", "", "", "168,", "1.243,6",
+         "(1.249 normalizadas)"},
+        // Started on the 16th, group 1, nothing else: a month not whole all the same. Floor 16 x 836,10 / 30.
+        {"group 1 started in the month", 1, 3, 16, "1200", "M", "", "", "", false, {}, "", "", "640,", "", "",
+         "112,", "752,", "(756 normalizadas)"},
+        // A whole month of group 3: the monthly extras as they are.
+        {"group 3, a whole month with overtime", 3, 3, 0, "1200", "M", "100", "", "", false, {}, "", "", "1.200,",
+         "", "", "216,67", "1.416,67", "(1.417 normalizadas)"},
+        // Partial unemployment of a quarter: the remuneration split in whole euros, the total whole. Normalised:
+        // 1.216,67 x 0,75 and 1.200 x 0,25, each in whole euros.
+        {"group 3, a whole month of partial unemployment", 3, 3, 0, "1000", "M", "", "", "0,25", false, {}, "", "",
+         "750,", "250,", "", "216,67", "1.216,67", "(1.213 normalizadas)"},
+        // The fixed-contribution contract: 31 days of 14,96 as the total, nothing else.
+        {"contract 087, a whole month", 3, 3, 0, "40", "D", "", "087 ", "", false, {}, "", "", "", "", "", "",
+         "463,76", ""},
+        // An extra payment alone has no base at all: the captions only.
+        {"an extra payment", 3, 6, 0, "1300", "M", "", "", "", true, {}, "", "", "", "", "", "", "", ""},
+    };
+    plat::Clock::setToday(plat::Date::fromYmd(2005, 6, 15));
+    auto& documentosImpresos = plat::headless::install().documents;
+    for (const Documento& d : documentos) {
+        SCOPED_TRACE(d.que);
+        w.BotonNuevo()->userClick();
+        w.NomiNombre.setText("Ana Prueba");
+        w.NomiMes.setListIndex(d.mes - 1);
+        w.NomiTipoPaga.setListIndex(d.pagaExtra ? 1 : 0);
+        if (d.alta != 0) w.NomiFechaAlta.setValue(plat::Date::fromYmd(2005, d.mes, d.alta));
+        w.NomiCategoria.setListIndex(d.grupo - 1);
+        for (int k : {0, 1}) {
+            w.NomiNumPagas[k].setText("1");
+            w.NomiPagaExtra[k].setText("1300");
+        }
+        Linea(0, "01", d.importe);
+        w.NomiPeriod[0].setText(d.unidad);
+        if (*d.horasExtra) Linea(1, "HE", d.horasExtra);
+        if (*d.contrato) {
+            Elige(w.TipoContrato, d.contrato);
+            Elige(w.NomiContrato, d.contrato);
+        }
+        w.NomiDesempleo.setText(d.desempleo);
+        w.NomiPromedio6Meses.setText("1200");
+        for (int k : {0, 1}) {
+            if (!d.incidencias[k].tipo) continue;
+            w.NomiIncidencia[k].setText(d.incidencias[k].tipo);
+            w.NomiFechaInci1[k].setText(d.incidencias[k].desde);
+            w.NomiFechaInci2[k].setText(d.incidencias[k].hasta);
+        }
+        // Days of the previous month: January 31, February 28.
+        w.NomiDiasAnt.setText(d.mes == 2 ? "31" : "28");
+        w.NomiBaseCCAnt.setText("1500");
+        w.NomiBaseATEPAnt.setText("1400");
+        w.Navegacion("NomiSig0").userClick();
+        if (w.PantallaActual == 1) w.Navegacion("NomiSig1").userClick();
+        ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        const std::size_t impresos = documentosImpresos.size();
+        w.BotonPrint()->userClick();
+        w.ImpresionImprime.userClick();
+        ASSERT_EQ(documentosImpresos.size(), impresos + 1);
+
+        std::vector<std::string> esperado = {
+            Rotulo(2.9, 21.1, "1. Base de cotización por contingencias comunes"),
+            Rotulo(3.4, 21.45, Guia("Remuneración mensual", 7.5)),
+            Rotulo(3.4, 21.8, Guia("Prorrata pagas extraordinarias", 7.5)),
+            Rotulo(6.9, 22.15, Guia("TOTAL", 4))};
+        for (const auto& [x, y, texto] : {std::tuple{13.0, 21.1, d.base}, {13, 21.45, d.remuneracion},
+                                          {15, 21.45, d.parcial}, {13, 21.8, d.prorrata}, {13, 22.15, d.total}})
+            if (*texto) esperado.push_back(Cifra(x, y, texto));
+        for (const auto& [x, y, texto] : {std::tuple{13.1, 21.1, d.dias}, {13.1, 21.45, d.activo},
+                                          {14, 22.15, d.normalizadas}})
+            if (*texto) esperado.push_back(Rotulo(x, y, texto));
+        if (*d.parcial) esperado.push_back(Rotulo(15.1, 21.45, "(D.P.)"));
+        std::vector<std::string> impreso;
+        for (const plat::headless::PrintOp& op : documentosImpresos.back().pages.at(0)) {
+            const double y = op.y1 / plat::Printer::kTwipsPerCm;
+            if (op.kind != plat::headless::PrintOp::Text || y < 21.1 - 0.01 || y > 22.15 + 0.01) continue;
+            EXPECT_EQ(op.font, (plat::Font{"Arial", 8})) << op.text;
+            impreso.push_back(std::to_string(std::lround(op.y1)) + " " + std::to_string(std::lround(op.x1)) + " " +
+                              op.text);
+        }
+        std::sort(esperado.begin(), esperado.end());
+        std::sort(impreso.begin(), impreso.end());
+        EXPECT_EQ(impreso, esperado);
+    }
 }
