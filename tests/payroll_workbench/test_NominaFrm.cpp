@@ -955,6 +955,8 @@ TEST_F(Nomina, ThePrintedCommonBaseFollowsTheGroupAndTheDaysOfTheMonth) {
         const char* contrato;
         const char* desempleo;  // the partial-unemployment coefficient, on an average base of 1.200
         bool pagaExtra;
+        const char* pluriempleo;  // the multiple-employment percentage, "" for none
+        const char* baseAnterior;  // the previous month's common base, "" for 1.500
         Incidencia incidencias[2];
         // What the block prints; "" for nothing.
         const char* base;
@@ -969,45 +971,50 @@ TEST_F(Nomina, ThePrintedCommonBaseFollowsTheGroupAndTheDaysOfTheMonth) {
     const Documento documentos[] = {
         // Group 7 reckons a month of 30 days: IT from the 22nd to the end of March is 9 days on a base of 50;
         // 1.200 / 30 x 21 days worked. Normalised: 840 + 216,67 / 30 x 21 + 450.
-        {"group 7, IT to the end of a 31-day month", 7, 3, 0, "1200", "M", "", "", "", false,
+        {"group 7, IT to the end of a 31-day month", 7, 3, 0, "1200", "M", "", "", "", false, "", "",
          {{"1", "22", "31"}}, "450,", "( 9 días en IT)", "840,", "", "( 21 días en activo)", "147,", "1.437,",
          "(1.442 normalizadas)"},
         // Group 8 reckons real days: the same 10 days of IT, 40 a day for 21 days, extras 7,12 x 21.
-        {"group 8, IT to the end of a 31-day month", 8, 3, 0, "40", "D", "", "", "", false, {{"1", "22", "31"}},
+        {"group 8, IT to the end of a 31-day month", 8, 3, 0, "40", "D", "", "", "", false, "", "", {{"1", "22", "31"}},
          "535,7", "( 10 días en IT)", "840,", "", "( 21 días en activo)", "149,52", "1.525,22",
          "(1.525 normalizadas)"},
+        // The same on multiple employment of 60 %, with a daily base of 71,43 (2.000 / 28): the cap of a daily
+        // group, 2.813,40 x 0,6 / 30 = 56,268 a day, is not rounded, and the slip prints 10 days of it whole.
+        {"group 8 on multiple employment, IT at the daily cap", 8, 3, 0, "40", "D", "", "", "", false, "60", "2000",
+         {{"1", "22", "31"}}, "562,68", "( 10 días en IT)", "840,", "", "( 21 días en activo)", "149,52",
+         "1.552,2", "(1.552 normalizadas)"},
         // Maternity from the 15th to the end of February: 30 - 14 days of rest.
-        {"maternity to the end of February, group 3", 3, 2, 0, "1200", "M", "", "", "", false,
+        {"maternity to the end of February, group 3", 3, 2, 0, "1200", "M", "", "", "", false, "", "",
          {{"3", "15", "28"}}, "800,", "( 16 días de descanso)", "560,", "", "( 14 días en activo)", "98,", "1.458,",
          "(1.461 normalizadas)"},
         // A week of IT before the maternity: 30 - 7 days, in IT.
-        {"IT then maternity in February, group 3", 3, 2, 0, "1200", "M", "", "", "", false,
+        {"IT then maternity in February, group 3", 3, 2, 0, "1200", "M", "", "", "", false, "", "",
          {{"1", "8", "14"}, {"3", "15", "28"}}, "1.150,", "( 23 días en IT)", "280,", "", "( 7 días en activo)",
          "49,", "1.479,", "(1.481 normalizadas)"},
         // Started on the 8th: 14 days active and 10 of IT do not make the month, so IT counts its own days.
-        {"group 7 started in the month, IT to its end", 7, 3, 8, "1200", "M", "", "", "", false,
+        {"group 7 started in the month, IT to its end", 7, 3, 8, "1200", "M", "", "", "", false, "", "",
          {{"1", "22", "31"}}, "500,", "( 10 días en IT)", "560,", "", "( 14 días en activo)", "98,", "1.158,",
          "(1.161 normalizadas)"},
         // Unpaid leave, group 2, started on the 3rd: 5 days of 693,60 / 30 = 23,12 (the 2 days before the
         // start are no leave); 24 days of 40 worked.
-        {"group 2 started in the month, five days of unpaid leave", 2, 3, 3, "1200", "M", "", "", "", false,
+        {"group 2 started in the month, five days of unpaid leave", 2, 3, 3, "1200", "M", "", "", "", false, "", "",
          {{"4", "10", "14"}}, "115,6", "( 5 días de permiso)", "960,", "", "", "168,", "1.243,6",
          "(1.249 normalizadas)"},
         // Started on the 16th, group 1, nothing else: a month not whole all the same. Floor 16 x 836,10 / 30.
-        {"group 1 started in the month", 1, 3, 16, "1200", "M", "", "", "", false, {}, "", "", "640,", "", "",
+        {"group 1 started in the month", 1, 3, 16, "1200", "M", "", "", "", false, "", "", {}, "", "", "640,", "", "",
          "112,", "752,", "(756 normalizadas)"},
         // A whole month of group 3: the monthly extras as they are.
-        {"group 3, a whole month with overtime", 3, 3, 0, "1200", "M", "100", "", "", false, {}, "", "", "1.200,",
-         "", "", "216,67", "1.416,67", "(1.417 normalizadas)"},
+        {"group 3, a whole month with overtime", 3, 3, 0, "1200", "M", "100", "", "", false, "", "", {}, "", "",
+         "1.200,", "", "", "216,67", "1.416,67", "(1.417 normalizadas)"},
         // Partial unemployment of a quarter: the remuneration split in whole euros, the total whole. Normalised:
         // 1.216,67 x 0,75 and 1.200 x 0,25, each in whole euros.
-        {"group 3, a whole month of partial unemployment", 3, 3, 0, "1000", "M", "", "", "0,25", false, {}, "", "",
-         "750,", "250,", "", "216,67", "1.216,67", "(1.213 normalizadas)"},
+        {"group 3, a whole month of partial unemployment", 3, 3, 0, "1000", "M", "", "", "0,25", false, "", "", {},
+         "", "", "750,", "250,", "", "216,67", "1.216,67", "(1.213 normalizadas)"},
         // The fixed-contribution contract: 31 days of 14,96 as the total, nothing else.
-        {"contract 087, a whole month", 3, 3, 0, "40", "D", "", "087 ", "", false, {}, "", "", "", "", "", "",
+        {"contract 087, a whole month", 3, 3, 0, "40", "D", "", "087 ", "", false, "", "", {}, "", "", "", "", "", "",
          "463,76", ""},
         // An extra payment alone has no base at all: the captions only.
-        {"an extra payment", 3, 6, 0, "1300", "M", "", "", "", true, {}, "", "", "", "", "", "", "", ""},
+        {"an extra payment", 3, 6, 0, "1300", "M", "", "", "", true, "", "", {}, "", "", "", "", "", "", "", ""},
     };
     plat::Clock::setToday(plat::Date::fromYmd(2005, 6, 15));
     auto& documentosImpresos = plat::headless::install().documents;
@@ -1040,7 +1047,8 @@ TEST_F(Nomina, ThePrintedCommonBaseFollowsTheGroupAndTheDaysOfTheMonth) {
         }
         // Days of the previous month: January 31, February 28.
         w.NomiDiasAnt.setText(d.mes == 2 ? "31" : "28");
-        w.NomiBaseCCAnt.setText("1500");
+        w.NomiPluriempleo.setText(d.pluriempleo);
+        w.NomiBaseCCAnt.setText(*d.baseAnterior ? d.baseAnterior : "1500");
         w.NomiBaseATEPAnt.setText("1400");
         w.Navegacion("NomiSig0").userClick();
         if (w.PantallaActual == 1) w.Navegacion("NomiSig1").userClick();

@@ -278,7 +278,9 @@ void ImprimeRecibo(const RegistroNomina& Supuesto, const CalculoNomina& Calculo,
         ImprimeImporte(p, 13, 21.1, c.BasePermiso);
         ImprimeTexto(p, 13.1, 21.1, "( " + std::to_string(c.DiasPermiso) + " días de permiso)");
     } else if (c.DiasIncidencia != 0) {
-        ImprimeImporte(p, 13, 21.1, c.BaseCCIncidencias);
+        // The slip prints the incidence days at the unrounded daily base (a daily group's bound keeps its
+        // thousandths); the contribution base uses the rounded one.
+        ImprimeImporte(p, 13, 21.1, c.BaseCCIncidenciasSinRedondeo);
         const int n = c.DiasTrabajados + c.DiasIncidencia == c.DiasMes && c.Grupo < 8 ? 30 - c.DiasTrabajados
                                                                                         : c.DiasIncidencia;
         ImprimeTexto(p, 13.1, 21.1,
@@ -296,7 +298,7 @@ void ImprimeRecibo(const RegistroNomina& Supuesto, const CalculoNomina& Calculo,
         } else {
             ImprimeImporte(p, 13, 21.45, c.RemuneracionCC);
         }
-        const double otras = c.RemuneracionCC + c.BaseCCIncidencias + c.BasePermiso;
+        const double otras = c.RemuneracionCC + c.BaseCCIncidenciasSinRedondeo + c.BasePermiso;
         double prorrata = c.ProrrataExtras;
         if (c.Grupo >= 8) prorrata = c.DiasTrabajados * c.ProrrataExtras;
         else if (c.DiasIncidencia != 0 || c.DiasPermiso != 0 || c.DiasTrabajados != c.DiasMes)
