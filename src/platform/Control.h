@@ -106,9 +106,9 @@ public:
     void setFocus();
     bool hasFocus() const;
     // The user changed the control's text (typed, pasted, deleted) since it last got the focus or was
-    // left, and it now holds another value than the edits started from: typed again, written another way
-    // or brought back, it is unchanged. What a typing aid that writes into other controls on leaving acts on. A text assigned
-    // from code since then is no change of the user's.
+    // left, and it now holds another value than the edits started from: typed again, written another
+    // way or brought back, it is unchanged. What a typing aid that writes into other controls on leaving
+    // acts on. A text assigned from code since then is no change of the user's.
     bool userChanged() const { return edited_ && !sameValue(valueText(), editedFrom_); }
 
     Events on;

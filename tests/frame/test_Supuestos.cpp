@@ -1036,15 +1036,8 @@ TEST_P(UltimoTest, SobreescribirElUltimoRegistroNoAnadeNiCortaNada) {
     const CasoUltimo c = GetParam();
     constexpr std::size_t kL = RegistroPrueba::kLongitud;
     constexpr long kN = 4;
-    Escribe({{" ", "Ana"}, {"*", "Borrado"}, {" ", "Luis"}, {" ", "Ultimo"}});
-    if (c.corte > 0) {
-        RegistroPrueba cortado;
-        cortado.Estado = " ";
-        cortado.NombreSupuesto = "Cortado";
-        const std::vector<std::uint8_t> b = plat::packRecord(cortado);
-        std::ofstream(carpeta_ / kFichero, std::ios::app | std::ios::binary)
-            << std::string(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(c.corte));
-    }
+    Escribe({{" ", "Ana"}, {"*", "Borrado"}, {" ", "Luis"}, {" ", "Ultimo"}, {" ", "Cortado"}});
+    std::filesystem::resize_file(carpeta_ / kFichero, kN * kL + c.corte);
     const std::string antes = Contenido();
     const std::string ultimo = antes.substr((kN - 1) * kL, kL);
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "comun/Escenarios.h"
 #include "platform/Form.h"
 #include "platform/MsgBox.h"
 #include "platform/RuntimeError.h"
@@ -920,10 +921,7 @@ TEST_F(Fixture, ABoxOfAnAmountComparesAmounts) {
         caja.on.lostFocus = [&] { visto = caja.userChanged(); };
         f.show();
         ASSERT_EQ(f.activeControl(), &caja);
-        caja.setSelStart(0);
-        caja.setSelLength(static_cast<int>(caja.text().size()));
-        if (!*c.tecleado) caja.userKey(8);
-        for (const char* k = c.tecleado; *k; ++k) caja.userKey(*k);
+        TecleaSobre(caja, c.tecleado);
         f.userTab(nullptr, false);
         EXPECT_EQ(visto, c.cambiado) << c.formato << ": " << c.antes << " -> " << c.tecleado;
     }
