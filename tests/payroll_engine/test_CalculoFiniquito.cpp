@@ -33,21 +33,29 @@ RegistroNomina Extincion(const char* alta, int dias, int compensacion, int meses
 
 }  // namespace
 
+// Group 9 at 50 a day with two extras of 30 days: 3000 / 365 gives 8.22 a day of prorated extras, a daily pay of
+// 58.22 and a monthly pay for the cap of 1500 + 8.22 x 30. At 20 days a year, 215 months of service stay just
+// under 12 such months and 217 pass them.
 TEST(Finiquito, SeveranceAndCompensation) {
     struct Caso {
+        int grupo;
+        double prorrata;
         const char* alta;
         int dias, compensacion, meses;
         double indemnizacion, compensa;
     };
     const Caso casos[] = {
-        {"01-01-2004", 45, 0, 42, 3281, 0},
-        {"01-01-2004", 0, 12, 3, 0, 875},
-        {"01-01-1980", 20, 0, 12, 21000, 0},
-        {"01-01-1980", 20, 0, 0, 29457, 0},
+        {3, 250, "01-01-2004", 45, 0, 42, 3281, 0},
+        {3, 250, "01-01-2004", 0, 12, 3, 0, 875},
+        {3, 250, "01-01-1980", 20, 0, 12, 21000, 0},
+        {3, 250, "01-01-1980", 20, 0, 0, 29457, 0},
+        {9, 8.22, "01-05-1987", 20, 0, 12, 20862, 0},
+        {9, 8.22, "01-03-1987", 20, 0, 12, 20959, 0},
     };
     for (const Caso& k : casos) {
-        SCOPED_TRACE(std::string(k.alta) + " " + std::to_string(k.meses));
-        CalculoNomina c = Cese(3);
+        SCOPED_TRACE(std::to_string(k.grupo) + " " + k.alta + " " + std::to_string(k.meses));
+        CalculoNomina c = Cese(k.grupo);
+        c.ProrrataExtras = k.prorrata;
         CalculaIndemnizacion(c, Extincion(k.alta, k.dias, k.compensacion, k.meses));
         EXPECT_EQ(c.Indemnizacion, k.indemnizacion);
         EXPECT_EQ(c.Compensacion, k.compensa);
@@ -80,6 +88,8 @@ TEST(Finiquito, AccruedHolidaysAndExtraPayments) {
         {"period across the year end", 3, "31-03-2005", "01-07-2004", "30-06-2005", 1200, 0, 900.00},
         {"daily group", 9, "31-03-2005", "01-01-2005", "30-06-2005", 40, 0, 596.69},
         {"period ended before the month", 3, "31-03-2005", "01-01-2005", "28-02-2005", 1500, 0, 0},
+        {"period ending with the month", 3, "31-03-2005", "01-01-2005", "31-03-2005", 1500, 0, 1500.00},
+        {"period ending the month after", 3, "31-03-2005", "01-01-2005", "30-04-2005", 1500, 0, 1125.00},
         {"period after the termination", 3, "31-03-2005", "01-04-2005", "30-06-2005", 1500, 0, 0},
         {"period of one day", 3, "31-03-2005", "01-03-2005", "01-03-2005", 1500, 0, 0},
         {"blank period", 3, "31-03-2005", "", "30-06-2005", 1500, 0, 0},
