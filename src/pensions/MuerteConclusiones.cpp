@@ -126,7 +126,7 @@ void MuerteFrm::CalculaConclusiones() {
 
     if (m > 0) {
         if (viudo || n > 0 || s == Desempleo) {
-            const double M = PensionFamiliarConOtros(B, V, O, m);
+            const double M = PensionFamiliarConOtros(B, V, O, n, m);
             AddCon("Cada familiar tiene derecho a una pensión de " + fmt(M) + " €, ");
             AddCon("repartidas en " + pagas + CRLF);
         } else {

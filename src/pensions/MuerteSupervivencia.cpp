@@ -49,8 +49,9 @@ double PensionOrfandad(double B, double V, double p, int n, bool conViudo) {
     return r2(O);
 }
 
-double PensionFamiliarConOtros(double B, double V, double O, int m) {
-    return General::Maximo(MinimoOrfandad2005, General::Minimo(r2(B * PorcentajeFamiliar), (B - V - O) / m));
+// What the widow(er) and every orphan take leaves the share of the relatives.
+double PensionFamiliarConOtros(double B, double V, double O, int n, int m) {
+    return General::Maximo(MinimoOrfandad2005, General::Minimo(r2(B * PorcentajeFamiliar), (B - V - n * O) / m));
 }
 
 double PensionFamiliarSolo(double B, double p, int m) {

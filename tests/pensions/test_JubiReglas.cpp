@@ -239,6 +239,15 @@ TEST_F(JubiReglas, WorkedExamples) {
          {"jubilarse a los 59 años.", "La edad mínima para la jubilación es de 60 años.\r\n\r\n"
                                       "*** NO TIENE DERECHO A PENSION ***"},
          false},
+        // The mutualist's age of 60 holds while the last contributed day is at most 90 days back.
+        {"mutualist's last day 90 days back", D(1, 3, 1945), D(15, 6, 2005), 0, D(1, 1, 1965), D(17, 3, 2005),
+         "210000", false, true, "", "0",
+         {"jubilarse a los 60 años.\r\nHa cotizado durante", "reductor en la pensión (0,6)"}, true},
+        {"mutualist's last day 91 days back", D(1, 3, 1945), D(15, 6, 2005), 0, D(1, 1, 1965), D(16, 3, 2005),
+         "210000", false, true, "", "0",
+         {"jubilarse a los 60 años.\r\nEstá en situación asimilada a baja.\r\n",
+          "La edad mínima para la jubilación es de 65 años.\r\n\r\n*** NO TIENE DERECHO A PENSION ***"},
+         false},
         {"replacement at 64 takes the minimums of 65", D(10, 1, 1941), D(15, 6, 2005), 4, D(1, 1, 1970),
          D(31, 5, 2005), "63000", false, false, "", "0",
          {"La pensión es inferior al valor mínimo, por lo que se toma éste.\r\nLa cuantía de la pensión es de "
@@ -261,6 +270,13 @@ TEST_F(JubiReglas, WorkedExamples) {
         {"SOVI at 66", D(1, 1, 1939), D(15, 6, 2005), 0, D(1, 1, 1955), D(23, 6, 1960), "0", false, false, "", "0",
          {"Está en situación asimilada a baja.\r\nHa cotizado durante 6 años.\r\n",
           "*** NO TIENE DERECHO A PENSION ***\r\n\r\nSin embargo, TIENE DERECHO A UNA PENSIÓN SOVI de 313,21 €/mes\r\n"},
+         false},
+        // 1.800 days between 1940 and 1966 give the SOVI pension; one fewer, the note on the non-contributory one.
+        {"SOVI at 1800 days", D(1, 1, 1939), D(15, 6, 2005), 0, D(1, 1, 1955), D(6, 12, 1959), "0", false, false, "",
+         "0", {"*** NO TIENE DERECHO A PENSION ***\r\n\r\nSin embargo, TIENE DERECHO A UNA PENSIÓN SOVI de 313,21 €/mes"},
+         false},
+        {"SOVI a day short of 1800 days", D(1, 1, 1939), D(15, 6, 2005), 0, D(1, 1, 1955), D(5, 12, 1959), "0", false,
+         false, "", "0", {"*** NO TIENE DERECHO A PENSION ***\r\n(Pruebe la opción de PENSIÓN NO CONTRIBUTIVA"},
          false},
     };
     for (const auto& c : casos) {
@@ -294,6 +310,19 @@ TEST_F(JubiReglas, RetirementIn2007AdjustsToEstimatedInflation) {
     v->Navegacion("JubiAnt6").userClick();
     v->Navegacion("JubiSig1").userClick();
     EXPECT_TRUE(Contiene("toma este valor que es de 2.246,35 €/mes."));
+
+    // Before 65 the minimums rise by the same factor: 408,78 and 489,72 x 1,0404.
+    v->BotonNuevo()->userClick();
+    Caso(D(2, 3, 1942), D(1, 3, 2007));
+    Periodo(0, D(1, 1, 1970), D(28, 2, 2007));
+    CalculaConSuma("63000");
+    EXPECT_TRUE(Contiene("jubilarse a los 64 años."));
+    EXPECT_TRUE(Contiene("toma este valor que es de 425,29 €/mes.\r\nLa cuantía de la pensión es de 425,29 €/mes (con "
+                         "dos pagas extras).\r\n(Importe calculado en € de hoy)\r\n"));
+    v->JubiConyuge.setValue(1);
+    v->Navegacion("JubiAnt6").userClick();
+    v->Navegacion("JubiSig1").userClick();
+    EXPECT_TRUE(Contiene("toma este valor que es de 509,50 €/mes."));
 }
 
 // A flat price index makes every older base count as it stands.

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "comun/Informes.h"
 #include "pensions/MuerteSupervivencia.h"
 #include "pensions/Pensiones.h"
 #include "platform/Regional.h"
 #include "shared/General.h"
+#include "shared/RutinasImpresion.h"
 #include "test_MuerteVentana.h"
 
 namespace {
@@ -38,7 +40,7 @@ TEST_F(Reglas, AccidentAtWorkWithWidowOrphansAndRelativesLineByLine) {
         "o vitalicia si es declarado inválido absoluto, repartidas en 12 pagas.",
         "Los huérfanos tienen derecho además a una indemnización a tanto alzado",
         "2000 € cada uno (por una sola vez).",
-        "Cada familiar tiene derecho a una pensión de 400,00 €, repartidas en 12 pagas.",
+        "Cada familiar tiene derecho a una pensión de 160,00 €, repartidas en 12 pagas.",
         "Cada familiar con derecho a subsidio percibirá un máximo de 12 mensualidades",
         "de 400 €.",
         "Corresponde además un subsidio o pago único de 30,05 €, en ",
@@ -202,6 +204,51 @@ TEST_F(Reglas, OrphansAndRelativesWithoutWidower) {
         EXPECT_FALSE(Contiene("Si tiene 65") && f.importe == std::string("1000"));
         EXPECT_FALSE(Contiene("pagas.."));
     }
+}
+
+// With a widow(er) or orphans, the relatives share what the widow(er) and every orphan leave of the base,
+// at least the minimum each and at most a fifth of the base.
+TEST_F(Reglas, RelativesShareWhatTheWidowerAndEveryOrphanLeave) {
+    struct Fila {
+        int situacion, causa;
+        const char* importe;
+        bool cargas;
+        int hijos, familiares;
+        const char* huerfano;
+        const char* familiar;
+    };
+    const Fila filas[] = {
+        // 2.000 less 1.400 and one orphan's 400.
+        {2, 1, "2000", true, 1, 1, "400,00", "200,00 €, repartidas en tantas pagas como la pensión."},
+        // 3.000 less 1.560 and two orphans' 600 each.
+        {2, 1, "3000", false, 2, 1, "600,00", "240,00 €, repartidas en tantas pagas como la pensión."},
+        // 10.000 less the maximum 2.159,12 and two orphans' 2.000 each, shared by two.
+        {2, 1, "10000", false, 2, 2, "2.000,00", "1.920,44 €, repartidas en tantas pagas como la pensión."},
+        // The same left to one relative: a fifth of the base.
+        {2, 1, "10000", false, 2, 1, "2.000,00", "2.000,00 €, repartidas en tantas pagas como la pensión."},
+        // A base of 2.000 less 1.040 and three orphans' 320 each leaves nothing: the minimum.
+        {1, 3, "56000", false, 3, 1, "320,00", "132,62 €, repartidas en 14 pagas."},
+    };
+    for (const Fila& f : filas) {
+        v->BotonNuevo()->userClick();
+        Caso(f.situacion, f.causa, f.importe);
+        Viudo(50, f.cargas);
+        v->MuerteHijos.setText(std::to_string(f.hijos));
+        v->MuerteFamiliares.setText(std::to_string(f.familiares));
+        Calcula();
+        EXPECT_TRUE(Contiene("Cada huérfano tiene derecho a una pensión de " + std::string(f.huerfano) + " €\r\n"))
+            << f.importe << "\n" << v->MuerteConclusion().text();
+        EXPECT_TRUE(Contiene("Cada familiar tiene derecho a una pensión de " + std::string(f.familiar) + "\r\n"))
+            << f.importe << "\n" << v->MuerteConclusion().text();
+    }
+    EXPECT_TRUE(Contiene("El(La) viudo(a) tiene derecho a una pensión vitalicia de 1.040,00 € \r\n"));
+    RutinasImpresion::Estado() = {};
+    v->BotonPrint()->userClick();
+    ASSERT_EQ(ui->documents.size(), 1u);
+    const auto lineas = LineasInforme(ui->documents[0]);
+    EXPECT_NE(std::find(lineas.begin(), lineas.end(),
+                        "Cada familiar tiene derecho a una pensión de 132,62 €, repartidas en 14 pagas.|"),
+              lineas.end());
 }
 
 TEST_F(Reglas, RevaluationNoteByThePensionYear) {
