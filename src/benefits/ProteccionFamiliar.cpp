@@ -45,7 +45,8 @@ void HijoACargo(FamiliarFrm& frm) {
     // Summed wide: four counts each near the 4-byte limit must not overflow.
     const std::int64_t N = std::int64_t{H1} + H + H2 + H3;
     // The count, not the text, decides: a text such as "0,4" is no child to share the allowance among.
-    const double L = N >= 3 ? LimiteNumerosa(N) : H > 0 ? LimiteMenosDeTres(General::Maximo(H - 1, 0)) : 0;
+    // A disabled child raises the limit as any other child does.
+    const double L = N >= 3 ? LimiteNumerosa(N) : H > 0 ? LimiteMenosDeTres(General::Maximo(N - 1, 0)) : 0;
     double T = 0;
     if (H > 0) {
         double A = AsignacionAnualHijo2005;
