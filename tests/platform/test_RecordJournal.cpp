@@ -352,11 +352,18 @@ const std::string kCuatro = registros("ABCD");
 const std::string kCatorce = registros("abcdefghijklmn");
 // A save of record 5 cut by a crash while the file held four records.
 const auto kAnadeQuinto = diario(4 * kLength, {entrada(4 * kLength, "", registros("N"))});
+// A save over record 2 cut five bytes into its write, while the file held four records.
+const auto kSobrescribeSegundo = diario(4 * kLength, {entrada(kLength, registros("B"), registros("N"))});
+const std::string kCortadoAlSobrescribir =
+    registros("A") + std::string(5, 'N') + std::string(kLength - 5, 'B') + registros("CD");
+// A copy one byte shorter put in its place.
+const std::string kCopiaMasCorta = kCortadoAlSobrescribir.substr(0, 4 * kLength - 1);
 
 const DiarioHallado kHallados[] = {
     {"corte_al_anadir", kCuatro + std::string(kLength / 2, 'N'), kAnadeQuinto, Destino::Aplicado, kCuatro},
-    {"corte_al_sobrescribir", registros("A") + std::string(5, 'N') + std::string(kLength - 5, 'B') + registros("CD"),
-     diario(4 * kLength, {entrada(kLength, registros("B"), registros("N"))}), Destino::Aplicado, kCuatro},
+    {"corte_al_sobrescribir", kCortadoAlSobrescribir, kSobrescribeSegundo, Destino::Aplicado, kCuatro},
+    // The journal found a longer file than the one now in its place: it is another's.
+    {"copia_un_byte_mas_corta", kCopiaMasCorta, kSobrescribeSegundo, Destino::Apartado, kCopiaMasCorta},
     {"sobrescrito_dos_veces_y_en_parte_deshecho", registros("ABCD"),
      diario(4 * kLength, {entrada(0, registros("A"), registros("M")), entrada(0, registros("M"), registros("O"))}),
      Destino::Aplicado, kCuatro},
