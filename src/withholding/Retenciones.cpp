@@ -307,8 +307,12 @@ Calculo Calcula(const RegistroRetencion& reg) {
         else
             r.CuotaRetencion = CuotaEscala(base - reg.Anualidades) + CuotaEscala(reg.Anualidades);
 
-        if (pago <= RetribucionLimiteCuota && hayLimite) r.LimiteCuota = (pago - exento) * FactorLimiteCuota;
-        if (r.LimiteCuota > 0 && r.CuotaRetencion > r.LimiteCuota) r.CuotaRetencion = r.LimiteCuota;
+        if (pago <= RetribucionLimiteCuota && hayLimite) {
+            r.LimiteCuota = (pago - exento) * FactorLimiteCuota;
+            // Pay above 13135 but within a pensioner's or unemployed person's raised limit is not
+            // exempt, yet nothing of it passes the limit: nothing is withheld.
+            r.CuotaRetencion = std::min(r.CuotaRetencion, std::max(r.LimiteCuota, 0.0));
+        }
 
         r.TipoPrevio = Trunca2(General::Divide(r.CuotaRetencion, pago) * 100);
     }

@@ -375,6 +375,24 @@ TEST_F(LiquidosTest, CalcularNoCambiaDePantallaYSiguienteMuestraElResultado) {
     EXPECT_TRUE(ui->boxes.empty());
 }
 
+// Net 1500 in group 1 with two extras, born 1970: the prolongation adds another 2400 to the
+// reductions, the rate falls from 17 to 14 and the gross from 1500 / (1 - 0,17 - 0,0635 x 14 / 12)
+// to 1500 / (1 - 0,14 - 0,0635 x 14 / 12).
+TEST_F(LiquidosTest, LaProlongacionRebajaElBrutoComoLaRetencion) {
+    v->LiquidosLiquido.setText("1500");
+    v->AñoNacimiento.setText("1970");
+    v->LiquidosCalcular_Click();
+    EXPECT_EQ(v->Ret.caption(), "17");
+    EXPECT_EQ(v->LiquidosBruto.caption(), "1.984,35");
+    v->Prolon[1].userClick();
+    v->LiquidosCalcular_Click();
+    EXPECT_EQ(v->Ret.caption(), "14");
+    EXPECT_EQ(v->LiquidosBruto.caption(), "1.908,60");
+    v->Prolon[0].userClick();
+    v->LiquidosCalcular_Click();
+    EXPECT_EQ(v->LiquidosBruto.caption(), "1.984,35");
+}
+
 // A net pay of 0 in groups 4 to 11 with no withholding: the gross is the floor contribution.
 TEST_F(LiquidosTest, LiquidoCeroEnLaBaseMinima) {
     v->NomiCategoria.setListIndex(4);

@@ -44,6 +44,12 @@ RegistroRetencion Con(RegistroRetencion r, const std::function<void(RegistroRete
     return r;
 }
 
+// The same family, a pensioner (1) or unemployed (2), with no expenses: their exemption limit is raised
+// by 600 or 1200.
+RegistroRetencion FamiliaNoActiva(double pago, std::uint8_t laboral) {
+    return Con(Familia(pago, 0), [laboral](auto& r) { r.SituacionLaboral = laboral; });
+}
+
 // The first example as a regularisation: 10000 received and 1000 withheld so far.
 RegistroRetencion Regularizado(std::uint8_t causa, const std::function<void(RegistroRetencion&)>& cambio = {}) {
     RegistroRetencion r = Soltero();
@@ -270,6 +276,42 @@ const std::vector<Caso>& Casos() {
              r.BaseA = 20000;
              r.TipoA = 3;
          }), 8, 1800.00, {}},
+        // Limited to a previous rate of 0, each contract gets its minimum again, halved in Ceuta (8 and
+        // 1, none for the general one); a previous rate one above the minimum stays.
+        {"regularización limitada a 0 en Ceuta, régimen general", Regularizado(0, [](auto& r) {
+             r.CeutaMelilla = 1;
+             r.BaseA = 20000;
+         }), 0, 1000.00, {}},
+        {"regularización limitada a 0 en Ceuta, contrato inferior al año", Regularizado(0, [](auto& r) {
+             r.CeutaMelilla = 1;
+             r.TipoContrato = 1;
+             r.BaseA = 20000;
+         }), 1, 1100.00, {}},
+        {"regularización limitada a 0 en Ceuta, relación especial", Regularizado(0, [](auto& r) {
+             r.CeutaMelilla = 1;
+             r.TipoContrato = 2;
+             r.BaseA = 20000;
+         }), 8, 1800.00, {}},
+        {"regularización limitada a 2 en Ceuta, contrato inferior al año", Regularizado(0, [](auto& r) {
+             r.CeutaMelilla = 1;
+             r.TipoContrato = 1;
+             r.BaseA = 20000;
+             r.TipoA = 2;
+         }), 2, 1200.00, {}},
+        {"regularización limitada a 9 en Ceuta, relación especial", Regularizado(0, [](auto& r) {
+             r.CeutaMelilla = 1;
+             r.TipoContrato = 2;
+             r.BaseA = 20000;
+             r.TipoA = 9;
+         }), 9, 1900.00, {}},
+        {"regularización limitada a 0, contrato inferior al año", Regularizado(0, [](auto& r) {
+             r.TipoContrato = 1;
+             r.BaseA = 20000;
+         }), 2, 1200.00, {}},
+        {"regularización limitada a 0, relación especial", Regularizado(0, [](auto& r) {
+             r.TipoContrato = 2;
+             r.BaseA = 20000;
+         }), 15, 2500.00, {}},
         // Nothing left to pay this year: no rate, the year's withholding is what was withheld.
         {"regularización sin resto", Regularizado(14, [](auto& r) { r.RetribucionAcumulada = 20000; }), 0, 1000.00,
          {CIFRA(TipoPrevio, 0)}},
@@ -283,6 +325,26 @@ const std::vector<Caso>& Casos() {
              r.TipoContrato = 1;
          }), 2, 1000.00, {}},
         {"sin retribuciones", Empleado(0, 0, 1964, 3), 0, 0, {CIFRA(TipoPrevio, 0)}},
+        // Above 13135 nothing is exempt, but up to the pensioner's raised limit (13135 + 600) nothing
+        // passes the limit either: nothing is withheld, though the scale gives 450 and 485,25. One
+        // euro past it the cap is 0,35.
+        {"pensionista dentro de su límite", FamiliaNoActiva(13500, 1), 0, 0,
+         {CIFRA(SinRetencion, 0), CIFRA(BaseRetencion, 3000), CIFRA(LimiteCuota, -82.25), CIFRA(CuotaRetencion, 0),
+          CIFRA(TipoPrevio, 0)}},
+        {"pensionista en su límite", FamiliaNoActiva(13735, 1), 0, 0,
+         {CIFRA(SinRetencion, 0), CIFRA(BaseRetencion, 3235), CIFRA(LimiteCuota, 0), CIFRA(CuotaRetencion, 0)}},
+        {"pensionista un euro sobre su límite", FamiliaNoActiva(13736, 1), 0, 0,
+         {CIFRA(LimiteCuota, 0.35), CIFRA(CuotaRetencion, 0.35), CIFRA(TipoPrevio, 0)}},
+        // The contract's minimum still applies, as to an exempt pay.
+        {"pensionista en su límite, contrato inferior al año",
+         Con(FamiliaNoActiva(13735, 1), [](auto& r) { r.TipoContrato = 1; }), 2, 274.70, {CIFRA(CuotaRetencion, 0)}},
+        // Situation 1 with two descendants, unemployed: 12030 + 1200.
+        {"desempleado en su límite",
+         Con(FamiliaNoActiva(13230, 2), [](auto& r) { r.SituacionFamiliar = 1; }), 0, 0,
+         {CIFRA(SinRetencion, 0), CIFRA(BaseRetencion, 2130), CIFRA(LimiteCuota, 0), CIFRA(CuotaRetencion, 0)}},
+        {"desempleado un euro sobre su límite",
+         Con(FamiliaNoActiva(13231, 2), [](auto& r) { r.SituacionFamiliar = 1; }), 0, 0,
+         {CIFRA(LimiteCuota, 0.35), CIFRA(CuotaRetencion, 0.35)}},
     };
     return casos;
 }
@@ -315,7 +377,7 @@ TEST(Retenciones, LimitesDeExencion) {
         {2, 0, 1, 10600 + 600, 0.35},
         {2, 1, 2, 11825 + 1200, 0.35},
         {2, 2, 0, 13135, 0.35},
-        // A pensioner's 13735 stops at 13135; past it the cap is below 0 and not applied.
+        // A pensioner's 13735 stops at 13135; past it the cap is below 0.
         {2, 2, 1, 13135, (13136 - 13135 - 600) * 0.35},
         {3, 0, 2, 7515 + 1200, 0.35},
         {3, 1, 1, 8215 + 600, 0.35},
