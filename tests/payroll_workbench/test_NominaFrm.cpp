@@ -1111,11 +1111,10 @@ void NuevoCaso(NominaFrm& w, int mes, int grupo, const char* importe, std::vecto
     w.NomiBaseATEPAnt.setText(baseAnterior);
     w.NomiDiasAnt.setText("28");
 }
-// On through the screens the case needs, up to the pay slip.
+// On through the month's screens to the pay slip.
 void Calcula(NominaFrm& w) {
     w.Navegacion("NomiSig0").userClick();
     if (w.PantallaActual == 1) w.Navegacion("NomiSig1").userClick();
-    if (w.PantallaActual == 2) w.Navegacion("NomiSig2").userClick();
 }
 void ImprimeTC2(NominaFrm& w) {
     w.BotonPrint()->userClick();
