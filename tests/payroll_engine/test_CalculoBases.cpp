@@ -20,6 +20,18 @@ CalculoNomina Mes(int grupo, int diasMes, int trabajados, double remuneracion, d
     return c;
 }
 
+// Part time on a pattern, 10 days worked of 4 hours, with the pattern days of incidence given.
+CalculoNomina Patron(double remuneracion, double coef, int laborablesIT, int laborablesAccidente,
+                     int laborablesMaternidad = 0) {
+    CalculoNomina c = Mes(1, 30, 10, remuneracion, coef);
+    c.ContratoTPH = true;
+    c.HorasDiarias = 4;
+    c.LaborablesIT = static_cast<std::uint8_t>(laborablesIT);
+    c.LaborablesAccidente = static_cast<std::uint8_t>(laborablesAccidente);
+    c.LaborablesMaternidad = static_cast<std::uint8_t>(laborablesMaternidad);
+    return c;
+}
+
 }  // namespace
 
 class BasesCotizacion : public ::testing::Test {
@@ -35,11 +47,9 @@ TEST_F(BasesCotizacion, BasesOfTheDaysWorked) {
     };
     CalculoNomina diario = Mes(9, 30, 20, 500);
     diario.ProrrataExtras = 3;
-    // Part time on a pattern with incapacity: its cap is the general one, not scaled.
-    CalculoNomina patron = Mes(1, 30, 10, 4000, 0.6);
-    patron.ContratoTPH = true;
-    patron.LaborablesIT = 2;
-    patron.HorasDiarias = 4;
+    // The month's prorated extras of a pattern month are added once.
+    CalculoNomina extras = Patron(150, 1.0, 0, 1);
+    extras.ProrrataExtras = 30;
     const Caso casos[] = {
         {"group floor", Mes(1, 30, 30, 700), 836.10, 700},
         {"cap", Mes(1, 30, 30, 3500), 2813.40, 2813.40},
@@ -49,7 +59,13 @@ TEST_F(BasesCotizacion, BasesOfTheDaysWorked) {
         {"daily group", diario, 560, 560},
         {"daily group, multiple employment, scaled floor", Mes(9, 30, 20, 100, 0.6), 239.40, 239.40},
         {"daily group, multiple employment, scaled cap", Mes(9, 30, 20, 2000, 0.6), 1125.36, 1125.36},
-        {"pattern part time, multiple employment", patron, 2813.40, 2813.40},
+        // Part time on a pattern with incapacity or work accident: the hourly floor and the general cap, not
+        // scaled; with maternity alone, the group's floor for the days worked.
+        {"pattern part time, multiple employment", Patron(4000, 0.6, 2, 0), 2813.40, 2813.40},
+        {"pattern part time, accident alone, multiple employment", Patron(4000, 0.6, 0, 1), 2813.40, 2813.40},
+        {"pattern part time, accident alone, hourly floor", Patron(100, 1.0, 0, 1), 167.60, 119.60},
+        {"pattern part time, accident alone, extras of the month", extras, 180, 180},
+        {"pattern part time, maternity alone, group floor", Patron(100, 1.0, 0, 0, 1), 278.70, 199.50},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);
@@ -151,6 +167,32 @@ TEST_F(BasesCotizacion, MultipleEmploymentScalesTheBoundsOfTheIncidenceDays) {
         EXPECT_DOUBLE_EQ(c.BaseCCIncidencias, k.cc);
         EXPECT_DOUBLE_EQ(c.BaseCCIncidenciasSinRedondeo, k.ccSinRedondeo);
         EXPECT_DOUBLE_EQ(c.BaseATEPIncidencias, k.atep);
+    }
+}
+
+// The accident daily base adds last year's overtime a day: by 360 for a monthly group, by 365 for a daily
+// group and for part time on a pattern.
+TEST_F(BasesCotizacion, AccidentDailyBaseTakesLastYearsOvertime) {
+    struct Caso {
+        const char* nombre;
+        int grupo;
+        bool parcial;
+        double at;
+    };
+    for (const Caso& k : {Caso{"monthly group", 1, false, 40 + 2.03}, Caso{"daily group", 9, false, 40 + 2.00},
+                          Caso{"pattern part time", 1, true, 40 + 2.00}}) {
+        SCOPED_TRACE(k.nombre);
+        CalculoNomina c = Mes(k.grupo, 30, 20, 0);
+        c.ContratoTPH = k.parcial;
+        c.DiasIncidencia = 10;
+        c.BaseCCAnt = 1200;
+        c.BaseATEPAnt = 1300;
+        c.HEAnt = 100;
+        c.HEAñoAnt = 730;
+        c.DiasAnt = 30;
+        BaseDiariaIT(c);
+        EXPECT_DOUBLE_EQ(c.BaseDiariaIT, 40.00);
+        EXPECT_DOUBLE_EQ(c.BaseDiariaAT, k.at);
     }
 }
 

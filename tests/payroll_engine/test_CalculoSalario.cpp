@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PruebaNomina.h"
+#include "payroll/engine/NominasDiasNomina.h"
 #include "payroll/engine/NominasSalario.h"
 #include "platform/RuntimeError.h"
 
@@ -68,6 +69,53 @@ TEST_F(Salario, AmountOfOnePayLine) {
         EXPECT_DOUBLE_EQ(c.RemuneracionATEP, k.remuneracion);
         EXPECT_DOUBLE_EQ(c.BaseIRPF, k.baseIRPF);
         EXPECT_DOUBLE_EQ(c.TotalDevengado, k.linea);
+    }
+}
+
+// One pay line over the days the month's own day accounting gives, in April 2005 (30 days, 21 Monday to
+// Friday) or May (31 days).
+TEST_F(Salario, APayLineOverTheDaysCounted) {
+    struct Tramo {
+        const char* tipo;
+        int desde, hasta;
+    };
+    struct Caso {
+        const char* nombre;
+        int mes, grupo;
+        bool parcial;  // part time on the pattern "LMWJV"
+        Tramo incidencias[2];
+        const char* codigo;
+        double importe;
+        const char* unidad;
+        double linea;
+    };
+    const Caso casos[] = {
+        // Each contributed day once: the incidence days are already among the days contributed.
+        {"per day contributed, no incidence", 4, 1, false, {}, "SP", 40, "X", 1200},
+        {"per day contributed, monthly group with sick leave", 4, 1, false, {{"1", 11, 20}}, "SP", 40, "X", 1200},
+        {"per day contributed, daily group with sick leave", 5, 9, false, {{"1", 11, 20}}, "SP", 40, "X", 1240},
+        {"per day contributed, unpaid leave and sick leave", 4, 1, false, {{"1", 11, 20}, {"4", 21, 25}}, "SP", 40,
+         "X", 1000},
+        // Part time on a pattern: one pattern day of incidence makes the month pay 20 of its 21 pattern days.
+        {"pattern part time, maternity alone", 4, 3, true, {{"3", 11, 11}}, "01", 600, "M", 571.43},
+        {"pattern part time, work accident alone", 4, 3, true, {{"2", 11, 12}}, "01", 600, "M", 571.43},
+        {"full time, maternity", 4, 3, false, {{"3", 11, 11}}, "01", 600, "M", 580},
+        {"full time, work accident", 4, 3, false, {{"2", 11, 12}}, "01", 600, "M", 580},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        RegistroNomina s = Supuesto();
+        Linea(s, 0, k.codigo, k.importe, k.unidad);
+        for (int i = 0; i < 2; ++i)
+            if (const Tramo& n = k.incidencias[i]; n.tipo) Incidencia(s, i, n.tipo, n.desde, n.hasta);
+        CalculoNomina c = Calculo(k.mes, k.grupo);
+        c.ContratoTPH = k.parcial;
+        c.DiasSemana = "LMWJV";
+        NominasDiasNomina::CalculaDiasNomina(c, s);
+        CalculaDevengos(c, s);
+        ASSERT_EQ(c.NumLineas, 1);
+        EXPECT_DOUBLE_EQ(c.ImporteLinea[0], k.linea);
+        EXPECT_DOUBLE_EQ(c.RemuneracionCC, k.linea);
     }
 }
 
@@ -198,10 +246,11 @@ TEST_F(Salario, ProratedExtrasAndMonthlySalary) {
     ProrrataPagasExtra(c087, s);
     EXPECT_EQ(c087.ProrrataExtras, 0);
 
-    // Part time: a daily share of the year's extras for each day worked.
+    // Part time in a month with pattern days of incidence: a daily share of the year's extras for each day worked.
     CalculoNomina patron = Calculo(4, 3);
     patron.ContratoTPH = true;
     patron.DiasSemana = "LMWJV";
+    patron.LaborablesIT = 1;
     patron.DiasTrabajados = 20;
     ProrrataPagasExtra(patron, s);
     EXPECT_DOUBLE_EQ(patron.ProrrataExtras, 9.23 * 20);

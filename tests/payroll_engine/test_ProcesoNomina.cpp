@@ -77,6 +77,59 @@ TEST_F(ProcesoNomina, PartTimeOnAWeeklyPatternWithIncapacity) {
     CompruebaTotales(c, {481.14, 38.51, 38.51, 442.63});
 }
 
+// Part time on the pattern "LMW" (12 of the 30 days of April 2005, 156 days of the year) with two extras of
+// 600: the pattern's share of 7,69 a working day only in a month counted on the pattern, the group's share
+// (100 a month, 3,29 a day) in any other. Monday 11 to Friday 15 holds 3 pattern days, which leaves 9 worked.
+// A termination at the month's end after 16 months, 20 days a year: the severance takes the extras in the
+// same unit, the month's amount by 30 days or the day's amount.
+TEST_F(ProcesoNomina, PartTimeProratedExtrasCountedOnce) {
+    struct Caso {
+        const char* nombre;
+        int grupo;
+        const char* incidencia;
+        int desde, hasta;
+        double prorrata, base, indemnizacion;
+    };
+    const Caso casos[] = {
+        {"monthly group, no incidence", 5, "", 0, 0, 100, 700, 622},
+        // The first day of a work accident is a day worked: no pattern day of incidence.
+        {"monthly group, one-day work accident", 5, "2", 11, 11, 100, 700, 622},
+        {"monthly group, pattern days of sick leave", 5, "1", 11, 15, 7.69 * 9, 519.21, 595},
+        {"monthly group, maternity", 5, "3", 11, 15, 3.29 * 9, 479.61, 560},
+        {"daily group, no incidence", 10, "", 0, 0, 3.29, 998.70, 888},
+        {"daily group, pattern days of sick leave", 10, "1", 11, 15, 7.69 * 9, 339.21, 862},
+        // The month's extras spread over the 9 days worked, not added to each of them.
+        {"daily group, maternity", 10, "3", 11, 15, 3.29 * 9, 299.61, 826},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        RegistroNomina s = Supuesto();
+        if (k.grupo < 8) Linea(s, 0, "01", 600, "M");
+        else Linea(s, 0, "01", 30, "D");
+        s.NumPagas = {1, 1};
+        s.PagaExtra = {600, 600};
+        s.DiasSemana = "LMW";
+        s.HorasDiarias = 4;
+        s.Dias12 = 365;
+        Incidencia(s, 0, k.incidencia, k.desde, k.hasta);
+        s.FechaBaja = "30-04-2005";
+        s.Extincion = true;
+        s.DiasIndemnizacion = 20;
+        s.MaximoMeses = 12;
+        CalculoNomina c = Calculo(4, k.grupo);
+        c.FechaBaja = s.FechaBaja.str();
+        c.ContratoTPH = true;
+        c.BaseCCAnt = 600;
+        c.BaseATEPAnt = 600;
+        c.DiasAnt = 30;
+        Nominas::ProcesaNomina(Almacenado(s), c);
+        EXPECT_DOUBLE_EQ(c.ProrrataExtras, k.prorrata);
+        EXPECT_DOUBLE_EQ(c.BaseCCTrabajados, k.base);
+        EXPECT_DOUBLE_EQ(c.BaseATEPTrabajados, k.base);
+        EXPECT_DOUBLE_EQ(c.Indemnizacion, k.indemnizacion);
+    }
+}
+
 TEST_F(ProcesoNomina, TerminationWithSettlement) {
     RegistroNomina s = Supuesto();
     s.FechaBaja = "31-03-2005";

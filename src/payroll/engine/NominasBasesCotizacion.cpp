@@ -42,7 +42,10 @@ double BaseTrabajados(const CalculoNomina& c, double remuneracionProrrata, doubl
         }
         return Acota(remuneracionProrrata, mes);
     }
-    const double diaria = General::Divide(remuneracion, c.DiasTrabajados) + c.ProrrataExtras;
+    // The prorated extras of a month counted on the pattern are the month's amount, spread over its days.
+    const double diaria = NominasDiasNomina::MesPorPatron(c)
+                              ? General::Divide(remuneracionProrrata, c.DiasTrabajados)
+                              : General::Divide(remuneracion, c.DiasTrabajados) + c.ProrrataExtras;
     if (diaria < dia.minimo) return c.DiasTrabajados * dia.minimo;
     if (diaria > dia.maximo) return c.DiasTrabajados * dia.maximo;
     return R2(diaria) * c.DiasTrabajados;
@@ -194,8 +197,7 @@ void CalculaBasesCotizacion(CalculoNomina& Calculo) {
     }
 
     double prorrata;
-    if (Calculo.ContratoTPH &&
-        Calculo.LaborablesIT + Calculo.LaborablesAccidente + Calculo.LaborablesMaternidad > 0)
+    if (NominasDiasNomina::MesPorPatron(Calculo))
         prorrata = Calculo.ProrrataExtras;
     else if (NominasDiasNomina::GrupoMensual(Calculo) && Calculo.DiasTrabajados == Calculo.DiasMes &&
              Calculo.DiasIncidencia == 0)

@@ -152,9 +152,7 @@ void CalculaDiasNomina(CalculoNomina& Calculo, const RegistroNomina& Supuesto) {
     for (std::uint8_t dias : {Calculo.DiasPermiso, Calculo.DiasHuelga, Calculo.DiasSinAlta})
         Suma(Calculo.DiasSinRetribucion, dias);
 
-    const int laborablesIncidencia =
-        Calculo.LaborablesIT + Calculo.LaborablesAccidente + Calculo.LaborablesMaternidad;
-    if (laborablesIncidencia > 0 && Calculo.ContratoTPH) {
+    if (MesPorPatron(Calculo)) {
         // More pattern days of incidences than pattern days in the month is an overflow.
         Calculo.DiasTrabajados = Calculo.LaborablesMes;
         for (std::uint8_t dias : {Calculo.LaborablesIT, Calculo.LaborablesAccidente, Calculo.LaborablesMaternidad})

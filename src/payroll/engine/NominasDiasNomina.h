@@ -17,6 +17,13 @@ inline constexpr int AnioNomina = 2005;
 inline bool GrupoMensual(const CalculoNomina& Calculo) { return Calculo.Grupo < 8; }
 inline constexpr double DiasMesComercial = 30;
 
+// A part-time month with pattern days of incidence is counted on the pattern: its days worked are pattern
+// days and its prorated extras are the month's amount.
+inline bool MesPorPatron(const CalculoNomina& Calculo) {
+    return Calculo.ContratoTPH &&
+           Calculo.LaborablesIT + Calculo.LaborablesAccidente + Calculo.LaborablesMaternidad > 0;
+}
+
 // Month count of a date, so that whole months subtract across a year end.
 inline int Meses(const plat::Date& fecha) { return 12 * fecha.year() + fecha.month(); }
 inline bool EsPrimeroDeMes(const plat::Date& fecha) { return fecha.day() == 1; }

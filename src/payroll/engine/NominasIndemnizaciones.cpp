@@ -116,7 +116,8 @@ void CalculaIndemnizacion(CalculoNomina& Calculo, const RegistroNomina& Supuesto
     const plat::Date finServicio = NominasDiasNomina::FechaDeTexto(Supuesto.FechaBaja.str()).addDays(1);
     const double anios = (Meses(finServicio) - Meses(alta)) / 12.0;
 
-    const bool mensual = NominasDiasNomina::GrupoMensual(Calculo);
+    // The prorated extras are the month's amount for a monthly group and in a month counted on the pattern.
+    const bool mensual = NominasDiasNomina::GrupoMensual(Calculo) || NominasDiasNomina::MesPorPatron(Calculo);
     const double salarioDiario = R2(Calculo.SalarioMensual / DiasMesComercial);
     const double diario = salarioDiario + (mensual ? R2(Calculo.ProrrataExtras / DiasMesComercial) : Calculo.ProrrataExtras);
     const double pagaMensual =

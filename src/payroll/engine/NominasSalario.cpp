@@ -24,8 +24,7 @@ double R2(double x) { return General::Redondea(x, 2); }
 
 // The month is paid by days: the days counted depend on flags 2 (incidence) and 3 (unpaid leave).
 double ImportePorDias(const CalculoNomina& c, double mensual, const std::string& flags) {
-    if (c.ContratoTPH && c.LaborablesIT + c.LaborablesAccidente + c.LaborablesMaternidad > 0)
-        return mensual / c.LaborablesMes * c.DiasTrabajados;
+    if (NominasDiasNomina::MesPorPatron(c)) return mensual / c.LaborablesMes * c.DiasTrabajados;
     const double diario = mensual / DiasMesComercial;
     const bool sinIncidencia = flags[1] == 'S', sinPermiso = flags[2] == 'S';
     if (sinIncidencia && sinPermiso) return diario * c.DiasTrabajados;
@@ -56,7 +55,8 @@ void ProrrataPagasExtra(CalculoNomina& Calculo, const RegistroNomina& Supuesto) 
         // The days of the 12 months before the leave are divided directly.
         if (Calculo.Dias12 == 0) throw plat::RuntimeError(plat::ErrorCode::DivisionByZero, "División por cero");
         Calculo.ProrrataExtras = R2(extras / Calculo.Dias12) * Calculo.DiasTrabajados;
-    } else if (Calculo.ContratoTPH && !General::EstaVacio(Calculo.DiasSemana.str())) {
+    } else if (NominasDiasNomina::MesPorPatron(Calculo)) {
+        // Only a month counted on the pattern takes the pattern's share; any other takes the group's.
         const double diaria = R2(General::Divide(extras, NominasDiasNomina::DiasLaborablesAnio(Calculo)));
         Calculo.ProrrataExtras = diaria * Calculo.DiasTrabajados;
     } else {
@@ -124,7 +124,7 @@ void ProcesaConcepto(CalculoNomina& Calculo, const std::string& codigo, double i
     } else if (unidad == "D") {
         v = importe * Calculo.DiasTrabajados;
     } else if (unidad == "X") {
-        v = importe * (Calculo.DiasCotizados + Calculo.DiasCotizadosIncidencia);
+        v = importe * Calculo.DiasCotizados;
     } else if (unidad == "A") {
         v = importe;
     } else if (unidad == "E") {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "payroll/engine/Nominas.h"
+#include "payroll/engine/NominasDiasNomina.h"
 #include "payroll/engine/NominasTiposDeContrato.h"
 #include "payroll/workbench/NominasRecibo.h"
 #include "platform/Clock.h"
@@ -300,9 +301,12 @@ void ImprimeRecibo(const RegistroNomina& Supuesto, const CalculoNomina& Calculo,
         }
         const double otras = c.RemuneracionCC + c.BaseCCIncidenciasSinRedondeo + c.BasePermiso;
         double prorrata = c.ProrrataExtras;
-        if (c.Grupo >= 8) prorrata = c.DiasTrabajados * c.ProrrataExtras;
-        else if (c.DiasIncidencia != 0 || c.DiasPermiso != 0 || c.DiasTrabajados != c.DiasMes)
-            prorrata = General::Redondea(c.ProrrataExtras / 30, 0) * c.DiasTrabajados;
+        // A month counted on the pattern already holds the month's amount.
+        if (!NominasDiasNomina::MesPorPatron(c)) {
+            if (c.Grupo >= 8) prorrata = c.DiasTrabajados * c.ProrrataExtras;
+            else if (c.DiasIncidencia != 0 || c.DiasPermiso != 0 || c.DiasTrabajados != c.DiasMes)
+                prorrata = General::Redondea(c.ProrrataExtras / 30, 0) * c.DiasTrabajados;
+        }
         ImprimeImporte(p, 13, 21.8, prorrata);
         ImprimeImporte(p, 13, 22.15, prorrata + otras);
         if (c.BaseCCTotal > 0)
