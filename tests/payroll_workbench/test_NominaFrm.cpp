@@ -1138,6 +1138,48 @@ std::string SituacionesImpresas() {
 
 }  // namespace
 
+// The printed prorated extras of a part-time contract 200 on the pattern "LMW", April, two extras of 600.
+// Sick leave from the 11th to the 15th holds 3 of the month's 12 pattern days, so the month is counted on
+// the pattern: 9 days worked, extras of 1.200 / 156 pattern days of 2005 = 7,69 a day, 69,21 for the
+// month, printed as they are in either kind of group. The total adds the pay of the 9 days (600 / 12 pattern
+// days x 9 = 450 a month, or 30 a day) and the IT base, 3 pattern days of 1.500 / 28 = 53,57: 160,71.
+// Without incidence the group's own rule holds: 1.200 / 12 = 100 for the month in group 5, 1.200 / 365 =
+// 3,29 a day for 30 days in group 10.
+TEST_F(Nomina, ThePrintedExtrasOfAPartTimeMonthCountedOnThePatternAreTheMonthsAmount) {
+    const struct {
+        const char* que;
+        int grupo;
+        const char* importe;
+        const char* unidad;
+        bool baja;
+        double prorrata, total;
+    } casos[] = {
+        {"group 5, pattern days of IT", 5, "600", "M", true, 69.21, 679.92},    // 69,21 + 450 + 160,71
+        {"group 10, pattern days of IT", 10, "30", "D", true, 69.21, 499.92},  // 69,21 + 270 + 160,71
+        {"group 5, no incidence", 5, "600", "M", false, 100, 700},
+        {"group 10, no incidence", 10, "30", "D", false, 98.70, 998.70},  // 30 x 3,29 + 900
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        NuevoCaso(w, 4, c.grupo, c.importe, c.baja ? std::vector<Incidencia>{{"1", "11", "15"}}
+                                                   : std::vector<Incidencia>{});
+        w.NomiPeriod[0].setText(c.unidad);
+        Elige(w.TipoContrato, "200 ");
+        Elige(w.NomiContrato, "200");
+        w.NomiDiasSemana.setText("LMW");
+        for (int k : {0, 1}) {
+            w.NomiNumPagas[k].setText("1");
+            w.NomiPagaExtra[k].setText("600");
+        }
+        Calcula(w);
+        ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        w.BotonPrint()->userClick();
+        w.ImpresionImprime.userClick();
+        EXPECT_DOUBLE_EQ(ImporteEn(21.8), c.prorrata);
+        EXPECT_DOUBLE_EQ(ImporteEn(22.15), c.total);
+    }
+}
+
 // Group 5, April, 1.000 a month and unpaid leave from the 11th to the 15th: the common and occupational
 // bases are equal, so the TC2 has its single line "00", and it carries the 25 days worked (833,33) with
 // the 5 days of leave at the group's minimum (5 x 598,50 / 30 = 99,75): 933,08, the figure the TC1
