@@ -1083,3 +1083,252 @@ TEST_F(Nomina, ThePrintedCommonBaseFollowsTheGroupAndTheDaysOfTheMonth) {
         EXPECT_EQ(impreso, esperado);
     }
 }
+
+namespace {
+
+// A new case of one pay line "01" in a month of 2005 for a contribution group, with the incidences given
+// as {type, first day, last day} and a previous month whose bases were both `baseAnterior` over 28 days.
+struct Incidencia {
+    const char* tipo;
+    const char* desde;
+    const char* hasta;
+};
+void NuevoCaso(NominaFrm& w, int mes, int grupo, const char* importe, std::vector<Incidencia> incidencias = {},
+               const char* baseAnterior = "1500") {
+    w.BotonNuevo()->userClick();
+    w.NomiNombre.setText("Ana Prueba");
+    w.NomiMes.setListIndex(mes - 1);
+    w.NomiCategoria.setListIndex(grupo - 1);
+    w.NomiConcepto[0].setText("01");
+    w.NomiImporte[0].setText(importe);
+    for (std::size_t k = 0; k < incidencias.size(); ++k) {
+        const int i = static_cast<int>(k);
+        w.NomiIncidencia[i].setText(incidencias[k].tipo);
+        w.NomiFechaInci1[i].setText(incidencias[k].desde);
+        w.NomiFechaInci2[i].setText(incidencias[k].hasta);
+    }
+    w.NomiBaseCCAnt.setText(baseAnterior);
+    w.NomiBaseATEPAnt.setText(baseAnterior);
+    w.NomiDiasAnt.setText("28");
+}
+// On through the month's screens to the pay slip.
+void Calcula(NominaFrm& w) {
+    w.Navegacion("NomiSig0").userClick();
+    if (w.PantallaActual == 1) w.Navegacion("NomiSig1").userClick();
+}
+void ImprimeTC2(NominaFrm& w) {
+    w.BotonPrint()->userClick();
+    w.ImpresionOpciones[1].userClick();
+    w.ImpresionImprime.userClick();
+}
+// The text printed at (x, y) centimetres on the last document, "" when none.
+std::string ImpresoEn(double x, double y) {
+    for (const plat::headless::PrintOp& op : plat::headless::install().documents.back().pages.at(0))
+        if (op.kind == plat::headless::PrintOp::Text && std::abs(op.x1 - x * plat::Printer::kTwipsPerCm) < 1 &&
+            std::abs(op.y1 - y * plat::Printer::kTwipsPerCm) < 1)
+            return op.text;
+    return "";
+}
+// The six boxes of the worker's special situations on the printed TC2, read left to right.
+std::string SituacionesImpresas() {
+    std::string s;
+    for (double x : {4.7, 6.5, 8.2, 10.0, 11.7, 13.5}) s += ImpresoEn(x, 17.6);
+    return s;
+}
+
+}  // namespace
+
+// The printed prorated extras of a part-time contract 200 on the pattern "LMW", April, two extras of 600.
+// Sick leave from the 11th to the 15th holds 3 of the month's 12 pattern days, so the month is counted on
+// the pattern: 9 days worked, extras of 1.200 / 156 pattern days of 2005 = 7,69 a day, 69,21 for the
+// month, printed as they are in either kind of group. The total adds the pay of the 9 days (600 / 12 pattern
+// days x 9 = 450 a month, or 30 a day) and the IT base, 3 pattern days of 1.500 / 28 = 53,57: 160,71.
+// Without incidence the group's own rule holds: 1.200 / 12 = 100 for the month in group 5, 1.200 / 365 =
+// 3,29 a day for 30 days in group 10.
+TEST_F(Nomina, ThePrintedExtrasOfAPartTimeMonthCountedOnThePatternAreTheMonthsAmount) {
+    const struct {
+        const char* que;
+        int grupo;
+        const char* importe;
+        const char* unidad;
+        bool baja;
+        double prorrata, total;
+    } casos[] = {
+        {"group 5, pattern days of IT", 5, "600", "M", true, 69.21, 679.92},    // 69,21 + 450 + 160,71
+        {"group 10, pattern days of IT", 10, "30", "D", true, 69.21, 499.92},  // 69,21 + 270 + 160,71
+        {"group 5, no incidence", 5, "600", "M", false, 100, 700},
+        {"group 10, no incidence", 10, "30", "D", false, 98.70, 998.70},  // 30 x 3,29 + 900
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        NuevoCaso(w, 4, c.grupo, c.importe, c.baja ? std::vector<Incidencia>{{"1", "11", "15"}}
+                                                   : std::vector<Incidencia>{});
+        w.NomiPeriod[0].setText(c.unidad);
+        Elige(w.TipoContrato, "200 ");
+        Elige(w.NomiContrato, "200");
+        w.NomiDiasSemana.setText("LMW");
+        for (int k : {0, 1}) {
+            w.NomiNumPagas[k].setText("1");
+            w.NomiPagaExtra[k].setText("600");
+        }
+        Calcula(w);
+        ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        w.BotonPrint()->userClick();
+        w.ImpresionImprime.userClick();
+        EXPECT_DOUBLE_EQ(ImporteEn(21.8), c.prorrata);
+        EXPECT_DOUBLE_EQ(ImporteEn(22.15), c.total);
+    }
+}
+
+// Group 5, April, 1.000 a month and unpaid leave from the 11th to the 15th: the common and occupational
+// bases are equal, so the TC2 has its single line "00", and it carries the 25 days worked (833,33) with
+// the 5 days of leave at the group's minimum (5 x 598,50 / 30 = 99,75): 933,08, the figure the TC1
+// declares in boxes 101, 301 and 501. The printed TC2 counts the 25 days and marks the leave "4".
+TEST_F(Nomina, TheSingleTC2LineOfAMonthWithUnpaidLeaveCarriesTheLeaveBase) {
+    NuevoCaso(w, 4, 5, "1000", {{"4", "11", "15"}});
+    Calcula(w);
+    ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+    for (auto* caja : {&w.tc101, &w.tc301, &w.tc501}) EXPECT_EQ((*caja)[0].text(), "933,08") << caja->name();
+    EXPECT_EQ(w.Tc2[1].text(), "25");
+    EXPECT_EQ(w.Tc2[2].text(), "00");
+    EXPECT_EQ(w.Tc2[3].text(), "933,08");
+    EXPECT_EQ(w.Tc2[9 + 2].text(), "");
+    EXPECT_EQ(w.Tc2Tot[0].text(), "933,08");
+    EXPECT_EQ(w.Tc2Tot[1].text(), "933,08");
+    ImprimeTC2(w);
+    EXPECT_EQ(ImpresoEn(5.2, 11.5), "25");
+    EXPECT_EQ(SituacionesImpresas(), "4");
+}
+
+// A maternity month: group 3, March, 1.200 a month, maternity from the 16th to the end, on a previous
+// base of 1.800 (60 a day). The 15 days worked give 600 and the 15 days of rest (30 - 15) 900. Box 699
+// charges unemployment, FOGASA and training on both parts: 9,30 + 36,00 + 2,40 + 0,60 + 3,60 = 51,90 on
+// the 600, and 6 % + 0,4 % + 0,6 % of the 900 = 63,00. Box 700 adds 299 (28,20 + 141,60 on the 600,
+// 23,6 % of the 900 = 212,40) and 499 (0,63 % and 0,36 % of the 600, 0,27 % and 0,54 % of the 900).
+TEST_F(Nomina, AMaternityMonthsTC1ChargesTheRestDaysInBoxes699And700) {
+    NuevoCaso(w, 3, 3, "1200", {{"3", "16", "31"}}, "1800");
+    Calcula(w);
+    ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+    EXPECT_EQ(w.tc511[0].text(), "51,90\r\n63,00");
+    EXPECT_EQ(w.tc299[0].text(), "382,20");
+    EXPECT_EQ(w.tc499[0].text(), "13,23");
+    EXPECT_EQ(w.tc699[0].text(), "114,90");
+    EXPECT_EQ(w.tc700[0].text(), "510,33");
+}
+
+// Sick leave from the 1st of March, group 3, on a daily base of 50 (1.500 / 30): the compensation line
+// "CD 01" beside the IT days' base counts the days from the 16th of the leave on, at 60 % to the 20th
+// and at 75 % after it. The month's base lines "01" and "02" come first, so it is the third line.
+TEST_F(Nomina, TheTC2ITCompensationCountsTheDaysFromTheSixteenthOfTheLeave) {
+    const struct {
+        const char* hasta;
+        const char* dias;
+        const char* importe;
+    } casos[] = {
+        {"31", "16", "562,50"},  // 5 x 30 + 11 x 37,50
+        {"20", "5", "150,00"},   // 5 x 30
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.hasta);
+        NuevoCaso(w, 3, 3, "1200", {{"1", "1", c.hasta}});
+        Calcula(w);
+        ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        EXPECT_EQ(w.Tc2[2 * 9 + 0].text(), "126");
+        EXPECT_EQ(w.Tc2[2 * 9 + 4].text(), "01");
+        EXPECT_EQ(w.Tc2[2 * 9 + 6].text(), c.dias);
+        EXPECT_EQ(w.Tc2[2 * 9 + 7].text(), c.importe);
+        EXPECT_EQ(w.Tc2Tot[4].text(), c.importe);
+    }
+}
+
+// The printed TC2 marks with "7" a worker of groups 9 to 11 paid by the month, by the unit of the first
+// pay line; group 8 paid by the month, and group 9 paid by the day, get no mark.
+TEST_F(Nomina, ThePrintedTC2MarksTheDailyGroupsPaidByTheMonth) {
+    const struct {
+        int grupo;
+        const char* unidad;
+        const char* situaciones;
+    } casos[] = {{8, "M", ""}, {9, "M", "7"}, {11, "M", "7"}, {9, "D", ""}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.grupo) + c.unidad);
+        NuevoCaso(w, 3, c.grupo, c.unidad == std::string("M") ? "1200" : "40");
+        w.NomiPeriod[0].setText(c.unidad);
+        Calcula(w);
+        ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        ImprimeTC2(w);
+        EXPECT_EQ(SituacionesImpresas(), c.situaciones);
+    }
+}
+
+namespace {
+
+// A termination on `baja` of March, holidays of 2005 worth `vacaciones` a month with `disfrutadas` days taken,
+// and on settlement extra `fila` (its period the year 2005) the amount `extra`; on to the pay slip.
+void Finiquito(NominaFrm& w, const char* baja, const char* vacaciones, const char* disfrutadas, int fila = 0,
+               const char* extra = "0") {
+    NuevoCaso(w, 3, 3, "1200");
+    w.NomiFechaBaja.setText(baja);
+    w.Navegacion("NomiSig0").userClick();
+    ASSERT_EQ(w.PantallaActual, 2);
+    w.NomiFVac1.setText("01-01-2005");
+    w.NomiFVac2.setText("31-12-2005");
+    w.NomiFImpVac.setText(vacaciones);
+    w.NomiFDiasVac.setText(disfrutadas);
+    w.NomiFImporte[fila].setText(extra);
+    w.Navegacion("NomiSig2").userClick();
+}
+
+}  // namespace
+
+// Each of the four settlement extras, accrued over 3 of its 12 months to a termination on the 31st of March,
+// is paid: in the extras box beside the holidays when holidays are still owed (1.200 x 3 / 12 = 300), and
+// as the line "P.P. Pagas Extras" when more holidays were taken than accrued (20 days against 7,5).
+TEST_F(Nomina, EachSettlementExtraIsPaidInTheExtrasBoxAndOnItsLine) {
+    const struct {
+        int fila;
+        const char* importe;
+        const char* caja;
+        const char* linea;
+    } casos[] = {{0, "1200", "300,00", "300"}, {1, "1000", "250,00", "250"}, {2, "800", "200,00", "200"},
+                 {3, "400", "100,00", "100"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fila);
+        Finiquito(w, "31-03-2005", "1200", "0", c.fila, c.importe);
+        ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        EXPECT_TRUE(w.CajaExtras.visible());
+        EXPECT_EQ(w.Extras[1].text(), "300,00");
+        EXPECT_EQ(w.Extras[0].text(), c.caja);
+        Finiquito(w, "31-03-2005", "1200", "20", c.fila, c.importe);
+        ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        EXPECT_FALSE(w.CajaExtras.visible());
+        EXPECT_EQ(w.PagaNoSalarial[0].caption(), "P.P. Pagas Extras");
+        EXPECT_EQ(w.PagaNoSal[0].text(), c.linea);
+    }
+}
+
+// Row 3 of the deductions is the holidays taken in excess when they come to a whole euro, rounded as the
+// euro amounts of the return are, and the advances otherwise; its amount is the exact excess. Holidays of
+// 2005 accrued to the 26th of March (85 of 365 days) against 7 days taken (7 / 30 of a month): of 1.100 a
+// month 256,67 - 256,16 = 0,51; of 1.079, 251,77 - 251,27 = 0,50, which rounds to the even 0; of 1.055,
+// 246,17 - 245,68 = 0,49.
+TEST_F(Nomina, RowThreeOfThePaySlipIsTheHolidaysWhenTheyComeToAWholeEuro) {
+    const struct {
+        const char* vacaciones;
+        double exceso;
+        const char* pantalla;
+        const char* papel;
+    } casos[] = {{"1100", 0.51, "3. Vacaciones disfrutadas", "3. Vacaciones cobradas en exceso"},
+                 {"1079", 0.50, "3. Anticipos ......................", "3. Anticipos"},
+                 {"1055", 0.49, "3. Anticipos ......................", "3. Anticipos"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.vacaciones);
+        Finiquito(w, "26-03-2005", c.vacaciones, "7");
+        ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        EXPECT_EQ(w.PagaLblAnticipo.caption(), c.pantalla);
+        EXPECT_DOUBLE_EQ(Pantalla(w.PagaAnticipos), c.exceso);
+        w.BotonPrint()->userClick();
+        w.ImpresionImprime.userClick();
+        EXPECT_TRUE(ImpresoEn(2.9, 16.2).starts_with(std::string(c.papel) + ".")) << ImpresoEn(2.9, 16.2);
+        EXPECT_DOUBLE_EQ(ImporteEn(16.15), c.exceso);
+    }
+}

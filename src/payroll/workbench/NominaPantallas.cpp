@@ -327,9 +327,9 @@ void NominaFrm::MuestraTC2() {
         AgregaLineaTC2("BA", "02", 0, baseATEPMes, "", true);
         totalATEP += baseATEPMes;
     } else {
-        AgregaLineaTC2("BA", "00", 0, c.BaseATEPTrabajados, "", true);
-        totalCC += c.BaseCCTrabajados;
-        totalATEP += c.BaseATEPTrabajados;
+        AgregaLineaTC2("BA", "00", 0, baseATEPMes, "", true);
+        totalCC += c.BaseCCTrabajados + c.BaseCCPermiso;
+        totalATEP += baseATEPMes;
     }
     bool siguienteNueva = false;
     const auto compensacion = [&](const char* clave, int dias, double importe, const char* fecha) {
