@@ -926,6 +926,25 @@ std::string Cifra(double xCm, double yCm, const std::string& texto) {
     return Rotulo(xCm - plat::headless::textWidthTwips(plat::Font{"Arial", 8}, texto) / plat::Printer::kTwipsPerCm,
                   yCm, texto);
 }
+// An incidence of the month as {type, first day, last day}.
+struct Incidencia {
+    const char* tipo;
+    const char* desde;
+    const char* hasta;
+};
+void FijaIncidencias(NominaFrm& w, const std::vector<Incidencia>& incidencias) {
+    for (std::size_t k = 0; k < incidencias.size(); ++k) {
+        const int i = static_cast<int>(k);
+        w.NomiIncidencia[i].setText(incidencias[k].tipo);
+        w.NomiFechaInci1[i].setText(incidencias[k].desde);
+        w.NomiFechaInci2[i].setText(incidencias[k].hasta);
+    }
+}
+// On through the month's screens to the pay slip.
+void Calcula(NominaFrm& w) {
+    w.Navegacion("NomiSig0").userClick();
+    if (w.PantallaActual == 1) w.Navegacion("NomiSig1").userClick();
+}
 // A caption followed by dots until it is at least ancho centimetres wide.
 std::string Guia(std::string texto, double ancho) {
     while (plat::headless::textWidthTwips(plat::Font{"Arial", 8}, texto) < ancho * plat::Printer::kTwipsPerCm)
@@ -941,11 +960,6 @@ std::string Guia(std::string texto, double ancho) {
 // common base of 1.500 gives a daily base of 50 (1.500 / 30) in groups 1 to 7 and of 53,57 (1.500 / 28
 // days of February) in group 8. The occupational base of 1.400 is no part of the block.
 TEST_F(Nomina, ThePrintedCommonBaseFollowsTheGroupAndTheDaysOfTheMonth) {
-    struct Incidencia {
-        const char* tipo;
-        const char* desde;
-        const char* hasta;
-    };
     struct Documento {
         const char* que;
         int grupo, mes, alta;  // alta: the day of a start in the payroll month, 0 for an earlier one
@@ -957,7 +971,7 @@ TEST_F(Nomina, ThePrintedCommonBaseFollowsTheGroupAndTheDaysOfTheMonth) {
         bool pagaExtra;
         const char* pluriempleo;  // the multiple-employment percentage, "" for none
         const char* baseAnterior;  // the previous month's common base, "" for 1.500
-        Incidencia incidencias[2];
+        std::vector<Incidencia> incidencias;
         // What the block prints; "" for nothing.
         const char* base;
         const char* dias;
@@ -1039,19 +1053,13 @@ TEST_F(Nomina, ThePrintedCommonBaseFollowsTheGroupAndTheDaysOfTheMonth) {
         }
         w.NomiDesempleo.setText(d.desempleo);
         w.NomiPromedio6Meses.setText("1200");
-        for (int k : {0, 1}) {
-            if (!d.incidencias[k].tipo) continue;
-            w.NomiIncidencia[k].setText(d.incidencias[k].tipo);
-            w.NomiFechaInci1[k].setText(d.incidencias[k].desde);
-            w.NomiFechaInci2[k].setText(d.incidencias[k].hasta);
-        }
+        FijaIncidencias(w, d.incidencias);
         // Days of the previous month: January 31, February 28.
         w.NomiDiasAnt.setText(d.mes == 2 ? "31" : "28");
         w.NomiPluriempleo.setText(d.pluriempleo);
         w.NomiBaseCCAnt.setText(*d.baseAnterior ? d.baseAnterior : "1500");
         w.NomiBaseATEPAnt.setText("1400");
-        w.Navegacion("NomiSig0").userClick();
-        if (w.PantallaActual == 1) w.Navegacion("NomiSig1").userClick();
+        Calcula(w);
         ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
         const std::size_t impresos = documentosImpresos.size();
         w.BotonPrint()->userClick();
@@ -1087,34 +1095,19 @@ TEST_F(Nomina, ThePrintedCommonBaseFollowsTheGroupAndTheDaysOfTheMonth) {
 namespace {
 
 // A new case of one pay line "01" in a month of 2005 for a contribution group, with the incidences given
-// as {type, first day, last day} and a previous month whose bases were both `baseAnterior` over 28 days.
-struct Incidencia {
-    const char* tipo;
-    const char* desde;
-    const char* hasta;
-};
-void NuevoCaso(NominaFrm& w, int mes, int grupo, const char* importe, std::vector<Incidencia> incidencias = {},
-               const char* baseAnterior = "1500") {
+// and a previous month whose bases were both `baseAnterior` over 28 days.
+void NuevoCaso(NominaFrm& w, int mes, int grupo, const char* importe,
+               const std::vector<Incidencia>& incidencias = {}, const char* baseAnterior = "1500") {
     w.BotonNuevo()->userClick();
     w.NomiNombre.setText("Ana Prueba");
     w.NomiMes.setListIndex(mes - 1);
     w.NomiCategoria.setListIndex(grupo - 1);
     w.NomiConcepto[0].setText("01");
     w.NomiImporte[0].setText(importe);
-    for (std::size_t k = 0; k < incidencias.size(); ++k) {
-        const int i = static_cast<int>(k);
-        w.NomiIncidencia[i].setText(incidencias[k].tipo);
-        w.NomiFechaInci1[i].setText(incidencias[k].desde);
-        w.NomiFechaInci2[i].setText(incidencias[k].hasta);
-    }
+    FijaIncidencias(w, incidencias);
     w.NomiBaseCCAnt.setText(baseAnterior);
     w.NomiBaseATEPAnt.setText(baseAnterior);
     w.NomiDiasAnt.setText("28");
-}
-// On through the month's screens to the pay slip.
-void Calcula(NominaFrm& w) {
-    w.Navegacion("NomiSig0").userClick();
-    if (w.PantallaActual == 1) w.Navegacion("NomiSig1").userClick();
 }
 void ImprimeTC2(NominaFrm& w) {
     w.BotonPrint()->userClick();

@@ -325,12 +325,11 @@ void NominaFrm::MuestraTC2() {
         if (baseATEPMes != 0 && c.DiasIncidencia != 0)
             FijaDatosLineaTC2(std::to_string(porHoras ? c.ParcialHoras : c.DiasTrabajados), contrato, epigrafe, "");
         AgregaLineaTC2("BA", "02", 0, baseATEPMes, "", true);
-        totalATEP += baseATEPMes;
     } else {
         AgregaLineaTC2("BA", "00", 0, baseATEPMes, "", true);
         totalCC += c.BaseCCTrabajados + c.BaseCCPermiso;
-        totalATEP += baseATEPMes;
     }
+    totalATEP += baseATEPMes;
     bool siguienteNueva = false;
     const auto compensacion = [&](const char* clave, int dias, double importe, const char* fecha) {
         AgregaLineaTC2("CD", clave, dias, importe, fecha, siguienteNueva);
