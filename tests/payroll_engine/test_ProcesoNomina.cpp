@@ -80,6 +80,8 @@ TEST_F(ProcesoNomina, PartTimeOnAWeeklyPatternWithIncapacity) {
 // Part time on the pattern "LMW" (12 of the 30 days of April 2005, 156 days of the year) with two extras of
 // 600: the pattern's share of 7,69 a working day only in a month counted on the pattern, the group's share
 // (100 a month, 3,29 a day) in any other. Monday 11 to Friday 15 holds 3 pattern days, which leaves 9 worked.
+// A maternity of Friday 1 to Sunday 3 holds none: the month is not counted on the pattern, 27 days are worked,
+// and the extras are the group's (540 + 100 x 27 / 30; (810 / 27 + 3,29) x 27), not 3,29 for each day worked.
 // A termination at the month's end after 16 months, 20 days a year: the severance takes the extras in the
 // same unit, the month's amount by 30 days or the day's amount.
 TEST_F(ProcesoNomina, PartTimeProratedExtrasCountedOnce) {
@@ -96,10 +98,12 @@ TEST_F(ProcesoNomina, PartTimeProratedExtrasCountedOnce) {
         {"monthly group, one-day work accident", 5, "2", 11, 11, 100, 700, 622},
         {"monthly group, pattern days of sick leave", 5, "1", 11, 15, 7.69 * 9, 519.21, 595},
         {"monthly group, maternity", 5, "3", 11, 15, 3.29 * 9, 479.61, 560},
+        {"monthly group, maternity off the pattern", 5, "3", 1, 3, 100, 630, 622},
         {"daily group, no incidence", 10, "", 0, 0, 3.29, 998.70, 888},
         {"daily group, pattern days of sick leave", 10, "1", 11, 15, 7.69 * 9, 339.21, 862},
         // The month's extras spread over the 9 days worked, not added to each of them.
         {"daily group, maternity", 10, "3", 11, 15, 3.29 * 9, 299.61, 826},
+        {"daily group, maternity off the pattern", 10, "3", 1, 3, 3.29, 898.83, 888},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);

@@ -51,8 +51,9 @@ void ProrrataPagasExtra(CalculoNomina& Calculo, const RegistroNomina& Supuesto) 
     Calculo.ProrrataExtras = 0;
     if (Calculo.TipoPaga == 1 || NominasTiposDeContrato::EsContrato087(Calculo.IndiceContrato)) return;
     const double extras = Supuesto.NumPagas[0] * Supuesto.PagaExtra[0] + Supuesto.NumPagas[1] * Supuesto.PagaExtra[1];
-    if (Calculo.DiasMaternidad > 0 && Calculo.ContratoTPH) {
-        // The days of the 12 months before the leave are divided directly.
+    if (Calculo.DiasMaternidad > 0 && NominasDiasNomina::MesPorPatron(Calculo)) {
+        // An amount for the days worked, so only in a month counted on the pattern; the days of the 12 months
+        // before the leave are divided directly.
         if (Calculo.Dias12 == 0) throw plat::RuntimeError(plat::ErrorCode::DivisionByZero, "División por cero");
         Calculo.ProrrataExtras = R2(extras / Calculo.Dias12) * Calculo.DiasTrabajados;
     } else if (NominasDiasNomina::MesPorPatron(Calculo)) {
