@@ -59,10 +59,10 @@ TEST_F(BasesCotizacion, BasesOfTheDaysWorked) {
         {"daily group", diario, 560, 560},
         {"daily group, multiple employment, scaled floor", Mes(9, 30, 20, 100, 0.6), 239.40, 239.40},
         {"daily group, multiple employment, scaled cap", Mes(9, 30, 20, 2000, 0.6), 1125.36, 1125.36},
-        // Part time on a pattern with incapacity or work accident: the hourly floor and the general cap, not
-        // scaled; with maternity alone, the group's floor for the days worked.
-        {"pattern part time, multiple employment", Patron(4000, 0.6, 2, 0), 2813.40, 2813.40},
-        {"pattern part time, accident alone, multiple employment", Patron(4000, 0.6, 0, 1), 2813.40, 2813.40},
+        // Part time on a pattern with incapacity or work accident: the hourly floor and the month's cap scaled
+        // (2.813,40 x 0,6); with maternity alone, the group's floor for the days worked.
+        {"pattern part time, multiple employment", Patron(4000, 0.6, 2, 0), 1688.04, 1688.04},
+        {"pattern part time, accident alone, multiple employment", Patron(4000, 0.6, 0, 1), 1688.04, 1688.04},
         {"pattern part time, accident alone, hourly floor", Patron(100, 1.0, 0, 1), 167.60, 119.60},
         {"pattern part time, accident alone, extras of the month", extras, 180, 180},
         {"pattern part time, maternity alone, group floor", Patron(100, 1.0, 0, 0, 1), 278.70, 199.50},

@@ -944,6 +944,7 @@ void FijaIncidencias(NominaFrm& w, const std::vector<Incidencia>& incidencias) {
 void Calcula(NominaFrm& w) {
     w.Navegacion("NomiSig0").userClick();
     if (w.PantallaActual == 1) w.Navegacion("NomiSig1").userClick();
+    if (w.PantallaActual == 2) w.Navegacion("NomiSig2").userClick();
 }
 // A caption followed by dots until it is at least ancho centimetres wide.
 std::string Guia(std::string texto, double ancho) {
@@ -1170,6 +1171,175 @@ TEST_F(Nomina, ThePrintedExtrasOfAPartTimeMonthCountedOnThePatternAreTheMonthsAm
         w.ImpresionImprime.userClick();
         EXPECT_DOUBLE_EQ(ImporteEn(21.8), c.prorrata);
         EXPECT_DOUBLE_EQ(ImporteEn(22.15), c.total);
+    }
+}
+
+namespace {
+
+// A part-time contract `codigo` on the weekly pattern `patron`, its previous bases both `baseAnterior` over
+// 90 days.
+void ContratoParcial(NominaFrm& w, const char* codigo, const char* patron, const char* baseAnterior) {
+    Elige(w.TipoContrato, std::string(codigo) + " ");
+    Elige(w.NomiContrato, codigo);
+    w.NomiDiasSemana.setText(patron);
+    w.NomiBaseCCAnt.setText(baseAnterior);
+    w.NomiBaseATEPAnt.setText(baseAnterior);
+    w.NomiDiasAnt.setText("90");
+}
+
+}  // namespace
+
+// Contract 200, group 5, April, 600 a month, a previous base of 1.800 over 90 days (20 a day of IT). A month
+// with pattern days of sick leave is counted on the pattern: it pays 600 / the month's pattern days for each
+// pattern day inside the contract and off strike and unpaid leave, less the pattern days of sick leave, and
+// its common base adds the sick days at 20. "LMWJVSD" has 30 pattern days in April, "LMW" 12.
+TEST_F(Nomina, APartTimeMonthCountedOnThePatternPaysOnlyTheContractsDays) {
+    const struct {
+        const char* que;
+        const char* patron;
+        int alta;  // the day of a start in April, 0 for an earlier one
+        const char* baja;
+        std::vector<Incidencia> incidencias;
+        double salario;
+        const char* base;
+    } casos[] = {
+        // The 16 days from the 15th less 6 sick: 10 x 20 = 200, and 200 + 6 x 20.
+        {"started on the 15th, sick 20 to 25", "LMWJVSD", 15, "", {{"1", "20", "25"}}, 200, "320,00"},
+        // 20 days off the strike less 6 sick: 280, and 280 + 120.
+        {"strike 1 to 10, sick 20 to 25", "LMWJVSD", 0, "", {{"5", "1", "10"}, {"1", "20", "25"}}, 280, "400,00"},
+        {"unpaid leave 1 to 10, sick 20 to 25", "LMWJVSD", 0, "", {{"4", "1", "10"}, {"1", "20", "25"}}, 280,
+         "400,00"},
+        // No pattern day of incidence: the month is paid by its 20 days, 600 / 30 x 20.
+        {"strike alone", "LMWJVSD", 0, "", {{"5", "1", "10"}}, 400, "400,00"},
+        // Monday 4 to Wednesday 6 inside the contract, Monday 4 and Tuesday 5 sick: 1 day of 600 / 12, and
+        // 50 + 2 x 20.
+        {"terminated on the 10th, sick 1 to 5", "LMW", 0, "10-04-2005", {{"1", "1", "5"}}, 50, "90,00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        NuevoCaso(w, 4, 5, "600", c.incidencias);
+        ContratoParcial(w, "200", c.patron, "1800");
+        if (c.alta != 0) w.NomiFechaAlta.setValue(plat::Date::fromYmd(2005, 4, c.alta));
+        w.NomiFechaBaja.setText(c.baja);
+        Calcula(w);
+        ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        EXPECT_EQ(w.Calculo.ConceptoLinea[0].str(), "01");
+        EXPECT_DOUBLE_EQ(w.Calculo.ImporteLinea[0], c.salario);
+        for (auto* caja : {&w.tc101, &w.tc301, &w.tc501}) EXPECT_EQ((*caja)[0].text(), c.base) << caja->name();
+    }
+}
+
+// A part-time month with incidences contributes, days worked and incidence days together, up to the month's
+// maximum times the multiple-employment coefficient, as full time does: contract 200 on "LMWJV", group 5,
+// April, 4.000 a month, sick Monday 4 to Friday 8 on a previous base of 8.440,20 over 90 days (93,78 a day):
+// the 5 sick days are 468,90 and the 16 days worked take the rest of 2.813,40, 2.344,50, as a full-time
+// worker's 25 days do (25 x 2.813,40 / 30). Maternity of the whole of January on every day, on 8.400 over 90
+// days: 31 x 93,33 = 2.893,23, kept to 2.813,40, all of it rest.
+TEST_F(Nomina, APartTimeMonthWithIncidencesStaysWithinTheMaximumBase) {
+    const struct {
+        const char* que;
+        int mes;
+        const char* patron;
+        const char* pluriempleo;
+        std::vector<Incidencia> incidencias;
+        const char* baseAnterior;
+        double trabajados;
+        const char* comun;  // TC1 box 101, the common base outside maternity
+        const char* total;  // TC1 boxes 301 and 501 (in its second line for maternity)
+        const char* tc2;    // the TC2's totals of the common base outside maternity and of the AT/EP base
+    } casos[] = {
+        {"sick 4 to 8", 4, "LMWJV", "", {{"1", "4", "8"}}, "8440,20", 2344.50, "2.813,40", "2.813,40", "2.813,40"},
+        // 1.406,70 less 468,90.
+        {"sick 4 to 8, half of a multiple employment", 4, "LMWJV", "50", {{"1", "4", "8"}}, "8440,20", 937.80,
+         "1.406,70", "1.406,70", "1.406,70"},
+        {"maternity all January", 1, "LMWJVSD", "", {{"3", "1", "31"}}, "8400", 0, "", "2.813,40", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        NuevoCaso(w, c.mes, 5, "4000", c.incidencias);
+        ContratoParcial(w, "200", c.patron, c.baseAnterior);
+        w.NomiPluriempleo.setText(c.pluriempleo);
+        w.NomiDias12.setText("365");
+        Calcula(w);
+        ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        EXPECT_DOUBLE_EQ(w.Calculo.BaseCCTrabajados, c.trabajados);
+        EXPECT_DOUBLE_EQ(w.Calculo.BaseATEPTrabajados, c.trabajados);
+        EXPECT_DOUBLE_EQ(w.Calculo.BaseCCTotal, w.Calculo.BaseATEP);
+        EXPECT_EQ(w.tc101[0].text(), c.comun);
+        EXPECT_EQ(w.tc301[0].text(), c.total);
+        EXPECT_TRUE(w.tc501[0].text().ends_with(c.total)) << w.tc501[0].text();
+        EXPECT_EQ(w.Tc2Tot[0].text(), c.tc2);
+        EXPECT_EQ(w.Tc2Tot[1].text(), c.total);
+    }
+}
+
+// A monthly group reckons a month of 30 days: the days worked, the unpaid leave and the incidences of a worker
+// employed the whole month add up to 30. One day of unpaid leave leaves 29 days worked in March, April and
+// February alike: group 5 at the cap, 29 x 2.813,40 / 30 + 19,95 = 2.739,57; group 1 at its floor, 29 x
+// 836,10 / 30 + 836,10 / 30 = 836,10 (the AT/EP base keeps the pay and 19,95); group 4, February, 29 x 598,50
+// / 30 + 19,95 = 598,50. Maternity of the whole of February is 30 days of rest: no common base outside it,
+// nothing charged to the worker, who has no pay.
+TEST_F(Nomina, AMonthlyGroupsMonthIsThirtyDays) {
+    const struct {
+        const char* que;
+        int mes, grupo;
+        const char* importe;
+        std::vector<Incidencia> incidencias;
+        const char* comun;  // TC1 box 101
+        const char* atep;   // TC1 box 301
+        double ss;          // the worker's contributions
+    } casos[] = {
+        {"group 5, March", 3, 5, "3000", {{"4", "10", "10"}}, "2.739,57", "2.739,57", 128.76 + 42.46 + 2.74},
+        {"group 5, April", 4, 5, "3000", {{"4", "10", "10"}}, "2.739,57", "2.739,57", 128.76 + 42.46 + 2.74},
+        {"group 1, March", 3, 1, "700", {{"4", "10", "10"}}, "836,10", "719,95", 39.30 + 11.16 + 0.72},
+        // April pays 29 days: 700 / 30 x 29 = 676,67 of AT/EP base.
+        {"group 1, April", 4, 1, "700", {{"4", "10", "10"}}, "836,10", "696,62", 39.30 + 10.80 + 0.70},
+        {"group 4, February", 2, 4, "500", {{"4", "10", "10"}}, "598,50", "598,50", 28.13 + 9.28 + 0.60},
+        {"group 2, maternity all February", 2, 2, "1200", {{"3", "1", "28"}}, "", "1.500,00", 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        NuevoCaso(w, c.mes, c.grupo, c.importe, c.incidencias);
+        w.NomiPeriod[0].setText("M");
+        Calcula(w);
+        ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        EXPECT_EQ(w.tc101[0].text(), c.comun);
+        EXPECT_EQ(w.tc301[0].text(), c.atep);
+        EXPECT_NEAR(w.Calculo.TotalSS, c.ss, 0.001);
+        EXPECT_GE(w.Calculo.Liquido, 0);
+    }
+}
+
+// A leave day's AT/EP base is the daily share of the contract's own minimum: April, group 5, 300 a month,
+// unpaid leave from the 11th to the 20th, 20 days worked paid 200. Contract 200 of 60 hours: 10 x
+// 60 x 2,99 / 30 = 59,80 (the common base, on the group's 2,98 an hour, 59,60); contract 300 of 10 days:
+// 10 x 10 x 19,95 / 30 = 66,50; full time keeps 19,95 a day above a floor of 20 x 598,50 / 30 = 399.
+// The worker's unemployment share is 1,55 % of the AT/EP base.
+TEST_F(Nomina, APartTimeContractsUnpaidLeaveTakesItsOwnMinimum) {
+    const struct {
+        const char* contrato;
+        const char* horas;
+        const char* dias;
+        const char* comun;
+        const char* atep;
+        double desempleo;
+    } casos[] = {
+        {"200", "60", "", "259,60", "259,80", 4.03},
+        {"300", "", "10", "266,50", "266,50", 4.13},
+        {"100", "", "", "598,50", "598,50", 9.28},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.contrato);
+        NuevoCaso(w, 4, 5, "300", {{"4", "11", "20"}});
+        ContratoParcial(w, c.contrato, "", "1500");
+        w.NomiParcialHoras.setText(c.horas);
+        w.NomiParcialDias.setText(c.dias);
+        Calcula(w);
+        ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        EXPECT_DOUBLE_EQ(w.Calculo.ImporteLinea[0], 200);
+        EXPECT_EQ(w.tc101[0].text(), c.comun);
+        EXPECT_EQ(w.tc301[0].text(), c.atep);
+        EXPECT_DOUBLE_EQ(w.Calculo.CuotaTrabajadorDesempleo, c.desempleo);
     }
 }
 

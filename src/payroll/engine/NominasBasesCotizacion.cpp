@@ -1,5 +1,7 @@
 #include "payroll/engine/NominasBasesCotizacion.h"
 
+#include <algorithm>
+
 #include "payroll/engine/NominasBasesCot.h"
 #include "payroll/engine/NominasDiasNomina.h"
 #include "payroll/engine/NominasTiposDeContrato.h"
@@ -17,6 +19,28 @@ constexpr double BaseFijaMensual2005 = 448.875;
 double R2(double x) { return General::Redondea(x, 2); }
 
 bool CasoTPH(const CalculoNomina& c) { return c.ContratoTPH && c.LaborablesIT + c.LaborablesAccidente > 0; }
+
+struct DiasCotizables {
+    double trabajados;
+    double permiso;
+};
+
+// The days worked and of unpaid leave that the bases count. A monthly group's worker employed the whole
+// month, on unpaid leave and with no incidence, counts a month of 30 days: the days worked take the
+// difference, the leave what the days worked cannot.
+DiasCotizables CuentaDiasCotizables(const CalculoNomina& c) {
+    if (!NominasDiasNomina::GrupoMensual(c) || c.DiasSinAlta != 0 || c.DiasIncidencia != 0 || c.DiasPermiso == 0)
+        return {double(c.DiasTrabajados), double(c.DiasPermiso)};
+    const double trabajados = std::max(c.DiasTrabajados + DiasMesComercial - c.DiasMes, 0.0);
+    return {trabajados, DiasMesComercial - trabajados - c.DiasHuelga};
+}
+
+// A part-time month's incidence days have no daily bound: with the days worked they stop at the month's
+// maximum, and the days worked take what the incidence days leave of it.
+bool ParcialConIncidencias(const CalculoNomina& c) { return c.ContratoTPH && c.DiasIncidencia > 0; }
+double HastaMaximoMes(const CalculoNomina& c, double base, double maximoMes) {
+    return ParcialConIncidencias(c) ? std::min(base, maximoMes) : base;
+}
 
 struct Limites {
     double minimo;
@@ -37,8 +61,9 @@ double BaseTrabajados(const CalculoNomina& c, double remuneracionProrrata, doubl
     if (CasoTPH(c)) return Acota(remuneracionProrrata, tph);
     if (NominasDiasNomina::GrupoMensual(c)) {
         if (c.DiasTrabajados != c.DiasMes) {
-            mes.minimo = R2(c.DiasTrabajados * mes.minimo / DiasMesComercial);
-            mes.maximo = R2(c.DiasTrabajados * mes.maximo / DiasMesComercial);
+            const double dias = CuentaDiasCotizables(c).trabajados;
+            mes.minimo = R2(dias * mes.minimo / DiasMesComercial);
+            mes.maximo = R2(dias * mes.maximo / DiasMesComercial);
         }
         return Acota(remuneracionProrrata, mes);
     }
@@ -49,6 +74,11 @@ double BaseTrabajados(const CalculoNomina& c, double remuneracionProrrata, doubl
     if (diaria < dia.minimo) return c.DiasTrabajados * dia.minimo;
     if (diaria > dia.maximo) return c.DiasTrabajados * dia.maximo;
     return R2(diaria) * c.DiasTrabajados;
+}
+
+// The base of the days worked within what the incidence days leave of the month's maximum.
+double BaseTrabajadosDelMes(const CalculoNomina& c, double trabajados, double incidencias, double maximoMes) {
+    return HastaMaximoMes(c, trabajados, std::max(R2(maximoMes - incidencias), 0.0));
 }
 
 struct DiasIncidencias {
@@ -62,8 +92,10 @@ DiasIncidencias CuentaDiasIncidencias(const CalculoNomina& c) {
                 double(c.LaborablesIT + c.LaborablesAccidente)};
     if (NominasDiasNomina::GrupoMensual(c) && c.DiasTrabajados + c.DiasPermiso + c.DiasIncidencia == c.DiasMes) {
         // The incidence reaches the end of the month: the month counts 30 days.
+        // The IT and accident days never pass those of the month: a maternity of the whole month is all rest.
         const double t = DiasMesComercial - c.DiasTrabajados - c.DiasPermiso;
-        return {t, c.DiasMaternidad > t ? 0 : t - c.DiasMaternidad};
+        const double m = std::min(t - c.DiasMaternidad, double(c.DiasIT + c.DiasAccidente));
+        return {t, std::max(m, 0.0)};
     }
     return {double(c.DiasIncidencia), double(c.DiasIncidencia - c.DiasMaternidad)};
 }
@@ -102,32 +134,38 @@ void BaseContingenciasComunes(CalculoNomina& Calculo) {
     const double coef = Calculo.CoefPluriempleo;
     const double minimo = BaseMinimaGrupo(Calculo.Grupo, Calculo) * coef;
     const double maximo = BaseMaximaGrupo(Calculo.Grupo, Calculo.Mes) * coef;
-    Calculo.BaseCCTrabajados = BaseTrabajados(
+    const double base = BaseTrabajados(
         Calculo, Calculo.RemuneracionCCProrrata, Calculo.RemuneracionCC,
-        {BaseMinimaHora(Calculo.Grupo) * Calculo.HorasDiarias * Calculo.DiasTrabajados, BaseMaxima2005},
-        {minimo, maximo}, {minimo / DiasMesComercial, maximo / DiasMesComercial});
+        {BaseMinimaHora(Calculo.Grupo) * Calculo.HorasDiarias * Calculo.DiasTrabajados, maximo}, {minimo, maximo},
+        {minimo / DiasMesComercial, maximo / DiasMesComercial});
+    Calculo.BaseCCTrabajados = BaseTrabajadosDelMes(Calculo, base, Calculo.BaseCCIncidencias, maximo);
 }
 
 void BaseContingenciasProfesionales(CalculoNomina& Calculo) {
     const double coef = Calculo.CoefPluriempleo;
     const double minimo = BaseMinimaParcial(Calculo);
     const double maximo = BaseMaxima(Calculo.Edad);
-    Calculo.BaseATEPTrabajados = BaseTrabajados(
+    const double base = BaseTrabajados(
         Calculo, Calculo.RemuneracionATEPProrrata, Calculo.RemuneracionATEP,
-        {Calculo.HorasDiarias * BaseMinimaHoraParcial2005 * Calculo.DiasTrabajados, BaseMaxima2005},
+        {Calculo.HorasDiarias * BaseMinimaHoraParcial2005 * Calculo.DiasTrabajados, maximo * coef},
         {minimo * coef, maximo * coef},
         {R2(minimo / DiasMesComercial) * coef, R2(maximo / DiasMesComercial) * coef});
+    Calculo.BaseATEPTrabajados = BaseTrabajadosDelMes(Calculo, base, Calculo.BaseATEPIncidencias, maximo * coef);
 }
 
 void BasePermisoContingenciasComunes(CalculoNomina& Calculo) {
     const double diaria = BaseMinimaGrupo(Calculo.Grupo, Calculo) / DiasMesComercial;
     const double importe = NominasDiasNomina::GrupoMensual(Calculo) ? R2(diaria) : diaria;
-    Calculo.BaseCCPermiso = Calculo.DiasPermiso * importe * Calculo.CoefPluriempleo;
+    Calculo.BaseCCPermiso = CuentaDiasCotizables(Calculo).permiso * importe * Calculo.CoefPluriempleo;
     Calculo.BasePermiso = Calculo.BaseCCPermiso;
 }
 
 void BasePermisoNoRetribuido(CalculoNomina& Calculo) {
-    Calculo.BaseATEPPermiso = Calculo.DiasPermiso * BaseMinimaDiaria(Calculo.Edad) * Calculo.CoefPluriempleo;
+    // Part time takes the daily share of its own minimum, full time the general daily minimum.
+    const bool parcial = NominasTiposDeContrato::EsContratoPorHoras(Calculo.IndiceContrato) ||
+                         NominasTiposDeContrato::EsContratoPorDias(Calculo.IndiceContrato);
+    const double diaria = parcial ? R2(BaseMinimaParcial(Calculo) / DiasMesComercial) : BaseMinimaDiaria(Calculo.Edad);
+    Calculo.BaseATEPPermiso = CuentaDiasCotizables(Calculo).permiso * diaria * Calculo.CoefPluriempleo;
 }
 
 void BasesIncidenciasComunes(CalculoNomina& Calculo) {
@@ -139,16 +177,17 @@ void BasesIncidenciasComunes(CalculoNomina& Calculo) {
     }
     const DiasIncidencias dias = CuentaDiasIncidencias(Calculo);
     const double coef = Calculo.CoefPluriempleo;
+    const double maximoMes = BaseMaximaGrupo(Calculo.Grupo, Calculo.Mes) * coef;
     const double minimo = BaseMinimaGrupo(Calculo.Grupo, Calculo) * coef / DiasMesComercial;
-    const double maximo = BaseMaximaGrupo(Calculo.Grupo, Calculo.Mes) * coef / DiasMesComercial;
+    const double maximo = maximoMes / DiasMesComercial;
     if (NominasDiasNomina::GrupoMensual(Calculo))
         AcotaBaseDiaria(Calculo, Calculo.BaseDiariaIT, {R2(minimo), R2(maximo)});
     else
         AcotaBaseDiaria(Calculo, Calculo.BaseDiariaIT, {minimo, maximo});
     const double diaria = R2(Calculo.BaseDiariaIT);
-    Calculo.BaseCCIncidenciasSinRedondeo = dias.todos * Calculo.BaseDiariaIT;
-    Calculo.BaseCCIncidencias = diaria * dias.todos;
-    Calculo.BaseCCITAccidente = diaria * dias.sinMaternidad;
+    Calculo.BaseCCIncidenciasSinRedondeo = HastaMaximoMes(Calculo, dias.todos * Calculo.BaseDiariaIT, maximoMes);
+    Calculo.BaseCCIncidencias = HastaMaximoMes(Calculo, diaria * dias.todos, maximoMes);
+    Calculo.BaseCCITAccidente = HastaMaximoMes(Calculo, diaria * dias.sinMaternidad, maximoMes);
     Calculo.BaseCCMaternidad = Calculo.BaseCCIncidencias - Calculo.BaseCCITAccidente;
 }
 
@@ -169,8 +208,8 @@ void BasesIncidenciasProfesionales(CalculoNomina& Calculo) {
         AcotaBaseDiaria(Calculo, Calculo.BaseDiariaAT,
                         {R2(minimo / DiasMesComercial) * coef, R2(maximo / DiasMesComercial) * coef});
     const double diaria = R2(Calculo.BaseDiariaAT);
-    Calculo.BaseATEPIncidencias = diaria * dias.todos;
-    Calculo.BaseATEPITAccidente = diaria * dias.sinMaternidad;
+    Calculo.BaseATEPIncidencias = HastaMaximoMes(Calculo, diaria * dias.todos, maximo * coef);
+    Calculo.BaseATEPITAccidente = HastaMaximoMes(Calculo, diaria * dias.sinMaternidad, maximo * coef);
 }
 
 void CalculaBasesCotizacion(CalculoNomina& Calculo) {
@@ -203,18 +242,19 @@ void CalculaBasesCotizacion(CalculoNomina& Calculo) {
              Calculo.DiasIncidencia == 0)
         prorrata = Calculo.ProrrataExtras;
     else if (NominasDiasNomina::GrupoMensual(Calculo))
-        prorrata = Calculo.ProrrataExtras / DiasMesComercial * Calculo.DiasTrabajados;
+        prorrata = Calculo.ProrrataExtras / DiasMesComercial * CuentaDiasCotizables(Calculo).trabajados;
     else
         prorrata = Calculo.DiasTrabajados * Calculo.ProrrataExtras;
     Calculo.RemuneracionCCProrrata = Calculo.RemuneracionCC + prorrata;
     Calculo.RemuneracionATEPProrrata = Calculo.RemuneracionATEP + prorrata;
 
+    // The incidence days first: a part-time month's days worked take what they leave of the maximum.
+    BasesIncidenciasComunes(Calculo);
+    BasesIncidenciasProfesionales(Calculo);
     BaseContingenciasComunes(Calculo);
     BaseContingenciasProfesionales(Calculo);
     BasePermisoContingenciasComunes(Calculo);
     BasePermisoNoRetribuido(Calculo);
-    BasesIncidenciasComunes(Calculo);
-    BasesIncidenciasProfesionales(Calculo);
 
     Calculo.BaseCCTotal = Calculo.BaseCCPermiso + Calculo.BaseCCTrabajados + Calculo.BaseCCIncidencias;
     // With partial unemployment the company's bases go in whole euros.

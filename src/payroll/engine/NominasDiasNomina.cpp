@@ -28,6 +28,25 @@ bool EnMesDeNomina(const plat::Date& fecha, const CalculoNomina& Calculo) {
     return fecha.year() == AnioNomina && fecha.month() == Calculo.Mes;
 }
 
+// Pattern days among the days desde..hasta of the month.
+template <class Cuenta>
+std::uint8_t Laborables(const CalculoNomina& Calculo, int desde, int hasta, Cuenta cuenta) {
+    std::uint8_t n = 0;
+    for (int d = desde; d <= hasta; ++d)
+        if (EsLaborable(Calculo, DiaDelMes(Calculo, d)) && cuenta(d)) Suma(n, 1);
+    return n;
+}
+
+// A day of unpaid leave (type 4) or strike (type 5): not paid, whatever the pattern.
+bool SinRetribucion(const RegistroNomina& Supuesto, int dia) {
+    for (int i = 0; i < 2; ++i) {
+        const double clase = plat::Regional::val(Supuesto.Incidencia[i].str());
+        if ((clase == 4 || clase == 5) && Supuesto.DiaInicioIncidencia[i] <= dia && dia <= Supuesto.DiaFinIncidencia[i])
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 plat::Date FechaDeTexto(const std::string& texto) {
@@ -121,21 +140,23 @@ void CalculaDiasNomina(CalculoNomina& Calculo, const RegistroNomina& Supuesto) {
     Calculo.DiasMes = plat::Regional::toByte(DiasDelMes(Calculo.Mes));
     Calculo.DiasTrabajados = Calculo.DiasMes;
 
+    // The days of the month inside the contract.
+    int primero = 1, ultimo = Calculo.DiasMes;
     const plat::Date alta = FechaDeTexto(Supuesto.FechaAlta.str());
     if (EnMesDeNomina(alta, Calculo)) {
+        primero = alta.day();
         Suma(Calculo.DiasSinAlta, alta.day() - 1);
         Suma(Calculo.DiasTrabajados, -(alta.day() - 1));
     }
     if (!General::EstaVacio(Supuesto.FechaBaja.str())) {
         const plat::Date baja = FechaDeTexto(Supuesto.FechaBaja.str());
         if (EnMesDeNomina(baja, Calculo)) {
+            ultimo = baja.day();
             Suma(Calculo.DiasSinAlta, Calculo.DiasMes - baja.day());
             Suma(Calculo.DiasTrabajados, -(Calculo.DiasMes - baja.day()));
         }
     }
-    if (Calculo.ContratoTPH)
-        for (int d = 1; d <= Calculo.DiasMes; ++d)
-            if (EsLaborable(Calculo, DiaDelMes(Calculo, d))) Suma(Calculo.LaborablesMes, 1);
+    if (Calculo.ContratoTPH) Calculo.LaborablesMes = Laborables(Calculo, 1, Calculo.DiasMes, [](int) { return true; });
 
     for (int i = 0; i < 2; ++i)
         AplicaIncidencia(Calculo, Supuesto.DiaInicioIncidencia[i], Supuesto.DiaFinIncidencia[i],
@@ -153,8 +174,10 @@ void CalculaDiasNomina(CalculoNomina& Calculo, const RegistroNomina& Supuesto) {
         Suma(Calculo.DiasSinRetribucion, dias);
 
     if (MesPorPatron(Calculo)) {
-        // More pattern days of incidences than pattern days in the month is an overflow.
-        Calculo.DiasTrabajados = Calculo.LaborablesMes;
+        // The pattern days the contract pays, off unpaid leave and strike; more pattern days of incidences
+        // than those is an overflow.
+        Calculo.DiasTrabajados =
+            Laborables(Calculo, primero, ultimo, [&](int d) { return !SinRetribucion(Supuesto, d); });
         for (std::uint8_t dias : {Calculo.LaborablesIT, Calculo.LaborablesAccidente, Calculo.LaborablesMaternidad})
             Suma(Calculo.DiasTrabajados, -dias);
     }
