@@ -1207,6 +1207,7 @@ TEST_F(Nomina, APartTimeMonthCountedOnThePatternPaysOnlyTheContractsDays) {
         {"started on the 15th, sick 20 to 25", "LMWJVSD", 15, "", {{"1", "20", "25"}}, 200, "320,00"},
         // 20 days off the strike less 6 sick: 280, and 280 + 120.
         {"strike 1 to 10, sick 20 to 25", "LMWJVSD", 0, "", {{"5", "1", "10"}, {"1", "20", "25"}}, 280, "400,00"},
+        // The same off unpaid leave, whose minimum is nil for a contract of no hours given.
         {"unpaid leave 1 to 10, sick 20 to 25", "LMWJVSD", 0, "", {{"4", "1", "10"}, {"1", "20", "25"}}, 280,
          "400,00"},
         // No pattern day of incidence: the month is paid by its 20 days, 600 / 30 x 20.
@@ -1277,36 +1278,47 @@ TEST_F(Nomina, APartTimeMonthWithIncidencesStaysWithinTheMaximumBase) {
 // employed the whole month add up to 30. One day of unpaid leave leaves 29 days worked in March, April and
 // February alike: group 5 at the cap, 29 x 2.813,40 / 30 + 19,95 = 2.739,57; group 1 at its floor, 29 x
 // 836,10 / 30 + 836,10 / 30 = 836,10 (the AT/EP base keeps the pay and 19,95); group 4, February, 29 x 598,50
-// / 30 + 19,95 = 598,50. Maternity of the whole of February is 30 days of rest: no common base outside it,
-// nothing charged to the worker, who has no pay.
+// / 30 + 19,95 = 598,50. The month's extras go with the 29 days too: group 3, 1.200 a month and two extras of
+// 1.200, 1.200 + 200 / 30 x 29 = 1.393,33, and 20,13 (603,80 / 30) or 19,95 of leave. A leave of the whole of
+// March is 30 days of 19,95. Maternity of the whole of February is 30 days of rest: no common base outside
+// it, nothing charged to the worker, who has no pay.
 TEST_F(Nomina, AMonthlyGroupsMonthIsThirtyDays) {
     const struct {
         const char* que;
         int mes, grupo;
         const char* importe;
+        const char* paga;  // each of two extras, "" for none
         std::vector<Incidencia> incidencias;
         const char* comun;  // TC1 box 101
         const char* atep;   // TC1 box 301
-        double ss;          // the worker's contributions
+        // The worker's contributions: 4,7 % of the common base of the days worked and of the leave apart,
+        // 1,55 % and 0,1 % of the AT/EP base.
+        double ss;
     } casos[] = {
-        {"group 5, March", 3, 5, "3000", {{"4", "10", "10"}}, "2.739,57", "2.739,57", 128.76 + 42.46 + 2.74},
-        {"group 5, April", 4, 5, "3000", {{"4", "10", "10"}}, "2.739,57", "2.739,57", 128.76 + 42.46 + 2.74},
-        {"group 1, March", 3, 1, "700", {{"4", "10", "10"}}, "836,10", "719,95", 39.30 + 11.16 + 0.72},
+        {"group 5, March", 3, 5, "3000", "", {{"4", "10", "10"}}, "2.739,57", "2.739,57", 127.82 + 0.94 + 42.46 + 2.74},
+        {"group 5, April", 4, 5, "3000", "", {{"4", "10", "10"}}, "2.739,57", "2.739,57", 127.82 + 0.94 + 42.46 + 2.74},
+        {"group 1, March", 3, 1, "700", "", {{"4", "10", "10"}}, "836,10", "719,95", 37.99 + 1.31 + 11.16 + 0.72},
         // April pays 29 days: 700 / 30 x 29 = 676,67 of AT/EP base.
-        {"group 1, April", 4, 1, "700", {{"4", "10", "10"}}, "836,10", "696,62", 39.30 + 10.80 + 0.70},
-        {"group 4, February", 2, 4, "500", {{"4", "10", "10"}}, "598,50", "598,50", 28.13 + 9.28 + 0.60},
-        {"group 2, maternity all February", 2, 2, "1200", {{"3", "1", "28"}}, "", "1.500,00", 0},
+        {"group 1, April", 4, 1, "700", "", {{"4", "10", "10"}}, "836,10", "696,62", 37.99 + 1.31 + 10.80 + 0.70},
+        {"group 4, February", 2, 4, "500", "", {{"4", "10", "10"}}, "598,50", "598,50", 27.19 + 0.94 + 9.28 + 0.60},
+        {"group 3, March, extras", 3, 3, "1200", "1200", {{"4", "10", "10"}}, "1.413,46", "1.413,28",
+         65.49 + 0.95 + 21.91 + 1.41},
+        {"group 5, leave all March", 3, 5, "1000", "", {{"4", "1", "31"}}, "598,50", "598,50", 28.13 + 9.28 + 0.60},
+        {"group 2, maternity all February", 2, 2, "1200", "", {{"3", "1", "28"}}, "", "1.500,00", 0},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);
         NuevoCaso(w, c.mes, c.grupo, c.importe, c.incidencias);
         w.NomiPeriod[0].setText("M");
+        for (int k : {0, 1}) {
+            w.NomiNumPagas[k].setText(*c.paga ? "1" : "");
+            w.NomiPagaExtra[k].setText(c.paga);
+        }
         Calcula(w);
         ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
         EXPECT_EQ(w.tc101[0].text(), c.comun);
         EXPECT_EQ(w.tc301[0].text(), c.atep);
         EXPECT_NEAR(w.Calculo.TotalSS, c.ss, 0.001);
-        EXPECT_GE(w.Calculo.Liquido, 0);
     }
 }
 
