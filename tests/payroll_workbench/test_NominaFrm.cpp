@@ -1337,11 +1337,13 @@ TEST_F(Nomina, APartTimeContractsUnpaidLeaveTakesItsOwnMinimum) {
         double desempleo;
     } casos[] = {
         {"200", "60", "", "259,60", "259,80", 4.03},
+        // The daily share rounded: 62 x 2,99 / 30 = 6,1793 gives 6,18 (and 62 x 2,98 / 30, 6,16).
+        {"200", "62", "", "261,60", "261,80", 4.06},
         {"300", "", "10", "266,50", "266,50", 4.13},
         {"100", "", "", "598,50", "598,50", 9.28},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.contrato);
+        SCOPED_TRACE(std::string(c.contrato) + c.horas);
         NuevoCaso(w, 4, 5, "300", {{"4", "11", "20"}});
         ContratoParcial(w, c.contrato, "", "1500");
         w.NomiParcialHoras.setText(c.horas);
