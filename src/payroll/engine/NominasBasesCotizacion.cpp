@@ -37,9 +37,8 @@ DiasCotizables CuentaDiasCotizables(const CalculoNomina& c) {
 
 // A part-time month's incidence days have no daily bound: with the days worked they stop at the month's
 // maximum, and the days worked take what the incidence days leave of it.
-bool ParcialConIncidencias(const CalculoNomina& c) { return c.ContratoTPH && c.DiasIncidencia > 0; }
 double HastaMaximoMes(const CalculoNomina& c, double base, double maximoMes) {
-    return ParcialConIncidencias(c) ? std::min(base, maximoMes) : base;
+    return c.ContratoTPH && c.DiasIncidencia > 0 ? std::min(base, maximoMes) : base;
 }
 
 struct Limites {
@@ -91,8 +90,8 @@ DiasIncidencias CuentaDiasIncidencias(const CalculoNomina& c) {
         return {double(c.LaborablesIT + c.LaborablesAccidente + c.LaborablesMaternidad),
                 double(c.LaborablesIT + c.LaborablesAccidente)};
     if (NominasDiasNomina::GrupoMensual(c) && c.DiasTrabajados + c.DiasPermiso + c.DiasIncidencia == c.DiasMes) {
-        // The incidence reaches the end of the month: the month counts 30 days.
-        // The IT and accident days never pass those of the month: a maternity of the whole month is all rest.
+        // The incidence reaches the end of the month: the month counts 30 days, of which the IT and accident
+        // days never pass those of the month (a maternity of the whole month is all rest).
         const double t = DiasMesComercial - c.DiasTrabajados - c.DiasPermiso;
         const double m = std::min(t - c.DiasMaternidad, double(c.DiasIT + c.DiasAccidente));
         return {t, std::max(m, 0.0)};
