@@ -12,17 +12,19 @@ using namespace PruebaNomina;
 
 namespace {
 
-// A March payroll with a termination, a monthly salary of 1500 and prorated extras of 250.
+// A March payroll with a termination and a monthly salary of 1500.
 CalculoNomina Cese(int grupo, const char* baja = "31-03-2005") {
     CalculoNomina c = Calculo(3, grupo);
     c.FechaBaja = baja;
     c.SalarioMensual = 1500;
-    c.ProrrataExtras = 250;
     return c;
 }
 
+// Two extras of 1500: 3000 / 12 = 250 a month in groups 1 to 7, 3000 / 365 = 8.22 a day in 8 to 11.
 RegistroNomina Extincion(const char* alta, int dias, int compensacion, int meses) {
     RegistroNomina s = Supuesto(alta);
+    s.NumPagas = {2, 0};
+    s.PagaExtra = {1500, 0};
     s.FechaBaja = "31-03-2005";
     s.Extincion = true;
     s.DiasIndemnizacion = dias;
@@ -39,23 +41,21 @@ RegistroNomina Extincion(const char* alta, int dias, int compensacion, int meses
 TEST(Finiquito, SeveranceAndCompensation) {
     struct Caso {
         int grupo;
-        double prorrata;
         const char* alta;
         int dias, compensacion, meses;
         double indemnizacion, compensa;
     };
     const Caso casos[] = {
-        {3, 250, "01-01-2004", 45, 0, 42, 3281, 0},
-        {3, 250, "01-01-2004", 0, 12, 3, 0, 875},
-        {3, 250, "01-01-1980", 20, 0, 12, 21000, 0},
-        {3, 250, "01-01-1980", 20, 0, 0, 29457, 0},
-        {9, 8.22, "01-05-1987", 20, 0, 12, 20862, 0},
-        {9, 8.22, "01-03-1987", 20, 0, 12, 20959, 0},
+        {3, "01-01-2004", 45, 0, 42, 3281, 0},
+        {3, "01-01-2004", 0, 12, 3, 0, 875},
+        {3, "01-01-1980", 20, 0, 12, 21000, 0},
+        {3, "01-01-1980", 20, 0, 0, 29457, 0},
+        {9, "01-05-1987", 20, 0, 12, 20862, 0},
+        {9, "01-03-1987", 20, 0, 12, 20959, 0},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(std::to_string(k.grupo) + " " + k.alta + " " + std::to_string(k.meses));
         CalculoNomina c = Cese(k.grupo);
-        c.ProrrataExtras = k.prorrata;
         CalculaIndemnizacion(c, Extincion(k.alta, k.dias, k.compensacion, k.meses));
         EXPECT_EQ(c.Indemnizacion, k.indemnizacion);
         EXPECT_EQ(c.Compensacion, k.compensa);
