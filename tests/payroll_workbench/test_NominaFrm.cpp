@@ -1366,3 +1366,17 @@ TEST_F(Nomina, TheTC2IncapacityLineDeclaresTheDaysItsBaseCounts) {
         EXPECT_EQ(ImpresoEn(12.3, 13.2), "126");
     }
 }
+
+// Pay in kind of 40 a day contributed, with sick leave from the 11th to the 20th of April, group 1 on 1.500:
+// the slip pays 30 x 40 = 1.200 of goods and deducts the same 1.200,00, and 10 % of it, 120,00, on account
+// of the withholding.
+TEST_F(Nomina, PayInKindIsDeductedAtTheAmountTheSlipPays) {
+    NuevoCaso(w, 4, 1, "1500", {{"1", "11", "20"}});
+    w.NomiIRPFExtra.setText("10");
+    Linea(1, "SP", "40");
+    w.NomiPeriod[1].setText("X");
+    Calcula(w);
+    ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+    EXPECT_EQ(w.PagaEspecie.text(), "1.200,00");
+    EXPECT_EQ(w.PagaIRPFEspecie.text(), "120,00");
+}
