@@ -1380,3 +1380,35 @@ TEST_F(Nomina, PayInKindIsDeductedAtTheAmountTheSlipPays) {
     EXPECT_EQ(w.PagaEspecie.text(), "1.200,00");
     EXPECT_EQ(w.PagaIRPFEspecie.text(), "120,00");
 }
+
+// A stored case keeps its weekly pattern as it was stored, even in letters the box no longer takes.
+TEST_F(Nomina, AStoredCaseKeepsItsWeeklyPatternAsStored) {
+    MesCompleto();
+    w.NomiDiasSemana.setText("lmw");
+    Graba("Ana Prueba");
+    w.BotonNuevo()->userClick();
+    EXPECT_EQ(w.NomiDiasSemana.text(), "LMWJVSD");
+    Carga("Ana Prueba");
+    EXPECT_EQ(w.NomiDiasSemana.text(), "lmw");
+}
+
+// Letters typed over a selection replace it: the selected days do not count as typed already, the others do.
+TEST_F(Nomina, ThePatternTypedOverItsSelectionTakesTheSelectedDaysAgain) {
+    NuevoCaso(w, 4, 5, "600", {{"1", "11", "15"}});
+    Elige(w.TipoContrato, "200 ");
+    Elige(w.NomiContrato, "200");
+    w.Navegacion("NomiSig0").userClick();
+    ASSERT_EQ(w.PantallaActual, 1);
+    plat::TextBox& caja = w.NomiDiasSemana;
+    caja.setFocus();
+    caja.setSelStart(3);
+    caja.setSelLength(4);
+    caja.userKey('d');
+    EXPECT_EQ(caja.text(), "LMWD");
+    EXPECT_TRUE(mensajes().empty());
+    caja.userKey('m');
+    EXPECT_EQ(caja.text(), "LMWD");
+    ASSERT_EQ(mensajes().size(), 1u);
+    EXPECT_EQ(mensajes()[0], "El dato \"Días de la semana trabajados\" no es correcto. Debe introducir una sola vez "
+                             "la letra de cada día trabajado: L, M, W, J, V, S o D");
+}
