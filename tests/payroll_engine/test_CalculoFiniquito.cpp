@@ -12,17 +12,19 @@ using namespace PruebaNomina;
 
 namespace {
 
-// A March payroll with a termination, a monthly salary of 1500 and prorated extras of 250.
+// A March payroll with a termination and a monthly salary of 1500.
 CalculoNomina Cese(int grupo, const char* baja = "31-03-2005") {
     CalculoNomina c = Calculo(3, grupo);
     c.FechaBaja = baja;
     c.SalarioMensual = 1500;
-    c.ProrrataExtras = 250;
     return c;
 }
 
+// Two extras of 1500: 3000 / 12 = 250 a month in groups 1 to 7, 3000 / 365 = 8.22 a day in 8 to 11.
 RegistroNomina Extincion(const char* alta, int dias, int compensacion, int meses) {
     RegistroNomina s = Supuesto(alta);
+    s.NumPagas = {2, 0};
+    s.PagaExtra = {1500, 0};
     s.FechaBaja = "31-03-2005";
     s.Extincion = true;
     s.DiasIndemnizacion = dias;
@@ -33,36 +35,40 @@ RegistroNomina Extincion(const char* alta, int dias, int compensacion, int meses
 
 }  // namespace
 
+// Severance reads the contract table (contract 087 prorates no extras).
+class Finiquito : public ::testing::Test {
+protected:
+    void SetUp() override { CargaTablas(); }
+};
+
 // Group 9 at 50 a day with two extras of 30 days: 3000 / 365 gives 8.22 a day of prorated extras, a daily pay of
 // 58.22 and a monthly pay for the cap of 1500 + 8.22 x 30. At 20 days a year, 215 months of service stay just
 // under 12 such months and 217 pass them.
-TEST(Finiquito, SeveranceAndCompensation) {
+TEST_F(Finiquito, SeveranceAndCompensation) {
     struct Caso {
         int grupo;
-        double prorrata;
         const char* alta;
         int dias, compensacion, meses;
         double indemnizacion, compensa;
     };
     const Caso casos[] = {
-        {3, 250, "01-01-2004", 45, 0, 42, 3281, 0},
-        {3, 250, "01-01-2004", 0, 12, 3, 0, 875},
-        {3, 250, "01-01-1980", 20, 0, 12, 21000, 0},
-        {3, 250, "01-01-1980", 20, 0, 0, 29457, 0},
-        {9, 8.22, "01-05-1987", 20, 0, 12, 20862, 0},
-        {9, 8.22, "01-03-1987", 20, 0, 12, 20959, 0},
+        {3, "01-01-2004", 45, 0, 42, 3281, 0},
+        {3, "01-01-2004", 0, 12, 3, 0, 875},
+        {3, "01-01-1980", 20, 0, 12, 21000, 0},
+        {3, "01-01-1980", 20, 0, 0, 29457, 0},
+        {9, "01-05-1987", 20, 0, 12, 20862, 0},
+        {9, "01-03-1987", 20, 0, 12, 20959, 0},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(std::to_string(k.grupo) + " " + k.alta + " " + std::to_string(k.meses));
         CalculoNomina c = Cese(k.grupo);
-        c.ProrrataExtras = k.prorrata;
         CalculaIndemnizacion(c, Extincion(k.alta, k.dias, k.compensacion, k.meses));
         EXPECT_EQ(c.Indemnizacion, k.indemnizacion);
         EXPECT_EQ(c.Compensacion, k.compensa);
     }
 }
 
-TEST(Finiquito, NoticeIsAMonthOfSalaryRoundedHalfToEven) {
+TEST_F(Finiquito, NoticeIsAMonthOfSalaryRoundedHalfToEven) {
     for (const auto& [salario, preaviso] : {std::pair{1500.50, 1500.0}, std::pair{1501.50, 1502.0}}) {
         CalculoNomina c = Cese(3);
         c.SalarioMensual = salario;
@@ -71,7 +77,7 @@ TEST(Finiquito, NoticeIsAMonthOfSalaryRoundedHalfToEven) {
     }
 }
 
-TEST(Finiquito, AccruedHolidaysAndExtraPayments) {
+TEST_F(Finiquito, AccruedHolidaysAndExtraPayments) {
     struct Caso {
         const char* nombre;
         int grupo;
@@ -107,13 +113,13 @@ TEST(Finiquito, AccruedHolidaysAndExtraPayments) {
     }
 }
 
-TEST(Finiquito, APeriodEndedBeforeTheStartAccruesNothing) {
+TEST_F(Finiquito, APeriodEndedBeforeTheStartAccruesNothing) {
     CalculoNomina c = Cese(3);
     c.FechaAlta = plat::Date::fromYmd(2005, 2, 1);
     EXPECT_EQ(ImporteDevengado("01-07-2004", "31-12-2004", 1200, c), 0);
 }
 
-TEST(Finiquito, NoTerminationNoSettlement) {
+TEST_F(Finiquito, NoTerminationNoSettlement) {
     RegistroNomina s = Extincion("01-01-2004", 45, 0, 42);
     s.Preaviso = true;
     s.FechaInicioVacaciones = "01-01-2005";
@@ -133,7 +139,7 @@ TEST(Finiquito, NoTerminationNoSettlement) {
     EXPECT_DOUBLE_EQ(c.VacacionesFiniquito, 375);
 }
 
-TEST(Finiquito, TakenHolidaysBeyondAWholeNumberAreAnOverflow) {
+TEST_F(Finiquito, TakenHolidaysBeyondAWholeNumberAreAnOverflow) {
     RegistroNomina s = Supuesto();
     s.ImporteVacaciones = 20000000;
     s.DiasVacaciones = 200;
@@ -185,7 +191,7 @@ TEST(Prestaciones, AnExtraPaymentPayrollPaysNoBenefit) {
 // Each termination type's defaults, as the window writes them, then used for 3 months of service (below the
 // cap: the days per year show) and for 35 years and 3 months (the cap in months shows), on a daily pay of
 // 50.00 + 8.33 and a monthly pay of 1750.
-TEST(Finiquito, TerminationTypeDefaults) {
+TEST_F(Finiquito, TerminationTypeDefaults) {
     plat::headless::install();
     plat::Form form("Prueba");
     plat::TextBox dias(form, "NomiFDiasInd"), compensacion(form, "NomiFDiasCom"), maximo(form, "NomiFMaxInd");

@@ -138,6 +138,43 @@ TEST_F(Salario, OvertimeAdvancesAndPayInKind) {
     EXPECT_DOUBLE_EQ(c.BaseIRPF, 200);
 }
 
+// Pay in kind is deducted at the amount its line pays, with 10 % withheld on it: in April, group 1, sick
+// leave from the 11th to the 20th leaves 20 days worked of the 30 contributed. 40 a day contributed pays
+// 1.200, 40 a day worked 800; a monthly 1.200 is paid whatever the incidence; partial unemployment of a
+// quarter leaves 900 of 1.200 on the slip; a fixed amount is what it is.
+TEST_F(Salario, PayInKindIsDeductedAtTheAmountItsLinePays) {
+    struct Caso {
+        const char* nombre;
+        bool baja;
+        double desempleo;
+        double importe;
+        const char* unidad;
+        double especie, retencion;
+    };
+    const Caso casos[] = {
+        {"per day contributed, sick leave", true, 0, 40, "X", 1200, 120},
+        {"per day worked, sick leave", true, 0, 40, "D", 800, 80},
+        {"monthly, sick leave", true, 0, 1200, "M", 1200, 120},
+        {"per day contributed, partial unemployment", false, 0.25, 40, "X", 900, 90},
+        {"fixed amount, sick leave", true, 0, 100, "A", 100, 10},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        RegistroNomina s = Supuesto();
+        Linea(s, 0, "SP", k.importe, k.unidad);
+        if (k.baja) Incidencia(s, 0, "1", 11, 20);
+        s.PorcentajeIRPF = 10;
+        CalculoNomina c = Calculo(4, 1);
+        c.CoefDesempleo = k.desempleo;
+        NominasDiasNomina::CalculaDiasNomina(c, s);
+        CalculaDevengos(c, s);
+        ASSERT_EQ(c.NumLineas, 1);
+        EXPECT_DOUBLE_EQ(c.ImporteLinea[0], k.especie);
+        EXPECT_DOUBLE_EQ(c.Especie, k.especie);
+        EXPECT_DOUBLE_EQ(c.IRPFEspecie, k.retencion);
+    }
+}
+
 // Overtime is paid whole, whatever unit was typed, and goes to its own contribution base.
 TEST_F(Salario, EachKindOfOvertime) {
     struct Caso {

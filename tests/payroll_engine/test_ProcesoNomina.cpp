@@ -82,8 +82,9 @@ TEST_F(ProcesoNomina, PartTimeOnAWeeklyPatternWithIncapacity) {
 // (100 a month, 3,29 a day) in any other. Monday 11 to Friday 15 holds 3 pattern days, which leaves 9 worked.
 // A maternity of Friday 1 to Sunday 3 holds none: the month is not counted on the pattern, 27 days are worked,
 // and the extras are the group's (540 + 100 x 27 / 30; (810 / 27 + 3,29) x 27), not 3,29 for each day worked.
-// A termination at the month's end after 16 months, 20 days a year: the severance takes the extras in the
-// same unit, the month's amount by 30 days or the day's amount.
+// A termination at the month's end after 16 months, 20 days a year: the severance takes the group's share of
+// the extras whatever the month's incidences, 100 / 30 = 3,33 a day in group 5 (23,33 x 20 x 16 / 12 = 622) and
+// 3,29 a day in group 10 (33,29 x 20 x 16 / 12 = 888).
 TEST_F(ProcesoNomina, PartTimeProratedExtrasCountedOnce) {
     struct Caso {
         const char* nombre;
@@ -96,13 +97,13 @@ TEST_F(ProcesoNomina, PartTimeProratedExtrasCountedOnce) {
         {"monthly group, no incidence", 5, "", 0, 0, 100, 700, 622},
         // The first day of a work accident is a day worked: no pattern day of incidence.
         {"monthly group, one-day work accident", 5, "2", 11, 11, 100, 700, 622},
-        {"monthly group, pattern days of sick leave", 5, "1", 11, 15, 7.69 * 9, 519.21, 595},
-        {"monthly group, maternity", 5, "3", 11, 15, 3.29 * 9, 479.61, 560},
+        {"monthly group, pattern days of sick leave", 5, "1", 11, 15, 7.69 * 9, 519.21, 622},
+        {"monthly group, maternity", 5, "3", 11, 15, 3.29 * 9, 479.61, 622},
         {"monthly group, maternity off the pattern", 5, "3", 1, 3, 100, 630, 622},
         {"daily group, no incidence", 10, "", 0, 0, 3.29, 998.70, 888},
-        {"daily group, pattern days of sick leave", 10, "1", 11, 15, 7.69 * 9, 339.21, 862},
+        {"daily group, pattern days of sick leave", 10, "1", 11, 15, 7.69 * 9, 339.21, 888},
         // The month's extras spread over the 9 days worked, not added to each of them.
-        {"daily group, maternity", 10, "3", 11, 15, 3.29 * 9, 299.61, 826},
+        {"daily group, maternity", 10, "3", 11, 15, 3.29 * 9, 299.61, 888},
         {"daily group, maternity off the pattern", 10, "3", 1, 3, 3.29, 898.83, 888},
     };
     for (const Caso& k : casos) {
@@ -131,6 +132,64 @@ TEST_F(ProcesoNomina, PartTimeProratedExtrasCountedOnce) {
         EXPECT_DOUBLE_EQ(c.BaseCCTrabajados, k.base);
         EXPECT_DOUBLE_EQ(c.BaseATEPTrabajados, k.base);
         EXPECT_DOUBLE_EQ(c.Indemnizacion, k.indemnizacion);
+    }
+}
+
+// A termination on the 30th of April after 64 months (start 01-01-2000), 900 a month, two extras of 600, 45
+// days a year and 12 days of compensation: the daily pay takes the group's share of the extras, as a month
+// without incidences, whatever the sick week (Monday 4 to Friday 8) does to a part-time month on "LMWJV".
+// Group 5: 30 + 100 / 30 = 33,33 a day, 33,33 x 45 x 64 / 12 = 7.999 and 33,33 x 12 x 64 / 12 = 2.133 under
+// a cap of 42 x 1.000. Groups 9 and 10: 30 + 1.200 / 365 = 33,29, 7.990 and 2.131. A cap of one month is
+// 1.000 in group 5 and 900 + 3,29 x 30 = 998,70, so 999, in group 9. Contract 087 and an extra-payment
+// payroll prorate no extras: 30 x 45 x 64 / 12 = 7.200 and 30 x 64 = 1.920; the extra payment has no salary.
+TEST_F(ProcesoNomina, ASeveranceTakesTheGroupsShareOfTheExtrasWhateverTheLastMonth) {
+    struct Caso {
+        const char* nombre;
+        int grupo;
+        bool parcial, baja;
+        int contrato;
+        bool pagaExtra;
+        int meses;
+        double indemnizacion, compensacion;
+    };
+    const Caso casos[] = {
+        {"group 5, part time, sick week", 5, true, true, Ordinario, false, 42, 7999, 2133},
+        {"group 5, part time, no incidence", 5, true, false, Ordinario, false, 42, 7999, 2133},
+        {"group 5, full time, sick week", 5, false, true, Ordinario, false, 42, 7999, 2133},
+        {"group 9, part time, sick week", 9, true, true, Ordinario, false, 42, 7990, 2131},
+        {"group 10, part time, sick week", 10, true, true, Ordinario, false, 42, 7990, 2131},
+        {"group 5, part time, sick week, a month's cap", 5, true, true, Ordinario, false, 1, 1000, 1000},
+        {"group 9, part time, sick week, a month's cap", 9, true, true, Ordinario, false, 1, 999, 999},
+        {"group 5, contract 087, sick week", 5, false, true, Contrato087, false, 42, 7200, 1920},
+        {"group 5, part time, extra-payment payroll", 5, true, false, Ordinario, true, 42, 0, 0},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        RegistroNomina s = Supuesto("01-01-2000");
+        Linea(s, 0, "01", 900, "M");
+        s.NumPagas = {1, 1};
+        s.PagaExtra = {600, 600};
+        s.DiasSemana = "LMWJV";
+        s.HorasDiarias = 4;
+        s.FechaExtra1 = "01-01-2005";
+        s.FechaExtra2 = "30-06-2005";
+        if (k.baja) Incidencia(s, 0, "1", 4, 8);
+        s.FechaBaja = "30-04-2005";
+        s.Extincion = true;
+        s.DiasIndemnizacion = 45;
+        s.DiasCompensacion = 12;
+        s.MaximoMeses = k.meses;
+        CalculoNomina c = Calculo(4, k.grupo, k.contrato);
+        c.FechaAlta = plat::Date::fromYmd(2000, 1, 1);
+        c.FechaBaja = s.FechaBaja.str();
+        c.TipoPaga = k.pagaExtra ? 1 : 0;
+        c.ContratoTPH = k.parcial;
+        c.BaseCCAnt = 900;
+        c.BaseATEPAnt = 900;
+        c.DiasAnt = 31;
+        Nominas::ProcesaNomina(Almacenado(s), c);
+        EXPECT_EQ(c.Indemnizacion, k.indemnizacion);
+        EXPECT_EQ(c.Compensacion, k.compensacion);
     }
 }
 

@@ -532,7 +532,8 @@ TEST_F(Nomina, AMonthOfFiveTC2LinesShowsThemAllAndPrints) {
     EXPECT_TRUE(docs[0].ended);
     EXPECT_TRUE(docs[1].ended);
     const auto tc2 = Textos();
-    for (const char* texto : {"TC2-TC2/1 ABREVIADO", "NOMBRE Y APELLIDOS:Eva", "113", "126", "12", "366,63"})
+    // Sick leave from the 20th to the end of March is 30 - 19 days worked = 11 days, 11 x 33,33 = 366,63.
+    for (const char* texto : {"TC2-TC2/1 ABREVIADO", "NOMBRE Y APELLIDOS:Eva", "113", "126", "11", "366,63"})
         EXPECT_TRUE(Contiene(tc2, texto)) << texto;
 
     for (const char* atras : {"NomiAnt3", "NomiAnt1"}) w.Navegacion(atras).userClick();
@@ -1508,4 +1509,90 @@ TEST_F(Nomina, RowThreeOfThePaySlipIsTheHolidaysWhenTheyComeToAWholeEuro) {
         EXPECT_TRUE(ImpresoEn(2.9, 16.2).starts_with(std::string(c.papel) + ".")) << ImpresoEn(2.9, 16.2);
         EXPECT_DOUBLE_EQ(ImporteEn(16.15), c.exceso);
     }
+}
+
+// The TC2's incapacity line, epigraph 126, declares the incidence days its base counts, on the screen and
+// on paper, on a daily AT/EP base of 50 (1.500 / 30 in groups 1 to 7, 1.400 / 28 days in group 9). Unpaid
+// leave, the days before a start and a daily group's month are not incidence days: 6 days of sick leave on
+// top of 5 of leave, or from a start on the 11th, are 6 days (300,00); 10 in group 9 are 10 (500,00),
+// January or February. A monthly group's month that the incidence ends counts 30 days: 30 - 19 worked in
+// March (11 days, 550,00), 30 - 14 in February (16 days, 800,00); paper prints these days too.
+TEST_F(Nomina, TheTC2IncapacityLineDeclaresTheDaysItsBaseCounts) {
+    const struct {
+        const char* que;
+        int mes, grupo, alta;  // alta: the day of a start in the payroll month, 0 for an earlier one
+        std::vector<Incidencia> incidencias;
+        const char* baseAnterior;
+        const char* dias;
+        const char* base;
+    } casos[] = {
+        {"group 5, unpaid leave then sick leave", 4, 5, 0, {{"4", "1", "5"}, {"1", "20", "25"}}, "1500", "6",
+         "300,00"},
+        {"group 9, sick leave in January", 1, 9, 0, {{"1", "1", "10"}}, "1400", "10", "500,00"},
+        {"group 9, sick leave in February", 2, 9, 0, {{"1", "1", "10"}}, "1400", "10", "500,00"},
+        {"group 5, started on the 11th", 4, 5, 11, {{"1", "20", "25"}}, "1500", "6", "300,00"},
+        {"group 3, sick leave to the end of March", 3, 3, 0, {{"1", "20", "31"}}, "1500", "11", "550,00"},
+        {"group 3, sick leave to the end of February", 2, 3, 0, {{"1", "15", "28"}}, "1500", "16", "800,00"},
+    };
+    plat::Clock::setToday(plat::Date::fromYmd(2005, 6, 15));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        NuevoCaso(w, c.mes, c.grupo, c.grupo < 8 ? "1000" : "40", c.incidencias, c.baseAnterior);
+        if (c.alta != 0) w.NomiFechaAlta.setValue(plat::Date::fromYmd(2005, c.mes, c.alta));
+        Calcula(w);
+        ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        // The month's two base lines come first.
+        EXPECT_EQ(w.Tc2[2 * 9 + 0].text(), "126");
+        EXPECT_EQ(w.Tc2[2 * 9 + 1].text(), c.dias);
+        EXPECT_EQ(w.Tc2[2 * 9 + 3].text(), c.base);
+        ImprimeTC2(w);
+        EXPECT_EQ(ImpresoEn(8, 13.2), c.dias);
+        EXPECT_EQ(ImpresoEn(12.3, 13.2), "126");
+    }
+}
+
+// Pay in kind of 40 a day contributed, with sick leave from the 11th to the 20th of April, group 1 on 1.500:
+// the slip pays 30 x 40 = 1.200 of goods and deducts the same 1.200,00, and 10 % of it, 120,00, on account
+// of the withholding.
+TEST_F(Nomina, PayInKindIsDeductedAtTheAmountTheSlipPays) {
+    NuevoCaso(w, 4, 1, "1500", {{"1", "11", "20"}});
+    w.NomiIRPFExtra.setText("10");
+    Linea(1, "SP", "40");
+    w.NomiPeriod[1].setText("X");
+    Calcula(w);
+    ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+    EXPECT_EQ(w.PagaEspecie.text(), "1.200,00");
+    EXPECT_EQ(w.PagaIRPFEspecie.text(), "120,00");
+}
+
+// A stored case keeps its weekly pattern as it was stored, even in letters the box no longer takes.
+TEST_F(Nomina, AStoredCaseKeepsItsWeeklyPatternAsStored) {
+    MesCompleto();
+    w.NomiDiasSemana.setText("lmw");
+    Graba("Ana Prueba");
+    w.BotonNuevo()->userClick();
+    EXPECT_EQ(w.NomiDiasSemana.text(), "LMWJVSD");
+    Carga("Ana Prueba");
+    EXPECT_EQ(w.NomiDiasSemana.text(), "lmw");
+}
+
+// Letters typed over a selection replace it: the selected days do not count as typed already, the others do.
+TEST_F(Nomina, ThePatternTypedOverItsSelectionTakesTheSelectedDaysAgain) {
+    NuevoCaso(w, 4, 5, "600", {{"1", "11", "15"}});
+    Elige(w.TipoContrato, "200 ");
+    Elige(w.NomiContrato, "200");
+    w.Navegacion("NomiSig0").userClick();
+    ASSERT_EQ(w.PantallaActual, 1);
+    plat::TextBox& caja = w.NomiDiasSemana;
+    caja.setFocus();
+    caja.setSelStart(3);
+    caja.setSelLength(4);
+    caja.userKey('d');
+    EXPECT_EQ(caja.text(), "LMWD");
+    EXPECT_TRUE(mensajes().empty());
+    caja.userKey('m');
+    EXPECT_EQ(caja.text(), "LMWD");
+    ASSERT_EQ(mensajes().size(), 1u);
+    EXPECT_EQ(mensajes()[0], "El dato \"Días de la semana trabajados\" no es correcto. Debe introducir una sola vez "
+                             "la letra de cada día trabajado: L, M, W, J, V, S o D");
 }

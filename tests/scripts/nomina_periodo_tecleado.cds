@@ -3,7 +3,8 @@
 # changes the pay. Calculated, then after entering and leaving other code boxes, after a save, a new
 # case and the load, after saving it again, and after the same code typed again, the letters and the net
 # pay are the same. A row whose code the user changes takes the group's letter again; a concept with a
-# unit of its own takes its unit.
+# unit of its own takes its unit. The goods of row 3, 10 a day over the 16 days contributed, are paid and
+# deducted at 160, those of row 4 at 100.
 open NominaFrm
 type NomiNombre Eva Periodos
 choose NomiMes  3. Marzo
@@ -26,7 +27,7 @@ focus NomiPeriod(4)
 type NomiPeriod(4) A
 focus NomiNombre
 click NomiSig0
-expect PagaLiquido 433,17
+expect PagaLiquido 283,17
 click NomiAnt3
 focus NomiConcepto(0)
 focus NomiConcepto(1)
@@ -35,7 +36,7 @@ focus NomiNombre
 expect NomiPeriod(3) X
 expect NomiPeriod(4) A
 click NomiSig0
-expect PagaLiquido 433,17
+expect PagaLiquido 283,17
 click NomiBotonGraba
 set Nombre Eva Periodos
 click BotonGrabar
@@ -46,7 +47,7 @@ click BotonCargar
 expect NomiPeriod(3) X
 expect NomiPeriod(4) A
 click NomiSig0
-expect PagaLiquido 433,17
+expect PagaLiquido 283,17
 click NomiBotonGraba
 set Nombre Eva Periodos
 answer yes
@@ -58,7 +59,7 @@ click BotonCargar
 expect NomiPeriod(3) X
 expect NomiPeriod(4) A
 click NomiSig0
-expect PagaLiquido 433,17
+expect PagaLiquido 283,17
 click NomiAnt3
 # The same code typed again over row 4, or edited and brought back to it before leaving, is no new code:
 # the row keeps its A and the pay.
@@ -71,7 +72,7 @@ type NomiConcepto(4) SP
 focus NomiNombre
 expect NomiPeriod(4) A
 click NomiSig0
-expect PagaLiquido 433,17
+expect PagaLiquido 283,17
 click NomiAnt3
 # Another code on row 4: the group's letter; row 3 keeps its X.
 type NomiConcepto(4) 02

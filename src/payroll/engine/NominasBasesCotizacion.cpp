@@ -211,6 +211,8 @@ void BasesIncidenciasProfesionales(CalculoNomina& Calculo) {
     Calculo.BaseATEPITAccidente = HastaMaximoMes(Calculo, diaria * dias.sinMaternidad, maximo * coef);
 }
 
+double DiasBaseIncidencias(const CalculoNomina& Calculo) { return CuentaDiasIncidencias(Calculo).todos; }
+
 void CalculaBasesCotizacion(CalculoNomina& Calculo) {
     for (double* base : {&Calculo.BaseCCTrabajados, &Calculo.BaseCCPermiso, &Calculo.BaseCCIncidencias,
                          &Calculo.BaseCCITAccidente, &Calculo.BaseCCMaternidad, &Calculo.BaseCCIncidenciasSinRedondeo,

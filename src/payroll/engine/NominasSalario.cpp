@@ -111,11 +111,6 @@ void ProcesaConcepto(CalculoNomina& Calculo, const std::string& codigo, double i
         (codigo == "HF" ? Calculo.BaseHEFuerzaMayor : Calculo.BaseHEOtras) += importe;
         unidad = "A";
     }
-    if (codigo == "SP") {
-        Calculo.Especie += importe;
-        Calculo.IRPFEspecie += R2(importe * Calculo.TipoIRPF / 100);
-    }
-
     double v = 0;
     if (codigo == "AN") {
         Calculo.Anticipos += importe;
@@ -137,6 +132,11 @@ void ProcesaConcepto(CalculoNomina& Calculo, const std::string& codigo, double i
     if (flags[4] == 'S') Calculo.RemuneracionATEP += v;
     // Partial unemployment leaves only the employer's share of the pay on the slip.
     if (Calculo.CoefDesempleo > 0 && unidad != "A") v = R2((1 - Calculo.CoefDesempleo) * v);
+    // Goods are deducted at the value the slip pays them, or the net pays them again as cash.
+    if (codigo == "SP") {
+        Calculo.Especie += v;
+        Calculo.IRPFEspecie += R2(v * Calculo.TipoIRPF / 100);
+    }
     if (v > 0) AgregaLinea(Calculo, codigo, v, flags[0] == 'S');
     if (flags[5] == 'S') Calculo.BaseIRPF += v;
 }

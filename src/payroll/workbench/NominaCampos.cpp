@@ -1,11 +1,13 @@
 // Entry rules of the payroll boxes, and the concept and incidence rows of screen 0.
 #include <cmath>
 #include <optional>
+#include <string_view>
 #include <tuple>
 
 #include "payroll/engine/NominasConceptos.h"
 #include "payroll/engine/NominasValidaciones.h"
 #include "payroll/workbench/NominaFrm.h"
+#include "platform/CodePage.h"
 #include "platform/Regional.h"
 #include "shared/FocoCampos.h"
 #include "shared/General.h"
@@ -14,6 +16,9 @@ namespace {
 
 using plat::Regional::format;
 using plat::Regional::val;
+
+// Monday to Sunday, as the engine's pattern writes the days.
+constexpr const char* kLetrasSemana = "LMWJVSD";
 
 const char* const kMensajePeriodo =
     "Debe responder (M)ensual (D)iario, (X) Por día cotizado ó (A) Independiente del número de días trabajados, "
@@ -177,6 +182,24 @@ void NominaFrm::ConectaCampos() {
     NomiNombre.on.lostFocus = [this] {
         NomiNombre.setSelStart(0);
         NomiNombre.setSelLength(0);
+    };
+    // The weekly pattern, as the engine reads it: each day's letter once, in capitals.
+    NomiDiasSemana.setMaxLength(static_cast<int>(std::string_view(kLetrasSemana).size()));
+    NomiDiasSemana.on.keyPress = [this](int& k) {
+        if (k < ' ') return;
+        General::TeclaMayuscula(k);
+        const plat::TextBox& c = NomiDiasSemana;
+        // The selection is about to be replaced: only the rest of the text can repeat the letter.
+        const std::string antes = plat::CodePage::leftChars(c.text(), static_cast<std::size_t>(c.selStart()));
+        const std::string resto = antes + c.text().substr(antes.size() + c.selText().size());
+        const std::string letra = plat::CodePage::charOf(k);
+        const bool admitida = letra.size() == 1 && std::string_view(kLetrasSemana).find(letra[0]) != std::string_view::npos;
+        if (!admitida || resto.find(letra[0]) != std::string::npos) {
+            k = 0;
+            General::MuestraError("El dato \"" + NombreCaja(c) +
+                                  "\" no es correcto. Debe introducir una sola vez la letra de cada día trabajado: "
+                                  "L, M, W, J, V, S o D");
+        }
     };
 
     // Checks made by the engine's validations.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/Disposicion.h"
+#include "payroll/engine/NominasBasesCotizacion.h"
 #include "payroll/workbench/NominaFrm.h"
 #include "payroll/workbench/NominasRecibo.h"
 #include "platform/Backend.h"
@@ -359,7 +360,8 @@ void NominaFrm::MuestraTC2() {
         totalHENormales += c.BaseHEOtras;
     }
     if (c.BaseATEPIncidencias != 0) {
-        FijaDatosLineaTC2(std::to_string(static_cast<int>(General::Maximo(30.0 - c.DiasTrabajados, 0))), "", "126", "");
+        // The line declares the days its base counts, not the month's days away from work.
+        FijaDatosLineaTC2(std::to_string(static_cast<int>(NominasBasesCot::DiasBaseIncidencias(c))), "", "126", "");
         totalATEP += c.BaseATEPIncidencias;
         const double t = c.DiasIT4a15 + c.DiasITDesde21 + c.DiasMaternidad + c.DiasAccidente;
         // A sick leave of only days 1 to 3 or 16 to 20 has no weight here: its line shows 0.

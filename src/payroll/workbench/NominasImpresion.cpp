@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "payroll/engine/Nominas.h"
+#include "payroll/engine/NominasBasesCotizacion.h"
 #include "payroll/engine/NominasDiasNomina.h"
 #include "payroll/engine/NominasTiposDeContrato.h"
 #include "payroll/workbench/NominasRecibo.h"
@@ -359,7 +360,8 @@ void ImprimeTC2(const RegistroNomina& Supuesto, const CalculoNomina& Calculo, pl
         p, 4.5, {{22.6, "SOLO VALIDO PARA CCC CON UN SOLO TRABAJADOR EN ALTA DURANTE EL PERIODO DE LIQUIDACION"}}, hasta);
     Fuente(p, "Arial", 8, false);
     const auto numero = [](double v) { return SinBlancos(numberText(v)); };
-    const std::string dias = c.DiasIncidencia > 0 ? numero(c.DiasIncidencia) : "";
+    // The incidence days as the TC2 screen declares them, those the incidence base counts.
+    const std::string dias = c.DiasIncidencia > 0 ? numero(NominasBasesCot::DiasBaseIncidencias(c)) : "";
     const std::string maternidad = c.DiasMaternidad > 0 ? numero(c.DiasMaternidad) : "";
     const std::string epigrafe126 = c.DiasIncidencia + c.DiasMaternidad > 0 ? "126" : "";
     const std::string baseIncidencias = c.BaseATEPIncidencias != 0 ? numero(c.BaseATEPIncidencias) : "";
