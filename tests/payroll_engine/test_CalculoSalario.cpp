@@ -249,6 +249,46 @@ TEST_F(Salario, AMonthlyLineOfAnExtraPaymentPayrollIsNotPaidByDays) {
     EXPECT_DOUBLE_EQ(c.BaseIRPF, 600);
 }
 
+// Group 9, an extra payment for the first half of 2005 paid in June to a worker who started on the 1st of
+// June: 1 of its 6 months is accrued. Whatever the unit the extra is typed in, 30 a day for the 30 days of
+// June or 900 for the month, the line pays 900 / 6 = 150; a fixed amount stays whole.
+TEST_F(Salario, EveryUnitOfAnExtraPaymentPayrollPaysTheAccruedShare) {
+    struct Caso {
+        const char* codigo;
+        double importe;
+        const char* unidad;
+        double linea;
+    };
+    const Caso casos[] = {
+        {"01", 30, "D", 150}, {"01", 30, "X", 150}, {"01", 900, "M", 150}, {"PE", 900, "E", 150}, {"78", 900, "A", 900},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.unidad);
+        RegistroNomina s = Supuesto("01-06-2005");
+        Linea(s, 0, k.codigo, k.importe, k.unidad);
+        s.FechaExtra1 = "01-01-2005";
+        s.FechaExtra2 = "30-06-2005";
+        CalculoNomina c = Calculo(6, 9);
+        c.FechaAlta = plat::Date::fromYmd(2005, 6, 1);
+        c.TipoPaga = 1;
+        NominasDiasNomina::CalculaDiasNomina(c, s);
+        ASSERT_EQ(c.DiasTrabajados, 30);
+        ASSERT_EQ(c.DiasCotizados, 30);
+        CalculaDevengos(c, s);
+        EXPECT_DOUBLE_EQ(c.CoefPagaExtra, 1.0 / 6);
+        ASSERT_EQ(c.NumLineas, 1);
+        EXPECT_DOUBLE_EQ(c.ImporteLinea[0], k.linea);
+        EXPECT_DOUBLE_EQ(c.TotalDevengado, k.linea);
+    }
+    // A normal payroll pays the days whatever fraction comes with them.
+    CalculoNomina c = Mes(20);
+    ProcesaConcepto(c, "01", 30, "D", 1.0 / 6, false);
+    ProcesaConcepto(c, "01", 30, "X", 1.0 / 6, false);
+    ASSERT_EQ(c.NumLineas, 2);
+    EXPECT_DOUBLE_EQ(c.ImporteLinea[0], 600);
+    EXPECT_DOUBLE_EQ(c.ImporteLinea[1], 900);
+}
+
 TEST_F(Salario, AccruedFractionOfAnExtraPayment) {
     struct Caso {
         const char *inicio, *fin, *alta, *baja;

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -13,6 +18,7 @@
 #include "comun/Escenarios.h"
 #include "comun/FicherosInutiles.h"
 #include "comun/SinBloqueos.h"
+#include "comun/TextoPdf.h"
 #include "payroll/engine/Nominas.h"
 #include "payroll/workbench/NominaFrm.h"
 #include "platform/Clock.h"
@@ -22,6 +28,7 @@
 #include "platform/Regional.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/TextMetrics.h"
+#include "platform/qt/QtPrinterDevice.h"
 
 namespace {
 
@@ -1595,4 +1602,116 @@ TEST_F(Nomina, ThePatternTypedOverItsSelectionTakesTheSelectedDaysAgain) {
     ASSERT_EQ(mensajes().size(), 1u);
     EXPECT_EQ(mensajes()[0], "El dato \"Días de la semana trabajados\" no es correcto. Debe introducir una sola vez "
                              "la letra de cada día trabajado: L, M, W, J, V, S o D");
+}
+
+namespace {
+
+// The pay slip of the case as it stands, printed through Qt to a PDF and read back as laid out there.
+std::string ReciboImpreso(NominaFrm& w, const std::filesystem::path& pdf) {
+    int argc = 1;
+    char nombre[] = "test_payroll_workbench";
+    char* argv[] = {nombre, nullptr};
+    const auto app = QApplication::instance() ? nullptr : std::make_unique<QApplication>(argc, argv);
+    plat::headless::install().printerFactory = [&pdf] { return plat::qt::makePdfDevice(pdf.string()); };
+    w.BotonPrint()->userClick();
+    w.ImpresionImprime.userClick();
+    plat::headless::install().printerFactory = nullptr;
+    return TextoDelPdf(pdf);
+}
+// The last word of a line when it reads as an amount as the slip prints them ("1.234,5", "750,", ",49"),
+// else nothing.
+std::optional<double> ImporteFinal(const std::string& linea) {
+    static const std::regex importe(R"(.*\s((\d{1,3}(\.\d{3})*)?,\d{1,2}|\d{1,3}(\.\d{3})*,?)\s*$)");
+    std::smatch m;
+    if (!std::regex_match(linea, m, importe)) return std::nullopt;
+    std::string t;
+    for (char c : m[1].str())
+        if (c != '.') t += c == ',' ? '.' : c;
+    return std::stod(t);
+}
+
+}  // namespace
+
+// The worker's contributions on paper: every amount the total takes stands on a row, so that the rows add
+// up to "TOTAL APORTACIONES" and that total to the deductions. Group 5, April, 1.500 a month and overtime
+// of 100: 4,7 % of 1.500, 1,55 % and 0,1 % of 1.600 and 4,7 % of the overtime. On partial unemployment of
+// 0,5 (an average of 1.500) each of the three splits into the half of the pay (750, or 800 with the
+// overtime) at the worker's rate and the half of the average at the benefit's (3,055 %, 1,0075 %, 0,065 %);
+// the overtime row follows them, and the rows below come down to make room. A training contract 421A and
+// a contract 087, group 7, 20 a day: their fixed amounts without rates, the training share 0,14 included.
+TEST_F(Nomina, ThePrintedContributionRowsAddUpToTheirTotal) {
+    plat::Clock::setToday(plat::Date::fromYmd(2005, 4, 29));
+    const struct {
+        const char* que;
+        const char *tipoContrato, *contrato;
+        int grupo;
+        const char *importe, *unidad, *desempleo;
+        bool horasExtra;
+        std::vector<double> filas;
+        bool conTipos;  // the rows print their rates
+    } casos[] = {
+        {"ordinary month with overtime", "100 ", "100", 5, "1500", "M", "", true, {70.50, 24.80, 1.60, 4.70}, true},
+        {"partial unemployment with overtime", "100 ", "100", 5, "1500", "M", "0,5", true,
+         {35.25, 22.91, 12.40, 7.56, 0.80, 0.49, 4.70}, true},
+        {"training contract 421A", "421 ", "421A", 7, "20", "D", "", false, {5.25, 0.14}, false},
+        {"fixed-amount contract 087", "087 ", "087", 7, "20", "D", "", false, {4.95, 0.14}, false},
+    };
+    int n = 0;
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.que);
+        w.BotonNuevo()->userClick();
+        w.NomiNombre.setText("Ana Prueba");
+        w.NomiMes.setListIndex(3);
+        w.NomiCategoria.setListIndex(k.grupo - 1);
+        Elige(w.TipoContrato, k.tipoContrato);
+        Elige(w.NomiContrato, k.contrato);
+        Linea(0, "01", k.importe);
+        w.NomiPeriod[0].setText(k.unidad);
+        if (k.horasExtra) Linea(1, "HE", "100");
+        w.NomiDesempleo.setText(k.desempleo);
+        w.Navegacion("NomiSig0").userClick();
+        if (w.PantallaActual == 1) {
+            w.NomiPromedio6Meses.setText("1500");
+            w.Navegacion("NomiSig1").userClick();
+        }
+        ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        const std::string texto = ReciboImpreso(w, carpeta_ / ("recibo" + std::to_string(++n) + ".pdf"));
+
+        std::istringstream lineas(texto);
+        std::string linea;
+        while (std::getline(lineas, linea) && linea.find("1. Aportación del trabajador") == std::string::npos) {
+        }
+        std::vector<double> filas;
+        bool conTipo = false, horasExtra = false;
+        while (std::getline(lineas, linea) && linea.find("TOTAL APORTACIONES") == std::string::npos) {
+            const std::optional<double> v = ImporteFinal(linea);
+            if (v) filas.push_back(*v);
+            conTipo = conTipo || linea.find('%') != std::string::npos;
+            EXPECT_EQ(linea.find("(0,00%)"), std::string::npos) << linea;
+            // Overtime prints its rate and amount as the ordinary slip does.
+            if (linea.find("Estructurales/No estructurales") != std::string::npos && v) {
+                horasExtra = true;
+                EXPECT_NE(linea.find("(4,70%)"), std::string::npos) << linea;
+            }
+        }
+        ASSERT_FALSE(lineas.fail()) << texto;
+        const std::optional<double> total = ImporteFinal(linea);
+        ASSERT_TRUE(total.has_value()) << linea;
+        EXPECT_EQ(conTipo, k.conTipos);
+        EXPECT_EQ(horasExtra, k.horasExtra);
+        ASSERT_EQ(filas.size(), k.filas.size()) << texto;
+        double suma = 0, esperado = 0;
+        for (std::size_t i = 0; i < filas.size(); ++i) {
+            EXPECT_NEAR(filas[i], k.filas[i], 0.001) << i;
+            suma += filas[i];
+            esperado += k.filas[i];
+        }
+        EXPECT_NEAR(suma, *total, 0.001);
+        EXPECT_NEAR(*total, esperado, 0.001);
+        EXPECT_DOUBLE_EQ(*total, Pantalla(w.PagaSS));
+        // No withholding: the deductions are the contributions.
+        while (std::getline(lineas, linea) && linea.find("B. TOTAL A DEDUCIR") == std::string::npos) {
+        }
+        EXPECT_EQ(ImporteFinal(linea), total) << texto;
+    }
 }

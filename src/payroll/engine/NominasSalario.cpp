@@ -104,7 +104,8 @@ void ProcesaConcepto(CalculoNomina& Calculo, const std::string& codigo, double i
     std::string flags = NominasConceptos::FlagsConcepto(codigo.starts_with("#") ? "PE" : codigo, limite);
     double k = 1;
     if (pagaExtra) {
-        // An extra payment is paid whole and enters none of the remunerations.
+        // An extra payment pays the accrued share of each line but a fixed amount, and enters none of the
+        // remunerations.
         k = fraccion;
         flags.replace(1, 4, "NNNN");
     } else if (codigo == "HF" || codigo == "HE" || codigo == "HN") {
@@ -118,9 +119,9 @@ void ProcesaConcepto(CalculoNomina& Calculo, const std::string& codigo, double i
         v = importe * k;
         if (Calculo.DiasTrabajados != Calculo.DiasMes && !pagaExtra) v = ImportePorDias(Calculo, v, flags);
     } else if (unidad == "D") {
-        v = importe * Calculo.DiasTrabajados;
+        v = importe * Calculo.DiasTrabajados * k;
     } else if (unidad == "X") {
-        v = importe * Calculo.DiasCotizados;
+        v = importe * Calculo.DiasCotizados * k;
     } else if (unidad == "A") {
         v = importe;
     } else if (unidad == "E") {

@@ -47,6 +47,10 @@ bool EnMes(const std::string& fecha, int mes, int& dia) {
 // What a text keeps clear of the frame it stands in, or of the frame on its right.
 constexpr double Holgura = 0.1;
 
+// The pay slip's rows of the worker's contributions, one under another, and their total.
+constexpr double FilaAportacion = 0.35;
+constexpr double TotalAportaciones = 15.2;
+
 // A caption and the value in its little frame, for the two boxes at the top. The value stays inside
 // its frame, the caption short of the frame on its right or, above it, of the frame's right end.
 void Dato(plat::Printer& p, double x, double y, const std::string& rotulo, double x1, double y1, double x2, double y2,
@@ -176,6 +180,38 @@ void ImprimeRecibo(const RegistroNomina& Supuesto, const CalculoNomina& Calculo,
                  "1. Aportación del trabajador a las cotizaciones de la Seguridad Social y conceptos de recaudación "
                  "conjunta");
     const bool es087 = NominasTiposDeContrato::EsContrato087(c.IndiceContrato);
+    // A contract of fixed monthly contributions has no rates to print beside its amounts.
+    const bool importeFijo = es087 || NominasTiposDeContrato::EsContrato421A(c.IndiceContrato);
+    // A rate row: the caption with its rate when there is one, else the caption alone and no amount.
+    const auto fila = [&](double x, double y, const char* rotulo, double corto, double largo, bool conTipo, double tipo,
+                          double cuota) {
+        if (conTipo) {
+            ImprimeTexto(p, x, y, Guia(p, rotulo, corto) + Pct(tipo) + Guia(p, "", 1));
+            ImprimeImporte(p, 13, y, cuota);
+        } else {
+            ImprimeTexto(p, x, y, Guia(p, rotulo, largo));
+        }
+    };
+    // A row of a fixed amount: the caption and the amount, no rate.
+    const auto filaFija = [&](double x, double y, const char* rotulo, double ancho, double cuota) {
+        ImprimeTexto(p, x, y, Guia(p, rotulo, ancho));
+        ImprimeImporte(p, 13, y, cuota);
+    };
+    // The overtime rows under their heading at y; what the worker pays on overtime is part of the total.
+    const auto horasExtra = [&](double y) {
+        ImprimeTexto(p, 3.4, y, "Horas extraordinarias:");
+        if (importeFijo) {
+            filaFija(3.6, y + FilaAportacion, "Fuerza mayor", 7.3, c.CuotaTrabajadorHEFuerzaMayor);
+            filaFija(3.6, y + 2 * FilaAportacion, "Estructurales/No estructurales", 7.3, c.CuotaTrabajadorHEOtras);
+        } else {
+            fila(3.6, y + FilaAportacion, "Fuerza mayor", 5.8, 7.3, c.CuotaTrabajadorHEFuerzaMayor > 0, 2,
+                 c.CuotaTrabajadorHEFuerzaMayor);
+            fila(3.6, y + 2 * FilaAportacion, "Estructurales/No estructurales", 5.8, 7.3, c.CuotaTrabajadorHEOtras > 0,
+                 c.TipoTrabajadorCC, c.CuotaTrabajadorHEOtras);
+        }
+    };
+    // How far the total of the contributions and the rows under it come down to make room for more rows.
+    double baja = 0;
     if (c.CuotaTrabajadorCCDP > 0) {
         struct Fila {
             double y;
@@ -200,24 +236,17 @@ void ImprimeRecibo(const RegistroNomina& Supuesto, const CalculoNomina& Calculo,
             ImprimeTexto(p, 9.1, f.y, Guia(p, "", 1.9));
             ImprimeImporte(p, 13, f.y, f.cuota);
         }
-    } else if (es087 || c.TipoPaga == 0) {
-        // A rate row: the caption with its rate when there is one, else the caption alone and no amount.
-        const auto fila = [&](double x, double y, const char* rotulo, double corto, double largo, bool conTipo,
-                              double tipo, double cuota) {
-            if (conTipo) {
-                ImprimeTexto(p, x, y, Guia(p, rotulo, corto) + Pct(tipo) + Guia(p, "", 1));
-                ImprimeImporte(p, 13, y, cuota);
-            } else {
-                ImprimeTexto(p, x, y, Guia(p, rotulo, largo));
-            }
-        };
-        if (es087) {
-            ImprimeTexto(p, 3.4, 12.95, Guia(p, "Contingencias comunes", 7.5));
-            ImprimeImporte(p, 13, 12.95, c.CuotaTrabajadorCC);
-            ImprimeTexto(p, 3.4, 13.3, Guia(p, "Desempleo", 7.5));
-            ImprimeImporte(p, 13, 13.3, c.CuotaTrabajadorDesempleo);
-            ImprimeTexto(p, 3.4, 13.65, Guia(p, "Formación profesional", 7.5));
-            ImprimeImporte(p, 13, 13.65, c.CuotaTrabajadorFormacion);
+        // Overtime follows the six rows, and the total stands a row below it.
+        if (c.CuotaTrabajadorHEFuerzaMayor > 0 || c.CuotaTrabajadorHEOtras > 0) {
+            const double y = filas[5].y + FilaAportacion;
+            horasExtra(y);
+            baja = y + 3 * FilaAportacion - TotalAportaciones;
+        }
+    } else if (importeFijo || c.TipoPaga == 0) {
+        if (importeFijo) {
+            filaFija(3.4, 12.95, "Contingencias comunes", 7.5, c.CuotaTrabajadorCC);
+            filaFija(3.4, 13.3, "Desempleo", 7.5, c.CuotaTrabajadorDesempleo);
+            filaFija(3.4, 13.65, "Formación profesional", 7.5, c.CuotaTrabajadorFormacion);
         } else {
             fila(3.4, 12.95, "Contingencias comunes", 6, 6, true, c.TipoTrabajadorCC, c.CuotaTrabajadorCC);
             fila(3.4, 13.3, "Desempleo", 6, 7.5, c.TipoTrabajadorDesempleo != 0, c.TipoTrabajadorDesempleo,
@@ -225,43 +254,32 @@ void ImprimeRecibo(const RegistroNomina& Supuesto, const CalculoNomina& Calculo,
             fila(3.4, 13.65, "Formación profesional", 6, 7.5, c.TipoTrabajadorFormacion != 0,
                  c.TipoTrabajadorFormacion, c.CuotaTrabajadorFormacion);
         }
-        ImprimeTexto(p, 3.4, 14.0, "Horas extraordinarias:");
-        if (es087) {
-            ImprimeTexto(p, 3.6, 14.35, Guia(p, "Fuerza mayor", 7.3));
-            ImprimeImporte(p, 13, 14.35, c.CuotaTrabajadorHEFuerzaMayor);
-            ImprimeTexto(p, 3.6, 14.7, Guia(p, "Estructurales/No estructurales", 7.3));
-            ImprimeImporte(p, 13, 14.7, c.CuotaTrabajadorHEOtras);
-        } else {
-            fila(3.6, 14.35, "Fuerza mayor", 5.8, 7.3, c.CuotaTrabajadorHEFuerzaMayor > 0, 2,
-                 c.CuotaTrabajadorHEFuerzaMayor);
-            fila(3.6, 14.7, "Estructurales/No estructurales", 5.8, 7.3, c.CuotaTrabajadorHEOtras > 0,
-                 c.TipoTrabajadorCC, c.CuotaTrabajadorHEOtras);
-        }
+        horasExtra(14.0);
     }
     p.setFontBold(true);
-    ImprimeTexto(p, 6, 15.2, Guia(p, "TOTAL APORTACIONES", 4.9));
-    ImprimeImporte(p, 13, 15.2, c.TotalSS);
+    ImprimeTexto(p, 6, TotalAportaciones + baja, Guia(p, "TOTAL APORTACIONES", 4.9));
+    ImprimeImporte(p, 13, TotalAportaciones + baja, c.TotalSS);
     p.setFontBold(false);
 
     const char* const irpf = "2. Impuesto sobre la Renta de las Personas Físicas";
-    ImprimeTexto(p, 2.9, 15.8, c.TipoIRPF > 0 ? Guia(p, irpf, 6.6) + Pct(c.TipoIRPF) + Guia(p, "", 1) : Guia(p, irpf, 8));
-    ImprimeImporte(p, 13, 15.8, r.retencionIRPF);
-    ImprimeTexto(p, 2.9, 16.2,
+    ImprimeTexto(p, 2.9, 15.8 + baja, c.TipoIRPF > 0 ? Guia(p, irpf, 6.6) + Pct(c.TipoIRPF) + Guia(p, "", 1) : Guia(p, irpf, 8));
+    ImprimeImporte(p, 13, 15.8 + baja, r.retencionIRPF);
+    ImprimeTexto(p, 2.9, 16.2 + baja,
                  Guia(p, r.conVacaciones ? "3. Vacaciones cobradas en exceso" : "3. Anticipos", 8));
-    ImprimeImporte(p, 13, 16.15, r.anticipos);
-    ImprimeTexto(p, 2.9, 16.6, Guia(p, "4. Valor de los productos en especie", 8));
-    ImprimeImporte(p, 13, 16.5, c.Especie);
-    ImprimeTexto(p, 2.9, 17.0, Guia(p, "5. Retención a cuenta por pagos en especie", 8));
-    ImprimeImporte(p, 13, 16.85, c.IRPFEspecie);
-    ImprimeTexto(p, 6, 17.3, Guia(p, "B. TOTAL A DEDUCIR", 8.2));
-    ImprimeTexto(p, 4.6, 17.7, Guia(p, "LÍQUIDO TOTAL A PERCIBIR (A-B)", 9.6));
+    ImprimeImporte(p, 13, 16.15 + baja, r.anticipos);
+    ImprimeTexto(p, 2.9, 16.6 + baja, Guia(p, "4. Valor de los productos en especie", 8));
+    ImprimeImporte(p, 13, 16.5 + baja, c.Especie);
+    ImprimeTexto(p, 2.9, 17.0 + baja, Guia(p, "5. Retención a cuenta por pagos en especie", 8));
+    ImprimeImporte(p, 13, 16.85 + baja, c.IRPFEspecie);
+    ImprimeTexto(p, 6, 17.3 + baja, Guia(p, "B. TOTAL A DEDUCIR", 8.2));
+    ImprimeTexto(p, 4.6, 17.7 + baja, Guia(p, "LÍQUIDO TOTAL A PERCIBIR (A-B)", 9.6));
     p.setFontBold(true);
-    ImprimeImporte(p, 16.5, 17.3, r.totalADeducir);
-    ImprimeImporte(p, 16.5, 17.7, r.liquido);
+    ImprimeImporte(p, 16.5, 17.3 + baja, r.totalADeducir);
+    ImprimeImporte(p, 16.5, 17.7 + baja, r.liquido);
     p.setFontBold(false);
 
     const plat::Date hoy = plat::Clock::today();
-    ImprimeTexto(p, 12, 18.1,
+    ImprimeTexto(p, 12, 18.1 + baja,
                  plat::formatDate(hoy, "dddd") + ", a " + plat::formatDate(hoy, "dd") + " de " +
                      plat::formatDate(hoy, "mmmm") + " de " + plat::formatDate(hoy, "yyyy"));
     Fuente(p, "SmallFonts", 6, false);
