@@ -112,7 +112,7 @@ void MuerteFrm::CalculaConclusiones() {
                "de la pensión." + CRLF);
     }
 
-    // Outside these the orphans share the widow(er)'s pension among them.
+    // With no widow(er), outside situation 9, the orphans take the widow(er)'s share among them.
     const bool conViudo = viudo || s == Desempleo;
     double O = 0;
     if (n > 0) {
