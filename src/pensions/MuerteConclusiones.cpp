@@ -112,9 +112,11 @@ void MuerteFrm::CalculaConclusiones() {
                "de la pensión." + CRLF);
     }
 
+    // With no widow(er), outside situation 9, the orphans take the widow(er)'s share among them.
+    const bool conViudo = viudo || s == Desempleo;
     double O = 0;
     if (n > 0) {
-        O = PensionOrfandad(B, V, p, n, viudo || s == Desempleo);
+        O = PensionOrfandad(B, V, p, n, conViudo);
         AddCon("Cada huérfano tiene derecho a una pensión de " + fmt(O) + " €" + nota + CRLF + "hasta que cumpla" +
                " " + "los 18 años, (o el máximo que corresponda en circunstancias excepcionales," + CRLF +
                "según nota aclaratoria de la pantalla de parámetros del supuesto.)" + CRLF +
@@ -125,8 +127,8 @@ void MuerteFrm::CalculaConclusiones() {
     }
 
     if (m > 0) {
-        if (viudo || n > 0 || s == Desempleo) {
-            const double M = PensionFamiliarConOtros(B, V, O, n, m);
+        if (conViudo || n > 0) {
+            const double M = PensionFamiliarConOtros(B, V, O, n, m, conViudo);
             AddCon("Cada familiar tiene derecho a una pensión de " + fmt(M) + " €, ");
             AddCon("repartidas en " + pagas + CRLF);
         } else {

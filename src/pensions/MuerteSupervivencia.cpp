@@ -49,9 +49,11 @@ double PensionOrfandad(double B, double V, double p, int n, bool conViudo) {
     return r2(O);
 }
 
-// What the widow(er) and every orphan take leaves the share of the relatives.
-double PensionFamiliarConOtros(double B, double V, double O, int n, int m) {
-    return General::Maximo(MinimoOrfandad2005, General::Minimo(r2(B * PorcentajeFamiliar), (B - V - n * O) / m));
+// What the widow(er) and every orphan take leaves the share of the relatives. With no widow(er) the
+// orphans' pensions already hold the widow(er)'s share, so it is not taken from the base again.
+double PensionFamiliarConOtros(double B, double V, double O, int n, int m, bool conViudo) {
+    const double viudo = conViudo ? V : 0;
+    return General::Maximo(MinimoOrfandad2005, General::Minimo(r2(B * PorcentajeFamiliar), (B - viudo - n * O) / m));
 }
 
 double PensionFamiliarSolo(double B, double p, int m) {

@@ -71,8 +71,9 @@ double PorcentajeViudo(bool cargas);
 double PensionViudedad(double B, bool cargas, int edad, int hijos);
 // Each orphan's pension; V the widow(er)'s, p its percentage.
 double PensionOrfandad(double B, double V, double p, int n, bool conViudo);
-// Each relative's pension with a widow(er) or orphans (n orphans of O each) and without.
-double PensionFamiliarConOtros(double B, double V, double O, int n, int m);
+// Each relative's pension with a widow(er) or orphans (n orphans of O each) and without; conViudo as for
+// the orphans.
+double PensionFamiliarConOtros(double B, double V, double O, int n, int m, bool conViudo);
 double PensionFamiliarSolo(double B, double p, int m);
 // Each relative's subsidy.
 double SubsidioFamiliar(double B);

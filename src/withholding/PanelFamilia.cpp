@@ -111,7 +111,15 @@ bool PanelFamilia::CompruebaNacimiento(plat::CommandButton& boton, plat::MaskEdB
     return AnioValido(campo.text());
 }
 
+bool PanelFamilia::HayHueco(const plat::ListBox& lista, std::size_t maximo, const std::string& personas) {
+    if (static_cast<std::size_t>(lista.listCount()) < maximo) return true;
+    General::MuestraError("La lista de " + personas + " está completa (un máximo de " + std::to_string(maximo) +
+                          "). Borre uno de ellos para añadir otro.");
+    return false;
+}
+
 void PanelFamilia::AnadeDescendiente() {
+    if (!HayHueco(c_.Descendientes, RegistroRetencion::MaxDescendientes, "descendientes")) return;
     // The button may be enabled by the adoption field while no birth year is typed: add nothing then.
     if (!CompruebaNacimiento(c_.Hijos[0], c_.NacimientoHijo) || !AdopcionTrasNacimiento()) return;
     const int grado = LeeDiscapacidadHijo();
@@ -143,7 +151,9 @@ bool PanelFamilia::AdopcionTrasNacimiento() {
 }
 
 void PanelFamilia::AnadeAscendiente() {
-    if (!CompruebaNacimiento(c_.Ascen[0], c_.NacimientoAscen)) return;
+    if (!HayHueco(c_.Ascendientes, RegistroRetencion::MaxAscendientes, "ascendientes") ||
+        !CompruebaNacimiento(c_.Ascen[0], c_.NacimientoAscen))
+        return;
     const int grado = LeeDiscapacidadAscen();
     Anade(c_.Ascendientes, c_.NacimientoAscen.text() + "-" + TextoDiscapacidad(grado),
           grado * 10 + General::AEntero(c_.ConvAscen.text()));

@@ -62,6 +62,9 @@ public:
     static bool AnioValido(const std::string& texto);
 
 private:
+    // A full list refuses one more person with a message, so that no one listed is left out of the
+    // record; true while there is room.
+    static bool HayHueco(const plat::ListBox& lista, std::size_t maximo, const std::string& personas);
     void AnadeDescendiente();
     // An adoption year before the birth year: a message naming both years, the focus on the adoption
     // year, and false.

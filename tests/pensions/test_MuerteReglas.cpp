@@ -207,7 +207,9 @@ TEST_F(Reglas, OrphansAndRelativesWithoutWidower) {
 }
 
 // With a widow(er) or orphans, the relatives share what the widow(er) and every orphan leave of the base,
-// at least the minimum each and at most a fifth of the base.
+// at least the minimum each and at most a fifth of the base. With no widow(er) the orphans' pensions
+// already hold the widow(er)'s share, except for an unemployed deceased (situation 9), whose orphans
+// never take it.
 TEST_F(Reglas, RelativesShareWhatTheWidowerAndEveryOrphanLeave) {
     struct Fila {
         int situacion, causa;
@@ -216,8 +218,22 @@ TEST_F(Reglas, RelativesShareWhatTheWidowerAndEveryOrphanLeave) {
         int hijos, familiares;
         const char* huerfano;
         const char* familiar;
+        bool viudo = true;
     };
     const Fila filas[] = {
+        // No widow(er): 2.000 less the orphan's 400 + 1.040 leaves 560, above a fifth of the base.
+        {1, 3, "56000", false, 1, 1, "1.440,00", "400,00 €, repartidas en 14 pagas.", false},
+        // The same shared by two.
+        {1, 3, "56000", false, 1, 2, "1.440,00", "280,00 €, repartidas en 14 pagas.", false},
+        // With family burdens the orphan takes 400 + 1.400, leaving 200.
+        {1, 4, "24000", true, 1, 1, "1.800,00", "200,00 €, repartidas en 12 pagas.", false},
+        // A pensioner's base of 1.000 less the orphan's 200 + 520.
+        {2, 1, "1000", false, 1, 1, "720,00", "200,00 €, repartidas en tantas pagas como la pensión.", false},
+        // Three orphans of 400 + 266,67 take the whole base: the minimum.
+        {1, 3, "56000", false, 3, 1, "666,67", "132,62 €, repartidas en 14 pagas.", false},
+        // Unemployed deceased: the orphan's 400 is a fifth of the base, so 2.000 less the widow(er)'s
+        // 1.040 and the orphan's 400, shared by two.
+        {9, 3, "56000", false, 1, 2, "400,00", "280,00 €, repartidas en 14 pagas.", false},
         // 2.000 less 1.400 and one orphan's 400.
         {2, 1, "2000", true, 1, 1, "400,00", "200,00 €, repartidas en tantas pagas como la pensión."},
         // 3.000 less 1.560 and two orphans' 600 each.
@@ -232,7 +248,8 @@ TEST_F(Reglas, RelativesShareWhatTheWidowerAndEveryOrphanLeave) {
     for (const Fila& f : filas) {
         v->BotonNuevo()->userClick();
         Caso(f.situacion, f.causa, f.importe);
-        Viudo(50, f.cargas);
+        if (f.viudo) Viudo(50, f.cargas);
+        else v->MuerteHayCargas.setValue(f.cargas ? 1 : 0);
         v->MuerteHijos.setText(std::to_string(f.hijos));
         v->MuerteFamiliares.setText(std::to_string(f.familiares));
         Calcula();

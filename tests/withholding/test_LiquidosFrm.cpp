@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "comun/CarpetaTemporal.h"
 #include "comun/Escenarios.h"
@@ -318,6 +319,52 @@ TEST_F(LiquidosTest, BorrarQuitaLaEntradaElegida) {
     v->Hijos[1].userClick();
     EXPECT_EQ(v->Descendientes.listCount(), 0);
     EXPECT_FALSE(v->Hijos[1].enabled());
+}
+
+// Ten descendants and five ascendants fill the lists: one more is refused, whatever his year, rather than
+// leaving out the youngest listed (here the two with 65 % or more), and the result does not move.
+TEST_F(LiquidosTest, UnaListaLlenaNoAdmiteOtroYElResultadoNoCambia) {
+    v->LiquidosLiquido.setText("5000");
+    v->AñoNacimiento.setText("1965");
+    v->SituacionFamiliar[3].setValue(true);
+    v->Navegacion("Siguiente").userClick();  // the family's screen in front
+    const auto anade = [](plat::MaskEdBox& anio, const std::string& texto, PanelFamilia::Opciones& grado, int g,
+                          plat::CommandButton& boton) {
+        Teclea(anio, texto);
+        grado[g].userClick();
+        boton.userClick();
+    };
+    for (int anio = 1990; anio <= 1999; ++anio)
+        anade(v->NacimientoHijo, std::to_string(anio), v->DiscapacidadHijo, anio == 1999 ? 3 : 0, v->Hijos[0]);
+    for (int anio = 1930; anio <= 1940; anio += anio == 1933 ? 7 : 1)
+        anade(v->NacimientoAscen, std::to_string(anio), v->DiscapacidadAscen, anio == 1940 ? 3 : 0, v->Ascen[0]);
+    ASSERT_TRUE(mensajes().empty());
+    const auto resultado = [this] {
+        v->LiquidosCalcular.userClick();
+        return v->LiquidosBruto.caption() + " " + v->Ret.caption() + " " + v->IRetAnual.caption();
+    };
+    const std::string antes = resultado();
+    // Each entry's text and item number.
+    const auto lista = [](const plat::ListBox& l) {
+        std::vector<std::string> r;
+        for (const EntradaFamilia& e : PanelFamilia::Entradas(l)) r.push_back(e.Texto + "#" + std::to_string(e.Dato));
+        return r;
+    };
+    const auto hijos = lista(v->Descendientes);
+    const auto mayores = lista(v->Ascendientes);
+
+    anade(v->NacimientoHijo, "1980", v->DiscapacidadHijo, 0, v->Hijos[0]);
+    anade(v->NacimientoAscen, "1920", v->DiscapacidadAscen, 0, v->Ascen[0]);
+    EXPECT_EQ(mensajes(),
+              (std::vector<std::string>{
+                  "La lista de descendientes está completa (un máximo de 10). Borre uno de ellos para añadir otro.",
+                  "La lista de ascendientes está completa (un máximo de 5). Borre uno de ellos para añadir otro."}));
+    EXPECT_EQ(ui->boxes[1].title, "Comunicación de error");
+    EXPECT_EQ(lista(v->Descendientes), hijos);
+    EXPECT_EQ(lista(v->Ascendientes), mayores);
+    EXPECT_EQ(v->Descendientes.list(9), "1999-Discapacidad >=65%");
+    EXPECT_EQ(v->Ascendientes.list(4), "1940-Discapacidad >=65%");
+    EXPECT_EQ(resultado(), antes);
 }
 
 TEST_F(LiquidosTest, LosDatosDelCalculoSalenDeLosControles) {

@@ -448,15 +448,73 @@ TEST_F(RetIrpf, CollectionErrorStopsAtTheFieldAndNeitherCalculatesNorSaves) {
     EXPECT_EQ(Fichero(), antes) << "the stored scenario is kept as it was";
 }
 
-TEST_F(RetIrpf, OnlyTheFirstTenDescendantsAndFiveAscendantsReachTheRecord) {
-    for (int anio = 1990; anio <= 2000; ++anio) AnadeHijo(std::to_string(anio), 0, false, "0");
-    for (int anio = 1920; anio <= 1925; ++anio) AnadeAscendiente(std::to_string(anio), 0, "1");
-    EXPECT_EQ(v->Descendientes.listCount(), 11);
-    CasoSoltero();
+// The record holds ten descendants and five ascendants: one more is refused, whatever his year, rather
+// than dropping the youngest listed, and the case keeps its list and its figures. Pay 30.000, costs 1.905,
+// born 1965, situation 3, ascendants born 1930 to 1933 and one of 1940 with 65 % or more: net 28.095
+// less 2.400 + 3.400 + 5 x 800 + 5.000 + 2.000 leaves a base of 11.295, quota 612 + 7.215 x 0,24 =
+// 2.343,60, 7,81 % and so 8 %: 2.400,00 a year.
+TEST_F(RetIrpf, AFullListRefusesOneMoreAndKeepsTheCaseAsItWas) {
+    const std::string ascendientesLlena =
+        "La lista de ascendientes está completa (un máximo de 5). Borre uno de ellos para añadir otro.";
+    v->AñoNacimiento.setText("1965");
+    v->SituacionFamiliar[3].setValue(true);
+    v->Retribuciones.setText("30000");
+    v->Gastos.setText("1905");
+    for (int anio = 1930; anio <= 1933; ++anio) AnadeAscendiente(std::to_string(anio), 0, "1");
+    AnadeAscendiente("1940", 3, "1");
+    ASSERT_TRUE(mensajes().empty());
+    const std::vector<std::string> antes = Valores(*v);
+
+    // A sixth ascendant, older than everyone listed.
+    AnadeAscendiente("1920", 0, "1");
+    EXPECT_EQ(mensajes(), std::vector<std::string>{ascendientesLlena});
+    EXPECT_EQ(cajas()[0].title, "Comunicación de error");
+    EXPECT_EQ(Valores(*v), antes);
+    EXPECT_EQ(v->Ascendientes.list(4), "1940-Discapacidad >=65%");
+    // What was typed stays, for when one listed is removed.
+    EXPECT_EQ(v->NacimientoAscen.text(), "1920");
+    Calcula();
+    EXPECT_EQ(Retenciones::TipoRetencion, 8);
+    EXPECT_EQ(Retenciones::Ultimo().ImporteRetencion, 2400.00);
+    EXPECT_EQ(Retenciones::Ultimo().NumAscDiscapacidad65, 1);
+
+    // An eleventh descendant, older than everyone listed.
+    v->Navegacion("Anterior2").userClick();
+    for (int anio = 1990; anio <= 1999; ++anio) AnadeHijo(std::to_string(anio), 0, true, "0");
+    ASSERT_EQ(mensajes().size(), 1u);
+    const std::vector<std::string> conDiez = Valores(*v);
+    AnadeHijo("1980", 0, true, "0");
+    EXPECT_EQ(mensajes().back(),
+              "La lista de descendientes está completa (un máximo de 10). Borre uno de ellos para añadir otro.");
+    EXPECT_EQ(Valores(*v), conDiez);
+    EXPECT_EQ(v->NacimientoHijo.text(), "1980");
+
+    // The full case is stored whole and read as stored; the loaded lists are full as well.
     Graba(*v, "Familia grande");
     const RegistroRetencion r = Registro(1);
-    for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(r.Descendientes[i].Anio, 1990 + static_cast<int>(i));
-    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(r.Ascendientes[i].Anio, 1920 + static_cast<int>(i));
+    for (std::size_t i = 0; i < RegistroRetencion::MaxDescendientes; ++i)
+        EXPECT_EQ(r.Descendientes[i].Anio, 1990 + static_cast<int>(i));
+    EXPECT_EQ(r.Ascendientes[4].Anio, 1940);
+    EXPECT_EQ(r.Ascendientes[4].Grado, 3);
+    auto otra = Abre();
+    Carga(*otra, "Familia grande");
+    EXPECT_EQ(otra->Descendientes.listCount(), 10);
+    EXPECT_EQ(otra->Descendientes.list(9), "1999 - Sin discapacidad");
+    EXPECT_EQ(otra->Ascendientes.listCount(), 5);
+    EXPECT_EQ(otra->Ascendientes.list(4), "1940 - Discapacidad >=65%");
+    otra->NacimientoAscen.setText("1920");
+    otra->Ascen[0].userClick();
+    EXPECT_EQ(mensajes().back(), ascendientesLlena);
+    EXPECT_EQ(otra->Ascendientes.listCount(), 5);
+
+    // With one removed there is room again.
+    const std::size_t vistos = mensajes().size();
+    v->Ascendientes.setListIndex(0);
+    v->Ascen[1].userClick();
+    v->Ascen[0].userClick();
+    EXPECT_EQ(v->Ascendientes.listCount(), 5);
+    EXPECT_EQ(v->Ascendientes.list(0), "1920-Sin discapacidad");
+    EXPECT_EQ(mensajes().size(), vistos);
 }
 
 TEST_F(RetIrpf, ADamagedRecordIsReportedAndTheWindowStaysUsable) {
