@@ -225,7 +225,7 @@ TEST_F(Capitaliza, AnAgeOutsideEveryTableIsRefusedAndNothingIsComputed) {
         {"widow beside a disabled descendant: the joint tables end at 103", 5, F(4, 4, 1901), F(4, 4, 1935), hijo,
          "La edad del viudo/a en la fecha de reconocimiento de la pensión (104 años) está fuera de las tablas "
          "actuariales, que van de 0 a 103 años."},
-        {"the youngest descendant's 21 years leave no deferral in the tables", 11, F(4, 4, 1935), F(4, 4, 1935),
+        {"a youngest descendant past 20 leaves no deferral in the tables", 11, F(4, 4, 1935), F(4, 4, 1935),
          F(4, 10, 1984),
          "La edad del descendiente más joven en la fecha de reconocimiento de la pensión (20 años y 6 meses) está "
          "fuera de las tablas actuariales, que van de 0 a 20 años."},
