@@ -21,12 +21,14 @@ Files and what each value is (M = age limit of descendants: 21 in value 1, 23 in
   tarif2.nom  age x 0..102          whole-life annuity a(x), disabled worker
   tarif3.nom  age x 16..70, n 0..6  a(x + n), disabled worker (no select period in the table)
   tarif4.nom  age x 0..23           temporary annuity on x until age M, 0 from age M on
-  tarif5.nom  age x 12..70, n 1..21 whole-life annuity on x deferred n years
-  tarif6.nom  age x 12..70, h 0..20 joint annuity on x and h while h is under 21
+  tarif5.nom  age x 12..104, n 1..21 whole-life annuity on x deferred n years
+  tarif6.nom  age x 12..104, h 0..20 joint annuity on x and h while h is under 21
+  (the widow(er)'s ages of tarif5 and tarif6 reach the last age of tarif1; lines 12 to 70 as first shipped)
   tarif7.nom  ages 0..22 x 0..22    joint annuity on two descendants while the older is under 23
   Tarif8?.NOM ages up to 103 / 100  joint whole-life annuity on two lives
   tarif9.nom  age x 0..22           annuity-certain until the descendant of age x reaches M
-Every line is a key (the age) and fields of 9 characters with a decimal comma, ending in CR LF.
+Every line is a key (the age; its last two digits in a 2-character key from 100 on) and fields of 9
+characters with a decimal comma, ending in CR LF.
 """
 
 import csv
@@ -105,22 +107,29 @@ def line(key, width, values):
     fields = [FIELD.format(v).replace(".", ",") for v in values]
     if any(len(field) != 9 for field in fields):
         raise SystemExit(f"key {key}: a value does not fit its 9 characters")
-    return str(key).rjust(width) + "".join(fields)
+    # A key wider than its field keeps its last digits (age 104 in 2 characters: " 4" would mislead, "04"
+    # does not); the program reads lines by position, never by key.
+    return str(key)[-width:].rjust(width) + "".join(fields)
 
 
 def write(folder, name, lines):
     (folder / name).write_bytes("".join(text + "\r\n" for text in lines).encode("ascii"))
 
 
+SURVIVOR_AGES = range(0, 105)
+# A widow(er) beside descendants: from 12 to the last survivor's age.
+WIDOW_AGES = range(12, SURVIVOR_AGES.stop)
+
+
 def tables(worker, survivor):
     limits = (21, 23)
     files = {
-        "tarif1.nom": [line(x, 3, [survivor.annuity(x)]) for x in range(0, 105)],
+        "tarif1.nom": [line(x, 3, [survivor.annuity(x)]) for x in SURVIVOR_AGES],
         "tarif2.nom": [line(x, 3, [worker.annuity(x)]) for x in range(0, 103)],
         "tarif3.nom": [line(x, 2, [worker.annuity(x + n) for n in range(0, 7)]) for x in range(16, 71)],
         "tarif4.nom": [line(x, 2, [survivor.temporary(x, m - x) for m in limits]) for x in range(0, 24)],
-        "tarif5.nom": [line(x, 2, [survivor.deferred(x, n) for n in range(1, 22)]) for x in range(12, 71)],
-        "tarif6.nom": [line(x, 2, [survivor.joint(x, h, 21 - h) for h in range(0, 21)]) for x in range(12, 71)],
+        "tarif5.nom": [line(x, 2, [survivor.deferred(x, n) for n in range(1, 22)]) for x in WIDOW_AGES],
+        "tarif6.nom": [line(x, 2, [survivor.joint(x, h, 21 - h) for h in range(0, 21)]) for x in WIDOW_AGES],
         "tarif7.nom": [line(x, 2, [survivor.joint(x, y, 23 - max(x, y)) for y in range(0, 23)])
                        for x in range(0, 23)],
         "tarif9.nom": [line(x, 2, [certain(max(0, m - x)) for m in limits]) for x in range(0, 23)],

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "disability/CapitFrm.h"
+#include "pensions/Pensiones.h"
 #include "platform/Regional.h"
 #include "shared/General.h"
 #include "shared/RutinasImpresion.h"
@@ -23,6 +24,27 @@ double Simple(double x) { return static_cast<float>(x); }
 std::optional<double> Base(const CapitFrm& frm) { return plat::Regional::parseNumber(frm.Capital.text()); }
 
 std::string Fecha(const plat::DTPicker& p) { return plat::formatDate(p.value(), "dd-mm-yyyy"); }
+
+// An age outside its table would read 0 there and a whole term would vanish: the case is refused instead.
+void EnTablas(double edad, const Rango& tablas, const std::string& quien) {
+    if (tablas.Contiene(edad)) return;
+    const std::int32_t meses = plat::Regional::toLong(edad * 12);
+    throw CapitFrm::CasoRechazado("La edad " + quien + " en la " + RegistroCapitalizacion::Reconocimiento + " (" +
+                                  Pensiones::TextoAniosMeses(meses / 12, meses % 12) +
+                                  ") está fuera de las tablas actuariales, que van de " +
+                                  plat::Regional::numberText(tablas.minima) + " a " +
+                                  plat::Regional::numberText(tablas.maxima) + " años.");
+}
+
+// The widow(er)s' ages of a death, in the tables their terms read.
+void ViudosEnTablas(int tipo, double A, double B, const Rango& tablas) {
+    if (RegistroCapitalizacion::ConViudo(tipo)) EnTablas(A, tablas, "del viudo/a");
+    if (RegistroCapitalizacion::ConDosViudos(tipo)) EnTablas(B, tablas, "del segundo viudo/a");
+}
+
+// The youngest descendant's ages for which tarif5.nom defers the widow(er)'s annuity to the age limit.
+constexpr Rango EdadesDescendienteDiferido{EdadLimiteTemporal - AniosTarifa5.maxima,
+                                           EdadLimiteTemporal - AniosTarifa5.minima};
 
 }  // namespace
 
@@ -50,6 +72,7 @@ double CapitalUnBeneficiario(int tipo, const plat::Date& referencia, const plat:
         case 3: return Tarifa3(A, N) * PorcentajeGranInvalidez;
         default: break;
     }
+    ViudosEnTablas(tipo, A, B, EdadesTarifa1);
     switch (tipo) {
         case 0: return Tarifa4(A) * PorcentajeHuerfanoUnico;
         case 1: return Tarifa1(A) * PorcentajeHuerfanoUnico;
@@ -66,6 +89,8 @@ double CapitalDosBeneficiarios(int tipo, const plat::Date& referencia, const pla
     double A = EdadEntera(nacimiento1, referencia);
     double B = EdadEntera(nacimiento2, referencia);
     double H = EdadEntera(nacimiento3, referencia);
+    // Beside a disabled descendant the widow(er) is valued jointly with the descendant for life (Tarif8).
+    ViudosEnTablas(tipo, A, B, tipo == 5 || tipo == 9 ? EdadesTarifa8 : EdadesViudoTarifas56);
     switch (tipo) {
         case 4: {
             const double t1A = Tarifa1(A), t6 = Tarifa6(A, H), t4H = Tarifa4(H);
@@ -123,6 +148,12 @@ double CapitalTresBeneficiarios(int tipo, const plat::Date& referencia, const pl
             if (E1 > E2) Intercambia(E1, E2);
             break;
         default: return 0;
+    }
+    if (tipo == 13 || tipo == 16) {
+        ViudosEnTablas(tipo, A, B, EdadesTarifa8);
+    } else if (tipo != 10) {
+        ViudosEnTablas(tipo, A, B, EdadesViudoTarifas56);
+        EnTablas(E1, EdadesDescendienteDiferido, "del descendiente más joven");
     }
     // The widow(er)'s pension while the youngest orphan keeps the orphan's pension, and after it.
     const auto viudedadTemporal = [&E1](double edad) { return Tarifa5(edad, EdadLimiteTemporal - E1); };

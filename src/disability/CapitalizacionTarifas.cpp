@@ -31,8 +31,9 @@ constexpr Formato Tarif1{3, 1, 105};
 constexpr Formato Tarif2{3, 1, 103};
 constexpr Formato Tarif3{2, 7, 55};
 constexpr Formato Tarif4{2, 2, 24};
-constexpr Formato Tarif5{2, 21, 59};
-constexpr Formato Tarif6{2, 21, 59};
+constexpr auto LineasViudo = static_cast<std::size_t>(EdadesViudoTarifas56.maxima - EdadesViudoTarifas56.minima + 1);
+constexpr Formato Tarif5{2, 21, LineasViudo};
+constexpr Formato Tarif6{2, 21, LineasViudo};
 constexpr Formato Tarif7{2, 23, 23};
 constexpr Formato Tarif9{2, 2, 23};
 
@@ -87,8 +88,6 @@ struct Banda {
     float (*lector)(std::int32_t, double, const std::string&);
 };
 
-constexpr double EdadMayorTarif8 = 103;
-
 constexpr std::array<Banda, 11> Bandas{{
     {0, 5, "Tarif8A.NOM", 6, &Tarifa8A},
     {6, 17, "Tarif8B.NOM", 12, &Tarifa8B},
@@ -108,14 +107,14 @@ float LeeBanda(std::size_t i, std::int32_t linea, double edadMenor, const std::s
     // Beyond half a year outside the band the column lies outside the file anyway.
     if (!(edadMenor >= banda.menor - 0.5 && edadMenor <= banda.mayor + 0.5)) return 0;
     const auto base = static_cast<std::int32_t>(banda.menor);
-    const auto lineas = static_cast<std::size_t>(EdadMayorTarif8 - banda.menor + 1);
+    const auto lineas = static_cast<std::size_t>(EdadesTarifa8.maxima - banda.menor + 1);
     return LeeValor(fichero, Formato{3, banda.columnas, lineas}, linea, Entero(edadMenor) - base + 1);
 }
 
 }  // namespace
 
 float Tarifa1(double edad) {
-    if (edad < 0 || edad > 104) return 0;
+    if (!EdadesTarifa1.Contiene(edad)) return 0;
     return LeeValor("tarif1.nom", Tarif1, Entero(edad + 1), 1);
 }
 
@@ -136,12 +135,12 @@ float Tarifa4(double clave) {
 }
 
 float Tarifa5(double edad, double n) {
-    if (edad < 12 || edad > 70 || n < 1 || n > 21) return 0;
+    if (!EdadesViudoTarifas56.Contiene(edad) || !AniosTarifa5.Contiene(n)) return 0;
     return LeeValor("tarif5.nom", Tarif5, Entero(edad - 11), Entero(n));
 }
 
 float Tarifa6(double edad, double n) {
-    if (edad < 12 || edad > 70 || n < 0 || n > 20) return 0;
+    if (!EdadesViudoTarifas56.Contiene(edad) || n < 0 || n > 20) return 0;
     return LeeValor("tarif6.nom", Tarif6, Entero(edad - 11), Entero(n) + 1);
 }
 
@@ -152,7 +151,7 @@ float Tarifa7(double& edad1, double& edad2) {
 }
 
 float Tarifa8(double& edad1, double& edad2) {
-    if (edad1 < 0 || edad1 > EdadMayorTarif8 || edad2 < 0 || edad2 > 100) return 0;
+    if (!EdadesTarifa8.Contiene(edad1) || edad2 < 0 || edad2 > 100) return 0;
     OrdenaEdades(edad1, edad2);
     // The band is that of the younger age rounded as its column is (halves to even), so an age between
     // two bands (5.5, 17.25) reads its nearest column. When the older age rounds to a line before the

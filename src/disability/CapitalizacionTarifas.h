@@ -12,6 +12,21 @@ namespace Capitalizacion {
 // the value column of Tarifa4 and Tarifa9 (21: the first, anything else: the second).
 extern std::int32_t EdadMaximaDescendientes;
 
+// The ages (or years) a table holds, bounds included.
+struct Rango {
+    double minima;
+    double maxima;
+    constexpr bool Contiene(double x) const { return x >= minima && x <= maxima; }
+};
+// tarif1.nom: the survivors' whole-life annuity.
+constexpr Rango EdadesTarifa1{0, 104};
+// The widow(er)'s ages of tarif5.nom and tarif6.nom: from 12 to the last age of tarif1.nom.
+constexpr Rango EdadesViudoTarifas56{12, EdadesTarifa1.maxima};
+// The years tarif5.nom defers its annuity.
+constexpr Rango AniosTarifa5{1, 21};
+// The older age of the Tarif8 files.
+constexpr Rango EdadesTarifa8{0, 103};
+
 // tarif1.nom, ages 0 to 104.
 float Tarifa1(double edad);
 // tarif2.nom, ages 0 to 102.
@@ -20,9 +35,9 @@ float Tarifa2(double edad);
 float Tarifa3(double edad, double n);
 // tarif4.nom, keys 0 to 23.
 float Tarifa4(double clave);
-// tarif5.nom, ages 12 to 70, n 1 to 21.
+// tarif5.nom, ages 12 to 104, n 1 to 21.
 float Tarifa5(double edad, double n);
-// tarif6.nom, ages 12 to 70, n 0 to 20.
+// tarif6.nom, ages 12 to 104, n 0 to 20.
 float Tarifa6(double edad, double n);
 // tarif7.nom, both ages 0 to 22. Leaves the older age in edad1 and the younger in edad2.
 float Tarifa7(double& edad1, double& edad2);

@@ -214,6 +214,8 @@ bool VentanaCalculo::CalculaGuardado(const std::function<bool()>& calculo) {
         }
     } catch (const plat::DataFileError& e) {
         mensaje = std::string(CalculoImposible) + e.what();
+    } catch (const CasoRechazado& e) {
+        mensaje = std::string(CalculoImposible) + e.what();
     } catch (const CajaIlegible& e) {
         FallaCalculo("", &e);
         return false;

@@ -160,11 +160,16 @@ public:
         plat::TextBox& caja;
         double minimo, maximo;  // what the field holds
     };
+    // A case the rules cannot value, what() saying why: the calculation fails with that message.
+    class CasoRechazado : public plat::RuntimeError {
+    public:
+        explicit CasoRechazado(const std::string& porque) : RuntimeError(plat::ErrorCode::InvalidProcedureCall, porque) {}
+    };
     // One calculation, as every window makes it: the number boxes in their ranges, the fields collected
     // (windows with recogeAntes), then `calculo`. On any failure: one message (a damaged data file's
-    // own, a box the case cannot take named by its caption, else DatoIncorrecto), the conclusions emptied,
-    // neither Ok nor Mal, nothing to print, and screen 0 in front, or that box's screen with the focus in
-    // it; false.
+    // own, a refused case's reason, a box the case cannot take named by its caption, else DatoIncorrecto),
+    // the conclusions emptied, neither Ok nor Mal, nothing to print, and screen 0 in front, or that box's
+    // screen with the focus in it; false.
     // `calculo` returns false after a failure it has reported itself.
     template <class F>
     bool Calcula(F&& calculo) {

@@ -25,20 +25,30 @@ protected:
         if (p == std::string::npos) return "(sin capital)";
         return t.substr(p + inicio.size(), t.find(" €", p) - p - inicio.size());
     }
-    // A death case on 10-01-2005 with two widow(er)s married 3000 and 1000 days, base 25000.
-    void Muerte(int tipo, Date e1, Date e2, std::optional<Date> e3 = std::nullopt) {
+    // A death case with two widow(er)s married 3000 and 1000 days.
+    void Muerte(int tipo, const char* base, Date reconocimiento, Date viudo, Date viudoB, Date e1, Date e2,
+                std::optional<Date> e3 = std::nullopt) {
         v->Situacion.setListIndex(3);
         v->Papel.setListIndex(tipo);
-        v->Capital.setText("25000");
-        v->fConce.setValue(F(10, 1, 2005));
-        v->Edad.setValue(F(15, 7, 1960));
-        v->EdadB.setValue(F(2, 2, 1955));
+        v->Capital.setText(base);
+        v->fConce.setValue(reconocimiento);
+        v->Edad.setValue(viudo);
+        v->EdadB.setValue(viudoB);
         v->Dias1.setText("3000");
         v->Dias2.setText("1000");
         v->Edad1.setValue(e1);
         v->Edad2.setValue(e2);
         if (e3) v->Edad3.setValue(*e3);
         Conclusiones();
+    }
+    // On 10-01-2005, widow(er)s born 15-07-1960 and 02-02-1955, base 25000.
+    void Muerte(int tipo, Date e1, Date e2, std::optional<Date> e3 = std::nullopt) {
+        Muerte(tipo, "25000", F(10, 1, 2005), F(15, 7, 1960), F(2, 2, 1955), e1, e2, e3);
+    }
+    // On 04-04-2005, base 1.635, descendants born 10-10-1989 (15 years 6 months), 22-11-1991 (13 years
+    // 5 months) and, where the type has a third, 01-01-1991 (14 years 3 months).
+    void ConHijos(int tipo, Date viudo, Date viudoB) {
+        Muerte(tipo, "1635", F(4, 4, 2005), viudo, viudoB, F(10, 10, 1989), F(22, 11, 1991), F(1, 1, 1991));
     }
 };
 
@@ -128,6 +138,113 @@ TEST_F(Capitaliza, DeathCapitalByBeneficiaryType) {
         Muerte(c.tipo, c.e1, c.e2, c.e3);
         EXPECT_EQ(Capital(), c.capital) << c.tipo;
         EXPECT_TRUE(v->Resultado);
+    }
+}
+
+// Past 70 the widow(er)'s term beside descendants under 21 is read from the tables, as below 70: the
+// capital moves by little with a month of age and never falls below the widow(er)'s alone.
+TEST_F(Capitaliza, WidowPastSeventyKeepsHerTermBesideTheDescendants) {
+    struct Caso {
+        const char* caso;
+        int tipo;
+        Date viudo, viudoB;
+        const char* capital;
+    };
+    const Date setenta = F(4, 4, 1935), setentaYUnMes = F(4, 3, 1935), setentaYUno = F(4, 4, 1934);
+    const Caso casos[] = {
+        {"widow alone, 70", 2, setenta, setenta, "9.065,30"},
+        {"widow alone, 71", 2, setentaYUno, setenta, "8.811,11"},
+        {"two descendants, 70 years 0 months", 11, setenta, setenta, "13.181,13"},
+        {"two descendants, 70 years 1 month (line of 70)", 11, setentaYUnMes, setenta, "13.181,13"},
+        {"two descendants, 71", 11, setentaYUno, setenta, "12.948,91"},
+        {"three descendants, 71", 12, setentaYUno, setenta, "14.499,39"},
+        {"one descendant, 70", 4, setenta, setenta, "10.604,76"},
+        {"one descendant, 71", 4, setentaYUno, setenta, "10.358,04"},
+        // Two widow(er)s of 75 and 80 sharing 3/4 and 1/4.
+        {"two widows alone", 3, F(4, 4, 1930), F(4, 4, 1925), "7.390,93"},
+        {"two widows and a descendant", 8, F(4, 4, 1930), F(4, 4, 1925), "9.008,03"},
+        {"two widows and two descendants", 14, F(4, 4, 1930), F(4, 4, 1925), "11.726,49"},
+    };
+    for (const Caso& c : casos) {
+        ConHijos(c.tipo, c.viudo, c.viudoB);
+        EXPECT_EQ(Capital(), c.capital) << c.caso;
+        EXPECT_TRUE(v->Resultado) << c.caso;
+    }
+}
+
+// The tables change line where an age rounds to the next: at a whole year (the old limit of 70) and
+// about the half year. Each such month and the one after it, from 68 to the last age of the tables.
+TEST_F(Capitaliza, CapitalMovesLittleMonthByMonthAndDescendantsNeverLowerIt) {
+    using namespace Capitalizacion;
+    EdadMaximaDescendientes = 21;
+    const Date reconocimiento = F(4, 4, 2005), nadie;
+    const Date hijo1 = F(10, 10, 1989), hijo2 = F(22, 11, 1991), hijo3 = F(1, 1, 1991);
+    // Types 4, 11 and 12, each checked against the widow(er) alone.
+    const auto familia = [&](int meses) {
+        const Date viudo = reconocimiento.addMonths(-meses);
+        const double solo = CapitalUnBeneficiario(2, reconocimiento, viudo, nadie, 1, 0, nadie, 4);
+        const std::array<double, 3> f = {
+            CapitalDosBeneficiarios(4, reconocimiento, viudo, nadie, 1, 0, hijo1),
+            CapitalTresBeneficiarios(11, reconocimiento, viudo, nadie, 1, 0, hijo1, hijo2),
+            CapitalTresBeneficiarios(12, reconocimiento, viudo, nadie, 1, 0, hijo1, hijo2, hijo3)};
+        for (double valor : f) EXPECT_GE(valor, solo) << meses << " months";
+        return f;
+    };
+    for (int anios = 68; anios <= 103; ++anios) {
+        for (int mes : {0, 5, 6}) {
+            const int meses = 12 * anios + mes;
+            const auto antes = familia(meses), despues = familia(meses + 1);
+            for (std::size_t k = 0; k < antes.size(); ++k)
+                EXPECT_NEAR(despues[k], antes[k], 0.05 * antes[k]) << meses << " months, family " << k;
+        }
+    }
+}
+
+TEST_F(Capitaliza, AnAgeOutsideEveryTableIsRefusedAndNothingIsComputed) {
+    struct Caso {
+        const char* caso;
+        int tipo;
+        Date viudo, viudoB, hijo;
+        const char* mensaje;
+    };
+    const Date hijo = F(10, 10, 1989);
+    const std::string sinCalculo = "No se ha podido hacer el cálculo. ";
+    const Caso casos[] = {
+        {"widow alone of 105", 2, F(4, 4, 1900), F(4, 4, 1935), hijo,
+         "La edad del viudo/a en la fecha de reconocimiento de la pensión (105 años) está fuera de las tablas "
+         "actuariales, que van de 0 a 104 años."},
+        {"104 years and 7 months round to 105", 4, F(4, 9, 1900), F(4, 4, 1935), hijo,
+         "La edad del viudo/a en la fecha de reconocimiento de la pensión (105 años) está fuera de las tablas "
+         "actuariales, que van de 12 a 104 años."},
+        {"exact age in the three-life types", 11, F(4, 1, 1900), F(4, 4, 1935), hijo,
+         "La edad del viudo/a en la fecha de reconocimiento de la pensión (105 años y 3 meses) está fuera de las "
+         "tablas actuariales, que van de 12 a 104 años."},
+        {"second widow", 14, F(4, 4, 1935), F(4, 1, 1900), hijo,
+         "La edad del segundo viudo/a en la fecha de reconocimiento de la pensión (105 años y 3 meses) está fuera "
+         "de las tablas actuariales, que van de 12 a 104 años."},
+        {"widow beside a disabled descendant: the joint tables end at 103", 5, F(4, 4, 1901), F(4, 4, 1935), hijo,
+         "La edad del viudo/a en la fecha de reconocimiento de la pensión (104 años) está fuera de las tablas "
+         "actuariales, que van de 0 a 103 años."},
+        {"a youngest descendant past 20 leaves no deferral in the tables", 11, F(4, 4, 1935), F(4, 4, 1935),
+         F(4, 10, 1984),
+         "La edad del descendiente más joven en la fecha de reconocimiento de la pensión (20 años y 6 meses) está "
+         "fuera de las tablas actuariales, que van de 0 a 20 años."},
+    };
+    for (const Caso& c : casos) {
+        ui->boxes.clear();
+        Muerte(c.tipo, "1635", F(4, 4, 2005), c.viudo, c.viudoB, c.hijo, c.hijo);
+        ASSERT_EQ(ui->boxes.size(), 1u) << c.caso;
+        EXPECT_EQ(ui->boxes[0].text, sinCalculo + c.mensaje) << c.caso;
+        EXPECT_EQ(v->Subtitulo().caption(), "Datos del solicitante") << c.caso;
+        EXPECT_EQ(v->Conclusion().text(), "") << c.caso;
+        EXPECT_FALSE(v->Resultado) << c.caso;
+        EXPECT_FALSE(v->Ok().visible()) << c.caso;
+        EXPECT_FALSE(v->Mal().visible()) << c.caso;
+        ui->boxes.clear();
+        v->BotonPrint()->userClick();
+        EXPECT_TRUE(ui->documents.empty()) << c.caso;
+        ASSERT_EQ(ui->boxes.size(), 1u) << c.caso;
+        EXPECT_EQ(ui->boxes[0].text, VentanaCalculo::SinCalcular) << c.caso;
     }
 }
 

@@ -83,8 +83,12 @@ TEST_F(TarifasTest, EachLookupReadsItsLineAndColumn) {
         {"Tarifa5(12, 1)", [] { return Tarifa5(12, 1); }, "tarif5.nom", 1, 1},
         {"Tarifa5(70, 21)", [] { return Tarifa5(70, 21); }, "tarif5.nom", 59, 21},
         {"Tarifa5(30, 10.5): column of 10", [] { return Tarifa5(30, 10.5); }, "tarif5.nom", 19, 10},
+        {"Tarifa5(71, 1): the first age past 70", [] { return Tarifa5(71, 1); }, "tarif5.nom", 60, 1},
+        {"Tarifa5(104, 21)", [] { return Tarifa5(104, 21); }, "tarif5.nom", 93, 21},
         {"Tarifa6(12, 0)", [] { return Tarifa6(12, 0); }, "tarif6.nom", 1, 1},
         {"Tarifa6(70, 20)", [] { return Tarifa6(70, 20); }, "tarif6.nom", 59, 21},
+        {"Tarifa6(70.5, 0) rounds the line 59.5 to 60", [] { return Tarifa6(70.5, 0); }, "tarif6.nom", 60, 1},
+        {"Tarifa6(104, 20)", [] { return Tarifa6(104, 20); }, "tarif6.nom", 93, 21},
         {"Tarifa7(0, 0)", [] { double a = 0, b = 0; return Tarifa7(a, b); }, "tarif7.nom", 1, 1},
         {"Tarifa7(22, 22)", [] { double a = 22, b = 22; return Tarifa7(a, b); }, "tarif7.nom", 23, 23},
         {"Tarifa7(5, 20)", [] { double a = 5, b = 20; return Tarifa7(a, b); }, "tarif7.nom", 21, 6},
@@ -172,7 +176,8 @@ TEST_F(TarifasTest, ArgumentsOutsideTheTablesGiveZero) {
         {"Tarifa5(12, 21.5)", [] { return Tarifa5(12, 21.5); }},
         {"Tarifa5(11, 5)", [] { return Tarifa5(11, 5); }},
         {"Tarifa6(12, 21)", [] { return Tarifa6(12, 21); }},
-        {"Tarifa6(70.5, 0)", [] { return Tarifa6(70.5, 0); }},
+        {"Tarifa5(104.25, 1)", [] { return Tarifa5(104.25, 1); }},
+        {"Tarifa6(104.5, 0)", [] { return Tarifa6(104.5, 0); }},
         {"Tarifa7(23, 0)", [] { double a = 23, b = 0; return Tarifa7(a, b); }},
         {"Tarifa7(3, -1)", [] { double a = 3, b = -1; return Tarifa7(a, b); }},
         {"Tarifa8(104, 0)", [] { double a = 104, b = 0; return Tarifa8(a, b); }},
@@ -366,10 +371,28 @@ TEST_F(TarifasTest, FactorsAreAnnuitiesDueAtFivePercent) {
     EXPECT_EQ(Tarifa4(21), 0);
 }
 
+// The widow(er)'s ages past 70 of tarif5 and tarif6, worked apart from the generator: PER-2000P
+// (women) of 2005 at 5 %, annuities-due.
+TEST_F(TarifasTest, WidowsTablesReachTheSurvivorsLastAge) {
+    copiaTablas();
+    const auto p = Supervivencia(QMujeres, 0);
+    double diferidaDe100 = 0;
+    for (std::size_t t = 3; t < p.size(); ++t) diferidaDe100 += Vencida(static_cast<int>(t)) * p[t];
+    EXPECT_NEAR(Tarifa5(100, 3), diferidaDe100, 1e-5);
+    EXPECT_NEAR(Tarifa5(104, 1), VitaliciaPrepagable(QMujeres, 4) - 1, 1e-5);
+    EXPECT_NEAR(Tarifa5(71, 1), 10.975691, 1e-5);
+    EXPECT_NEAR(Tarifa5(85, 10), 0.815074, 1e-5);
+    // Joint life of the widow(er) and a descendant while the descendant is under 21.
+    EXPECT_NEAR(Tarifa6(71, 0), 11.298849, 1e-5);
+    EXPECT_NEAR(Tarifa6(80, 13), 5.986385, 1e-5);
+    EXPECT_NEAR(Tarifa6(90, 5), 5.183073, 1e-5);
+    EXPECT_NEAR(Tarifa6(104, 20), 1.0, 1e-6) << "one payment, at once";
+}
+
 TEST_F(TarifasTest, TablesAgreeWithOneAnother) {
     copiaTablas();
     const float tolerancia = 3e-5f;
-    for (double x : {12.0, 30.0, 55.0, 70.0}) {
+    for (double x : {12.0, 30.0, 55.0, 70.0, 71.0, 90.0, 104.0}) {
         // Deferred one year = whole life less the first payment.
         EXPECT_NEAR(Tarifa5(x, 1), Tarifa1(x) - 1, tolerancia) << x;
     }

@@ -105,6 +105,8 @@ TEST_F(SkeletonTest, UnCalculoFallidoVuelveALosDatosSinConclusiones) {
         {[] { plat::raiseOverflow(); }, "Algún dato no es correcto. Revise el supuesto"},
         {[] { throw plat::DataFileError("tarif1.nom", "Falta el fichero tarif1.nom."); },
          "No se ha podido hacer el cálculo. Falta el fichero tarif1.nom."},
+        {[] { throw VentanaCalculo::CasoRechazado("La edad está fuera de las tablas."); },
+         "No se ha podido hacer el cálculo. La edad está fuera de las tablas."},
     };
     for (const Caso& c : casos) {
         v->Numero.setText("5");
