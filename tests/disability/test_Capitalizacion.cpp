@@ -75,28 +75,40 @@ TEST(CapitalizacionOrden, OrdenaTresSortsAscendingInPlace) {
     }
 }
 
-// Incapacity: accident 10-01-1991, declaration 10-01-1993 (N = 2), base 25000.
+// Incapacity: accident 10-01-1991, base 25000. The years from the accident to the declaration count
+// calendar months and round them like an age: 5 months make none, 7 make one (the days of the month do
+// not count), 17 one and 19 two; a half year goes to the even. T3 at 30 is 18,79399, 18,70564 and 18,61211
+// for 0, 1 and 2 years.
 TEST_F(Capitaliza, IncapacityCapitalIsTheBaseTimesT3AtTheDegreesPercentage) {
     struct Caso {
         int causa;
         Date nacimiento;
+        Date declaracion;
         const char* capital;
     };
+    const Date dosAnios = F(10, 1, 1993);
     const Caso casos[] = {
-        {0, F(15, 7, 1960), "255.916,51"},  // 0.55 of the absolute
-        {1, F(15, 7, 1960), "465.302,75"},  // T3(30, 2) itself
-        {2, F(15, 7, 1960), "697.954,13"},  // 1.5 times
-        {1, F(15, 7, 1959), "460.284,23"},  // 31.5 rounds to 32
-        {0, F(15, 7, 1990), "0,00"},        // 0.5 years: outside the table
+        {0, F(15, 7, 1960), dosAnios, "255.916,51"},  // 0.55 of the absolute
+        {1, F(15, 7, 1960), dosAnios, "465.302,75"},  // T3(30, 2) itself
+        {2, F(15, 7, 1960), dosAnios, "697.954,13"},  // 1.5 times
+        {1, F(15, 7, 1959), dosAnios, "460.284,23"},  // 31.5 rounds to 32
+        {0, F(15, 7, 1990), dosAnios, "0,00"},        // 0.5 years: outside the table
+        {1, F(15, 7, 1960), F(10, 6, 1991), "469.849,73"},  // 5 months: T3(30, 0)
+        {1, F(15, 7, 1960), F(10, 7, 1991), "469.849,73"},  // 6 months: half a year, to the even 0
+        {1, F(15, 7, 1960), F(10, 8, 1991), "467.641,02"},  // 7 months: T3(30, 1)
+        {1, F(15, 7, 1960), F(5, 8, 1991), "467.641,02"},   // 6 months and 26 days: 7 calendar months
+        {1, F(15, 7, 1960), F(10, 6, 1992), "467.641,02"},  // 17 months: one year
+        {1, F(15, 7, 1960), F(10, 7, 1992), "465.302,75"},  // 18 months: one and a half, to the even 2
+        {1, F(15, 7, 1960), F(10, 8, 1992), "465.302,75"},  // 19 months: two years
     };
     for (const Caso& c : casos) {
         v->Situacion.setListIndex(c.causa);
         v->Capital.setText("25000");
         v->fConce.setValue(F(10, 1, 1991));
-        v->fCapi.setValue(F(10, 1, 1993));
+        v->fCapi.setValue(c.declaracion);
         v->Edad.setValue(c.nacimiento);
         Conclusiones();
-        EXPECT_EQ(Capital(), c.capital) << c.causa;
+        EXPECT_EQ(Capital(), c.capital) << c.causa << " " << plat::formatDate(c.declaracion, "dd-mm-yyyy");
         EXPECT_TRUE(v->Resultado);
         EXPECT_EQ(v->Edad2.value(), c.nacimiento) << "the incapacity copies Edad into Edad2";
     }

@@ -185,12 +185,23 @@ TEST_F(Inva, NavigationThroughTheBasesScreens) {
     v->Navegacion("InvaAnt3").userClick();
     EXPECT_EQ(v->UltimaPantallaDatos, 2);
     EXPECT_EQ(v->Subtitulo().caption(), "Bases de cotización de los últimos 51 meses (2)");
-    // Born 1965 and 1955, disability 01-01-2005: 60 and 91 months; without alta 96.
-    const std::pair<int, int> casos[] = {{1965, 60}, {1955, 91}};
+    // Disability 01-01-2005. Under 26, half the months since the 16th birthday in whole half-years: born
+    // 01-02-1979 (25 years and 11 months), 119 months, 57. From 26, a quarter of the days since the 20th
+    // birthday, never below 1.825 days, in months of 30 days: born 01-05-1978 (26 years and 8 months), 2.437
+    // days, a quarter 609, so the floor: 60; born 01-10-1976 (28 years), 3.014 days, 753, the floor again:
+    // 60, not 25; born 1965, 7.305 days, 1.826: 60; born 1955, 10.958 days, 2.739: 91.
+    const std::pair<plat::Date, int> casos[] = {
+        {D(1, 2, 1979), 57}, {D(1, 5, 1978), 60}, {D(1, 10, 1976), 60}, {D(1, 1, 1965), 60}, {D(1, 1, 1955), 91}};
     v->InvaFechaInv.setValue(D(1, 1, 2005));
-    for (auto [anio, meses] : casos) {
-        v->InvaFechaNac.setValue(D(1, 1, anio));
-        EXPECT_EQ(v->InvaMinimoBases(), meses);
+    v->Navegacion("InvaAnt2").userClick();
+    v->Navegacion("InvaAnt1").userClick();
+    for (const auto& [nacimiento, meses] : casos) {
+        v->InvaFechaNac.setValue(nacimiento);
+        v->Navegacion("InvaSig0").userClick();
+        EXPECT_EQ(v->InvaLblSumaBases.caption(),
+                  "Suma ponderada de las bases de cotización de los últimos " + std::to_string(meses) + " meses")
+            << Texto(nacimiento);
+        v->Navegacion("InvaAnt1").userClick();
     }
     v->InvaAltaSS.setValue(0);
     EXPECT_EQ(v->InvaMinimoBases(), 96);

@@ -171,6 +171,7 @@ TEST_F(Reglas, OrphansAndRelativesWithoutWidower) {
         int hijos, familiares;
         std::vector<std::string> lineas;  // each must be in the conclusions
         int causa = 1;
+        int situacion = 2;
     };
     const std::string orfandad = "Cada huérfano tiene derecho a una pensión de ";
     const Fila filas[] = {
@@ -190,10 +191,17 @@ TEST_F(Reglas, OrphansAndRelativesWithoutWidower) {
         {"474,19", false, 0, 1, {"Cada familiar tiene derecho a una pensión de 341,42 € "}},
         // A death at work with no widow(er): each orphan's lump sum adds the widow(er)'s six months, shared.
         {"1000", false, 2, 0, {"4000 € cada uno (por una sola vez)."}, 4},
+        // A deceased on unemployment subsidy, no widow(er), no orphans: the relatives share what a widow(er)'s
+        // 52 % leaves of the base, at most a fifth each, as when one is left. 24.000 / 12 = 2.000 less 1.040:
+        // one relative 400,00 (not the 1.440,00 of relatives alone), three 320,00 each.
+        {"24000", false, 0, 1, {"Cada familiar tiene derecho a una pensión de 400,00 €, repartidas en 12 pagas."},
+         2, 9},
+        {"24000", false, 0, 3, {"Cada familiar tiene derecho a una pensión de 320,00 €, repartidas en 12 pagas."},
+         2, 9},
     };
     for (const Fila& f : filas) {
         v->BotonNuevo()->userClick();
-        Caso(2, f.causa, f.importe);
+        Caso(f.situacion, f.causa, f.importe);
         v->MuerteHayCargas.setValue(f.cargas ? 1 : 0);
         v->MuerteHijos.setText(std::to_string(f.hijos));
         v->MuerteFamiliares.setText(std::to_string(f.familiares));
