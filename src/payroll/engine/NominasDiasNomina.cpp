@@ -28,13 +28,16 @@ bool EnMesDeNomina(const plat::Date& fecha, const CalculoNomina& Calculo) {
     return fecha.year() == AnioNomina && fecha.month() == Calculo.Mes;
 }
 
-// Pattern days among the days desde..hasta of the month.
+// Pattern days among the days desde..hasta of the month that `cuenta` takes.
 template <class Cuenta>
 std::uint8_t Laborables(const CalculoNomina& Calculo, int desde, int hasta, Cuenta cuenta) {
     std::uint8_t n = 0;
     for (int d = desde; d <= hasta; ++d)
         if (EsLaborable(Calculo, DiaDelMes(Calculo, d)) && cuenta(d)) Suma(n, 1);
     return n;
+}
+std::uint8_t Laborables(const CalculoNomina& Calculo, int desde, int hasta) {
+    return Laborables(Calculo, desde, hasta, [](int) { return true; });
 }
 
 // A day of unpaid leave (type 4) or strike (type 5): not paid, whatever the pattern.
@@ -113,12 +116,10 @@ void AplicaIncidencia(CalculoNomina& Calculo, std::uint8_t primero, std::uint8_t
     } else if (clase == 2) {
         // The first day of a work accident is paid by the employer as salary.
         Suma(Calculo.DiasAccidente, n - 1);
-        for (int d = primero + 1; d <= ultimo; ++d)
-            if (EsLaborable(Calculo, DiaDelMes(Calculo, d))) Suma(Calculo.LaborablesAccidente, 1);
+        Suma(Calculo.LaborablesAccidente, Laborables(Calculo, primero + 1, ultimo));
     } else if (clase == 3) {
         Suma(Calculo.DiasMaternidad, n);
-        for (int d = primero; d <= ultimo; ++d)
-            if (EsLaborable(Calculo, DiaDelMes(Calculo, d))) Suma(Calculo.LaborablesMaternidad, 1);
+        Suma(Calculo.LaborablesMaternidad, Laborables(Calculo, primero, ultimo));
     } else if (clase == 4) {
         Suma(Calculo.DiasTrabajados, -n);
         Suma(Calculo.DiasPermiso, n);
@@ -156,7 +157,7 @@ void CalculaDiasNomina(CalculoNomina& Calculo, const RegistroNomina& Supuesto) {
             Suma(Calculo.DiasTrabajados, -(Calculo.DiasMes - baja.day()));
         }
     }
-    if (Calculo.ContratoTPH) Calculo.LaborablesMes = Laborables(Calculo, 1, Calculo.DiasMes, [](int) { return true; });
+    if (Calculo.ContratoTPH) Calculo.LaborablesMes = Laborables(Calculo, 1, Calculo.DiasMes);
 
     for (int i = 0; i < 2; ++i)
         AplicaIncidencia(Calculo, Supuesto.DiaInicioIncidencia[i], Supuesto.DiaFinIncidencia[i],

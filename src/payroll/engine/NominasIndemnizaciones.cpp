@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "payroll/engine/NominasDiasNomina.h"
-#include "payroll/engine/NominasTiposDeContrato.h"
+#include "payroll/engine/NominasSalario.h"
 #include "platform/Control.h"
 #include "platform/Regional.h"
 #include "shared/General.h"
@@ -23,8 +23,6 @@ constexpr double FactorIT4a20 = 0.6;
 constexpr double FactorITDesde21 = 0.75;
 constexpr double FactorAccidente = 0.75;
 constexpr int FilasExtraFiniquito = 4;
-constexpr double MesesAnio = 12;
-constexpr double DiasAnio = 365;
 
 double R2(double x) { return General::Redondea(x, 2); }
 
@@ -34,15 +32,6 @@ struct ParametrosExtincion {
 // Days per year worked, compensation days and cap in months of the eight termination types.
 constexpr std::array<ParametrosExtincion, 8> Extinciones{{
     {45, 0, 42}, {20, 0, 12}, {20, 0, 12}, {20, 0, 12}, {45, 0, 42}, {30, 0, 1}, {0, 12, 3}, {0, 0, 0}}};
-
-// The group's share of the year's extras, a month's in groups 1 to 7 and a day's in 8 to 11, as a month
-// without incidences prorates them: what the worker earned over the years is not cut by the last month's
-// sick days. None where the month prorates none.
-double ParteExtrasGrupo(const CalculoNomina& Calculo, const RegistroNomina& Supuesto) {
-    if (Calculo.TipoPaga == 1 || NominasTiposDeContrato::EsContrato087(Calculo.IndiceContrato)) return 0;
-    const double extras = Supuesto.NumPagas[0] * Supuesto.PagaExtra[0] + Supuesto.NumPagas[1] * Supuesto.PagaExtra[1];
-    return R2(extras / (NominasDiasNomina::GrupoMensual(Calculo) ? MesesAnio : DiasAnio));
-}
 
 }  // namespace
 
@@ -129,7 +118,8 @@ void CalculaIndemnizacion(CalculoNomina& Calculo, const RegistroNomina& Supuesto
     const double anios = (Meses(finServicio) - Meses(alta)) / 12.0;
 
     const bool mensual = NominasDiasNomina::GrupoMensual(Calculo);
-    const double extras = ParteExtrasGrupo(Calculo, Supuesto);
+    // The group's share of the extras: what was earned over the years is not cut by the last month's sick days.
+    const double extras = NominasSalario::ProrrataGrupo(Calculo, Supuesto);
     const double salarioDiario = R2(Calculo.SalarioMensual / DiasMesComercial);
     const double diario = salarioDiario + (mensual ? R2(extras / DiasMesComercial) : extras);
     const double pagaMensual = Calculo.SalarioMensual + (mensual ? extras : extras * DiasMesComercial);

@@ -45,12 +45,16 @@ void AgregaLinea(CalculoNomina& c, const std::string& codigo, double importe, bo
     c.TotalDevengado += importe;
 }
 
+double ExtrasAnio(const RegistroNomina& Supuesto) {
+    return Supuesto.NumPagas[0] * Supuesto.PagaExtra[0] + Supuesto.NumPagas[1] * Supuesto.PagaExtra[1];
+}
+
 }  // namespace
 
 void ProrrataPagasExtra(CalculoNomina& Calculo, const RegistroNomina& Supuesto) {
     Calculo.ProrrataExtras = 0;
     if (Calculo.TipoPaga == 1 || NominasTiposDeContrato::EsContrato087(Calculo.IndiceContrato)) return;
-    const double extras = Supuesto.NumPagas[0] * Supuesto.PagaExtra[0] + Supuesto.NumPagas[1] * Supuesto.PagaExtra[1];
+    const double extras = ExtrasAnio(Supuesto);
     if (Calculo.DiasMaternidad > 0 && NominasDiasNomina::MesPorPatron(Calculo)) {
         // An amount for the days worked, so only in a month counted on the pattern; the days of the 12 months
         // before the leave are divided directly.
@@ -61,8 +65,13 @@ void ProrrataPagasExtra(CalculoNomina& Calculo, const RegistroNomina& Supuesto) 
         const double diaria = R2(General::Divide(extras, NominasDiasNomina::DiasLaborablesAnio(Calculo)));
         Calculo.ProrrataExtras = diaria * Calculo.DiasTrabajados;
     } else {
-        Calculo.ProrrataExtras = R2(extras / (NominasDiasNomina::GrupoMensual(Calculo) ? MesesAnio : DiasAnio));
+        Calculo.ProrrataExtras = ProrrataGrupo(Calculo, Supuesto);
     }
+}
+
+double ProrrataGrupo(const CalculoNomina& Calculo, const RegistroNomina& Supuesto) {
+    if (Calculo.TipoPaga == 1 || NominasTiposDeContrato::EsContrato087(Calculo.IndiceContrato)) return 0;
+    return R2(ExtrasAnio(Supuesto) / (NominasDiasNomina::GrupoMensual(Calculo) ? MesesAnio : DiasAnio));
 }
 
 void SalarioMensual(CalculoNomina& Calculo, const RegistroNomina& Supuesto) {

@@ -10,6 +10,9 @@ namespace NominasSalario {
 
 // Extra payments of the year prorated to the month (a daily amount for groups 8 to 11).
 void ProrrataPagasExtra(CalculoNomina& Calculo, const RegistroNomina& Supuesto);
+// The group's share of the year's extras, as a month without incidences prorates them: a month's in groups
+// 1 to 7, a day's in 8 to 11; none in an extra-payment payroll or on contract 087.
+double ProrrataGrupo(const CalculoNomina& Calculo, const RegistroNomina& Supuesto);
 // Monthly salary from the pay lines, as the settlement reckons it.
 void SalarioMensual(CalculoNomina& Calculo, const RegistroNomina& Supuesto);
 // Every pay line of the case and of the engine, the totals accrued and the withholding.
