@@ -78,6 +78,28 @@ inline CalculoNomina Calculo(int mes, int grupo, int contrato = Ordinario) {
     return c;
 }
 
+// The count of a month employed whole (30 days for a monthly group, the calendar days for a daily one) with
+// the days given, paid as contributed, and the counters that follow it. DiasMes and Grupo are set first.
+inline void Cuenta(CalculoNomina& c, int trabajados, int it = 0, int permiso = 0, int maternidad = 0) {
+    CuentaMes& k = c.Cuenta;
+    k = CuentaMes{};
+    const bool mensual = c.Grupo < 8;
+    k.unidad = mensual ? CuentaMes::Unidad::Mes30 : CuentaMes::Unidad::Calendario;
+    k.dias.trabajados = trabajados;
+    k.dias.it = it;
+    k.dias.permiso = permiso;
+    k.dias.maternidad = maternidad;
+    k.unidades = k.dias;
+    k.mesEntero = true;
+    k.unidadesAlta = k.diasAlta = mensual ? 30 : c.DiasMes;
+    c.DiasTrabajados = static_cast<std::uint8_t>(trabajados);
+    c.DiasIT = static_cast<std::uint8_t>(it);
+    c.DiasMaternidad = static_cast<std::uint8_t>(maternidad);
+    c.DiasIncidencia = static_cast<std::uint8_t>(it + maternidad);
+    c.DiasPermiso = static_cast<std::uint8_t>(permiso);
+    c.DiasCotizados = static_cast<std::uint8_t>(k.dias.cotizados());
+}
+
 inline RegistroNomina Supuesto(const std::string& alta = "01-01-2004") {
     RegistroNomina s;
     s.FechaAlta = alta;

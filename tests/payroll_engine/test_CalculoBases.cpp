@@ -2,6 +2,7 @@
 
 #include "PruebaNomina.h"
 #include "payroll/engine/NominasBasesCotizacion.h"
+#include "payroll/engine/NominasDiasNomina.h"
 #include "platform/RuntimeError.h"
 
 using namespace NominasBasesCot;
@@ -13,7 +14,7 @@ namespace {
 CalculoNomina Mes(int grupo, int diasMes, int trabajados, double remuneracion, double coef = 1.0) {
     CalculoNomina c = Calculo(diasMes == 31 ? 3 : 4, grupo);
     c.DiasMes = static_cast<std::uint8_t>(diasMes);
-    c.DiasTrabajados = static_cast<std::uint8_t>(trabajados);
+    Cuenta(c, trabajados);
     c.RemuneracionCC = remuneracion;
     c.RemuneracionATEP = remuneracion;
     c.CoefPluriempleo = coef;
@@ -29,6 +30,13 @@ CalculoNomina Patron(double remuneracion, double coef, int laborablesIT, int lab
     c.LaborablesIT = static_cast<std::uint8_t>(laborablesIT);
     c.LaborablesAccidente = static_cast<std::uint8_t>(laborablesAccidente);
     c.LaborablesMaternidad = static_cast<std::uint8_t>(laborablesMaternidad);
+    // A seven-day pattern: the pattern days are the days of contribution.
+    c.Cuenta.unidad = CuentaMes::Unidad::Patron;
+    c.Cuenta.dias.it = laborablesIT;
+    c.Cuenta.dias.accidente = laborablesAccidente;
+    c.Cuenta.dias.maternidad = laborablesMaternidad;
+    c.Cuenta.unidades = c.Cuenta.dias;
+    c.DiasIncidencia = static_cast<std::uint8_t>(c.Cuenta.dias.incidencia());
     return c;
 }
 
@@ -59,10 +67,11 @@ TEST_F(BasesCotizacion, BasesOfTheDaysWorked) {
         {"daily group", diario, 560, 560},
         {"daily group, multiple employment, scaled floor", Mes(9, 30, 20, 100, 0.6), 239.40, 239.40},
         {"daily group, multiple employment, scaled cap", Mes(9, 30, 20, 2000, 0.6), 1125.36, 1125.36},
-        // Part time on a pattern with incapacity or work accident: the hourly floor and the month's cap scaled
-        // (2.813,40 x 0,6); with maternity alone, the group's floor for the days worked.
-        {"pattern part time, multiple employment", Patron(4000, 0.6, 2, 0), 1688.04, 1688.04},
-        {"pattern part time, accident alone, multiple employment", Patron(4000, 0.6, 0, 1), 1688.04, 1688.04},
+        // Part time on a pattern with incapacity or work accident: the hourly floor and the share of the month's
+        // cap that the days worked carry (2.813,40 x 0,6 x 10 / 30), as full time; with maternity alone, the
+        // group's floor for the days worked.
+        {"pattern part time, multiple employment", Patron(4000, 0.6, 2, 0), 562.68, 562.68},
+        {"pattern part time, accident alone, multiple employment", Patron(4000, 0.6, 0, 1), 562.68, 562.68},
         {"pattern part time, accident alone, hourly floor", Patron(100, 1.0, 0, 1), 167.60, 119.60},
         {"pattern part time, accident alone, extras of the month", extras, 180, 180},
         {"pattern part time, maternity alone, group floor", Patron(100, 1.0, 0, 0, 1), 278.70, 199.50},
@@ -77,9 +86,12 @@ TEST_F(BasesCotizacion, BasesOfTheDaysWorked) {
 }
 
 TEST_F(BasesCotizacion, IncapacityToTheEndOfTheMonthCountsThirtyDays) {
-    CalculoNomina c = Mes(3, 31, 9, 420);
-    c.DiasIncidencia = 22;
-    c.DiasIT = 22;
+    // IT from the 10th to the end of March: 22 calendar days, 21 of a 30-day month.
+    CalculoNomina c = Mes(3, 31, 0, 420);
+    RegistroNomina s = Supuesto();
+    Incidencia(s, 0, "1", 10, 31);
+    NominasDiasNomina::CalculaDiasNomina(c, s);
+    ASSERT_EQ(c.DiasTrabajados, 9);
     c.BaseDiariaIT = 40;
     c.BaseDiariaAT = 40;
     CalculaBasesCotizacion(c);
@@ -132,7 +144,7 @@ TEST_F(BasesCotizacion, UnpaidLeaveBases) {
                           Caso{"multiple employment", 0.6, 83.61, 59.85}}) {
         SCOPED_TRACE(k.nombre);
         CalculoNomina c = Mes(1, 30, 25, 1000, k.coef);
-        c.DiasPermiso = 5;
+        Cuenta(c, 25, 0, 5);
         CalculaBasesCotizacion(c);
         EXPECT_DOUBLE_EQ(c.BaseCCPermiso, k.cc);
         EXPECT_DOUBLE_EQ(c.BasePermiso, c.BaseCCPermiso);
@@ -157,8 +169,7 @@ TEST_F(BasesCotizacion, MultipleEmploymentScalesTheBoundsOfTheIncidenceDays) {
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);
         CalculoNomina c = Mes(k.grupo, 30, 20, 1000, 0.6);
-        c.DiasIncidencia = 10;
-        c.DiasIT = 10;
+        Cuenta(c, 20, 10);
         c.BaseDiariaIT = k.diaria;
         c.BaseDiariaAT = k.diaria;
         CalculaBasesCotizacion(c);

@@ -27,9 +27,10 @@ TEST(DiasNomina, DaysOfTheMonthAndWorkedAndContributedDays) {
     };
     const Caso casos[] = {
         {"February, daily group", 2, 9, "01-01-2004", "", 28, 0, 28, 28},
-        {"February, monthly group", 2, 3, "01-01-2004", "", 28, 0, 28, 30},
+        // A monthly group employed the whole month reckons 30 days; begun within it, calendar days.
+        {"February, monthly group", 2, 3, "01-01-2004", "", 28, 0, 30, 30},
         {"start on 10 March", 3, 3, "10-03-2005", "", 31, 9, 22, 22},
-        {"start in an earlier year", 3, 3, "10-03-2004", "", 31, 0, 31, 30},
+        {"start in an earlier year", 3, 3, "10-03-2004", "", 31, 0, 30, 30},
         {"termination on 20 April", 4, 3, "01-01-2004", "20-04-2005", 30, 10, 20, 20},
         {"termination in another month", 4, 3, "01-01-2004", "20-05-2005", 30, 0, 30, 30},
     };
@@ -70,9 +71,10 @@ TEST(DiasNomina, IncapacityBandsRunOnAcrossTheTwoIncidences) {
     EXPECT_EQ(c.DiasIT, 16);
     EXPECT_EQ(c.LaborablesIT, 16);
     EXPECT_EQ(c.NumeroDiaIT, 16);
-    EXPECT_EQ(c.DiasTrabajados, 15);
+    // Of a 30-day month: 16 days of IT, 14 worked.
+    EXPECT_EQ(c.DiasTrabajados, 14);
     EXPECT_EQ(c.DiasCotizados, 30);
-    EXPECT_EQ(c.DiasCotizadosIncidencia, 15);
+    EXPECT_EQ(c.DiasCotizadosIncidencia, 16);
 }
 
 TEST(DiasNomina, IncidenceTypes) {
@@ -82,13 +84,14 @@ TEST(DiasNomina, IncidenceTypes) {
         int accidente, maternidad, permiso, huelga, trabajados;
     };
     const Caso casos[] = {
-        {"2", 10, 10, 0, 0, 0, 0, 31},   // the first accident day is salary
-        {"2", 10, 14, 4, 0, 0, 0, 27},
-        {"3", 1, 10, 0, 10, 0, 0, 21},
-        {"4", 1, 5, 0, 0, 5, 0, 26},
-        {"5", 6, 7, 0, 0, 0, 2, 29},
-        {" ", 1, 5, 0, 0, 0, 0, 31},     // blank type: ignored
-        {"7", 1, 5, 0, 0, 0, 0, 31},     // unknown type: ignored
+        // Days worked are what the others leave of a 30-day month.
+        {"2", 10, 10, 0, 0, 0, 0, 30},   // the first accident day is salary
+        {"2", 10, 14, 4, 0, 0, 0, 26},
+        {"3", 1, 10, 0, 10, 0, 0, 20},
+        {"4", 1, 5, 0, 0, 5, 0, 25},
+        {"5", 6, 7, 0, 0, 0, 2, 28},
+        {" ", 1, 5, 0, 0, 0, 0, 30},     // blank type: ignored
+        {"7", 1, 5, 0, 0, 0, 0, 30},     // unknown type: ignored
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(std::string(k.tipo) + " " + std::to_string(k.desde));

@@ -10,14 +10,11 @@ using namespace PruebaNomina;
 
 namespace {
 
-// A normal payroll of a month of 28, 30 or 31 days with the days given.
-CalculoNomina Mes(int trabajados, int incidencia = 0, int diasMes = 30, int permiso = 0) {
-    CalculoNomina c = Calculo(diasMes == 28 ? 2 : diasMes == 31 ? 3 : 4, 3);
-    c.DiasMes = static_cast<std::uint8_t>(diasMes);
-    c.DiasTrabajados = static_cast<std::uint8_t>(trabajados);
-    c.DiasIncidencia = static_cast<std::uint8_t>(incidencia);
-    c.DiasPermiso = static_cast<std::uint8_t>(permiso);
-    c.DiasCotizados = 30;
+// A normal payroll of April, group 3, with the days of its count given; the days left are strike.
+CalculoNomina Mes(int trabajados, int incidencia = 0, int permiso = 0) {
+    CalculoNomina c = Calculo(4, 3);
+    c.DiasMes = 30;
+    Cuenta(c, trabajados, incidencia, permiso);
     return c;
 }
 
@@ -43,15 +40,8 @@ TEST_F(Salario, AmountOfOnePayLine) {
         {"full month", Mes(30), "01", 1500, "M", 1500, 1500, 1500},
         {"10 days of incapacity", Mes(20, 10), "01", 1500, "M", 1000, 1000, 1000},
         {"paid whatever the incidence", Mes(20, 10), "81", 1500, "M", 1500, 0, 0},
-        // A month paid by days reckons 30 days a month, whatever its length.
-        {"full 28-day month", Mes(28, 0, 28), "01", 1500, "M", 1500, 1500, 1500},
-        {"10 days of incapacity in a 28-day month", Mes(18, 10, 28), "01", 1500, "M", 900, 900, 900},
-        {"28-day month paid whatever the incidence", Mes(18, 10, 28), "81", 1500, "M", 1500, 0, 0},
-        {"full 31-day month", Mes(31, 0, 31), "01", 1500, "M", 1500, 1500, 1500},
-        {"10 days of incapacity in a 31-day month", Mes(21, 10, 31), "01", 1500, "M", 1050, 1050, 1050},
-        {"31-day month paid whatever the incidence", Mes(21, 10, 31), "81", 1500, "M", 1500, 0, 0},
-        {"5 days of unpaid leave", Mes(25, 0, 30, 5), "01", 1500, "M", 1250, 1250, 1250},
-        {"paid whatever the unpaid leave", Mes(25, 0, 30, 5), "81", 1500, "M", 1500, 0, 0},
+        {"5 days of unpaid leave", Mes(25, 0, 5), "01", 1500, "M", 1250, 1250, 1250},
+        {"paid whatever the unpaid leave", Mes(25, 0, 5), "81", 1500, "M", 1500, 0, 0},
         // Strike days are neither incidence nor leave: no line is paid for them, not even one day short.
         {"1 day of strike", Mes(29), "81", 1500, "M", 1450, 0, 0},
         {"per day worked", Mes(22), "01", 50, "D", 1100, 1100, 1100},
@@ -94,8 +84,19 @@ TEST_F(Salario, APayLineOverTheDaysCounted) {
         {"per day contributed, no incidence", 4, 1, false, {}, "SP", 40, "X", 1200},
         {"per day contributed, monthly group with sick leave", 4, 1, false, {{"1", 11, 20}}, "SP", 40, "X", 1200},
         {"per day contributed, daily group with sick leave", 5, 9, false, {{"1", 11, 20}}, "SP", 40, "X", 1240},
+        // Unpaid leave is contributed (on the minimum base), a strike is not.
         {"per day contributed, unpaid leave and sick leave", 4, 1, false, {{"1", 11, 20}, {"4", 21, 25}}, "SP", 40,
-         "X", 1000},
+         "X", 1200},
+        {"per day contributed, strike", 4, 1, false, {{"5", 21, 25}}, "SP", 40, "X", 1000},
+        // A monthly group reckons 30 days whatever the month's length: 10 days of incapacity leave 20 days
+        // paid of 30 in February and March alike, and a whole February or March is the month's amount.
+        {"February, 10 days of incapacity", 2, 3, false, {{"1", 10, 19}}, "01", 1500, "M", 1000},
+        {"March, 10 days of incapacity", 3, 3, false, {{"1", 10, 19}}, "01", 1500, "M", 1000},
+        {"a whole February", 2, 3, false, {}, "01", 1500, "M", 1500},
+        {"a whole March", 3, 3, false, {}, "01", 1500, "M", 1500},
+        // Per day worked, the same 30 days: 20 in February and March alike.
+        {"February, per day worked", 2, 3, false, {{"1", 10, 19}}, "01", 50, "D", 1000},
+        {"March, per day worked", 3, 3, false, {{"1", 10, 19}}, "01", 50, "D", 1000},
         // Part time on a pattern: one pattern day of incidence makes the month pay 20 of its 21 pattern days.
         {"pattern part time, maternity alone", 4, 3, true, {{"3", 11, 11}}, "01", 600, "M", 571.43},
         {"pattern part time, work accident alone", 4, 3, true, {{"2", 11, 12}}, "01", 600, "M", 571.43},
@@ -280,8 +281,8 @@ TEST_F(Salario, EveryUnitOfAnExtraPaymentPayrollPaysTheAccruedShare) {
         EXPECT_DOUBLE_EQ(c.ImporteLinea[0], k.linea);
         EXPECT_DOUBLE_EQ(c.TotalDevengado, k.linea);
     }
-    // A normal payroll pays the days whatever fraction comes with them.
-    CalculoNomina c = Mes(20);
+    // A normal payroll pays the days whatever fraction comes with them: 20 worked and 30 contributed.
+    CalculoNomina c = Mes(20, 10);
     ProcesaConcepto(c, "01", 30, "D", 1.0 / 6, false);
     ProcesaConcepto(c, "01", 30, "X", 1.0 / 6, false);
     ASSERT_EQ(c.NumLineas, 2);

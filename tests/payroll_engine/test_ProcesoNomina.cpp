@@ -98,12 +98,14 @@ TEST_F(ProcesoNomina, PartTimeProratedExtrasCountedOnce) {
         // The first day of a work accident is a day worked: no pattern day of incidence.
         {"monthly group, one-day work accident", 5, "2", 11, 11, 100, 700, 622},
         {"monthly group, pattern days of sick leave", 5, "1", 11, 15, 7.69 * 9, 519.21, 622},
-        {"monthly group, maternity", 5, "3", 11, 15, 3.29 * 9, 479.61, 622},
+        // Maternity alone pays the 9 pattern days worked, 450 + 29,61, but contributes the 25 calendar days
+        // worked as full time does: the floor is 598,50 x 25 / 30 (19,95 x 25 for a daily group).
+        {"monthly group, maternity", 5, "3", 11, 15, 3.29 * 9, 498.75, 622},
         {"monthly group, maternity off the pattern", 5, "3", 1, 3, 100, 630, 622},
         {"daily group, no incidence", 10, "", 0, 0, 3.29, 998.70, 888},
         {"daily group, pattern days of sick leave", 10, "1", 11, 15, 7.69 * 9, 339.21, 888},
         // The month's extras spread over the 9 days worked, not added to each of them.
-        {"daily group, maternity", 10, "3", 11, 15, 3.29 * 9, 299.61, 888},
+        {"daily group, maternity", 10, "3", 11, 15, 3.29 * 9, 498.75, 888},
         {"daily group, maternity off the pattern", 10, "3", 1, 3, 3.29, 898.83, 888},
     };
     for (const Caso& k : casos) {

@@ -378,9 +378,13 @@ TEST_F(Nomina, PrintsThePaySlipAndTheShortTC2OnOnePageEach) {
     EXPECT_EQ(docs[0].pages.size(), 1u);
     EXPECT_TRUE(cajas().empty());  // a print to the system printer ends without a message
     const auto recibo = Textos();
-    for (const char* texto : {"Talleres Prueba", "Ana Prueba", "del 1 de marzo al 31 de marzo de 2005", "31",
+    for (const char* texto : {"Talleres Prueba", "Ana Prueba", "del 1 de marzo al 31 de marzo de 2005",
                               "1.300,", "96,31", "Contingencias comunes....................................... (4,70%) .............", "1.073,69", "miércoles, a 15 de junio de 2005", "1.516,67", "1.200,"})
         EXPECT_TRUE(Contiene(recibo, texto)) << texto;
+    // A monthly group's March is 30 days, as its returns count it.
+    const auto dias = std::find(recibo.begin(), recibo.end(), "Total días");
+    ASSERT_NE(dias, recibo.end());
+    EXPECT_EQ(*std::next(dias), "30");
 
     w.BotonPrint()->userClick();
     w.ImpresionOpciones[1].userClick();
@@ -993,9 +997,10 @@ TEST_F(Nomina, ThePrintedCommonBaseFollowsTheGroupAndTheDaysOfTheMonth) {
     };
     const Documento documentos[] = {
         // Group 7 reckons a month of 30 days: IT from the 22nd to the end of March is 9 days on a base of 50;
-        // 1.200 / 30 x 21 days worked. Normalised: 840 + 216,67 / 30 x 21 + 450.
+        // 1.200 / 30 x 21 days worked, and the extras of those 21 days, 216,67 / 30 x 21: the rows add up to
+        // the base, 840 + 151,67 + 450.
         {"group 7, IT to the end of a 31-day month", 7, 3, 0, "1200", "M", "", "", "", false, "", "",
-         {{"1", "22", "31"}}, "450,", "( 9 días en IT)", "840,", "", "( 21 días en activo)", "147,", "1.437,",
+         {{"1", "22", "31"}}, "450,", "( 9 días en IT)", "840,", "", "( 21 días en activo)", "151,67", "1.441,67",
          "(1.442 normalizadas)"},
         // Group 8 reckons real days: the same 10 days of IT, 40 a day for 21 days, extras 7,12 x 21.
         {"group 8, IT to the end of a 31-day month", 8, 3, 0, "40", "D", "", "", "", false, "", "", {{"1", "22", "31"}},
@@ -1006,26 +1011,27 @@ TEST_F(Nomina, ThePrintedCommonBaseFollowsTheGroupAndTheDaysOfTheMonth) {
         {"group 8 on multiple employment, IT at the daily cap", 8, 3, 0, "40", "D", "", "", "", false, "60", "2000",
          {{"1", "22", "31"}}, "562,68", "( 10 días en IT)", "840,", "", "( 21 días en activo)", "149,52",
          "1.552,2", "(1.552 normalizadas)"},
-        // Maternity from the 15th to the end of February: 30 - 14 days of rest.
+        // Maternity from the 15th to the end of February: 30 - 14 days of rest; the extras of 14 days, 101,11.
         {"maternity to the end of February, group 3", 3, 2, 0, "1200", "M", "", "", "", false, "", "",
-         {{"3", "15", "28"}}, "800,", "( 16 días de descanso)", "560,", "", "( 14 días en activo)", "98,", "1.458,",
-         "(1.461 normalizadas)"},
-        // A week of IT before the maternity: 30 - 7 days, in IT.
+         {{"3", "15", "28"}}, "800,", "( 16 días de descanso)", "560,", "", "( 14 días en activo)", "101,11",
+         "1.461,11", "(1.461 normalizadas)"},
+        // A week of IT before the maternity: 30 - 7 days, in IT; the extras of 7 days, 50,56.
         {"IT then maternity in February, group 3", 3, 2, 0, "1200", "M", "", "", "", false, "", "",
          {{"1", "8", "14"}, {"3", "15", "28"}}, "1.150,", "( 23 días en IT)", "280,", "", "( 7 días en activo)",
-         "49,", "1.479,", "(1.481 normalizadas)"},
-        // Started on the 8th: 14 days active and 10 of IT do not make the month, so IT counts its own days.
+         "50,56", "1.480,56", "(1.481 normalizadas)"},
+        // Started on the 8th: a month begun within it counts calendar days, 14 active and 10 of IT.
         {"group 7 started in the month, IT to its end", 7, 3, 8, "1200", "M", "", "", "", false, "", "",
-         {{"1", "22", "31"}}, "500,", "( 10 días en IT)", "560,", "", "( 14 días en activo)", "98,", "1.158,",
+         {{"1", "22", "31"}}, "500,", "( 10 días en IT)", "560,", "", "( 14 días en activo)", "101,11", "1.161,11",
          "(1.161 normalizadas)"},
         // Unpaid leave, group 2, started on the 3rd: 5 days of 693,60 / 30 = 23,12 (the 2 days before the
-        // start are no leave); 24 days of 40 worked.
+        // start are no leave); 24 days of 40 worked, and their extras, 216,67 / 30 x 24 = 173,34.
         {"group 2 started in the month, five days of unpaid leave", 2, 3, 3, "1200", "M", "", "", "", false, "", "",
-         {{"4", "10", "14"}}, "115,6", "( 5 días de permiso)", "960,", "", "", "168,", "1.243,6",
+         {{"4", "10", "14"}}, "115,6", "( 5 días de permiso)", "960,", "", "", "173,34", "1.248,94",
          "(1.249 normalizadas)"},
-        // Started on the 16th, group 1, nothing else: a month not whole all the same. Floor 16 x 836,10 / 30.
+        // Started on the 16th, group 1, nothing else: a month not whole all the same. Floor 16 x 836,10 / 30;
+        // the extras of 16 days, 115,56.
         {"group 1 started in the month", 1, 3, 16, "1200", "M", "", "", "", false, "", "", {}, "", "", "640,", "", "",
-         "112,", "752,", "(756 normalizadas)"},
+         "115,56", "755,56", "(756 normalizadas)"},
         // A whole month of group 3: the monthly extras as they are.
         {"group 3, a whole month with overtime", 3, 3, 0, "1200", "M", "100", "", "", false, "", "", {}, "", "",
          "1.200,", "", "", "216,67", "1.416,67", "(1.417 normalizadas)"},
@@ -1220,9 +1226,9 @@ TEST_F(Nomina, APartTimeMonthCountedOnThePatternPaysOnlyTheContractsDays) {
          "400,00"},
         // No pattern day of incidence: the month is paid by its 20 days, 600 / 30 x 20.
         {"strike alone", "LMWJVSD", 0, "", {{"5", "1", "10"}}, 400, "400,00"},
-        // Monday 4 to Wednesday 6 inside the contract, Monday 4 and Tuesday 5 sick: 1 day of 600 / 12, and
-        // 50 + 2 x 20.
-        {"terminated on the 10th, sick 1 to 5", "LMW", 0, "10-04-2005", {{"1", "1", "5"}}, 50, "90,00"},
+        // The contract's 10 days pay 600 / 30 x 10 = 200, spread over its 3 pattern days, Monday 4 to
+        // Wednesday 6; Monday 4 and Tuesday 5 sick leave 200 / 3 = 66,67, and 66,67 + 2 x 20.
+        {"terminated on the 10th, sick 1 to 5", "LMW", 0, "10-04-2005", {{"1", "1", "5"}}, 66.67, "106,67"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);
@@ -1258,8 +1264,8 @@ TEST_F(Nomina, APartTimeMonthWithIncidencesStaysWithinTheMaximumBase) {
         const char* tc2;    // the TC2's totals of the common base outside maternity and of the AT/EP base
     } casos[] = {
         {"sick 4 to 8", 4, "LMWJV", "", {{"1", "4", "8"}}, "8440,20", 2344.50, "2.813,40", "2.813,40", "2.813,40"},
-        // 1.406,70 less 468,90.
-        {"sick 4 to 8, half of a multiple employment", 4, "LMWJV", "50", {{"1", "4", "8"}}, "8440,20", 937.80,
+        // Each part within its days' share of 1.406,70: 25 days worked 1.172,25, the 5 sick days 234,45.
+        {"sick 4 to 8, half of a multiple employment", 4, "LMWJV", "50", {{"1", "4", "8"}}, "8440,20", 1172.25,
          "1.406,70", "1.406,70", "1.406,70"},
         {"maternity all January", 1, "LMWJVSD", "", {{"3", "1", "31"}}, "8400", 0, "", "2.813,40", ""},
     };
@@ -1286,8 +1292,8 @@ TEST_F(Nomina, APartTimeMonthWithIncidencesStaysWithinTheMaximumBase) {
 // employed the whole month add up to 30. One day of unpaid leave leaves 29 days worked in March, April and
 // February alike: group 5 at the cap, 29 x 2.813,40 / 30 + 19,95 = 2.739,57; group 1 at its floor, 29 x
 // 836,10 / 30 + 836,10 / 30 = 836,10 (the AT/EP base keeps the pay and 19,95); group 4, February, 29 x 598,50
-// / 30 + 19,95 = 598,50. The month's extras go with the 29 days too: group 3, 1.200 a month and two extras of
-// 1.200, 1.200 + 200 / 30 x 29 = 1.393,33, and 20,13 (603,80 / 30) or 19,95 of leave. A leave of the whole of
+// / 30 + 19,95 = 598,50. The month's pay and extras go with the 29 days too: group 3, 1.200 a month and two
+// extras of 1.200, (1.200 + 200) / 30 x 29 = 1.353,33, and 20,13 (603,80 / 30) or 19,95 of leave. A leave of the whole of
 // March is 30 days of 19,95. Maternity of the whole of February is 30 days of rest: no common base outside
 // it, nothing charged to the worker, who has no pay.
 TEST_F(Nomina, AMonthlyGroupsMonthIsThirtyDays) {
@@ -1305,12 +1311,12 @@ TEST_F(Nomina, AMonthlyGroupsMonthIsThirtyDays) {
     } casos[] = {
         {"group 5, March", 3, 5, "3000", "", {{"4", "10", "10"}}, "2.739,57", "2.739,57", 127.82 + 0.94 + 42.46 + 2.74},
         {"group 5, April", 4, 5, "3000", "", {{"4", "10", "10"}}, "2.739,57", "2.739,57", 127.82 + 0.94 + 42.46 + 2.74},
-        {"group 1, March", 3, 1, "700", "", {{"4", "10", "10"}}, "836,10", "719,95", 37.99 + 1.31 + 11.16 + 0.72},
-        // April pays 29 days: 700 / 30 x 29 = 676,67 of AT/EP base.
+        // March and April pay 29 days alike: 700 / 30 x 29 = 676,67 of AT/EP base.
+        {"group 1, March", 3, 1, "700", "", {{"4", "10", "10"}}, "836,10", "696,62", 37.99 + 1.31 + 10.80 + 0.70},
         {"group 1, April", 4, 1, "700", "", {{"4", "10", "10"}}, "836,10", "696,62", 37.99 + 1.31 + 10.80 + 0.70},
         {"group 4, February", 2, 4, "500", "", {{"4", "10", "10"}}, "598,50", "598,50", 27.19 + 0.94 + 9.28 + 0.60},
-        {"group 3, March, extras", 3, 3, "1200", "1200", {{"4", "10", "10"}}, "1.413,46", "1.413,28",
-         65.49 + 0.95 + 21.91 + 1.41},
+        {"group 3, March, extras", 3, 3, "1200", "1200", {{"4", "10", "10"}}, "1.373,46", "1.373,28",
+         63.61 + 0.95 + 21.29 + 1.37},
         {"group 5, leave all March", 3, 5, "1000", "", {{"4", "1", "31"}}, "598,50", "598,50", 28.13 + 9.28 + 0.60},
         {"group 2, maternity all February", 2, 2, "1200", "", {{"3", "1", "28"}}, "", "1.500,00", 0},
     };
@@ -1374,14 +1380,15 @@ TEST_F(Nomina, TheSingleTC2LineOfAMonthWithUnpaidLeaveCarriesTheLeaveBase) {
     Calcula(w);
     ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
     for (auto* caja : {&w.tc101, &w.tc301, &w.tc501}) EXPECT_EQ((*caja)[0].text(), "933,08") << caja->name();
-    EXPECT_EQ(w.Tc2[1].text(), "25");
+    // The leave days are contributed: 25 worked and 5 of leave.
+    EXPECT_EQ(w.Tc2[1].text(), "30");
     EXPECT_EQ(w.Tc2[2].text(), "00");
     EXPECT_EQ(w.Tc2[3].text(), "933,08");
     EXPECT_EQ(w.Tc2[9 + 2].text(), "");
     EXPECT_EQ(w.Tc2Tot[0].text(), "933,08");
     EXPECT_EQ(w.Tc2Tot[1].text(), "933,08");
     ImprimeTC2(w);
-    EXPECT_EQ(ImpresoEn(5.2, 11.5), "25");
+    EXPECT_EQ(ImpresoEn(5.2, 11.5), "30");
     EXPECT_EQ(SituacionesImpresas(), "4");
 }
 

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 
+#include "payroll/engine/CuentaMes.h"
 #include "platform/Date.h"
 #include "platform/RecordFile.h"
 
@@ -68,6 +69,9 @@ struct CalculoNomina {
     std::uint8_t DiasAccidente = 0;
     std::uint8_t DiasMaternidad = 0;
     std::uint8_t NumeroDiaIT = 0;
+    // The month's days as every figure of the month counts them; the counters above that the bases, the pay
+    // lines and the returns read are copied from it, the bands and pattern days stay the benefits' own.
+    CuentaMes Cuenta;
 
     // Pay and remunerations
     double BasePermiso = 0;

@@ -20,25 +20,19 @@ double R2(double x) { return General::Redondea(x, 2); }
 
 bool CasoTPH(const CalculoNomina& c) { return c.ContratoTPH && c.LaborablesIT + c.LaborablesAccidente > 0; }
 
-struct DiasCotizables {
-    double trabajados;
-    double permiso;
-};
-
-// The days worked and of unpaid leave that the bases count. A monthly group's worker employed the whole
-// month, on unpaid leave and with no incidence, counts a month of 30 days: the days worked take the
-// difference, the leave what the days worked cannot.
-DiasCotizables CuentaDiasCotizables(const CalculoNomina& c) {
-    if (!NominasDiasNomina::GrupoMensual(c) || c.DiasSinAlta != 0 || c.DiasIncidencia != 0 || c.DiasPermiso == 0)
-        return {double(c.DiasTrabajados), double(c.DiasPermiso)};
-    const double trabajados = std::max(c.DiasTrabajados + DiasMesComercial - c.DiasMes, 0.0);
-    return {trabajados, DiasMesComercial - trabajados - c.DiasHuelga};
+// A monthly bound for n days of contribution: a monthly group's whole month takes it whole, any other count
+// the share its days carry (a daily group's month is its days).
+double Tope(const CalculoNomina& c, double mensual, int n) {
+    if (NominasDiasNomina::GrupoMensual(c) && c.Cuenta.EsMesEntero(n)) return mensual;
+    return R2(n * mensual / DiasMesComercial);
 }
 
-// A part-time month's incidence days have no daily bound: with the days worked they stop at the month's
-// maximum, and the days worked take what the incidence days leave of it.
-double HastaMaximoMes(const CalculoNomina& c, double base, double maximoMes) {
-    return c.ContratoTPH && c.DiasIncidencia > 0 ? std::min(base, maximoMes) : base;
+bool ParcialConIncidencias(const CalculoNomina& c) { return c.ContratoTPH && c.DiasIncidencia > 0; }
+
+// A part-time month's incidence days have no daily bound: they stop at their days' share of the month's
+// maximum.
+double HastaSuParte(const CalculoNomina& c, double base, double maximoMes, int n) {
+    return ParcialConIncidencias(c) ? std::min(base, Tope(c, maximoMes, n)) : base;
 }
 
 struct Limites {
@@ -57,46 +51,47 @@ double Acota(double x, Limites l) {
 // the daily remuneration bounded day by day for the daily groups.
 double BaseTrabajados(const CalculoNomina& c, double remuneracionProrrata, double remuneracion, Limites tph,
                       Limites mes, Limites dia) {
-    if (CasoTPH(c)) return Acota(remuneracionProrrata, tph);
+    const int trabajados = c.Cuenta.dias.trabajados;
+    if (CasoTPH(c)) {
+        tph.maximo = Tope(c, tph.maximo, trabajados);
+        return Acota(remuneracionProrrata, tph);
+    }
     if (NominasDiasNomina::GrupoMensual(c)) {
-        if (c.DiasTrabajados != c.DiasMes) {
-            const double dias = CuentaDiasCotizables(c).trabajados;
-            mes.minimo = R2(dias * mes.minimo / DiasMesComercial);
-            mes.maximo = R2(dias * mes.maximo / DiasMesComercial);
+        if (!c.Cuenta.EsMesEntero(trabajados)) {
+            mes.minimo = R2(trabajados * mes.minimo / DiasMesComercial);
+            mes.maximo = R2(trabajados * mes.maximo / DiasMesComercial);
         }
         return Acota(remuneracionProrrata, mes);
     }
     // The prorated extras of a month counted on the pattern are the month's amount, spread over its days.
     const double diaria = NominasDiasNomina::MesPorPatron(c)
-                              ? General::Divide(remuneracionProrrata, c.DiasTrabajados)
-                              : General::Divide(remuneracion, c.DiasTrabajados) + c.ProrrataExtras;
-    if (diaria < dia.minimo) return c.DiasTrabajados * dia.minimo;
-    if (diaria > dia.maximo) return c.DiasTrabajados * dia.maximo;
-    return R2(diaria) * c.DiasTrabajados;
+                              ? General::Divide(remuneracionProrrata, trabajados)
+                              : General::Divide(remuneracion, trabajados) + c.ProrrataExtras;
+    if (diaria < dia.minimo) return trabajados * dia.minimo;
+    if (diaria > dia.maximo) return trabajados * dia.maximo;
+    return R2(diaria) * trabajados;
 }
 
-// The base of the days worked within what the incidence days leave of the month's maximum.
+// A part-time month's days worked also stay within what the incidence days leave of the maximum of the two
+// together, so that the parts' cents never add up past it.
 double BaseTrabajadosDelMes(const CalculoNomina& c, double trabajados, double incidencias, double maximoMes) {
-    return HastaMaximoMes(c, trabajados, std::max(R2(maximoMes - incidencias), 0.0));
+    if (!ParcialConIncidencias(c)) return trabajados;
+    const double maximo = Tope(c, maximoMes, c.Cuenta.dias.trabajados + c.Cuenta.dias.incidencia());
+    return std::min(trabajados, std::max(R2(maximo - incidencias), 0.0));
 }
 
+// The days the incidence bases count (pattern days on the pattern), and their days of contribution.
 struct DiasIncidencias {
     double todos;            // t: every incidence day
     double sinMaternidad;    // m: the IT and accident days
+    int diasTodos;
+    int diasSinMaternidad;
 };
 
 DiasIncidencias CuentaDiasIncidencias(const CalculoNomina& c) {
-    if (c.ContratoTPH)
-        return {double(c.LaborablesIT + c.LaborablesAccidente + c.LaborablesMaternidad),
-                double(c.LaborablesIT + c.LaborablesAccidente)};
-    if (NominasDiasNomina::GrupoMensual(c) && c.DiasTrabajados + c.DiasPermiso + c.DiasIncidencia == c.DiasMes) {
-        // The incidence reaches the end of the month: the month counts 30 days, of which the IT and accident
-        // days never pass those of the month (a maternity of the whole month is all rest).
-        const double t = DiasMesComercial - c.DiasTrabajados - c.DiasPermiso;
-        const double m = std::min(t - c.DiasMaternidad, double(c.DiasIT + c.DiasAccidente));
-        return {t, std::max(m, 0.0)};
-    }
-    return {double(c.DiasIncidencia), double(c.DiasIncidencia - c.DiasMaternidad)};
+    const DiasPorEstado& u = c.Cuenta.unidades;
+    const DiasPorEstado& d = c.Cuenta.dias;
+    return {double(u.incidencia()), double(u.it + u.accidente), d.incidencia(), d.it + d.accidente};
 }
 
 // The daily regulatory base kept within the daily floor and cap (not for the TPH contracts).
@@ -155,7 +150,7 @@ void BaseContingenciasProfesionales(CalculoNomina& Calculo) {
 void BasePermisoContingenciasComunes(CalculoNomina& Calculo) {
     const double diaria = BaseMinimaGrupo(Calculo.Grupo, Calculo) / DiasMesComercial;
     const double importe = NominasDiasNomina::GrupoMensual(Calculo) ? R2(diaria) : diaria;
-    Calculo.BaseCCPermiso = CuentaDiasCotizables(Calculo).permiso * importe * Calculo.CoefPluriempleo;
+    Calculo.BaseCCPermiso = Calculo.Cuenta.dias.permiso * importe * Calculo.CoefPluriempleo;
     Calculo.BasePermiso = Calculo.BaseCCPermiso;
 }
 
@@ -164,7 +159,7 @@ void BasePermisoNoRetribuido(CalculoNomina& Calculo) {
     const bool parcial = NominasTiposDeContrato::EsContratoPorHoras(Calculo.IndiceContrato) ||
                          NominasTiposDeContrato::EsContratoPorDias(Calculo.IndiceContrato);
     const double diaria = parcial ? R2(BaseMinimaParcial(Calculo) / DiasMesComercial) : BaseMinimaDiaria(Calculo.Edad);
-    Calculo.BaseATEPPermiso = CuentaDiasCotizables(Calculo).permiso * diaria * Calculo.CoefPluriempleo;
+    Calculo.BaseATEPPermiso = Calculo.Cuenta.dias.permiso * diaria * Calculo.CoefPluriempleo;
 }
 
 void BasesIncidenciasComunes(CalculoNomina& Calculo) {
@@ -184,9 +179,11 @@ void BasesIncidenciasComunes(CalculoNomina& Calculo) {
     else
         AcotaBaseDiaria(Calculo, Calculo.BaseDiariaIT, {minimo, maximo});
     const double diaria = R2(Calculo.BaseDiariaIT);
-    Calculo.BaseCCIncidenciasSinRedondeo = HastaMaximoMes(Calculo, dias.todos * Calculo.BaseDiariaIT, maximoMes);
-    Calculo.BaseCCIncidencias = HastaMaximoMes(Calculo, diaria * dias.todos, maximoMes);
-    Calculo.BaseCCITAccidente = HastaMaximoMes(Calculo, diaria * dias.sinMaternidad, maximoMes);
+    Calculo.BaseCCIncidenciasSinRedondeo =
+        HastaSuParte(Calculo, dias.todos * Calculo.BaseDiariaIT, maximoMes, dias.diasTodos);
+    Calculo.BaseCCIncidencias = HastaSuParte(Calculo, diaria * dias.todos, maximoMes, dias.diasTodos);
+    Calculo.BaseCCITAccidente =
+        HastaSuParte(Calculo, diaria * dias.sinMaternidad, maximoMes, dias.diasSinMaternidad);
     Calculo.BaseCCMaternidad = Calculo.BaseCCIncidencias - Calculo.BaseCCITAccidente;
 }
 
@@ -207,11 +204,10 @@ void BasesIncidenciasProfesionales(CalculoNomina& Calculo) {
         AcotaBaseDiaria(Calculo, Calculo.BaseDiariaAT,
                         {R2(minimo / DiasMesComercial) * coef, R2(maximo / DiasMesComercial) * coef});
     const double diaria = R2(Calculo.BaseDiariaAT);
-    Calculo.BaseATEPIncidencias = HastaMaximoMes(Calculo, diaria * dias.todos, maximo * coef);
-    Calculo.BaseATEPITAccidente = HastaMaximoMes(Calculo, diaria * dias.sinMaternidad, maximo * coef);
+    Calculo.BaseATEPIncidencias = HastaSuParte(Calculo, diaria * dias.todos, maximo * coef, dias.diasTodos);
+    Calculo.BaseATEPITAccidente =
+        HastaSuParte(Calculo, diaria * dias.sinMaternidad, maximo * coef, dias.diasSinMaternidad);
 }
-
-double DiasBaseIncidencias(const CalculoNomina& Calculo) { return CuentaDiasIncidencias(Calculo).todos; }
 
 void CalculaBasesCotizacion(CalculoNomina& Calculo) {
     for (double* base : {&Calculo.BaseCCTrabajados, &Calculo.BaseCCPermiso, &Calculo.BaseCCIncidencias,
@@ -239,11 +235,10 @@ void CalculaBasesCotizacion(CalculoNomina& Calculo) {
     double prorrata;
     if (NominasDiasNomina::MesPorPatron(Calculo))
         prorrata = Calculo.ProrrataExtras;
-    else if (NominasDiasNomina::GrupoMensual(Calculo) && Calculo.DiasTrabajados == Calculo.DiasMes &&
-             Calculo.DiasIncidencia == 0)
+    else if (NominasDiasNomina::GrupoMensual(Calculo) && Calculo.Cuenta.EsMesEntero(Calculo.Cuenta.dias.trabajados))
         prorrata = Calculo.ProrrataExtras;
     else if (NominasDiasNomina::GrupoMensual(Calculo))
-        prorrata = Calculo.ProrrataExtras / DiasMesComercial * CuentaDiasCotizables(Calculo).trabajados;
+        prorrata = Calculo.ProrrataExtras / DiasMesComercial * Calculo.Cuenta.dias.trabajados;
     else
         prorrata = Calculo.DiasTrabajados * Calculo.ProrrataExtras;
     Calculo.RemuneracionCCProrrata = Calculo.RemuneracionCC + prorrata;

@@ -18,8 +18,5 @@ void BasePermisoNoRetribuido(CalculoNomina& Calculo);
 // Also bound BaseDiariaIT and BaseDiariaAT by the group's daily floor and cap.
 void BasesIncidenciasComunes(CalculoNomina& Calculo);
 void BasesIncidenciasProfesionales(CalculoNomina& Calculo);
-// The incidence days the incidence bases count: the working days of a part-time contract on the pattern;
-// in a monthly group's month that the incidence ends, 30 less the other days; otherwise the days themselves.
-double DiasBaseIncidencias(const CalculoNomina& Calculo);
 
 }  // namespace NominasBasesCot

@@ -1,6 +1,7 @@
 #include "payroll/engine/NominasDiasNomina.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "platform/Regional.h"
@@ -28,26 +29,77 @@ bool EnMesDeNomina(const plat::Date& fecha, const CalculoNomina& Calculo) {
     return fecha.year() == AnioNomina && fecha.month() == Calculo.Mes;
 }
 
-// Pattern days among the days desde..hasta of the month that `cuenta` takes.
-template <class Cuenta>
-std::uint8_t Laborables(const CalculoNomina& Calculo, int desde, int hasta, Cuenta cuenta) {
+// Pattern days among the days desde..hasta of the month.
+std::uint8_t Laborables(const CalculoNomina& Calculo, int desde, int hasta) {
     std::uint8_t n = 0;
     for (int d = desde; d <= hasta; ++d)
-        if (EsLaborable(Calculo, DiaDelMes(Calculo, d)) && cuenta(d)) Suma(n, 1);
+        if (EsLaborable(Calculo, DiaDelMes(Calculo, d))) Suma(n, 1);
     return n;
 }
-std::uint8_t Laborables(const CalculoNomina& Calculo, int desde, int hasta) {
-    return Laborables(Calculo, desde, hasta, [](int) { return true; });
-}
 
-// A day of unpaid leave (type 4) or strike (type 5): not paid, whatever the pattern.
-bool SinRetribucion(const RegistroNomina& Supuesto, int dia) {
+enum Estado { SinAlta, Trabajado, Permiso, Huelga, IT, Accidente, Maternidad, NumEstados };
+
+// What each day of the month is, inside the contract; the first day of a work accident is paid as salary,
+// so it stays worked. A day is one thing: two incidences on one day are an overflow, as the counters'
+// own overflow when they hold more days than the month.
+std::array<Estado, 32> EstadosDelMes(const RegistroNomina& Supuesto, int primero, int ultimo) {
+    std::array<Estado, 32> estado;
+    estado.fill(SinAlta);
+    std::array<bool, 32> tomado{};
+    for (int d = primero; d <= ultimo; ++d) estado[d] = Trabajado;
     for (int i = 0; i < 2; ++i) {
         const double clase = plat::Regional::val(Supuesto.Incidencia[i].str());
-        if ((clase == 4 || clase == 5) && Supuesto.DiaInicioIncidencia[i] <= dia && dia <= Supuesto.DiaFinIncidencia[i])
-            return true;
+        if (clase != 1 && clase != 2 && clase != 3 && clase != 4 && clase != 5) continue;
+        const Estado que = clase == 1 ? IT : clase == 2 ? Accidente : clase == 3 ? Maternidad
+                                         : clase == 4 ? Permiso : Huelga;
+        const int desde = std::max<int>(Supuesto.DiaInicioIncidencia[i], primero);
+        const int hasta = std::min<int>(Supuesto.DiaFinIncidencia[i], ultimo);
+        for (int d = desde; d <= hasta; ++d) {
+            if (tomado[d]) plat::raiseOverflow();
+            tomado[d] = true;
+            if (que != Accidente || d != Supuesto.DiaInicioIncidencia[i]) estado[d] = que;
+        }
     }
-    return false;
+    return estado;
+}
+
+CuentaMes CuentaDelMes(const CalculoNomina& Calculo, const RegistroNomina& Supuesto, int primero, int ultimo) {
+    const std::array<Estado, 32> estado = EstadosDelMes(Supuesto, primero, ultimo);
+    CuentaMes cuenta;
+    cuenta.mesEntero = primero == 1 && ultimo == Calculo.DiasMes;
+    const bool patron = MesPorPatron(Calculo);
+    const bool mes30 = GrupoMensual(Calculo) && cuenta.mesEntero;
+    cuenta.unidad = patron ? CuentaMes::Unidad::Patron : mes30 ? CuentaMes::Unidad::Mes30 : CuentaMes::Unidad::Calendario;
+    const auto contador = [](DiasPorEstado& d, Estado e) -> int& {
+        switch (e) {
+            case Permiso: return d.permiso;
+            case Huelga: return d.huelga;
+            case IT: return d.it;
+            case Accidente: return d.accidente;
+            case Maternidad: return d.maternidad;
+            default: return d.trabajados;
+        }
+    };
+    for (int d = primero; d <= ultimo; ++d) {
+        ++contador(cuenta.dias, estado[d]);
+        if (patron && EsLaborable(Calculo, DiaDelMes(Calculo, d))) {
+            ++contador(cuenta.unidades, estado[d]);
+            ++cuenta.unidadesAlta;
+        }
+    }
+    cuenta.diasAlta = std::max(ultimo - primero + 1, 0);
+    if (mes30) {
+        // The status that reaches the month's end takes the difference to 30; days worked are what is left.
+        contador(cuenta.dias, estado[Calculo.DiasMes]) += static_cast<int>(DiasMesComercial) - Calculo.DiasMes;
+        cuenta.diasAlta = static_cast<int>(DiasMesComercial);
+        DiasPorEstado& d = cuenta.dias;
+        d.trabajados = cuenta.diasAlta - d.permiso - d.huelga - d.incidencia();
+    }
+    if (!patron) {
+        cuenta.unidades = cuenta.dias;
+        cuenta.unidadesAlta = cuenta.diasAlta;
+    }
+    return cuenta;
 }
 
 }  // namespace
@@ -166,33 +218,20 @@ void CalculaDiasNomina(CalculoNomina& Calculo, const RegistroNomina& Supuesto) {
     Calculo.DiasIT = 0;
     for (std::uint8_t banda : {Calculo.DiasIT1a3, Calculo.DiasIT4a15, Calculo.DiasIT16a20, Calculo.DiasITDesde21})
         Suma(Calculo.DiasIT, banda);
-    Calculo.DiasIncidencia = 0;
-    for (std::uint8_t dias : {Calculo.DiasIT, Calculo.DiasAccidente, Calculo.DiasMaternidad})
-        Suma(Calculo.DiasIncidencia, dias);
-    Calculo.DiasTrabajados = static_cast<std::uint8_t>(std::max(Calculo.DiasTrabajados - Calculo.DiasIncidencia, 0));
-    Calculo.DiasSinRetribucion = 0;
-    for (std::uint8_t dias : {Calculo.DiasPermiso, Calculo.DiasHuelga, Calculo.DiasSinAlta})
-        Suma(Calculo.DiasSinRetribucion, dias);
 
-    if (MesPorPatron(Calculo)) {
-        // The pattern days the contract pays, off unpaid leave and strike; more pattern days of incidences
-        // than those is an overflow.
-        Calculo.DiasTrabajados =
-            Laborables(Calculo, primero, ultimo, [&](int d) { return !SinRetribucion(Supuesto, d); });
-        for (std::uint8_t dias : {Calculo.LaborablesIT, Calculo.LaborablesAccidente, Calculo.LaborablesMaternidad})
-            Suma(Calculo.DiasTrabajados, -dias);
-    }
-
-    Calculo.DiasCotizados = GrupoMensual(Calculo) ? 30 : Calculo.DiasMes;
-    if (Calculo.DiasSinRetribucion > 0) {
-        Calculo.DiasCotizados = Calculo.DiasTrabajados;
-        Suma(Calculo.DiasCotizados, Calculo.DiasIncidencia);
-    }
+    // The counters the month's figures read come from the one count; the bands above stay the benefits'.
+    Calculo.Cuenta = CuentaDelMes(Calculo, Supuesto, primero, ultimo);
+    const DiasPorEstado& unidades = Calculo.Cuenta.unidades;
+    const DiasPorEstado& dias = Calculo.Cuenta.dias;
+    Calculo.DiasTrabajados = plat::Regional::toByte(unidades.trabajados);
+    Calculo.DiasPermiso = plat::Regional::toByte(dias.permiso);
+    Calculo.DiasHuelga = plat::Regional::toByte(dias.huelga);
+    Calculo.DiasIncidencia = plat::Regional::toByte(dias.incidencia());
+    Calculo.DiasSinRetribucion = Calculo.DiasSinAlta;
+    Suma(Calculo.DiasSinRetribucion, dias.permiso + dias.huelga);
+    Calculo.DiasCotizados = plat::Regional::toByte(dias.cotizados());
     Calculo.DiasCotizadosIncidencia = 0;
-    if (Calculo.DiasIncidencia > 0) {
-        Calculo.DiasCotizadosIncidencia = Calculo.DiasCotizados;
-        Suma(Calculo.DiasCotizadosIncidencia, -Calculo.DiasTrabajados);
-    }
+    if (dias.incidencia() > 0) Calculo.DiasCotizadosIncidencia = plat::Regional::toByte(dias.incidencia());
 }
 
 }  // namespace NominasDiasNomina

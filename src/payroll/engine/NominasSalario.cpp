@@ -22,16 +22,14 @@ constexpr double DiasAnio = 365;
 
 double R2(double x) { return General::Redondea(x, 2); }
 
-// The month is paid by days: the days counted depend on flags 2 (incidence) and 3 (unpaid leave).
+// The month is paid by the days of the count it pays: flag 2 leaves out the incidence days, flag 3 the
+// unpaid leave.
 double ImportePorDias(const CalculoNomina& c, double mensual, const std::string& flags) {
-    if (NominasDiasNomina::MesPorPatron(c)) return mensual / c.LaborablesMes * c.DiasTrabajados;
-    const double diario = mensual / DiasMesComercial;
-    const bool sinIncidencia = flags[1] == 'S', sinPermiso = flags[2] == 'S';
-    if (sinIncidencia && sinPermiso) return diario * c.DiasTrabajados;
-    int dias = c.DiasTrabajados;
-    if (!sinIncidencia) dias += c.DiasIncidencia;
-    if (!sinPermiso) dias += c.DiasPermiso;
-    return dias == c.DiasMes ? mensual : diario * dias;
+    const DiasPorEstado& pagados = c.Cuenta.unidades;
+    int dias = pagados.trabajados;
+    if (flags[1] != 'S') dias += pagados.incidencia();
+    if (flags[2] != 'S') dias += pagados.permiso;
+    return c.Cuenta.PagaEntera(dias) ? mensual : mensual / DiasMesComercial * c.Cuenta.Pagados(dias);
 }
 
 void AgregaLinea(CalculoNomina& c, const std::string& codigo, double importe, bool salarial) {
@@ -126,7 +124,7 @@ void ProcesaConcepto(CalculoNomina& Calculo, const std::string& codigo, double i
         Calculo.Anticipos += importe;
     } else if (unidad == "M") {
         v = importe * k;
-        if (Calculo.DiasTrabajados != Calculo.DiasMes && !pagaExtra) v = ImportePorDias(Calculo, v, flags);
+        if (!pagaExtra) v = ImportePorDias(Calculo, v, flags);
     } else if (unidad == "D") {
         v = importe * Calculo.DiasTrabajados * k;
     } else if (unidad == "X") {

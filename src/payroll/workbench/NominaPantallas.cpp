@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "frame/Disposicion.h"
-#include "payroll/engine/NominasBasesCotizacion.h"
 #include "payroll/workbench/NominaFrm.h"
 #include "payroll/workbench/NominasRecibo.h"
 #include "platform/Backend.h"
@@ -324,7 +323,9 @@ void NominaFrm::MuestraTC2() {
             totalCC += c.BaseCCTotal - c.BaseCCMaternidad;
         }
         if (baseATEPMes != 0 && c.DiasIncidencia != 0)
-            FijaDatosLineaTC2(std::to_string(porHoras ? c.ParcialHoras : c.DiasTrabajados), contrato, epigrafe, "");
+            FijaDatosLineaTC2(std::to_string(porHoras ? c.ParcialHoras
+                                                      : c.Cuenta.dias.trabajados + c.Cuenta.dias.permiso),
+                              contrato, epigrafe, "");
         AgregaLineaTC2("BA", "02", 0, baseATEPMes, "", true);
     } else {
         AgregaLineaTC2("BA", "00", 0, baseATEPMes, "", true);
@@ -361,7 +362,7 @@ void NominaFrm::MuestraTC2() {
     }
     if (c.BaseATEPIncidencias != 0) {
         // The line declares the days its base counts, not the month's days away from work.
-        FijaDatosLineaTC2(std::to_string(static_cast<int>(NominasBasesCot::DiasBaseIncidencias(c))), "", "126", "");
+        FijaDatosLineaTC2(std::to_string(c.Cuenta.dias.incidencia()), "", "126", "");
         totalATEP += c.BaseATEPIncidencias;
         const double t = c.DiasIT4a15 + c.DiasITDesde21 + c.DiasMaternidad + c.DiasAccidente;
         // A sick leave of only days 1 to 3 or 16 to 20 has no weight here: its line shows 0.

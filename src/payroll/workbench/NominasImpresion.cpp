@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "payroll/engine/Nominas.h"
-#include "payroll/engine/NominasBasesCotizacion.h"
-#include "payroll/engine/NominasDiasNomina.h"
 #include "payroll/engine/NominasTiposDeContrato.h"
 #include "payroll/workbench/NominasRecibo.h"
 #include "platform/Clock.h"
@@ -150,7 +148,7 @@ void ImprimeRecibo(const RegistroNomina& Supuesto, const CalculoNomina& Calculo,
         const bool horas = c.TipoJornada.str() == "H";
         ImprimeTexto(p, 14.5, 5.2, horas ? "Total horas" : "Total días");
         ImprimeTexto(p, 16.6, 5.2,
-                     std::to_string(horas ? c.ParcialHoras : c.DiasTrabajados + c.DiasPermiso + c.DiasIncidencia));
+                     std::to_string(horas ? c.ParcialHoras : c.DiasCotizados));
     }
 
     Fuente(p, "Arial", 8, true);
@@ -294,19 +292,22 @@ void ImprimeRecibo(const RegistroNomina& Supuesto, const CalculoNomina& Calculo,
     ImprimeTexto(p, 3.4, 21.45, Guia(p, "Remuneración mensual", 7.5));
     ImprimeTexto(p, 3.4, 21.8, Guia(p, "Prorrata pagas extraordinarias", 7.5));
     ImprimeTexto(p, 6.9, 22.15, Guia(p, "TOTAL", 4));
-    if (c.DiasPermiso != 0) {
+    // Each row prints what the base counts, so that the rows add up to the TOTAL beside the base: the leave
+    // on the heading's row, the incidence there too or, beside leave, on the row above it.
+    const DiasPorEstado& cuenta = c.Cuenta.dias;
+    if (cuenta.permiso != 0) {
         ImprimeImporte(p, 13, 21.1, c.BasePermiso);
-        ImprimeTexto(p, 13.1, 21.1, "( " + std::to_string(c.DiasPermiso) + " días de permiso)");
-    } else if (c.DiasIncidencia != 0) {
+        ImprimeTexto(p, 13.1, 21.1, "( " + std::to_string(cuenta.permiso) + " días de permiso)");
+    }
+    if (cuenta.incidencia() != 0) {
         // The slip prints the incidence days at the unrounded daily base (a daily group's bound keeps its
         // thousandths); the contribution base uses the rounded one.
-        ImprimeImporte(p, 13, 21.1, c.BaseCCIncidenciasSinRedondeo);
-        const int n = c.DiasTrabajados + c.DiasIncidencia == c.DiasMes && c.Grupo < 8 ? 30 - c.DiasTrabajados
-                                                                                        : c.DiasIncidencia;
-        ImprimeTexto(p, 13.1, 21.1,
-                     "( " + std::to_string(n) +
-                         (c.DiasMaternidad == c.DiasIncidencia ? " días de descanso)" : " días en IT)"));
-        ImprimeTexto(p, 13.1, 21.45, "( " + std::to_string(c.DiasTrabajados) + " días en activo)");
+        const double y = cuenta.permiso != 0 ? 20.75 : 21.1;
+        ImprimeImporte(p, 13, y, c.BaseCCIncidenciasSinRedondeo);
+        ImprimeTexto(p, 13.1, y,
+                     "( " + std::to_string(cuenta.incidencia()) +
+                         (cuenta.maternidad == cuenta.incidencia() ? " días de descanso)" : " días en IT)"));
+        ImprimeTexto(p, 13.1, 21.45, "( " + std::to_string(cuenta.trabajados) + " días en activo)");
     }
     if (es087) {
         ImprimeImporte(p, 13, 22.15, c.BaseCCTotal);
@@ -318,16 +319,10 @@ void ImprimeRecibo(const RegistroNomina& Supuesto, const CalculoNomina& Calculo,
         } else {
             ImprimeImporte(p, 13, 21.45, c.RemuneracionCC);
         }
-        const double otras = c.RemuneracionCC + c.BaseCCIncidenciasSinRedondeo + c.BasePermiso;
-        double prorrata = c.ProrrataExtras;
-        // A month counted on the pattern already holds the month's amount.
-        if (!NominasDiasNomina::MesPorPatron(c)) {
-            if (c.Grupo >= 8) prorrata = c.DiasTrabajados * c.ProrrataExtras;
-            else if (c.DiasIncidencia != 0 || c.DiasPermiso != 0 || c.DiasTrabajados != c.DiasMes)
-                prorrata = General::Redondea(c.ProrrataExtras / 30, 0) * c.DiasTrabajados;
-        }
+        // The prorated extras the base counts: those of the days it counts.
+        const double prorrata = General::Redondea(c.RemuneracionCCProrrata - c.RemuneracionCC, 2);
         ImprimeImporte(p, 13, 21.8, prorrata);
-        ImprimeImporte(p, 13, 22.15, prorrata + otras);
+        ImprimeImporte(p, 13, 22.15, c.RemuneracionCC + prorrata + c.BaseCCIncidenciasSinRedondeo + c.BasePermiso);
         if (c.BaseCCTotal > 0)
             ImprimeTexto(p, 14, 22.15, "(" + SinBlancos(format(c.BaseCCDP + c.BaseCCTotal, "###,###,###")) +
                                            " normalizadas)");
@@ -379,7 +374,7 @@ void ImprimeTC2(const RegistroNomina& Supuesto, const CalculoNomina& Calculo, pl
     Fuente(p, "Arial", 8, false);
     const auto numero = [](double v) { return SinBlancos(numberText(v)); };
     // The incidence days as the TC2 screen declares them, those the incidence base counts.
-    const std::string dias = c.DiasIncidencia > 0 ? numero(NominasBasesCot::DiasBaseIncidencias(c)) : "";
+    const std::string dias = c.DiasIncidencia > 0 ? numero(c.Cuenta.dias.incidencia()) : "";
     const std::string maternidad = c.DiasMaternidad > 0 ? numero(c.DiasMaternidad) : "";
     const std::string epigrafe126 = c.DiasIncidencia + c.DiasMaternidad > 0 ? "126" : "";
     const std::string baseIncidencias = c.BaseATEPIncidencias != 0 ? numero(c.BaseATEPIncidencias) : "";
