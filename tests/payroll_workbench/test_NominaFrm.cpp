@@ -21,6 +21,7 @@
 #include "comun/TextoPdf.h"
 #include "payroll/engine/Nominas.h"
 #include "payroll/workbench/NominaFrm.h"
+#include "payroll_workbench/CasoNomina.h"
 #include "platform/Clock.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
@@ -32,14 +33,8 @@
 
 namespace {
 
-class Nomina : public CarpetaTemporal {
+class Nomina : public VentanaNomina {
 protected:
-    void SetUp() override {
-        CarpetaTemporal::SetUp();
-        for (const char* f : {"EPIG.NOM", "CONTRATO.NOM"}) copiaDatos(f);
-        w.Inicia();
-        w.show();
-    }
     // A full-time month of March, group 3: salary 1200, a second line of 100, two extras of 1300, 10 % tax.
     void MesCompleto() {
         w.NomiNombre.setText("Ana Prueba");
@@ -64,7 +59,6 @@ protected:
     }
     void Graba(const std::string& nombre) { ::Graba(*ui, w, nombre); }
     void Carga(const std::string& nombre) { ::Carga(*ui, w, nombre); }
-    NominaFrm w;
 };
 
 TEST_F(Nomina, StartsOnTheContractScreenWithTheFixedLists) {
@@ -121,7 +115,9 @@ TEST_F(Nomina, AFullMonthGoesStraightToThePaySlipWithTheEngineTotals) {
     EXPECT_EQ(w.PantallaActual, 0);
 }
 
-TEST_F(Nomina, ASickLeaveOfThreeDaysShowsNoITBaseShareInsteadOfDividingByZero) {
+// Three days of IT carry no benefit, but their base is contributed: the 126 line declares the 3 days and
+// their 3 x 50, so that the lines add up to the AT/EP total.
+TEST_F(Nomina, ASickLeaveOfThreeDaysDeclaresItsDaysAndItsBase) {
     MesCompleto();
     w.NomiIncidencia[0].setText("1");
     w.NomiFechaInci1[0].setText("10");
@@ -139,8 +135,9 @@ TEST_F(Nomina, ASickLeaveOfThreeDaysShowsNoITBaseShareInsteadOfDividingByZero) {
     EXPECT_EQ(w.Tc2[0 * 9 + 2].text(), "01");
     EXPECT_EQ(w.Tc2[1 * 9 + 2].text(), "02");
     EXPECT_EQ(w.Tc2[2 * 9 + 0].text(), "126");
+    EXPECT_EQ(w.Tc2[2 * 9 + 1].text(), "3");
     EXPECT_EQ(w.Tc2[2 * 9 + 2].text(), "02");
-    EXPECT_EQ(w.Tc2[2 * 9 + 3].text(), "");
+    EXPECT_EQ(w.Tc2[2 * 9 + 3].text(), "150,00");
 }
 
 TEST_F(Nomina, AnEngineFailureShowsOneMessageAndStaysOnTheFirstScreen) {
@@ -357,12 +354,6 @@ std::vector<std::string> Textos() {
 }
 bool Contiene(const std::vector<std::string>& t, const std::string& texto) {
     return std::find(t.begin(), t.end(), texto) != t.end();
-}
-// Chooses the first entry of the list that starts so.
-void Elige(plat::ComboBox& lista, const std::string& inicio) {
-    for (int i = 0; i < lista.listCount(); ++i)
-        if (lista.list(i).starts_with(inicio)) return lista.setListIndex(i);
-    FAIL() << inicio;
 }
 
 TEST_F(Nomina, PrintsThePaySlipAndTheShortTC2OnOnePageEach) {
@@ -938,26 +929,6 @@ std::string Cifra(double xCm, double yCm, const std::string& texto) {
     return Rotulo(xCm - plat::headless::textWidthTwips(plat::Font{"Arial", 8}, texto) / plat::Printer::kTwipsPerCm,
                   yCm, texto);
 }
-// An incidence of the month as {type, first day, last day}.
-struct Incidencia {
-    const char* tipo;
-    const char* desde;
-    const char* hasta;
-};
-void FijaIncidencias(NominaFrm& w, const std::vector<Incidencia>& incidencias) {
-    for (std::size_t k = 0; k < incidencias.size(); ++k) {
-        const int i = static_cast<int>(k);
-        w.NomiIncidencia[i].setText(incidencias[k].tipo);
-        w.NomiFechaInci1[i].setText(incidencias[k].desde);
-        w.NomiFechaInci2[i].setText(incidencias[k].hasta);
-    }
-}
-// On through the month's screens to the pay slip.
-void Calcula(NominaFrm& w) {
-    w.Navegacion("NomiSig0").userClick();
-    if (w.PantallaActual == 1) w.Navegacion("NomiSig1").userClick();
-    if (w.PantallaActual == 2) w.Navegacion("NomiSig2").userClick();
-}
 // A caption followed by dots until it is at least ancho centimetres wide.
 std::string Guia(std::string texto, double ancho) {
     while (plat::headless::textWidthTwips(plat::Font{"Arial", 8}, texto) < ancho * plat::Printer::kTwipsPerCm)
@@ -1109,21 +1080,6 @@ TEST_F(Nomina, ThePrintedCommonBaseFollowsTheGroupAndTheDaysOfTheMonth) {
 
 namespace {
 
-// A new case of one pay line "01" in a month of 2005 for a contribution group, with the incidences given
-// and a previous month whose bases were both `baseAnterior` over 28 days.
-void NuevoCaso(NominaFrm& w, int mes, int grupo, const char* importe,
-               const std::vector<Incidencia>& incidencias = {}, const char* baseAnterior = "1500") {
-    w.BotonNuevo()->userClick();
-    w.NomiNombre.setText("Ana Prueba");
-    w.NomiMes.setListIndex(mes - 1);
-    w.NomiCategoria.setListIndex(grupo - 1);
-    w.NomiConcepto[0].setText("01");
-    w.NomiImporte[0].setText(importe);
-    FijaIncidencias(w, incidencias);
-    w.NomiBaseCCAnt.setText(baseAnterior);
-    w.NomiBaseATEPAnt.setText(baseAnterior);
-    w.NomiDiasAnt.setText("28");
-}
 void ImprimeTC2(NominaFrm& w) {
     w.BotonPrint()->userClick();
     w.ImpresionOpciones[1].userClick();
@@ -1188,20 +1144,6 @@ TEST_F(Nomina, ThePrintedExtrasOfAPartTimeMonthCountedOnThePatternAreTheMonthsAm
     }
 }
 
-namespace {
-
-// A part-time contract `codigo` on the weekly pattern `patron`, its previous bases both `baseAnterior` over
-// 90 days.
-void ContratoParcial(NominaFrm& w, const char* codigo, const char* patron, const char* baseAnterior) {
-    Elige(w.TipoContrato, std::string(codigo) + " ");
-    Elige(w.NomiContrato, codigo);
-    w.NomiDiasSemana.setText(patron);
-    w.NomiBaseCCAnt.setText(baseAnterior);
-    w.NomiBaseATEPAnt.setText(baseAnterior);
-    w.NomiDiasAnt.setText("90");
-}
-
-}  // namespace
 
 // Contract 200, group 5, April, 600 a month, a previous base of 1.800 over 90 days (20 a day of IT). A month
 // with pattern days of sick leave is counted on the pattern: it pays 600 / the month's pattern days for each

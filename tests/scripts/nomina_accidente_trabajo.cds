@@ -59,9 +59,9 @@ expect tc299(0) 358,46
 expect tc699(0) 109,57
 expect tc700(0) -15,51
 # Sick leave from the 1st to the 17th as well: 17 + 11 days of incidence leave 3 worked (100,00), and the
-# incidence base counts 27 days, 1.620,00. Its lines share it by the days that weigh: the sick leave's days
-# 4 to 15 (12; days 1 to 3 and 16 to 20 weigh nothing) against the accident's 11, 845,22 and 774,78. The
-# sick leave's days 16 and 17 are compensated at 60 % (2 x 36,00) beside its line.
+# incidence base counts 27 days, 1.620,00. Its lines share it by the days each counts, and each declares
+# them: the sick leave's 17, 1.620,00 x 17 / 27 = 1.020,00, the accident's 30 - 20, what is left, 600,00.
+# The sick leave's days 16 and 17 are compensated at 60 % (2 x 36,00) beside its line.
 click NomiAnt5
 click NomiAnt4
 click NomiAnt3
@@ -80,15 +80,16 @@ expect Tc2(3) 1.720,00
 expect Tc2(10) 3
 expect Tc2(12) 100,00
 expect Tc2(18) 126
-expect Tc2(19) 27
+expect Tc2(19) 17
 expect Tc2(20) 02
-expect Tc2(21) 845,22
+expect Tc2(21) 1.020,00
 expect Tc2(22) 01
 expect Tc2(24) 2
 expect Tc2(25) 72,00
 expect Tc2(27) 126
+expect Tc2(28) 10
 expect Tc2(29) 02
-expect Tc2(30) 774,78
+expect Tc2(30) 600,00
 expect Tc2(31) 03
 expect Tc2(33) 11
 expect Tc2(34) 495,00

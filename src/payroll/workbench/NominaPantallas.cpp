@@ -361,28 +361,36 @@ void NominaFrm::MuestraTC2() {
         totalHENormales += c.BaseHEOtras;
     }
     if (c.BaseATEPIncidencias != 0) {
-        // The line declares the days its base counts, not the month's days away from work.
-        FijaDatosLineaTC2(std::to_string(c.Cuenta.dias.incidencia()), "", "126", "");
         totalATEP += c.BaseATEPIncidencias;
-        const double t = c.DiasIT4a15 + c.DiasITDesde21 + c.DiasMaternidad + c.DiasAccidente;
-        // A sick leave of only days 1 to 3 or 16 to 20 has no weight here: its line shows 0.
-        const auto parte = [&](double n) { return t == 0 ? 0.0 : General::Redondea(c.BaseATEPIncidencias * n / t, 2); };
-        if (c.DiasIT != 0) {
-            AgregaLineaTC2("BA", "02", 0, parte(c.DiasIT4a15 + c.DiasITDesde21), "", true);
+        // Each part of the incidence base declares its own days and the share of the base they count; the
+        // last part takes what the others leave, so that the parts add up to the base.
+        const DiasPorEstado& d = c.Cuenta.dias;
+        double resto = c.BaseATEPIncidencias;
+        int diasResto = d.incidencia();
+        const auto parte = [&](int n) {
+            const double importe =
+                n == diasResto ? General::Redondea(resto, 2) : General::Redondea(c.BaseATEPIncidencias * n / d.incidencia(), 2);
+            resto -= importe;
+            diasResto -= n;
+            FijaDatosLineaTC2(std::to_string(n), "", "126", "");
+            return importe;
+        };
+        if (d.it != 0) {
+            AgregaLineaTC2("BA", "02", 0, parte(d.it), "", true);
             siguienteNueva = false;
             if (c.CompensacionIT != 0) {
                 compensacion("01", c.DiasIT16a20 + c.DiasITDesde21, c.CompensacionIT, "F.Ini.CC");
                 totalCompITComun += c.CompensacionIT;
             }
         }
-        if (c.DiasMaternidad != 0) {
-            AgregaLineaTC2("BA", "20", 0, parte(c.DiasMaternidad), "", true);
+        if (d.maternidad != 0) {
+            AgregaLineaTC2("BA", "20", 0, parte(d.maternidad), "", true);
             siguienteNueva = false;
             compensacion("02", c.DiasMaternidad, 0, "F.Ini.Mat.");
             totalCCEmpresarial = c.BaseCCMaternidad;
         }
-        if (c.DiasAccidente != 0) {
-            AgregaLineaTC2("BA", "02", 0, parte(c.DiasAccidente), "", true);
+        if (d.accidente != 0) {
+            AgregaLineaTC2("BA", "02", 0, parte(d.accidente), "", true);
             siguienteNueva = false;
             compensacion("03", c.DiasAccidente, c.ImporteAT, "F.Ini.ATEP");
             totalCompITAccidente += c.ImporteAT;

@@ -1,0 +1,77 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "comun/CarpetaTemporal.h"
+#include "payroll/workbench/NominaFrm.h"
+
+// A payroll case typed into the window and calculated, as the window's tests build it.
+
+// The payroll window shown, in a folder with the epigraph and contract tables.
+class VentanaNomina : public CarpetaTemporal {
+protected:
+    void SetUp() override {
+        CarpetaTemporal::SetUp();
+        for (const char* f : {"EPIG.NOM", "CONTRATO.NOM"}) copiaDatos(f);
+        w.Inicia();
+        w.show();
+    }
+    NominaFrm w;
+};
+
+// Chooses the first entry of the list that starts so.
+inline void Elige(plat::ComboBox& lista, const std::string& inicio) {
+    for (int i = 0; i < lista.listCount(); ++i)
+        if (lista.list(i).starts_with(inicio)) return lista.setListIndex(i);
+    FAIL() << inicio;
+}
+
+// An incidence of the month as {type, first day, last day}.
+struct Incidencia {
+    const char* tipo;
+    const char* desde;
+    const char* hasta;
+};
+inline void FijaIncidencias(NominaFrm& w, const std::vector<Incidencia>& incidencias) {
+    for (std::size_t k = 0; k < incidencias.size(); ++k) {
+        const int i = static_cast<int>(k);
+        w.NomiIncidencia[i].setText(incidencias[k].tipo);
+        w.NomiFechaInci1[i].setText(incidencias[k].desde);
+        w.NomiFechaInci2[i].setText(incidencias[k].hasta);
+    }
+}
+// On through the month's screens to the pay slip.
+inline void Calcula(NominaFrm& w) {
+    w.Navegacion("NomiSig0").userClick();
+    if (w.PantallaActual == 1) w.Navegacion("NomiSig1").userClick();
+    if (w.PantallaActual == 2) w.Navegacion("NomiSig2").userClick();
+}
+
+// A new case of one pay line "01" in a month of 2005 for a contribution group, with the incidences given
+// and a previous month whose bases were both `baseAnterior` over 28 days.
+inline void NuevoCaso(NominaFrm& w, int mes, int grupo, const char* importe,
+               const std::vector<Incidencia>& incidencias = {}, const char* baseAnterior = "1500") {
+    w.BotonNuevo()->userClick();
+    w.NomiNombre.setText("Ana Prueba");
+    w.NomiMes.setListIndex(mes - 1);
+    w.NomiCategoria.setListIndex(grupo - 1);
+    w.NomiConcepto[0].setText("01");
+    w.NomiImporte[0].setText(importe);
+    FijaIncidencias(w, incidencias);
+    w.NomiBaseCCAnt.setText(baseAnterior);
+    w.NomiBaseATEPAnt.setText(baseAnterior);
+    w.NomiDiasAnt.setText("28");
+}
+
+// A part-time contract `codigo` on the weekly pattern `patron`, its previous bases both `baseAnterior` over
+// 90 days.
+inline void ContratoParcial(NominaFrm& w, const char* codigo, const char* patron, const char* baseAnterior) {
+    Elige(w.TipoContrato, std::string(codigo) + " ");
+    Elige(w.NomiContrato, codigo);
+    w.NomiDiasSemana.setText(patron);
+    w.NomiBaseCCAnt.setText(baseAnterior);
+    w.NomiBaseATEPAnt.setText(baseAnterior);
+    w.NomiDiasAnt.setText("90");
+}

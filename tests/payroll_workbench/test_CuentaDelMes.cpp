@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "payroll_workbench/CasoNomina.h"
+#include "platform/Date.h"
+
+// A month counted once: the pay line, the bases, the TC1 and the TC2 read the same days. Ordinary contract,
+// one pay line "01", a previous common base of 1.500 (50 a day for a monthly group).
+namespace {
+
+class CuentaDelMes : public VentanaNomina {};
+
+// The line of an epigraph among the TC2 form's four, -1 when there is none.
+int LineaTC2(NominaFrm& w, const std::string& epigrafe) {
+    for (int l = 0; l < 4; ++l)
+        if (w.Tc2[l * 9].text() == epigrafe) return l;
+    return -1;
+}
+
+}  // namespace
+
+// Full time. A monthly group employed the whole month reckons 30 days, whatever the month's length: the
+// status of the month's last day takes the difference to 30 and the days worked are what is left.
+TEST_F(CuentaDelMes, AMonthlyGroupsMonthIsCountedOnceInThirtyDays) {
+    const struct {
+        const char* que;
+        int mes, grupo;
+        const char* importe;
+        const char* paga;  // each of two extras, "" for none
+        std::vector<Incidencia> incidencias;
+        double salario;     // the "01" line, 0 for none
+        const char* comun;  // TC1 box 101
+        const char* dias;   // the TC2's days of the month
+        const char* dias126;  // the days of the TC2 line of epigraph 126, "" for no line
+    } casos[] = {
+        // February sick from the 15th: 14 days worked and 16 of IT, 700 + 16 x 50, no maternity.
+        {"February, sick 15 to 28", 2, 5, "1500", "", {{"1", "15", "28"}}, 700, "1.500,00", "30", "16"},
+        {"February, sick 11 to 20", 2, 5, "1500", "", {{"1", "11", "20"}}, 1000, "1.500,00", "30", "10"},
+        // The accident's first day is worked: 15 days of 50 and 15 of accident.
+        {"February, work accident 15 to 28", 2, 5, "1500", "", {{"2", "15", "28"}}, 750, "1.500,00", "30", "15"},
+        // Sick 10 to 14: 5 days, in February, March and April alike; 25 days worked, 1.250.
+        {"February, sick 10 to 14", 2, 5, "1500", "", {{"1", "10", "14"}}, 1250, "1.500,00", "30", "5"},
+        {"March, sick 10 to 14", 3, 5, "1500", "", {{"1", "10", "14"}}, 1250, "1.500,00", "30", "5"},
+        {"April, sick 10 to 14", 4, 5, "1500", "", {{"1", "10", "14"}}, 1250, "1.500,00", "30", "5"},
+        // One strike day: 29 days paid and contributed, 2.813,40 x 29 / 30 = 2.719,62.
+        {"March, one strike day", 3, 5, "3000", "", {{"5", "10", "10"}}, 2900, "2.719,62", "29", ""},
+        {"April, one strike day", 4, 5, "3000", "", {{"5", "10", "10"}}, 2900, "2.719,62", "29", ""},
+        // Group 4 at its floor: 598,50 x 29 / 30, and 500 / 30 x 29.
+        {"February, group 4, one strike day", 2, 4, "500", "", {{"5", "10", "10"}}, 483.33, "578,55", "29", ""},
+        // One unpaid day: 29 days worked and 1 of leave, contributed: 2.719,62 + 19,95.
+        {"February, one unpaid day", 2, 5, "3000", "", {{"4", "10", "10"}}, 2900, "2.739,57", "30", ""},
+        {"March, one unpaid day", 3, 5, "3000", "", {{"4", "10", "10"}}, 2900, "2.739,57", "30", ""},
+        {"April, one unpaid day", 4, 5, "3000", "", {{"4", "10", "10"}}, 2900, "2.739,57", "30", ""},
+        // Group 1: 1.450 paid, and 836,10 / 30 = 27,87 of leave.
+        {"March, group 1, unpaid leave on the 5th", 3, 1, "1500", "", {{"4", "5", "5"}}, 1450, "1.477,87", "30", ""},
+        // Leave days are contributed: 2.813,40 x 25 / 30 + 5 x 19,95.
+        {"April, unpaid leave 1 to 5", 4, 5, "3000", "", {{"4", "1", "5"}}, 2500, "2.444,25", "30", ""},
+        {"April, unpaid leave all month", 4, 5, "3000", "", {{"4", "1", "30"}}, 0, "598,50", "30", ""},
+        // A February all on leave is 30 days of leave: no day worked carries extras.
+        {"February all on unpaid leave, extras", 2, 5, "1000", "6000", {{"4", "1", "28"}}, 0, "598,50", "30", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        NuevoCaso(w, c.mes, c.grupo, c.importe, c.incidencias);
+        w.NomiPeriod[0].setText("M");
+        w.NomiDiasAnt.setText("30");
+        for (int k : {0, 1}) {
+            w.NomiNumPagas[k].setText(*c.paga ? "1" : "");
+            w.NomiPagaExtra[k].setText(c.paga);
+        }
+        Calcula(w);
+        ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        EXPECT_DOUBLE_EQ(c.salario == 0 ? 0 : w.Calculo.ImporteLinea[0], c.salario);
+        EXPECT_EQ(w.tc101[0].text(), c.comun);
+        EXPECT_EQ(w.tc105[0].text(), "");
+        EXPECT_EQ(w.Tc2[1].text(), c.dias);
+        const int l = LineaTC2(w, "126");
+        EXPECT_EQ(l < 0 ? "" : w.Tc2[l * 9 + 1].text(), c.dias126);
+    }
+}
+
+// Part time. A month counted on its pattern pays its pattern days, a monthly amount spread over the
+// contract's days and those over its pattern days, and contributes the days a full-time month does: each
+// base within the share of the maximum its days carry, never more than the full-time twin.
+TEST_F(CuentaDelMes, APartTimeMonthContributesNoMoreThanItsFullTimeTwin) {
+    const struct {
+        const char* que;
+        const char* contrato;
+        const char* horas;
+        const char* patron;
+        int mes, grupo;
+        const char* importe;
+        const char* unidad;
+        int alta;  // the day of a start in the month, 0 for an earlier one
+        const char* baja;
+        std::vector<Incidencia> incidencias;
+        const char* baseAnterior;
+        const char* diasAnteriores;
+        double trabajados, incidencia;  // the common bases of the days worked and of incidence
+        const char* comun;              // TC1 box 101
+    } casos[] = {
+        // 93,78 a day of IT. Started on the 20th: 8 days worked, 2.813,40 x 8 / 30, and 3 x 93,78: the
+        // full-time twin's 1.031,58.
+        {"started on the 20th, sick 25 to 27", "200", "80", "LMWJVSD", 4, 5, "4000", "M", 20, "", {{"1", "25", "27"}},
+         "8440,20", "90", 750.24, 281.34, "1.031,58"},
+        // The strike is not contributed: 22 days worked and 5 sick, 2.532,06 as full time.
+        {"sick 4 to 8, strike 20 to 22", "200", "80", "LMWJVSD", 4, 5, "4000", "M", 0, "",
+         {{"1", "4", "8"}, {"5", "20", "22"}}, "8440,20", "90", 2063.16, 468.90, "2.532,06"},
+        // The leave on the contract's own minimum, 80 x 2,98 / 30 = 7,95 a day: 2.063,16 + 468,90 + 23,85.
+        {"sick 4 to 8, leave 20 to 22", "200", "80", "LMWJVSD", 4, 5, "4000", "M", 0, "",
+         {{"1", "4", "8"}, {"4", "20", "22"}}, "8440,20", "90", 2063.16, 468.90, "2.555,91"},
+        // A daily group's February: 18 and 10 days at 93,78, as full time.
+        {"group 9, February, sick 1 to 10", "200", "80", "LMWJVSD", 2, 9, "150", "D", 0, "", {{"1", "1", "10"}},
+         "8440,20", "90", 1688.04, 937.80, "2.625,84"},
+        // At the maximum: 9 days worked, 2.813,40 x 9 / 30, and 21 x 150,15 kept to 2.813,40 x 21 / 30.
+        {"at the maximum, sick 1 to 21", "510", "147", "LMWJVSD", 4, 6, "5005", "M", 0, "", {{"1", "1", "21"}},
+         "4504,50", "30", 844.02, 1969.38, "2.813,40"},
+        // Maternity 1 to 15 on "LMW": 6 of the 12 pattern days worked pay 2.000 x 6 / 12 = 1.000, contributed
+        // as the 15 calendar days worked, within 2.813,40 x 15 / 30; the 6 pattern days of rest at 93,78.
+        {"maternity 1 to 15 on three days", "200", "60", "LMW", 4, 5, "2000", "M", 0, "", {{"3", "1", "15"}},
+         "8440,20", "90", 1000, 562.68, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        NuevoCaso(w, c.mes, c.grupo, c.importe, c.incidencias);
+        w.NomiPeriod[0].setText(c.unidad);
+        ContratoParcial(w, c.contrato, c.patron, c.baseAnterior);
+        w.NomiDiasAnt.setText(c.diasAnteriores);
+        w.NomiParcialHoras.setText(c.horas);
+        if (c.alta != 0) w.NomiFechaAlta.setValue(plat::Date::fromYmd(2005, c.mes, c.alta));
+        w.NomiFechaBaja.setText(c.baja);
+        w.NomiDias12.setText("365");
+        Calcula(w);
+        ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        EXPECT_DOUBLE_EQ(w.Calculo.BaseCCTrabajados, c.trabajados);
+        EXPECT_DOUBLE_EQ(w.Calculo.BaseCCIncidencias, c.incidencia);
+        if (*c.comun) {
+            EXPECT_EQ(w.tc101[0].text(), c.comun);
+        }
+    }
+}
+
+// A part-time month's pay and days read the one count: a contract of one week, Monday 4 to Friday 8 April,
+// on "LMWJV", pays 600 / 30 x 5 = 100 and, sick on the Friday, 4 of its 5 pattern days, 80. A contract
+// by days from the 15th, sick 20 to 25, contributes its 16 calendar days: the TC2 and the slip say 16 and
+// the line of 10 a day contributed pays 160.
+TEST_F(CuentaDelMes, APartTimeMonthPaysAndDeclaresTheDaysOfTheContract) {
+    const struct {
+        const char* que;
+        const char* contrato;
+        int alta;
+        const char* baja;
+        std::vector<Incidencia> incidencias;
+        double salario, contribuidos;  // the "01" line and the line of 10 "X"
+        const char* dias;
+    } casos[] = {
+        {"one week", "200", 4, "08-04-2005", {}, 100, 50, "5"},
+        {"one week, sick on the Friday", "200", 4, "08-04-2005", {{"1", "8", "8"}}, 80, 50, "5"},
+        // 600 / 30 x 16 spread over 11 pattern days, 7 of them worked.
+        {"by days from the 15th, sick 20 to 25", "300", 15, "", {{"1", "20", "25"}}, 203.64, 160, "16"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        NuevoCaso(w, 4, 5, "600", c.incidencias);
+        w.NomiConcepto[1].setText("02");
+        w.NomiImporte[1].setText("10");
+        w.NomiPeriod[1].setText("X");
+        ContratoParcial(w, c.contrato, "LMWJV", "1800");
+        w.NomiParcialHoras.setText("80");
+        w.NomiParcialDias.setText("10");
+        w.NomiFechaAlta.setValue(plat::Date::fromYmd(2005, 4, c.alta));
+        w.NomiFechaBaja.setText(c.baja);
+        Calcula(w);
+        ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        EXPECT_DOUBLE_EQ(w.Calculo.ImporteLinea[0], c.salario);
+        EXPECT_DOUBLE_EQ(w.Calculo.ImporteLinea[1], c.contribuidos);
+        // A contract by hours declares its hours instead.
+        if (std::string(c.contrato) == "300") {
+            EXPECT_EQ(w.Tc2[1].text(), c.dias);
+        }
+        EXPECT_EQ(w.Calculo.DiasCotizados, std::stoi(c.dias));
+    }
+}
