@@ -1191,7 +1191,8 @@ TEST_F(Nomina, APartTimeMonthCountedOnThePatternPaysOnlyTheContractsDays) {
 // April, 4.000 a month, sick Monday 4 to Friday 8 on a previous base of 8.440,20 over 90 days (93,78 a day):
 // the 5 sick days are 468,90 and the 16 days worked take the rest of 2.813,40, 2.344,50, as a full-time
 // worker's 25 days do (25 x 2.813,40 / 30). Maternity of the whole of January on every day, on 8.400 over 90
-// days: 31 x 93,33 = 2.893,23, kept to 2.813,40, all of it rest.
+// days: a month read as 30 days leaves its 31st out of the pattern days too, 30 x 93,33 = 2.799,90, all of it
+// rest.
 TEST_F(Nomina, APartTimeMonthWithIncidencesStaysWithinTheMaximumBase) {
     const struct {
         const char* que;
@@ -1209,7 +1210,7 @@ TEST_F(Nomina, APartTimeMonthWithIncidencesStaysWithinTheMaximumBase) {
         // Each part within its days' share of 1.406,70: 25 days worked 1.172,25, the 5 sick days 234,45.
         {"sick 4 to 8, half of a multiple employment", 4, "LMWJV", "50", {{"1", "4", "8"}}, "8440,20", 1172.25,
          "1.406,70", "1.406,70", "1.406,70"},
-        {"maternity all January", 1, "LMWJVSD", "", {{"3", "1", "31"}}, "8400", 0, "", "2.813,40", ""},
+        {"maternity all January", 1, "LMWJVSD", "", {{"3", "1", "31"}}, "8400", 0, "", "2.799,90", ""},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);

@@ -80,9 +80,11 @@ CuentaMes CuentaDelMes(const CalculoNomina& Calculo, const RegistroNomina& Supue
             default: return d.trabajados;
         }
     };
+    // A 31-day month read as 30 days leaves its 31st out of the pattern days too.
+    const int ultimoPatron = mes30 ? std::min(ultimo, static_cast<int>(DiasMesComercial)) : ultimo;
     for (int d = primero; d <= ultimo; ++d) {
         ++contador(cuenta.dias, estado[d]);
-        if (patron && EsLaborable(Calculo, DiaDelMes(Calculo, d))) {
+        if (patron && d <= ultimoPatron && EsLaborable(Calculo, DiaDelMes(Calculo, d))) {
             ++contador(cuenta.unidades, estado[d]);
             ++cuenta.unidadesAlta;
         }

@@ -322,7 +322,7 @@ void NominaFrm::MuestraTC2() {
             EpigrafeTC2 = c.Epigrafe.str();
             totalCC += c.BaseCCTotal - c.BaseCCMaternidad;
         }
-        if (baseATEPMes != 0 && c.DiasIncidencia != 0)
+        if (c.DiasIncidencia != 0)
             FijaDatosLineaTC2(std::to_string(porHoras ? c.ParcialHoras
                                                       : c.Cuenta.dias.trabajados + c.Cuenta.dias.permiso),
                               contrato, epigrafe, "");
