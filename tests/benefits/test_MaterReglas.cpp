@@ -197,6 +197,44 @@ TEST_F(MaterReglas, ReducedWorkingDayPaysTwoPeriods) {
     EXPECT_TRUE(mensajes().empty());
 }
 
+// The reduced day may begin on the rest's first or last day. A daily base of 1.200 in February: B = 1.200 /
+// 28 = 42,86 and, at 50 %, B2 = 21,43. From the first day: no day of the first period, and 112 x 2 = 224
+// days of the second; from the last (20-06): 111 days at 42,86, and 1 x 2 = 2 days at 21,43.
+TEST_F(MaterReglas, AReducedDayMayBeginOnTheRestsFirstOrLastDay) {
+    const struct {
+        plat::Date inicio;
+        const char* dias1;
+        const char* importe1;
+        const char* dias2;
+        const char* importe2;
+    } casos[] = {
+        {Fecha(1, 3, 2005), "0", "0,00", "224", "4.800,32"},
+        {Fecha(20, 6, 2005), "111", "4.757,46", "2", "42,86"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.dias1);
+        General("1200", 0);
+        v->jtpcnd.setValue(1);
+        v->ftp.setValue(c.inicio);
+        v->ptp.setText("50");
+        Calcula();
+        ASSERT_TRUE(mensajes().empty()) << mensajes()[0];
+        const std::vector<std::string> esperadas = {
+            "La interesada desea solicitar una prestación por maternidad.",
+            "La trabajadora debe justificar un mínimo de 180 días de cotización,",
+            "dentro de los últimos 5 años.",
+            "Base Reguladora para la prestación:42,86 €",
+            std::string("El número de días a subsidiar antes del inicio del contrato a T.P. es de ") + c.dias1,
+            std::string("El importe de la prestación para este período es de ") + c.importe1 + " €",
+            "Base Reguladora reducida para la segunda prestación:21,43 €",
+            std::string("Días durante los cuales recibirá esta prestación:") + c.dias2,
+            std::string("El importe de la prestación para este segundo período es de ") + c.importe2 + " €",
+        };
+        EXPECT_EQ(Lineas(), esperadas);
+        v->Navegacion("Anterior").userClick();
+    }
+}
+
 TEST_F(MaterReglas, AnAmountPastItsBoxIsRefusedOnTheArrow) {
     Teclea(v->Bccant, "999999999");
     Calcula();

@@ -227,6 +227,42 @@ TEST_F(Muerte, SavedCaseReloadsToTheSameScreen) {
     EXPECT_TRUE(v->MuerteNombre.hasFocus());
 }
 
+// The widow(er)'s two boxes are kept apart: family burdens raise the pension (0,7 x 1.000 instead of
+// 0,52 x 1.000, over the minimum of 408,78 at 60), several spouses add the paragraph on sharing it. A
+// non-work accident of a worker, base 28.000 over 28: B = 1.000. Saved with one box ticked and the other
+// not, the case comes back so and gives the same conclusions.
+TEST_F(Muerte, ASavedCaseKeepsTheFamilyBurdensAndTheSpousesApart) {
+    const struct {
+        const char* nombre;
+        bool cargas, varios;
+        const char* pension;
+    } casos[] = {
+        {"Cargas y un cónyuge", true, false, "700,00"},
+        {"Varios cónyuges sin cargas", false, true, "520,00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        v->BotonNuevo()->userClick();
+        v->MuerteNombre.setText(c.nombre);
+        Caso(1, 3, "28000");
+        Viudo(60, c.cargas);
+        v->MuerteVariosConyuges.setValue(c.varios ? 1 : 0);
+        Calcula();
+        const std::string conclusiones = v->MuerteConclusion().text();
+        EXPECT_TRUE(Contiene("El(La) viudo(a) tiene derecho a una pensión vitalicia de " + std::string(c.pension) +
+                             " € \r\n"));
+        EXPECT_EQ(Contiene("Esta pensión se pagará completa al último cónyuge del causante."), c.varios);
+        Graba(c.nombre);
+        v->BotonNuevo()->userClick();
+        Carga(c.nombre);
+        EXPECT_EQ(v->MuerteHayCargas.value(), c.cargas ? 1 : 0);
+        EXPECT_EQ(v->MuerteVariosConyuges.value(), c.varios ? 1 : 0);
+        Calcula();
+        EXPECT_EQ(v->MuerteConclusion().text(), conclusiones);
+    }
+    EXPECT_TRUE(mensajes().empty());
+}
+
 TEST_F(Muerte, AListPositionOutsideTheListIsRefused) {
     RegistroMuerte r;
     r.Estado = " ";

@@ -132,6 +132,48 @@ TEST_F(Conclusiones, CountsOfDescendantsAndAscendants) {
     }
 }
 
+// Lines 24 to 27 and 29: the three groups of reductions and the other reductions add up to the total, each
+// amount in one line only.
+TEST_F(Conclusiones, TheFourReductionLinesAddUpToTheTotal) {
+    struct Caso {
+        const char* nombre;
+        RegistroRetencion reg;
+        std::array<const char*, 5> lineas;  // lines 24 to 27 and 29
+    };
+    // A pensioner aged 79 on 20.000: 800 and 1.000 by age; pensioner 600, work 2.400, personal 3.400.
+    RegistroRetencion pensionista;
+    pensionista.AñoNacimiento = 1925;
+    pensionista.SituacionLaboral = 1;
+    pensionista.SituacionFamiliar = 3;
+    pensionista.Retribuciones = 20000;
+    // An active employee aged 40 of the lower grade (2.000; 2.800 for working) on 30.000 with a compensatory
+    // pension of 500; a son born 2003 of grade 2 (1.400 and 1.200 under 3; 2.000 and 2.000 of assistance) and a
+    // mother aged 80 of grade 3 shared by two (400, 500, 2.500 and 1.000 of assistance).
+    RegistroRetencion familia;
+    familia.AñoNacimiento = 1964;
+    familia.Discapacidad = 1;
+    familia.GradoDiscapacidad = 0;
+    familia.SituacionFamiliar = 2;
+    familia.Retribuciones = 30000;
+    familia.Pension = 500;
+    familia.Descendientes[0] = {1, 2003, 1, 0, 2};
+    familia.Ascendientes[0] = {1, 1924, 0, 2, 3};
+    std::vector<Caso> casos = {
+        {"pensioner born 1925", pensionista, {"800,00", "1.000,00", "0,00", "6.400,00", "8.200,00"}},
+        // Disability 2.000 + 2.000 + 2.500 + 2.000 + 1.000; others 2.400 + 2.800 + 3.400 + 1.400 + 1.200 + 500.
+        {"a family of every group", familia, {"400,00", "500,00", "9.500,00", "11.700,00", "22.100,00"}},
+    };
+    for (Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Retenciones::Conclusiones(*v, c.reg);
+        const auto lineas = Lineas(v->Conclusion().text());
+        ASSERT_EQ(lineas.size(), 33u);
+        const std::array<std::string, 5> vistas = {lineas[23], lineas[24], lineas[25], lineas[26], lineas[28]};
+        for (std::size_t i = 0; i < vistas.size(); ++i)
+            EXPECT_EQ(vistas[i].substr(vistas[i].rfind(' ') + 1), c.lineas[i]) << vistas[i];
+    }
+}
+
 TEST(FormatoEuros, EmptyForZeroElseGroupedWithTheEuroSign) {
     const std::vector<std::pair<plat::Variant, std::string>> casos = {
         {0.0, ""}, {plat::Variant(), ""}, {"abc", ""}, {1234.5, "1.234,50 €"}, {20000.0, "20.000,00 €"},
