@@ -25,7 +25,8 @@ Files and what each value is (M = age limit of descendants: 21 in value 1, 23 in
   tarif6.nom  age x 12..104, h 0..20 joint annuity on x and h while h is under 21
   (the widow(er)'s ages of tarif5 and tarif6 reach the last age of tarif1; lines 12 to 70 as first shipped)
   tarif7.nom  ages 0..22 x 0..22    joint annuity on two descendants while the older is under 23
-  Tarif8?.NOM ages up to 103 / 100  joint whole-life annuity on two lives
+  Tarif8?.NOM older age up to 104, younger up to 100: joint whole-life annuity on two lives
+  (the older age reaches the last age of tarif1; lines up to 103 as first shipped)
   tarif9.nom  age x 0..22           annuity-certain until the descendant of age x reaches M
 Every line is a key (the age; its last two digits in a 2-character key from 100 on) and fields of 9
 characters with a decimal comma, ending in CR LF.
@@ -139,7 +140,7 @@ def tables(worker, survivor):
              ("Tarif8i.NOM", 72, 12), ("Tarif8j.NOM", 84, 6), ("Tarif8k.NOM", 90, 11)]
     for name, low, columns in bands:
         files[name] = [line(x, 3, [survivor.joint(x, y) for y in range(low, low + columns)])
-                       for x in range(low, 104)]
+                       for x in range(low, SURVIVOR_AGES.stop)]
     return files
 
 

@@ -80,11 +80,27 @@ constexpr Visibles kPorTipo[] = {
 
 bool RegistroCapitalizacion::ConViudo(int tipo) { return tipo >= 0 && tipo < Beneficiarios && kPorTipo[tipo].edad; }
 bool RegistroCapitalizacion::ConDosViudos(int tipo) { return tipo >= 0 && tipo < Beneficiarios && kPorTipo[tipo].edadB; }
+int RegistroCapitalizacion::FechasBeneficiarios(int tipo) {
+    if (tipo < 0 || tipo >= Beneficiarios) return 0;
+    const Visibles& v = kPorTipo[tipo];
+    return v.edad1 + v.edad2 + v.edad3;
+}
+int RegistroCapitalizacion::EdadLimite(int tipo) {
+    switch (tipo) {
+        case 0:
+        case 6:
+        case 10: return 23;
+        case 4:
+        case 8:
+        case 11:
+        case 12:
+        case 14:
+        case 15: return 21;
+        default: return 0;
+    }
+}
 
 namespace {
-
-// Descendant types whose age limit is 23 rather than 21.
-bool HastaVeintitres(int tipo) { return tipo == 0 || tipo == 6 || tipo == 10; }
 
 constexpr double kMaximo = RegistroCapitalizacion::Maximo;
 
@@ -173,6 +189,12 @@ void CapitFrm::Conecta() {
     using R = RegistroCapitalizacion;
     EnOrden(Edad, "fecha de nacimiento del viudo/a", fConce, R::Reconocimiento).Si(muerte);
     EnOrden(EdadB, "fecha de nacimiento del segundo viudo/a", fConce, R::Reconocimiento).Si(muerte);
+    // Nor can a descendant or ascendant: the tables value no one not yet born.
+    plat::DTPicker* const beneficiarios[std::size(R::Ordinales)] = {&Edad1, &Edad2, &Edad3};
+    for (std::size_t k = 0; k < std::size(beneficiarios); ++k)
+        EnOrden(*beneficiarios[k], "fecha de nacimiento del " + std::string(R::Ordinales[k]) + " beneficiario", fConce,
+                R::Reconocimiento)
+            .Si(muerte);
     Situacion.on.click = [this] { AjustaCampos(); };
     Papel.on.click = [this] { AjustaCampos(); };
 }
@@ -228,7 +250,7 @@ void CapitFrm::AjustaCampos() {
         Etiq[6].setVisible(true);
         Papel.setVisible(true);
         Etiq[1].setCaption("Fecha de nacimiento del viudo/a:");
-        Capitalizacion::EdadMaximaDescendientes = HastaVeintitres(T) ? 23 : 21;
+        Capitalizacion::EdadMaximaDescendientes = RegistroCapitalizacion::EdadLimite(T) == 23 ? 23 : 21;
         if (T >= 0 && T < static_cast<int>(std::size(kPorTipo))) {
             const Visibles& v = kPorTipo[T];
             const auto muestra = [](bool mostrar, std::initializer_list<Control*> controles) {

@@ -36,9 +36,16 @@ struct RegistroCapitalizacion {
     static constexpr int Muerte = 3;
     static constexpr const char* Reconocimiento = "fecha de reconocimiento de la pensión";
     // Whether a death's beneficiary type (the list position) has a widow(er), or two: born before the
-    // pension was granted. Its children may be born after it.
+    // pension was granted.
     static bool ConViudo(int tipo);
     static bool ConDosViudos(int tipo);
+    // How many of the birth dates Edad1, Edad2, Edad3 (descendants or ascendants) the type reads, and
+    // how the boxes name them ("primer" beneficiario...).
+    static int FechasBeneficiarios(int tipo);
+    static constexpr const char* Ordinales[] = {"primer", "segundo", "tercer"};
+    // The age its descendants must be under (21 or 23); 0 when the type pays for life (disabled
+    // descendants, ascendants) or has no descendant.
+    static int EdadLimite(int tipo);
 
     template <class A>
     void campos(A& a) {

@@ -1,10 +1,13 @@
 #include "disability/Capitalizacion.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "disability/CapitFrm.h"
-#include "pensions/Pensiones.h"
 #include "platform/Regional.h"
 #include "shared/General.h"
 #include "shared/RutinasImpresion.h"
@@ -25,26 +28,104 @@ std::optional<double> Base(const CapitFrm& frm) { return plat::Regional::parseNu
 
 std::string Fecha(const plat::DTPicker& p) { return plat::formatDate(p.value(), "dd-mm-yyyy"); }
 
-// An age outside its table would read 0 there and a whole term would vanish: the case is refused instead.
-void EnTablas(double edad, const Rango& tablas, const std::string& quien) {
-    if (tablas.Contiene(edad)) return;
-    const std::int32_t meses = plat::Regional::toLong(edad * 12);
-    throw CapitFrm::CasoRechazado("La edad " + quien + " en la " + RegistroCapitalizacion::Reconocimiento + " (" +
-                                  Pensiones::TextoAniosMeses(meses / 12, meses % 12) +
-                                  ") está fuera de las tablas actuariales, que van de " +
-                                  plat::Regional::numberText(tablas.minima) + " a " +
-                                  plat::Regional::numberText(tablas.maxima) + " años.");
+// Whole years from the accident to the declaration of the incapacity.
+double AniosHastaDeclaracion(const plat::Date& accidente, const plat::Date& declaracion) {
+    return plat::Regional::toLong(Meses(accidente, declaracion) / 12.0);
 }
 
-// The widow(er)s' ages of a death, in the tables their terms read.
-void ViudosEnTablas(int tipo, double A, double B, const Rango& tablas) {
-    if (RegistroCapitalizacion::ConViudo(tipo)) EnTablas(A, tablas, "del viudo/a");
-    if (RegistroCapitalizacion::ConDosViudos(tipo)) EnTablas(B, tablas, "del segundo viudo/a");
+std::string Cuenta(std::int32_t n, const char* uno, const char* varios) {
+    return std::to_string(n) + " " + (n == 1 ? uno : varios);
 }
 
-// The youngest descendant's ages for which tarif5.nom defers the widow(er)'s annuity to the age limit.
-constexpr Rango EdadesDescendienteDiferido{EdadLimiteTemporal - AniosTarifa5.maxima,
-                                           EdadLimiteTemporal - AniosTarifa5.minima};
+// An age as it is said: "20 años y 1 mes", "7 meses", "105 años".
+std::string TextoEdad(std::int32_t meses) {
+    const std::int32_t anios = meses / 12, resto = meses % 12;
+    if (anios == 0) return Cuenta(resto, "mes", "meses");
+    if (resto == 0) return Cuenta(anios, "año", "años");
+    return Cuenta(anios, "año", "años") + " y " + Cuenta(resto, "mes", "meses");
+}
+
+// A beneficiary as the checks see him: his age in months on the reference date, the age the rules
+// read (whole years, or with the months in the three-life types) and who he is in a message.
+struct Persona {
+    std::int32_t meses;
+    double edad;
+    std::string quien;
+};
+
+// A term whose age lies outside its table would read 0 and vanish from the capital: the case is
+// refused instead, with the person's age as it is.
+[[noreturn]] void Rechaza(const Persona& p, const char* fecha, const std::string& porque) {
+    throw CapitFrm::CasoRechazado("La edad " + p.quien + " en la " + fecha + " (" + TextoEdad(p.meses) + ") " + porque);
+}
+
+std::string Tablas(const Rango& tablas) {
+    return "está fuera de las tablas actuariales, que van de " + plat::Regional::numberText(tablas.minima) + " a " +
+           plat::Regional::numberText(tablas.maxima) + " años";
+}
+
+void EnTablas(const Persona& p, const Rango& tablas) {
+    if (!tablas.Contiene(EdadDeLinea(p.edad))) Rechaza(p, RegistroCapitalizacion::Reconocimiento, Tablas(tablas) + ".");
+}
+
+// The worker's term reads tarif3.nom from 16 and, past its ages or years, tarif2.nom at the age reached
+// on the declaration, to its last age.
+void CompruebaIncapacidad(const plat::Date& accidente, const plat::Date& declaracion, const plat::Date& nacimiento) {
+    const double N = AniosHastaDeclaracion(accidente, declaracion);
+    const Persona p{Meses(nacimiento, accidente), EdadEntera(nacimiento, accidente), "del beneficiario"};
+    const Rango tablas{EdadesTarifa3.minima, EdadesTarifa2.maxima - N};
+    if (tablas.Contiene(p.edad)) return;
+    const std::int32_t anios = static_cast<std::int32_t>(N);
+    Rechaza(p, "fecha del accidente",
+            Tablas(tablas) + (anios > 0 ? " para una invalidez declarada " + Cuenta(anios, "año", "años") +
+                                              " después del accidente."
+                                        : "."));
+}
+
+// Every beneficiary of a death in the tables his terms read, and each descendant under the age his
+// type pays to. The birth dates are not after the reference date (the window refuses them).
+void CompruebaMuerte(int tipo, const plat::Date& referencia, const plat::Date& viudo1, const plat::Date& viudo2,
+                     const std::array<plat::Date, 3>& beneficiarios) {
+    using R = RegistroCapitalizacion;
+    // The types of three or more lives read ages with their months.
+    const bool exactas = tipo >= 10;
+    const auto persona = [&](const plat::Date& nacimiento, std::string quien) {
+        return Persona{Meses(nacimiento, referencia),
+                       exactas ? EdadExacta(nacimiento, referencia) : EdadEntera(nacimiento, referencia),
+                       std::move(quien)};
+    };
+    const int limite = R::EdadLimite(tipo);
+    std::vector<Persona> viudos;
+    if (R::ConViudo(tipo)) viudos.push_back(persona(viudo1, "del viudo/a"));
+    if (R::ConDosViudos(tipo)) viudos.push_back(persona(viudo2, "del segundo viudo/a"));
+    // Beside descendants under 21 the widow(er)'s terms read tarif5.nom or tarif6.nom.
+    for (const Persona& v : viudos) EnTablas(v, limite == 21 ? EdadesViudoTarifas56 : EdadesTarifa1);
+    std::vector<Persona> otros;
+    for (int k = 0; k < R::FechasBeneficiarios(tipo); ++k)
+        otros.push_back(persona(beneficiarios[static_cast<std::size_t>(k)],
+                                "del " + std::string(R::Ordinales[k]) + " beneficiario"));
+    for (const Persona& b : otros) {
+        if (limite == 0) EnTablas(b, EdadesTarifa1);
+        else if (b.meses >= 12 * limite)
+            Rechaza(b, R::Reconocimiento,
+                    "no es menor de " + std::to_string(limite) + " años, como pide el tipo de beneficiario.");
+    }
+    // Paid for life beside a widow(er), or beside each other: the two-life tables, whose columns hold
+    // the younger age to 100.
+    if (limite != 0 || otros.empty()) return;
+    const auto dosVidas = [](const Persona& a, const Persona& b) {
+        const Persona& menor = a.edad <= b.edad ? a : b;
+        if (EdadesMenorTarifa8.Contiene(EdadDeColumna(menor.edad))) return;
+        Rechaza(menor, R::Reconocimiento,
+                "está fuera de las tablas actuariales de dos vidas, que van de 0 a " +
+                    plat::Regional::numberText(EdadesMenorTarifa8.maxima) +
+                    " años para la más joven de las dos personas.");
+    };
+    const Persona& menor = *std::min_element(otros.begin(), otros.end(),
+                                             [](const Persona& a, const Persona& b) { return a.edad < b.edad; });
+    for (const Persona& v : viudos) dosVidas(v, menor);
+    if (viudos.empty() && otros.size() == 2) dosVidas(otros[0], otros[1]);
+}
 
 }  // namespace
 
@@ -65,14 +146,13 @@ double CapitalUnBeneficiario(int tipo, const plat::Date& referencia, const plat:
                              int causa) {
     const double A = EdadEntera(nacimiento1, referencia);
     const double B = EdadEntera(nacimiento2, referencia);
-    const double N = plat::Regional::toLong(Meses(referencia, declaracion) / 12.0);
+    const double N = AniosHastaDeclaracion(referencia, declaracion);
     switch (causa) {
         case 1: return Tarifa3(A, N) * PorcentajeTotal;
         case 2: return Tarifa3(A, N) * PorcentajeAbsoluta;
         case 3: return Tarifa3(A, N) * PorcentajeGranInvalidez;
         default: break;
     }
-    ViudosEnTablas(tipo, A, B, EdadesTarifa1);
     switch (tipo) {
         case 0: return Tarifa4(A) * PorcentajeHuerfanoUnico;
         case 1: return Tarifa1(A) * PorcentajeHuerfanoUnico;
@@ -82,34 +162,28 @@ double CapitalUnBeneficiario(int tipo, const plat::Date& referencia, const plat:
     }
 }
 
-// Tarifa7 and Tarifa8 put their two ages in order in place, so every table value is taken into a
-// variable in the order of the calls: a later call may read reordered ages.
+// Each beneficiary's own terms are read at his own age, whatever his place in a two-life term.
 double CapitalDosBeneficiarios(int tipo, const plat::Date& referencia, const plat::Date& nacimiento1,
                                const plat::Date& nacimiento2, float p1, float p2, const plat::Date& nacimiento3) {
-    double A = EdadEntera(nacimiento1, referencia);
-    double B = EdadEntera(nacimiento2, referencia);
-    double H = EdadEntera(nacimiento3, referencia);
-    // Beside a disabled descendant the widow(er) is valued jointly with the descendant for life (Tarif8).
-    ViudosEnTablas(tipo, A, B, tipo == 5 || tipo == 9 ? EdadesTarifa8 : EdadesViudoTarifas56);
+    const double A = EdadEntera(nacimiento1, referencia);
+    const double B = EdadEntera(nacimiento2, referencia);
+    const double H = EdadEntera(nacimiento3, referencia);
     switch (tipo) {
         case 4: {
             const double t1A = Tarifa1(A), t6 = Tarifa6(A, H), t4H = Tarifa4(H);
             return (t1A - t6) * PorcentajeViudedad + t4H * PorcentajeHuerfanoUnico;
         }
         case 5: {
-            const double t1A = Tarifa1(A);
-            const double t8 = Tarifa8(A, H);
-            const double t1H = Tarifa1(H);
+            // Beside a disabled descendant the widow(er) is valued jointly with him for life.
+            const double t1A = Tarifa1(A), t8 = Tarifa8(A, H), t1H = Tarifa1(H);
             return (t1A - t8) * PorcentajeViudedad + t1H * PorcentajeHuerfanoUnico;
         }
         case 6: {
-            const double t4A = Tarifa4(A), t4H = Tarifa4(H);
-            const double t7 = Tarifa7(A, H);
+            const double t4A = Tarifa4(A), t4H = Tarifa4(H), t7 = Tarifa7(A, H);
             return (t4H + t4A) * PorcentajeHuerfanoUnico - t7 * PorcentajeViudedad;
         }
         case 7: {
-            const double t1A = Tarifa1(A), t1H = Tarifa1(H);
-            const double t8 = Tarifa8(A, H);
+            const double t1A = Tarifa1(A), t1H = Tarifa1(H), t8 = Tarifa8(A, H);
             return (t1H + t1A) * PorcentajeHuerfanoUnico - t8 * PorcentajeViudedad;
         }
         case 8: {
@@ -119,8 +193,7 @@ double CapitalDosBeneficiarios(int tipo, const plat::Date& referencia, const pla
                    t4H * PorcentajeHuerfanoUnico;
         }
         case 9: {
-            const double t8A = Tarifa8(A, H);
-            const double t8B = Tarifa8(B, H);
+            const double t8A = Tarifa8(A, H), t8B = Tarifa8(B, H);
             const double t1H = Tarifa1(H), t1A = Tarifa1(A), t1B = Tarifa1(B);
             return PorcentajeViudedad * (p1 * Simple(t1A - t8A) + p2 * Simple(t1B - t8B)) +
                    t1H * PorcentajeHuerfanoUnico;
@@ -132,8 +205,8 @@ double CapitalDosBeneficiarios(int tipo, const plat::Date& referencia, const pla
 double CapitalTresBeneficiarios(int tipo, const plat::Date& referencia, const plat::Date& viudo1,
                                 const plat::Date& viudo2, float p1, float p2, const plat::Date& descendiente1,
                                 const plat::Date& descendiente2, const std::optional<plat::Date>& descendiente3) {
-    double A = EdadExacta(viudo1, referencia);
-    double B = EdadExacta(viudo2, referencia);
+    const double A = EdadExacta(viudo1, referencia);
+    const double B = EdadExacta(viudo2, referencia);
     double E1 = EdadExacta(descendiente1, referencia);
     double E2 = EdadExacta(descendiente2, referencia);
     double E3 = descendiente3 ? EdadExacta(*descendiente3, referencia) : 0;
@@ -149,19 +222,12 @@ double CapitalTresBeneficiarios(int tipo, const plat::Date& referencia, const pl
             break;
         default: return 0;
     }
-    if (tipo == 13 || tipo == 16) {
-        ViudosEnTablas(tipo, A, B, EdadesTarifa8);
-    } else if (tipo != 10) {
-        ViudosEnTablas(tipo, A, B, EdadesViudoTarifas56);
-        EnTablas(E1, EdadesDescendienteDiferido, "del descendiente más joven");
-    }
     // The widow(er)'s pension while the youngest orphan keeps the orphan's pension, and after it.
     const auto viudedadTemporal = [&E1](double edad) { return Tarifa5(edad, EdadLimiteTemporal - E1); };
     switch (tipo) {
         case 10: {
-            const double t4E1 = Tarifa4(E1), t4E2 = Tarifa4(E2);
-            const double t7 = Tarifa7(E1, E3);
-            const double t9 = Tarifa9(E1);
+            // E3 is the oldest.
+            const double t4E1 = Tarifa4(E1), t4E2 = Tarifa4(E2), t7 = Tarifa7(E1, E3), t9 = Tarifa9(E3);
             return (t4E2 + t4E1) * PorcentajeHuerfanoUnico - t7 * PorcentajeViudedad + t9 * PorcentajeTercerHuerfano;
         }
         case 11:
@@ -171,10 +237,8 @@ double CapitalTresBeneficiarios(int tipo, const plat::Date& referencia, const pl
             return (t4E2 + t4E1) * PorcentajeOrfandad + (t5 + t9) * PorcentajeViudedad + tercero;
         }
         case 13: {
-            const double t1E1antes = Tarifa1(E1), t1A = Tarifa1(A);
-            const double t8 = Tarifa8(A, E1);
-            const double t1E1 = Tarifa1(E1), t1E2 = Tarifa1(E2);
-            return (t1A + t1E1antes - t8) * PorcentajeViudedad + (t1E2 + t1E1) * PorcentajeOrfandad;
+            const double t1E1 = Tarifa1(E1), t1A = Tarifa1(A), t8 = Tarifa8(A, E1), t1E2 = Tarifa1(E2);
+            return (t1A + t1E1 - t8) * PorcentajeViudedad + (t1E2 + t1E1) * PorcentajeOrfandad;
         }
         case 14:
         case 15: {
@@ -186,10 +250,7 @@ double CapitalTresBeneficiarios(int tipo, const plat::Date& referencia, const pl
                    (t4E2 + t4E1) * PorcentajeOrfandad + tercero;
         }
         default: {  // 16
-            const double t1A = Tarifa1(A);
-            const double t8A = Tarifa8(A, E1);
-            const double t1B = Tarifa1(B);
-            const double t8B = Tarifa8(B, E1);
+            const double t1A = Tarifa1(A), t8A = Tarifa8(A, E1), t1B = Tarifa1(B), t8B = Tarifa8(B, E1);
             const double t1E1 = Tarifa1(E1), t1E2 = Tarifa1(E2);
             return PorcentajeViudedad * (p1 * Simple(t1E1 + t1A - t8A) + p2 * Simple(t1E1 + t1B - t8B)) +
                    (t1E2 + t1E1) * PorcentajeOrfandad;
@@ -233,8 +294,10 @@ void Conclusiones(CapitFrm& frm) {
     const plat::Date edad1 = frm.Edad1.value(), edad2 = frm.Edad2.value(), edad3 = frm.Edad3.value();
     double factor = 0;
     if (C < kMuerte) {
+        CompruebaIncapacidad(F, D, edad);
         factor = CapitalUnBeneficiario(T, F, edad, edadB, p1, p2, D, C);
     } else {
+        CompruebaMuerte(T, F, edad, edadB, {edad1, edad2, edad3});
         switch (T) {
             case 0:
             case 1: factor = CapitalUnBeneficiario(T, F, edad1, edad1, 1, 0, D, kMuerte); break;

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "frame/Arranque.h"
@@ -27,18 +26,31 @@ struct Formato {
     std::size_t lineas;
 };
 
-constexpr Formato Tarif1{3, 1, 105};
-constexpr Formato Tarif2{3, 1, 103};
-constexpr Formato Tarif3{2, 7, 55};
-constexpr Formato Tarif4{2, 2, 24};
-constexpr auto LineasViudo = static_cast<std::size_t>(EdadesViudoTarifas56.maxima - EdadesViudoTarifas56.minima + 1);
-constexpr Formato Tarif5{2, 21, LineasViudo};
-constexpr Formato Tarif6{2, 21, LineasViudo};
-constexpr Formato Tarif7{2, 23, 23};
-constexpr Formato Tarif9{2, 2, 23};
+// The keys of tarif4.nom, tarif7.nom (each age) and tarif9.nom.
+constexpr Rango ClavesTarifa4{0, 23};
+constexpr Rango EdadesTarifa7{0, 22};
+constexpr Rango ClavesTarifa9{0, 22};
+
+constexpr std::size_t Lineas(const Rango& r) { return static_cast<std::size_t>(r.maxima - r.minima + 1); }
+
+constexpr Formato Tarif1{3, 1, Lineas(EdadesTarifa1)};
+constexpr Formato Tarif2{3, 1, Lineas(EdadesTarifa2)};
+constexpr Formato Tarif3{2, 7, Lineas(EdadesTarifa3)};
+constexpr Formato Tarif4{2, 2, Lineas(ClavesTarifa4)};
+constexpr Formato Tarif5{2, 21, Lineas(EdadesViudoTarifas56)};
+constexpr Formato Tarif6{2, 21, Lineas(EdadesViudoTarifas56)};
+constexpr Formato Tarif7{2, 23, Lineas(EdadesTarifa7)};
+constexpr Formato Tarif9{2, 2, Lineas(ClavesTarifa9)};
 
 // Line and column numbers: nearest whole number, halves to even.
 std::int32_t Entero(double x) { return plat::Regional::toLong(x); }
+
+// The line of `edad` in a table whose first line holds the ages of `tabla` (every first age is even, so
+// the line expression rounds as edad + 1 does).
+std::int32_t Linea(double edad, const Rango& tabla) {
+    return static_cast<std::int32_t>(EdadDeLinea(edad) - tabla.minima) + 1;
+}
+std::int32_t Columna(double edad) { return Entero(edad); }
 
 // A factor as the tables write it: digits with an optional decimal comma, blank-padded.
 bool EsFactor(std::string_view campo) { return plat::Regional::parseTableNumber(campo, ',').has_value(); }
@@ -75,10 +87,6 @@ float LeeValor(const std::string& fichero, const Formato& formato, std::int32_t 
 
 std::int32_t ColumnaDescendientes() { return EdadMaximaDescendientes == 21 ? 1 : 2; }
 
-void OrdenaEdades(double& edad1, double& edad2) {
-    if (edad1 < edad2) std::swap(edad1, edad2);
-}
-
 // The Tarif8 files, one per band of the younger age, in the order the bands are tried.
 struct Banda {
     double menor;
@@ -99,74 +107,67 @@ constexpr std::array<Banda, 11> Bandas{{
     {66, 71, "Tarif8h.NOM", 6, &Tarifa8H},
     {72, 83, "Tarif8i.NOM", 12, &Tarifa8I},
     {84, 89, "Tarif8j.NOM", 6, &Tarifa8J},
-    {90, 100, "Tarif8k.NOM", 11, &Tarifa8K},
+    {90, EdadesMenorTarifa8.maxima, "Tarif8k.NOM", 11, &Tarifa8K},
 }};
 
 float LeeBanda(std::size_t i, std::int32_t linea, double edadMenor, const std::string& fichero) {
     const Banda& banda = Bandas[i];
     // Beyond half a year outside the band the column lies outside the file anyway.
     if (!(edadMenor >= banda.menor - 0.5 && edadMenor <= banda.mayor + 0.5)) return 0;
-    const auto base = static_cast<std::int32_t>(banda.menor);
-    const auto lineas = static_cast<std::size_t>(EdadesTarifa8.maxima - banda.menor + 1);
-    return LeeValor(fichero, Formato{3, banda.columnas, lineas}, linea, Entero(edadMenor) - base + 1);
+    const Rango lineas{banda.menor, EdadesTarifa8.maxima};
+    return LeeValor(fichero, Formato{3, banda.columnas, Lineas(lineas)}, linea,
+                    Columna(edadMenor) - static_cast<std::int32_t>(banda.menor) + 1);
 }
 
 }  // namespace
 
-float Tarifa1(double edad) {
-    if (!EdadesTarifa1.Contiene(edad)) return 0;
-    return LeeValor("tarif1.nom", Tarif1, Entero(edad + 1), 1);
-}
+double EdadDeLinea(double edad) { return Entero(edad + 1) - 1; }
+double EdadDeColumna(double edad) { return Columna(edad); }
 
-float Tarifa2(double edad) {
-    if (edad < 0 || edad > 102) return 0;
-    return LeeValor("tarif2.nom", Tarif2, Entero(edad + 1), 1);
-}
+float Tarifa1(double edad) { return LeeValor("tarif1.nom", Tarif1, Linea(edad, EdadesTarifa1), 1); }
+
+float Tarifa2(double edad) { return LeeValor("tarif2.nom", Tarif2, Linea(edad, EdadesTarifa2), 1); }
 
 float Tarifa3(double edad, double n) {
-    if (edad < 16 || edad > 70 || n < 0) return 0;
-    if (n > 6) return Tarifa2(edad + n);
-    return LeeValor("tarif3.nom", Tarif3, Entero(edad - 15), Entero(n) + 1);
+    if (EdadDeLinea(edad) > EdadesTarifa3.maxima || Columna(n) + 1 > Tarif3.columnas) return Tarifa2(edad + n);
+    return LeeValor("tarif3.nom", Tarif3, Linea(edad, EdadesTarifa3), Columna(n) + 1);
 }
 
 float Tarifa4(double clave) {
-    if (clave < 0 || clave > 23) return 0;
-    return LeeValor("tarif4.nom", Tarif4, Entero(clave + 1), ColumnaDescendientes());
+    return LeeValor("tarif4.nom", Tarif4, Linea(clave, ClavesTarifa4), ColumnaDescendientes());
 }
 
 float Tarifa5(double edad, double n) {
-    if (!EdadesViudoTarifas56.Contiene(edad) || !AniosTarifa5.Contiene(n)) return 0;
-    return LeeValor("tarif5.nom", Tarif5, Entero(edad - 11), Entero(n));
+    // Deferred by no year, the annuity is the whole-life one.
+    if (Columna(n) == 0) return Tarifa1(edad);
+    return LeeValor("tarif5.nom", Tarif5, Linea(edad, EdadesViudoTarifas56), Columna(n));
 }
 
 float Tarifa6(double edad, double n) {
-    if (!EdadesViudoTarifas56.Contiene(edad) || n < 0 || n > 20) return 0;
-    return LeeValor("tarif6.nom", Tarif6, Entero(edad - 11), Entero(n) + 1);
+    return LeeValor("tarif6.nom", Tarif6, Linea(edad, EdadesViudoTarifas56), Columna(n) + 1);
 }
 
-float Tarifa7(double& edad1, double& edad2) {
-    if (edad1 < 0 || edad1 > 22 || edad2 < 0 || edad2 > 22) return 0;
-    OrdenaEdades(edad1, edad2);
-    return LeeValor("tarif7.nom", Tarif7, Entero(edad1 + 1), Entero(edad2) + 1);
+float Tarifa7(double edad1, double edad2) {
+    const auto [menor, mayor] = std::minmax(edad1, edad2);
+    return LeeValor("tarif7.nom", Tarif7, Linea(mayor, EdadesTarifa7), Columna(menor) + 1);
 }
 
-float Tarifa8(double& edad1, double& edad2) {
-    if (!EdadesTarifa8.Contiene(edad1) || edad2 < 0 || edad2 > 100) return 0;
-    OrdenaEdades(edad1, edad2);
+float Tarifa8(double edad1, double edad2) {
+    const auto [menor, mayor] = std::minmax(edad1, edad2);
     // The band is that of the younger age rounded as its column is (halves to even), so an age between
     // two bands (5.5, 17.25) reads its nearest column. When the older age rounds to a line before the
     // band (both ages 5.5: line 0) it reads the band's first line.
-    const std::int32_t menor = Entero(edad2);
+    const std::int32_t columna = Columna(menor);
     for (const Banda& banda : Bandas) {
-        if (menor >= banda.menor && menor <= banda.mayor)
-            return banda.lector(std::max(Entero(edad1 - banda.menor + 1), 1), edad2, banda.fichero);
+        if (columna >= banda.menor && columna <= banda.mayor)
+            return banda.lector(std::max(Linea(mayor, Rango{banda.menor, EdadesTarifa8.maxima}), 1), menor,
+                                banda.fichero);
     }
     return 0;
 }
 
 float Tarifa9(double clave) {
-    if (clave < 0 || clave > 22) return 0;
-    return LeeValor("tarif9.nom", Tarif9, Entero(clave + 1), ColumnaDescendientes());
+    return LeeValor("tarif9.nom", Tarif9, Linea(clave, ClavesTarifa9), ColumnaDescendientes());
 }
 
 float Tarifa8A(std::int32_t linea, double edadMenor, const std::string& fichero) { return LeeBanda(0, linea, edadMenor, fichero); }

@@ -341,6 +341,7 @@ TEST_F(Capit, ADamagedRecordIsReportedAndTheWindowStaysUsable) {
         EXPECT_EQ(ui->boxes[0].title, "Comunicación de error");
     }
     EXPECT_EQ(v->Edad.value(), F(15, 6, 2005)) << "a date out of the calendar never reaches the picker";
+    v->Edad.setValue(F(15, 6, 1965));
     v->Capital.setText("1000");
     Conclusiones();
     EXPECT_TRUE(v->Resultado);
@@ -348,7 +349,7 @@ TEST_F(Capit, ADamagedRecordIsReportedAndTheWindowStaysUsable) {
 
 // An incapacity's worker is born before the accident and declared invalid after it. A death's
 // widow(er)s, for the beneficiary types that have them, are born before the pension was granted; the
-// declaration is hidden there, and a child may be born after the recognition.
+// declaration is hidden there. A child born after the recognition loads (the arrow refuses him).
 TEST(RegistroCapitalizacion, DatesKeepTheirOrder) {
     const auto F = [](int d, int m, int a) { return plat::Date::fromYmd(a, m, d); };
     struct Caso {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "disability/Capitalizacion.h"
+#include "platform/Regional.h"
 #include "shared/RutinasImpresion.h"
 #include "test_CapitVentana.h"
 
@@ -49,6 +50,41 @@ protected:
     // 5 months) and, where the type has a third, 01-01-1991 (14 years 3 months).
     void ConHijos(int tipo, Date viudo, Date viudoB) {
         Muerte(tipo, "1635", F(4, 4, 2005), viudo, viudoB, F(10, 10, 1989), F(22, 11, 1991), F(1, 1, 1991));
+    }
+    // Born `anios` years and `meses` months before 04-04-2005, the reference date of the cases below.
+    static Date Edad(int anios, int meses = 0) { return F(4, 4, 2005).addMonths(-(12 * anios + meses)); }
+    // A case on 04-04-2005, base 1.000: a death of the type (widow(er)s married 3000 and 1000 days) or,
+    // with a cause below 3, an incapacity declared on `declaracion`.
+    struct Caso {
+        const char* caso;
+        int causa = 3;
+        int tipo = 2;
+        Date viudo = Edad(70), viudoB = Edad(75);  // for an incapacity, the worker in viudo
+        Date e1 = Edad(40), e2 = Edad(45), e3 = Edad(50);
+        Date declaracion = F(4, 4, 2005);
+        std::string esperado;  // the capital, or the refusal
+    };
+    void Calcula(const Caso& c) {
+        v->Situacion.setListIndex(c.causa);
+        if (c.causa < 3) {
+            v->Capital.setText("1000");
+            v->fConce.setValue(F(4, 4, 2005));
+            v->fCapi.setValue(c.declaracion);
+            v->Edad.setValue(c.viudo);
+            Conclusiones();
+        } else {
+            Muerte(c.tipo, "1000", F(4, 4, 2005), c.viudo, c.viudoB, c.e1, c.e2, c.e3);
+        }
+    }
+    // Each case's capital.
+    void Capitales(const std::vector<Caso>& casos) {
+        for (const Caso& c : casos) {
+            ui->boxes.clear();
+            Calcula(c);
+            EXPECT_TRUE(ui->boxes.empty()) << c.caso << ": " << (ui->boxes.empty() ? "" : ui->boxes[0].text);
+            EXPECT_EQ(Capital(), c.esperado) << c.caso;
+            EXPECT_TRUE(v->Resultado) << c.caso;
+        }
     }
 };
 
@@ -92,7 +128,6 @@ TEST_F(Capitaliza, IncapacityCapitalIsTheBaseTimesT3AtTheDegreesPercentage) {
         {1, F(15, 7, 1960), dosAnios, "465.302,75"},  // T3(30, 2) itself
         {2, F(15, 7, 1960), dosAnios, "697.954,13"},  // 1.5 times
         {1, F(15, 7, 1959), dosAnios, "460.284,23"},  // 31.5 rounds to 32
-        {0, F(15, 7, 1990), dosAnios, "0,00"},        // 0.5 years: outside the table
         {1, F(15, 7, 1960), F(10, 6, 1991), "469.849,73"},  // 5 months: T3(30, 0)
         {1, F(15, 7, 1960), F(10, 7, 1991), "469.849,73"},  // 6 months: half a year, to the even 0
         {1, F(15, 7, 1960), F(10, 8, 1991), "467.641,02"},  // 7 months: T3(30, 1)
@@ -212,41 +247,162 @@ TEST_F(Capitaliza, CapitalMovesLittleMonthByMonthAndDescendantsNeverLowerIt) {
     }
 }
 
-TEST_F(Capitaliza, AnAgeOutsideEveryTableIsRefusedAndNothingIsComputed) {
-    struct Caso {
-        const char* caso;
+// A youngest descendant under 21 is valued: the widow(er)'s annuity is deferred 21 less his age,
+// rounded as the columns are, and a deferral that rounds to none is her whole-life annuity. Widow(er)s
+// of 70 and 75, base 1.635, both (or all three) descendants of the same age.
+TEST_F(Capitaliza, AYoungestDescendantUnderTwentyOneIsValued) {
+    struct Fila {
         int tipo;
-        Date viudo, viudoB, hijo;
-        const char* mensaje;
+        int meses;  // past 20 years
+        const char* capital;
     };
-    const Date hijo = F(10, 10, 1989);
+    const Fila filas[] = {
+        {11, 0, "9.719,30"},  {11, 1, "9.719,30"},  {11, 5, "9.719,30"},  {11, 6, "9.065,30"},  {11, 11, "9.065,30"},
+        {12, 1, "9.964,55"},  {12, 6, "9.065,30"},  {14, 1, "9.388,18"},  {14, 6, "8.734,18"},  {15, 1, "9.633,43"},
+        {15, 11, "8.734,18"},
+        // One and two lives read whole ages: 20 years and 6 months is 20, 7 months 21.
+        {4, 6, "9.392,30"},   {4, 7, "9.065,30"},   {4, 8, "9.065,30"},
+    };
+    for (const Fila& f : filas) {
+        const Date hijo = Edad(20, f.meses);
+        Muerte(f.tipo, "1635", F(4, 4, 2005), Edad(70), Edad(75), hijo, hijo, hijo);
+        EXPECT_EQ(Capital(), f.capital) << f.tipo << ", 20 years and " << f.meses << " months";
+    }
+    // The widow(er) alone, for comparison.
+    Muerte(2, "1635", F(4, 4, 2005), Edad(70), Edad(75), Edad(1), Edad(1));
+    EXPECT_EQ(Capital(), "9.065,30");
+    // Beside a descendant of 13 years and 5 months.
+    Muerte(11, "1635", F(4, 4, 2005), Edad(70), Edad(75), Edad(20, 1), F(22, 11, 1991));
+    EXPECT_EQ(Capital(), "11.765,98");
+}
+
+// Three descendants under 23 (9 years 5 months, 13 years 5 months and the oldest): the oldest's terms
+// read the line his age rounds to, whichever box holds him, and the capital moves by little month by
+// month.
+TEST_F(Capitaliza, TheOldestOfThreeDescendantsIsValuedToTwentyThree) {
+    const Date menor = F(30, 11, 1995), medio = F(22, 11, 1991);
+    const std::pair<int, const char*> filas[] = {
+        {0, "11.719,21"}, {1, "11.719,21"}, {5, "11.719,21"}, {6, "12.019,21"}, {11, "12.019,21"}};
+    for (const auto& [meses, capital] : filas) {
+        const Date mayor = Edad(22, meses);
+        for (const auto& [a, b, c] : std::vector<std::array<Date, 3>>{{menor, medio, mayor}, {mayor, menor, medio}, {medio, mayor, menor}}) {
+            Muerte(10, "1000", F(4, 4, 2005), Edad(70), Edad(70), a, b, c);
+            EXPECT_EQ(Capital(), capital) << "22 years and " << meses << " months";
+        }
+    }
+    double antes = 0;
+    for (int meses = 12 * 14; meses < 12 * 23; ++meses) {
+        Muerte(10, "1000", F(4, 4, 2005), Edad(70), Edad(70), menor, medio, Edad(0, meses));
+        const double capital = *plat::Regional::parseNumber(Capital());
+        if (antes > 0) {
+            EXPECT_NEAR(capital, antes, 0.03 * antes) << meses << " months";
+        }
+        antes = capital;
+    }
+}
+
+// Two ascendants, typed in either order, and a disabled descendant valued at his own age beside the
+// widow(er)(s), older or younger than they are. Widow(er)s of 40 and 45, base 1.000.
+TEST_F(Capitaliza, TwoLifeTermsReadEachBeneficiaryAtHisOwnAge) {
+    Capitales({
+        {.caso = "ascendants 86 and 101", .tipo = 7, .e1 = Edad(86), .e2 = Edad(101), .esperado = "4.863,74"},
+        {.caso = "ascendants 101 and 86", .tipo = 7, .e1 = Edad(101), .e2 = Edad(86), .esperado = "4.863,74"},
+        {.caso = "ascendants 99 and 101", .tipo = 7, .e1 = Edad(99), .e2 = Edad(101), .esperado = "2.863,00"},
+        {.caso = "ascendants 101 and 99", .tipo = 7, .e1 = Edad(101), .e2 = Edad(99), .esperado = "2.863,00"},
+        {.caso = "ascendants 104 and 100", .tipo = 7, .e1 = Edad(104), .e2 = Edad(100), .esperado = "2.598,67"},
+        {.caso = "disabled of 40", .tipo = 5, .viudo = Edad(40), .e1 = Edad(40), .esperado = "12.434,44"},
+        {.caso = "disabled of 45", .tipo = 5, .viudo = Edad(40), .e1 = Edad(45), .esperado = "12.229,90"},
+        {.caso = "disabled of 50", .tipo = 5, .viudo = Edad(40), .e1 = Edad(50), .esperado = "12.011,45"},
+        {.caso = "two widows, disabled of 40", .tipo = 9, .viudo = Edad(40), .viudoB = Edad(45), .e1 = Edad(40), .esperado = "12.413,66"},
+        {.caso = "two widows, disabled of 45", .tipo = 9, .viudo = Edad(40), .viudoB = Edad(45), .e1 = Edad(45), .esperado = "12.200,15"},
+        {.caso = "two widows, disabled of 50", .tipo = 9, .viudo = Edad(40), .viudoB = Edad(45), .e1 = Edad(50), .esperado = "11.972,34"},
+        {.caso = "two disabled of 30 and 45", .tipo = 13, .viudo = Edad(40), .e1 = Edad(30), .e2 = Edad(45), .esperado = "16.401,62"},
+        {.caso = "two disabled of 45 and 50", .tipo = 13, .viudo = Edad(40), .e1 = Edad(45), .e2 = Edad(50), .esperado = "15.681,73"},
+        {.caso = "two disabled of 50 and 45", .tipo = 13, .viudo = Edad(40), .e1 = Edad(50), .e2 = Edad(45), .esperado = "15.681,73"},
+        {.caso = "two widows, disabled of 30 and 45", .tipo = 16, .viudo = Edad(40), .viudoB = Edad(45), .e1 = Edad(30), .e2 = Edad(45), .esperado = "16.393,40"},
+        {.caso = "two widows, disabled of 45 and 50", .tipo = 16, .viudo = Edad(40), .viudoB = Edad(45), .e1 = Edad(45), .e2 = Edad(50), .esperado = "15.651,98"},
+        {.caso = "two widows, disabled of 55 and 50", .tipo = 16, .viudo = Edad(40), .viudoB = Edad(45), .e1 = Edad(55), .e2 = Edad(50), .esperado = "15.241,89"},
+    });
+}
+
+// Every age a table holds is valued: a widow(er) to 104 beside a disabled descendant, an ascendant to
+// 104, a worker past 70 at the accident (the whole-life annuity at the age reached) or of 15 years and
+// 6 months (16 in whole years). Base 1.000.
+TEST_F(Capitaliza, EveryAgeTheTablesHoldIsValued) {
+    const Date declarada = F(4, 10, 2006);  // 18 months: 2 years
+    Capitales({
+        {.caso = "widow 103 years 6 months (104)", .tipo = 5, .viudo = Edad(103, 6), .e1 = Edad(40), .esperado = "12.102,69"},
+        {.caso = "widow 104 years 6 months (104)", .tipo = 5, .viudo = Edad(104, 6), .e1 = Edad(40), .esperado = "12.102,69"},
+        {.caso = "two widows, 104 and 60", .tipo = 9, .viudo = Edad(104), .viudoB = Edad(60), .e1 = Edad(40), .esperado = "12.125,14"},
+        {.caso = "widow 104 years 5 months, exact", .tipo = 13, .viudo = Edad(104, 5), .e1 = Edad(40), .e2 = Edad(45), .esperado = "15.705,00"},
+        {.caso = "two widows, 104 years 5 months and 103 years 1 month", .tipo = 16, .viudo = Edad(104, 5), .viudoB = Edad(103, 1), .e1 = Edad(40), .e2 = Edad(45), .esperado = "15.705,02"},
+        {.caso = "ascendant 104 years 6 months", .tipo = 1, .e1 = Edad(104, 6), .esperado = "1.512,62"},
+        {.caso = "total, 70 years 6 months", .causa = 0, .viudo = Edad(70, 6), .declaracion = declarada, .esperado = "5.588,47"},
+        {.caso = "absolute, 70 years 6 months", .causa = 1, .viudo = Edad(70, 6), .declaracion = declarada, .esperado = "10.160,85"},
+        {.caso = "severe, 70 years 6 months", .causa = 2, .viudo = Edad(70, 6), .declaracion = declarada, .esperado = "15.241,27"},
+        {.caso = "total, 70 years 7 months", .causa = 0, .viudo = Edad(70, 7), .declaracion = declarada, .esperado = "5.413,20"},
+        {.caso = "absolute, 70 years 7 months", .causa = 1, .viudo = Edad(70, 7), .declaracion = declarada, .esperado = "9.842,18"},
+        {.caso = "severe, 70 years 7 months", .causa = 2, .viudo = Edad(70, 7), .declaracion = declarada, .esperado = "14.763,27"},
+        {.caso = "absolute, 15 years 6 months", .causa = 1, .viudo = Edad(15, 6), .declaracion = declarada, .esperado = "19.601,81"},
+        {.caso = "absolute, 100 and declared 2 years later", .causa = 1, .viudo = Edad(100), .declaracion = F(4, 4, 2007), .esperado = "2.436,92"},
+    });
+}
+
+TEST_F(Capitaliza, AnAgeOutsideEveryTableIsRefusedAndNothingIsComputed) {
     const std::string sinCalculo = "No se ha podido hacer el cálculo. ";
-    const Caso casos[] = {
-        {"widow alone of 105", 2, F(4, 4, 1900), F(4, 4, 1935), hijo,
-         "La edad del viudo/a en la fecha de reconocimiento de la pensión (105 años) está fuera de las tablas "
-         "actuariales, que van de 0 a 104 años."},
-        {"104 years and 7 months round to 105", 4, F(4, 9, 1900), F(4, 4, 1935), hijo,
-         "La edad del viudo/a en la fecha de reconocimiento de la pensión (105 años) está fuera de las tablas "
-         "actuariales, que van de 12 a 104 años."},
-        {"exact age in the three-life types", 11, F(4, 1, 1900), F(4, 4, 1935), hijo,
-         "La edad del viudo/a en la fecha de reconocimiento de la pensión (105 años y 3 meses) está fuera de las "
-         "tablas actuariales, que van de 12 a 104 años."},
-        {"second widow", 14, F(4, 4, 1935), F(4, 1, 1900), hijo,
-         "La edad del segundo viudo/a en la fecha de reconocimiento de la pensión (105 años y 3 meses) está fuera "
-         "de las tablas actuariales, que van de 12 a 104 años."},
-        {"widow beside a disabled descendant: the joint tables end at 103", 5, F(4, 4, 1901), F(4, 4, 1935), hijo,
-         "La edad del viudo/a en la fecha de reconocimiento de la pensión (104 años) está fuera de las tablas "
-         "actuariales, que van de 0 a 103 años."},
-        {"a youngest descendant past 20 leaves no deferral in the tables", 11, F(4, 4, 1935), F(4, 4, 1935),
-         F(4, 10, 1984),
-         "La edad del descendiente más joven en la fecha de reconocimiento de la pensión (20 años y 6 meses) está "
-         "fuera de las tablas actuariales, que van de 0 a 20 años."},
+    const std::string reconocimiento = "en la fecha de reconocimiento de la pensión";
+    const auto tablas = [](const char* desde, const char* hasta) {
+        return "está fuera de las tablas actuariales, que van de " + std::string(desde) + " a " + hasta + " años.";
+    };
+    const std::string dosVidas =
+        "está fuera de las tablas actuariales de dos vidas, que van de 0 a 100 años para la más joven de las dos personas.";
+    const std::string tipo21 = "no es menor de 21 años, como pide el tipo de beneficiario.";
+    const std::string tipo23 = "no es menor de 23 años, como pide el tipo de beneficiario.";
+    const std::vector<Caso> casos = {
+        {.caso = "widow alone", .tipo = 2, .viudo = Edad(104, 7),
+         .esperado = "La edad del viudo/a " + reconocimiento + " (104 años y 7 meses) " + tablas("0", "104")},
+        {.caso = "beside a descendant under 21", .tipo = 4, .viudo = Edad(104, 7), .e1 = Edad(10),
+         .esperado = "La edad del viudo/a " + reconocimiento + " (104 años y 7 meses) " + tablas("12", "104")},
+        {.caso = "a widow of 1 year and 1 month", .tipo = 8, .viudo = Edad(1, 1), .e1 = Edad(0, 1),
+         .esperado = "La edad del viudo/a " + reconocimiento + " (1 año y 1 mes) " + tablas("12", "104")},
+        {.caso = "exact age in the three-life types", .tipo = 11, .viudo = Edad(105, 3), .e1 = Edad(10),
+         .esperado = "La edad del viudo/a " + reconocimiento + " (105 años y 3 meses) " + tablas("12", "104")},
+        {.caso = "second widow", .tipo = 14, .viudoB = Edad(105, 3), .e1 = Edad(10), .e2 = Edad(12),
+         .esperado = "La edad del segundo viudo/a " + reconocimiento + " (105 años y 3 meses) " + tablas("12", "104")},
+        {.caso = "beside a disabled descendant", .tipo = 5, .viudo = Edad(104, 7),
+         .esperado = "La edad del viudo/a " + reconocimiento + " (104 años y 7 meses) " + tablas("0", "104")},
+        {.caso = "exact 104 years 6 months: the line 105.5 rounds to 106", .tipo = 13, .viudo = Edad(104, 6),
+         .esperado = "La edad del viudo/a " + reconocimiento + " (104 años y 6 meses) " + tablas("0", "104")},
+        {.caso = "ascendant", .tipo = 1, .e1 = Edad(104, 7),
+         .esperado = "La edad del primer beneficiario " + reconocimiento + " (104 años y 7 meses) " + tablas("0", "104")},
+        {.caso = "two ascendants past 100", .tipo = 7, .e1 = Edad(102), .e2 = Edad(101),
+         .esperado = "La edad del segundo beneficiario " + reconocimiento + " (101 años) " + dosVidas},
+        {.caso = "a widow past 100 and an older disabled descendant", .tipo = 9, .viudo = Edad(60), .viudoB = Edad(101, 1),
+         .e1 = Edad(102), .esperado = "La edad del segundo viudo/a " + reconocimiento + " (101 años y 1 mes) " + dosVidas},
+        {.caso = "a descendant of 21", .tipo = 11, .e1 = Edad(10), .e2 = Edad(21),
+         .esperado = "La edad del segundo beneficiario " + reconocimiento + " (21 años) " + tipo21},
+        {.caso = "the youngest of 21 years and 1 month", .tipo = 4, .e1 = Edad(21, 1),
+         .esperado = "La edad del primer beneficiario " + reconocimiento + " (21 años y 1 mes) " + tipo21},
+        {.caso = "a third descendant of 23", .tipo = 10, .e1 = Edad(10), .e2 = Edad(12), .e3 = Edad(23),
+         .esperado = "La edad del tercer beneficiario " + reconocimiento + " (23 años) " + tipo23},
+        {.caso = "one descendant of 23 years and 2 months", .tipo = 0, .e1 = Edad(23, 2),
+         .esperado = "La edad del primer beneficiario " + reconocimiento + " (23 años y 2 meses) " + tipo23},
+        {.caso = "a worker under 16", .causa = 1, .viudo = Edad(15, 5),
+         .esperado = "La edad del beneficiario en la fecha del accidente (15 años y 5 meses) " + tablas("16", "102")},
+        {.caso = "a worker of 0 months", .causa = 0, .viudo = Edad(0),
+         .esperado = "La edad del beneficiario en la fecha del accidente (0 meses) " + tablas("16", "102")},
+        {.caso = "a worker past the table at the declaration", .causa = 2, .viudo = Edad(101), .declaracion = F(4, 4, 2007),
+         .esperado = "La edad del beneficiario en la fecha del accidente (101 años) está fuera de las tablas actuariales, "
+                     "que van de 16 a 100 años para una invalidez declarada 2 años después del accidente."},
+        {.caso = "a worker of 102 declared a year later", .causa = 1, .viudo = Edad(102), .declaracion = F(4, 4, 2006),
+         .esperado = "La edad del beneficiario en la fecha del accidente (102 años) está fuera de las tablas actuariales, "
+                     "que van de 16 a 101 años para una invalidez declarada 1 año después del accidente."},
     };
     for (const Caso& c : casos) {
         ui->boxes.clear();
-        Muerte(c.tipo, "1635", F(4, 4, 2005), c.viudo, c.viudoB, c.hijo, c.hijo);
+        Calcula(c);
         ASSERT_EQ(ui->boxes.size(), 1u) << c.caso;
-        EXPECT_EQ(ui->boxes[0].text, sinCalculo + c.mensaje) << c.caso;
+        EXPECT_EQ(ui->boxes[0].text, sinCalculo + c.esperado) << c.caso;
         EXPECT_EQ(v->Subtitulo().caption(), "Datos del solicitante") << c.caso;
         EXPECT_EQ(v->Conclusion().text(), "") << c.caso;
         EXPECT_FALSE(v->Resultado) << c.caso;
@@ -258,6 +414,46 @@ TEST_F(Capitaliza, AnAgeOutsideEveryTableIsRefusedAndNothingIsComputed) {
         ASSERT_EQ(ui->boxes.size(), 1u) << c.caso;
         EXPECT_EQ(ui->boxes[0].text, VentanaCalculo::SinCalcular) << c.caso;
     }
+}
+
+// No descendant or ascendant is valued before he is born: the arrow refuses his birth date after the
+// recognition of the pension, in every type that reads it, with the focus on it. Born earlier in the
+// same month, he is 0 months old and valued; a date in a box the type hides is not read.
+TEST_F(Capitaliza, ABeneficiaryNotYetBornIsRefusedOnTheArrow) {
+    const Date despues = F(5, 4, 2005), antes = F(3, 4, 2005);
+    struct Fila {
+        int tipo;
+        int caja;  // 1 to 3: Edad1 to Edad3
+    };
+    const Fila filas[] = {{0, 1}, {1, 1}, {4, 1}, {5, 1}, {6, 2}, {7, 2}, {8, 1}, {9, 1}, {10, 3},
+                          {11, 1}, {12, 3}, {13, 2}, {14, 2}, {15, 3}, {16, 1}};
+    const char* const ordinal[] = {"", "primer", "segundo", "tercer"};
+    for (const Fila& f : filas) {
+        std::array<Date, 4> e = {Date(), Edad(10), Edad(12), Edad(14)};
+        e[static_cast<std::size_t>(f.caja)] = despues;
+        ui->boxes.clear();
+        v->Navegacion("Anterior").userClick();
+        Muerte(f.tipo, "1000", F(4, 4, 2005), Edad(40), Edad(45), e[1], e[2], e[3]);
+        ASSERT_EQ(ui->boxes.size(), 1u) << f.tipo;
+        EXPECT_EQ(ui->boxes[0].text, "La fecha de nacimiento del " + std::string(ordinal[f.caja]) +
+                                         " beneficiario (05-04-2005) es posterior a la fecha de reconocimiento de la "
+                                         "pensión (04-04-2005).")
+            << f.tipo;
+        EXPECT_EQ(v->Subtitulo().caption(), "Datos del solicitante") << f.tipo;
+        const plat::DTPicker* cajas[] = {nullptr, &v->Edad1, &v->Edad2, &v->Edad3};
+        EXPECT_EQ(v->activeControl(), cajas[f.caja]) << f.tipo;
+        e[static_cast<std::size_t>(f.caja)] = antes;
+        ui->boxes.clear();
+        Muerte(f.tipo, "1000", F(4, 4, 2005), Edad(40), Edad(45), e[1], e[2], e[3]);
+        EXPECT_TRUE(ui->boxes.empty()) << f.tipo;
+        EXPECT_TRUE(v->Resultado) << f.tipo << ": 0 months old";
+    }
+    // Type 11 reads two descendants: the third box is not looked at.
+    ui->boxes.clear();
+    v->Navegacion("Anterior").userClick();
+    Muerte(11, "1000", F(4, 4, 2005), Edad(40), Edad(45), Edad(10), Edad(12), despues);
+    EXPECT_TRUE(ui->boxes.empty());
+    EXPECT_TRUE(v->Resultado);
 }
 
 TEST_F(Capitaliza, SharesOfTwoWidowsComeFromTheDaysMarriedOnlyWhenTheyAreShown) {
@@ -305,6 +501,7 @@ TEST_F(Capitaliza, BaseThatIsNoNumberOrNegativeGivesNoCapital) {
     }
     ui->boxes.clear();
     v->Navegacion("Anterior").userClick();
+    v->Edad.setValue(F(15, 7, 1960));
     v->Capital.setText("1.000,5");
     Conclusiones();
     EXPECT_TRUE(v->Resultado);

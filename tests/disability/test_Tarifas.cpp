@@ -70,50 +70,72 @@ TEST_F(TarifasTest, EachLookupReadsItsLineAndColumn) {
         {"Tarifa1(104)", [] { return Tarifa1(104); }, "tarif1.nom", 105, 1},
         {"Tarifa1(30.5) rounds the line 31.5 to 32", [] { return Tarifa1(30.5); }, "tarif1.nom", 32, 1},
         {"Tarifa1(29.5) rounds the line 30.5 to 30", [] { return Tarifa1(29.5); }, "tarif1.nom", 30, 1},
+        {"Tarifa1(104.2) reads the line of 104", [] { return Tarifa1(104.2); }, "tarif1.nom", 105, 1},
         {"Tarifa2(102)", [] { return Tarifa2(102); }, "tarif2.nom", 103, 1},
         {"Tarifa3(16, 0)", [] { return Tarifa3(16, 0); }, "tarif3.nom", 1, 1},
         {"Tarifa3(40, 6)", [] { return Tarifa3(40, 6); }, "tarif3.nom", 25, 7},
         {"Tarifa3(70, 6)", [] { return Tarifa3(70, 6); }, "tarif3.nom", 55, 7},
         {"Tarifa3(40, 6.4): column of 6", [] { return Tarifa3(40, 6.4); }, "tarif3.nom", 25, 7},
         {"Tarifa3(40, 7) is Tarifa2(47)", [] { return Tarifa3(40, 7); }, "tarif2.nom", 48, 1},
-        {"Tarifa3(40, 6.5) is Tarifa2(46.5)", [] { return Tarifa3(40, 6.5); }, "tarif2.nom", 48, 1},
+        {"Tarifa3(40, 6.5): column of 6", [] { return Tarifa3(40, 6.5); }, "tarif3.nom", 25, 7},
+        {"Tarifa3(15.6, 0): line of 16", [] { return Tarifa3(15.6, 0); }, "tarif3.nom", 1, 1},
+        // Past its last age the worker's term is the whole-life annuity at the age reached.
+        {"Tarifa3(71, 0) is Tarifa2(71)", [] { return Tarifa3(71, 0); }, "tarif2.nom", 72, 1},
+        {"Tarifa3(71, 2) is Tarifa2(73)", [] { return Tarifa3(71, 2); }, "tarif2.nom", 74, 1},
+        {"Tarifa3(70.5, 0) is Tarifa2(70.5)", [] { return Tarifa3(70.5, 0); }, "tarif2.nom", 72, 1},
         {"Tarifa4(0)", [] { return Tarifa4(0); }, "tarif4.nom", 1, 1},
         {"Tarifa4(5)", [] { return Tarifa4(5); }, "tarif4.nom", 6, 1},
         {"Tarifa4(23)", [] { return Tarifa4(23); }, "tarif4.nom", 24, 1},
+        {"Tarifa4(23.5): line of 23", [] { return Tarifa4(23.5); }, "tarif4.nom", 24, 1},
         {"Tarifa5(12, 1)", [] { return Tarifa5(12, 1); }, "tarif5.nom", 1, 1},
         {"Tarifa5(70, 21)", [] { return Tarifa5(70, 21); }, "tarif5.nom", 59, 21},
         {"Tarifa5(30, 10.5): column of 10", [] { return Tarifa5(30, 10.5); }, "tarif5.nom", 19, 10},
         {"Tarifa5(71, 1): the first age past 70", [] { return Tarifa5(71, 1); }, "tarif5.nom", 60, 1},
         {"Tarifa5(104, 21)", [] { return Tarifa5(104, 21); }, "tarif5.nom", 93, 21},
+        {"Tarifa5(104.25, 1): line of 104", [] { return Tarifa5(104.25, 1); }, "tarif5.nom", 93, 1},
+        {"Tarifa5(70, 0.9): column of 1", [] { return Tarifa5(70, 0.9); }, "tarif5.nom", 59, 1},
+        // Deferred by no year: the whole-life annuity.
+        {"Tarifa5(70, 0.5) is Tarifa1(70)", [] { return Tarifa5(70, 0.5); }, "tarif1.nom", 71, 1},
+        {"Tarifa5(12, 0) is Tarifa1(12)", [] { return Tarifa5(12, 0); }, "tarif1.nom", 13, 1},
         {"Tarifa6(12, 0)", [] { return Tarifa6(12, 0); }, "tarif6.nom", 1, 1},
         {"Tarifa6(70, 20)", [] { return Tarifa6(70, 20); }, "tarif6.nom", 59, 21},
         {"Tarifa6(70.5, 0) rounds the line 59.5 to 60", [] { return Tarifa6(70.5, 0); }, "tarif6.nom", 60, 1},
         {"Tarifa6(104, 20)", [] { return Tarifa6(104, 20); }, "tarif6.nom", 93, 21},
-        {"Tarifa7(0, 0)", [] { double a = 0, b = 0; return Tarifa7(a, b); }, "tarif7.nom", 1, 1},
-        {"Tarifa7(22, 22)", [] { double a = 22, b = 22; return Tarifa7(a, b); }, "tarif7.nom", 23, 23},
-        {"Tarifa7(5, 20)", [] { double a = 5, b = 20; return Tarifa7(a, b); }, "tarif7.nom", 21, 6},
-        {"Tarifa8(40, 3)", [] { double a = 40, b = 3; return Tarifa8(a, b); }, "Tarif8A.NOM", 41, 4},
-        {"Tarifa8(103, 0)", [] { double a = 103, b = 0; return Tarifa8(a, b); }, "Tarif8A.NOM", 104, 1},
-        {"Tarifa8(40, 6)", [] { double a = 40, b = 6; return Tarifa8(a, b); }, "Tarif8B.NOM", 35, 1},
-        {"Tarifa8(17, 17)", [] { double a = 17, b = 17; return Tarifa8(a, b); }, "Tarif8B.NOM", 12, 12},
-        {"Tarifa8(29, 60)", [] { double a = 29, b = 60; return Tarifa8(a, b); }, "Tarif8C.NOM", 43, 12},
-        {"Tarifa8(35, 30)", [] { double a = 35, b = 30; return Tarifa8(a, b); }, "Tarif8d.NOM", 6, 1},
-        {"Tarifa8(47, 47)", [] { double a = 47, b = 47; return Tarifa8(a, b); }, "Tarif8e.NOM", 12, 12},
-        {"Tarifa8(102, 50)", [] { double a = 102, b = 50; return Tarifa8(a, b); }, "Tarif8f.NOM", 55, 3},
-        {"Tarifa8(65, 80)", [] { double a = 65, b = 80; return Tarifa8(a, b); }, "Tarif8g.NOM", 27, 12},
-        {"Tarifa8(71, 66)", [] { double a = 71, b = 66; return Tarifa8(a, b); }, "Tarif8h.NOM", 6, 1},
-        {"Tarifa8(83, 103)", [] { double a = 83, b = 103; return Tarifa8(b, a); }, "Tarif8i.NOM", 32, 12},
-        {"Tarifa8(89, 89)", [] { double a = 89, b = 89; return Tarifa8(a, b); }, "Tarif8j.NOM", 6, 6},
-        {"Tarifa8(100, 100)", [] { double a = 100, b = 100; return Tarifa8(a, b); }, "Tarif8k.NOM", 11, 11},
-        {"Tarifa8(103, 90)", [] { double a = 103, b = 90; return Tarifa8(a, b); }, "Tarif8k.NOM", 14, 1},
+        {"Tarifa7(0, 0)", [] { return Tarifa7(0, 0); }, "tarif7.nom", 1, 1},
+        {"Tarifa7(22, 22)", [] { return Tarifa7(22, 22); }, "tarif7.nom", 23, 23},
+        {"Tarifa7(5, 20)", [] { return Tarifa7(5, 20); }, "tarif7.nom", 21, 6},
+        // 22 years and 1 month beside 9 years and 5 months: the line of 22, the column of 9.
+        {"Tarifa7(265 / 12, 113 / 12)", [] { return Tarifa7(265 / 12.0, 113 / 12.0); }, "tarif7.nom", 23, 10},
+        {"Tarifa7(113 / 12, 265 / 12)", [] { return Tarifa7(113 / 12.0, 265 / 12.0); }, "tarif7.nom", 23, 10},
+        {"Tarifa8(40, 3)", [] { return Tarifa8(40, 3); }, "Tarif8A.NOM", 41, 4},
+        {"Tarifa8(103, 0)", [] { return Tarifa8(103, 0); }, "Tarif8A.NOM", 104, 1},
+        {"Tarifa8(104, 0)", [] { return Tarifa8(104, 0); }, "Tarif8A.NOM", 105, 1},
+        {"Tarifa8(40, 6)", [] { return Tarifa8(40, 6); }, "Tarif8B.NOM", 35, 1},
+        {"Tarifa8(17, 17)", [] { return Tarifa8(17, 17); }, "Tarif8B.NOM", 12, 12},
+        {"Tarifa8(29, 60)", [] { return Tarifa8(29, 60); }, "Tarif8C.NOM", 43, 12},
+        {"Tarifa8(35, 30)", [] { return Tarifa8(35, 30); }, "Tarif8d.NOM", 6, 1},
+        {"Tarifa8(47, 47)", [] { return Tarifa8(47, 47); }, "Tarif8e.NOM", 12, 12},
+        {"Tarifa8(102, 50)", [] { return Tarifa8(102, 50); }, "Tarif8f.NOM", 55, 3},
+        {"Tarifa8(50, 102)", [] { return Tarifa8(50, 102); }, "Tarif8f.NOM", 55, 3},
+        {"Tarifa8(65, 80)", [] { return Tarifa8(65, 80); }, "Tarif8g.NOM", 27, 12},
+        {"Tarifa8(71, 66)", [] { return Tarifa8(71, 66); }, "Tarif8h.NOM", 6, 1},
+        {"Tarifa8(103, 83)", [] { return Tarifa8(103, 83); }, "Tarif8i.NOM", 32, 12},
+        {"Tarifa8(89, 89)", [] { return Tarifa8(89, 89); }, "Tarif8j.NOM", 6, 6},
+        {"Tarifa8(86, 101)", [] { return Tarifa8(86, 101); }, "Tarif8j.NOM", 18, 3},
+        {"Tarifa8(100, 100)", [] { return Tarifa8(100, 100); }, "Tarif8k.NOM", 11, 11},
+        {"Tarifa8(103, 90)", [] { return Tarifa8(103, 90); }, "Tarif8k.NOM", 14, 1},
+        {"Tarifa8(99, 101)", [] { return Tarifa8(99, 101); }, "Tarif8k.NOM", 12, 10},
+        {"Tarifa8(100, 104)", [] { return Tarifa8(100, 104); }, "Tarif8k.NOM", 15, 11},
+        {"Tarifa8(104.25, 100.5): line of 104, column of 100", [] { return Tarifa8(104.25, 100.5); }, "Tarif8k.NOM", 15, 11},
         // A younger age between two bands takes the band of its column, rounded halves to even.
-        {"Tarifa8(40, 5.5): band of 6", [] { double a = 40, b = 5.5; return Tarifa8(a, b); }, "Tarif8B.NOM", 35, 1},
-        {"Tarifa8(40, 17.25): band of 17", [] { double a = 40, b = 17.25; return Tarifa8(a, b); }, "Tarif8B.NOM", 35, 12},
-        {"Tarifa8(40, 17.5): band of 18", [] { double a = 40, b = 17.5; return Tarifa8(a, b); }, "Tarif8C.NOM", 23, 1},
-        {"Tarifa8(40, 4.5): band of 4", [] { double a = 40, b = 4.5; return Tarifa8(a, b); }, "Tarif8A.NOM", 41, 5},
-        {"Tarifa8(5.5, 5.5): first line of the band of 6", [] { double a = 5.5, b = 5.5; return Tarifa8(a, b); }, "Tarif8B.NOM", 1, 1},
+        {"Tarifa8(40, 5.5): band of 6", [] { return Tarifa8(40, 5.5); }, "Tarif8B.NOM", 35, 1},
+        {"Tarifa8(40, 17.25): band of 17", [] { return Tarifa8(40, 17.25); }, "Tarif8B.NOM", 35, 12},
+        {"Tarifa8(40, 17.5): band of 18", [] { return Tarifa8(40, 17.5); }, "Tarif8C.NOM", 23, 1},
+        {"Tarifa8(40, 4.5): band of 4", [] { return Tarifa8(40, 4.5); }, "Tarif8A.NOM", 41, 5},
+        {"Tarifa8(5.5, 5.5): first line of the band of 6", [] { return Tarifa8(5.5, 5.5); }, "Tarif8B.NOM", 1, 1},
         {"Tarifa9(0)", [] { return Tarifa9(0); }, "tarif9.nom", 1, 1},
         {"Tarifa9(22)", [] { return Tarifa9(22); }, "tarif9.nom", 23, 1},
+        {"Tarifa9(265 / 12): line of 22", [] { return Tarifa9(265 / 12.0); }, "tarif9.nom", 23, 1},
     };
     for (const auto& c : casos) {
         const float esperado = ValorEnFichero(c.fichero, c.linea, c.columna);
@@ -131,30 +153,19 @@ TEST_F(TarifasTest, DescendantsAgeLimitChoosesTheColumn) {
     }
 }
 
-TEST_F(TarifasTest, TwoAgeLookupsPutTheOlderAgeFirstInPlace) {
-    copiaTablas();
-    double a = 5, b = 20;
-    Tarifa7(a, b);
-    EXPECT_EQ(a, 20);
-    EXPECT_EQ(b, 5);
-    double c = 3, d = 40;
-    Tarifa8(c, d);
-    EXPECT_EQ(c, 40);
-    EXPECT_EQ(d, 3);
-    // The range test comes first: nothing moves when the second age is above 100.
-    double e = 50, f = 102;
-    EXPECT_EQ(Tarifa8(e, f), 0);
-    EXPECT_EQ(e, 50);
-    EXPECT_EQ(f, 102);
-}
-
-TEST_F(TarifasTest, EveryYoungerAgeUpTo100FindsATarif8Value) {
+// A two-life lookup orders its ages before it tests them: the typing order changes nothing.
+TEST_F(TarifasTest, EveryYoungerAgeUpTo100FindsATarif8ValueInEitherOrder) {
     copiaTablas();
     for (double menor = 0; menor <= 100; menor += 0.25) {
-        for (double mayor : {menor, menor + 0.25, menor + 0.5, std::min(menor + 21.5, 103.0), 103.0}) {
-            double a = mayor, b = menor;
-            EXPECT_GT(Tarifa8(a, b), 0.0f) << mayor << ", " << menor;
+        for (double mayor : {menor, menor + 0.25, menor + 0.5, std::min(menor + 21.5, 104.0), 104.0}) {
+            const float valor = Tarifa8(mayor, menor);
+            EXPECT_GT(valor, 0.0f) << mayor << ", " << menor;
+            EXPECT_EQ(Tarifa8(menor, mayor), valor) << menor << ", " << mayor;
         }
+    }
+    for (double menor = 0; menor <= 22; menor += 0.25) {
+        for (double mayor : {menor, std::min(menor + 7.25, 22.0), 22.0, 22.25})
+            EXPECT_EQ(Tarifa7(menor, mayor), Tarifa7(mayor, menor)) << menor << ", " << mayor;
     }
 }
 
@@ -164,25 +175,32 @@ TEST_F(TarifasTest, ArgumentsOutsideTheTablesGiveZero) {
     const std::vector<std::pair<const char*, std::function<float()>>> casos = {
         {"Tarifa1(105)", [] { return Tarifa1(105); }},
         {"Tarifa1(-1)", [] { return Tarifa1(-1); }},
-        {"Tarifa1(104.2)", [] { return Tarifa1(104.2); }},
+        {"Tarifa1(104.5): line of 105", [] { return Tarifa1(104.5); }},
+        {"Tarifa1(-0.5): line of -1 (halves to even)", [] { return Tarifa1(-0.5); }},
         {"Tarifa2(103)", [] { return Tarifa2(103); }},
-        {"Tarifa3(71, 0)", [] { return Tarifa3(71, 0); }},
-        {"Tarifa3(15.9, 0)", [] { return Tarifa3(15.9, 0); }},
+        {"Tarifa3(15.4, 0): line of 15", [] { return Tarifa3(15.4, 0); }},
+        {"Tarifa3(15.5, 0): line 0.5, to the even 0", [] { return Tarifa3(15.5, 0); }},
         {"Tarifa3(30, -1)", [] { return Tarifa3(30, -1); }},
         {"Tarifa3(70, 40): Tarifa2(110)", [] { return Tarifa3(70, 40); }},
-        {"Tarifa4(23.5)", [] { return Tarifa4(23.5); }},
+        {"Tarifa3(101, 2): Tarifa2(103)", [] { return Tarifa3(101, 2); }},
+        {"Tarifa4(24)", [] { return Tarifa4(24); }},
         {"Tarifa4(-0.5)", [] { return Tarifa4(-0.5); }},
-        {"Tarifa5(12, 0)", [] { return Tarifa5(12, 0); }},
         {"Tarifa5(12, 21.5)", [] { return Tarifa5(12, 21.5); }},
+        {"Tarifa5(12, -1)", [] { return Tarifa5(12, -1); }},
         {"Tarifa5(11, 5)", [] { return Tarifa5(11, 5); }},
+        {"Tarifa5(105, 0): Tarifa1(105)", [] { return Tarifa5(105, 0); }},
         {"Tarifa6(12, 21)", [] { return Tarifa6(12, 21); }},
-        {"Tarifa5(104.25, 1)", [] { return Tarifa5(104.25, 1); }},
+        {"Tarifa5(104.5, 1)", [] { return Tarifa5(104.5, 1); }},
         {"Tarifa6(104.5, 0)", [] { return Tarifa6(104.5, 0); }},
-        {"Tarifa7(23, 0)", [] { double a = 23, b = 0; return Tarifa7(a, b); }},
-        {"Tarifa7(3, -1)", [] { double a = 3, b = -1; return Tarifa7(a, b); }},
-        {"Tarifa8(104, 0)", [] { double a = 104, b = 0; return Tarifa8(a, b); }},
-        {"Tarifa8(0, -1)", [] { double a = 0, b = -1; return Tarifa8(a, b); }},
+        {"Tarifa7(23, 0)", [] { return Tarifa7(23, 0); }},
+        {"Tarifa7(0, 22.5): the older age rounds to 23", [] { return Tarifa7(0, 22.5); }},
+        {"Tarifa7(3, -1)", [] { return Tarifa7(3, -1); }},
+        {"Tarifa8(105, 0)", [] { return Tarifa8(105, 0); }},
+        {"Tarifa8(100, 104.5)", [] { return Tarifa8(100, 104.5); }},
+        {"Tarifa8(0, -1)", [] { return Tarifa8(0, -1); }},
+        {"Tarifa8(102, 101): no column for a younger age past 100", [] { return Tarifa8(102, 101); }},
         {"Tarifa9(23)", [] { return Tarifa9(23); }},
+        {"Tarifa9(22.5): line of 23", [] { return Tarifa9(22.5); }},
         {"Tarifa9(-1)", [] { return Tarifa9(-1); }},
     };
     for (const auto& [caso, busca] : casos) EXPECT_EQ(busca(), 0.0f) << caso;
@@ -192,8 +210,7 @@ TEST_F(TarifasTest, FileNamesMatchWhateverTheirCase) {
     std::filesystem::copy_file(std::filesystem::path(CALC_DATA_DIR) / "tarif1.nom", carpeta_ / "TARIF1.NOM");
     std::filesystem::copy_file(std::filesystem::path(CALC_DATA_DIR) / "Tarif8k.NOM", carpeta_ / "tarif8K.nom");
     EXPECT_FLOAT_EQ(Tarifa1(60), ValorEnFichero("tarif1.nom", 61, 1));
-    double a = 95, b = 92;
-    EXPECT_FLOAT_EQ(Tarifa8(a, b), ValorEnFichero("Tarif8k.NOM", 6, 3));
+    EXPECT_FLOAT_EQ(Tarifa8(95, 92), ValorEnFichero("Tarif8k.NOM", 6, 3));
 }
 
 TEST_F(TarifasTest, TheProgramFolderHoldsTheTables) {
@@ -214,19 +231,19 @@ const std::vector<Lectura> UnaLecturaPorTabla = {
     {"Tarifa4(5)", [] { return Tarifa4(5); }, "tarif4.nom", 6, 1},
     {"Tarifa5(40, 5)", [] { return Tarifa5(40, 5); }, "tarif5.nom", 29, 5},
     {"Tarifa6(40, 5)", [] { return Tarifa6(40, 5); }, "tarif6.nom", 29, 6},
-    {"Tarifa7(10, 5)", [] { double a = 10, b = 5; return Tarifa7(a, b); }, "tarif7.nom", 11, 6},
+    {"Tarifa7(10, 5)", [] { return Tarifa7(10, 5); }, "tarif7.nom", 11, 6},
     {"Tarifa9(5)", [] { return Tarifa9(5); }, "tarif9.nom", 6, 1},
-    {"Tarifa8(40, 3)", [] { double a = 40, b = 3; return Tarifa8(a, b); }, "Tarif8A.NOM", 41, 4},
-    {"Tarifa8(40, 6)", [] { double a = 40, b = 6; return Tarifa8(a, b); }, "Tarif8B.NOM", 35, 1},
-    {"Tarifa8(40, 20)", [] { double a = 40, b = 20; return Tarifa8(a, b); }, "Tarif8C.NOM", 23, 3},
-    {"Tarifa8(40, 30)", [] { double a = 40, b = 30; return Tarifa8(a, b); }, "Tarif8d.NOM", 11, 1},
-    {"Tarifa8(40, 40)", [] { double a = 40, b = 40; return Tarifa8(a, b); }, "Tarif8e.NOM", 5, 5},
-    {"Tarifa8(60, 50)", [] { double a = 60, b = 50; return Tarifa8(a, b); }, "Tarif8f.NOM", 13, 3},
-    {"Tarifa8(60, 60)", [] { double a = 60, b = 60; return Tarifa8(a, b); }, "Tarif8g.NOM", 7, 7},
-    {"Tarifa8(70, 70)", [] { double a = 70, b = 70; return Tarifa8(a, b); }, "Tarif8h.NOM", 5, 5},
-    {"Tarifa8(80, 80)", [] { double a = 80, b = 80; return Tarifa8(a, b); }, "Tarif8i.NOM", 9, 9},
-    {"Tarifa8(90, 85)", [] { double a = 90, b = 85; return Tarifa8(a, b); }, "Tarif8j.NOM", 7, 2},
-    {"Tarifa8(95, 92)", [] { double a = 95, b = 92; return Tarifa8(a, b); }, "Tarif8k.NOM", 6, 3},
+    {"Tarifa8(40, 3)", [] { return Tarifa8(40, 3); }, "Tarif8A.NOM", 41, 4},
+    {"Tarifa8(40, 6)", [] { return Tarifa8(40, 6); }, "Tarif8B.NOM", 35, 1},
+    {"Tarifa8(40, 20)", [] { return Tarifa8(40, 20); }, "Tarif8C.NOM", 23, 3},
+    {"Tarifa8(40, 30)", [] { return Tarifa8(40, 30); }, "Tarif8d.NOM", 11, 1},
+    {"Tarifa8(40, 40)", [] { return Tarifa8(40, 40); }, "Tarif8e.NOM", 5, 5},
+    {"Tarifa8(60, 50)", [] { return Tarifa8(60, 50); }, "Tarif8f.NOM", 13, 3},
+    {"Tarifa8(60, 60)", [] { return Tarifa8(60, 60); }, "Tarif8g.NOM", 7, 7},
+    {"Tarifa8(70, 70)", [] { return Tarifa8(70, 70); }, "Tarif8h.NOM", 5, 5},
+    {"Tarifa8(80, 80)", [] { return Tarifa8(80, 80); }, "Tarif8i.NOM", 9, 9},
+    {"Tarifa8(90, 85)", [] { return Tarifa8(90, 85); }, "Tarif8j.NOM", 7, 2},
+    {"Tarifa8(95, 92)", [] { return Tarifa8(95, 92); }, "Tarif8k.NOM", 6, 3},
 };
 
 // The message of the DataFileError that a lookup throws, after checking that it names its file.
@@ -360,8 +377,7 @@ TEST_F(TarifasTest, FactorsAreAnnuitiesDueAtFivePercent) {
     const auto p = Supervivencia(QMujeres, 0);
     double conjunta = 0;
     for (std::size_t t = 0; t < p.size(); ++t) conjunta += Vencida(static_cast<int>(t)) * p[t] * p[t];
-    double a = 100, b = 100;
-    EXPECT_NEAR(Tarifa8(a, b), conjunta, 1e-5);
+    EXPECT_NEAR(Tarifa8(100, 100), conjunta, 1e-5);
     // Annuity-certain until the limit age: 23 yearly payments from age 0 when the limit is 23.
     EdadMaximaDescendientes = 23;
     EXPECT_NEAR(Tarifa9(0), (1 - std::pow(1.05, -23)) / (1 - 1 / 1.05), 1e-5);
@@ -389,6 +405,20 @@ TEST_F(TarifasTest, WidowsTablesReachTheSurvivorsLastAge) {
     EXPECT_NEAR(Tarifa6(104, 20), 1.0, 1e-6) << "one payment, at once";
 }
 
+// The older age of 104 in each two-life file, worked apart from the generator: PER-2000P (women) of
+// 2005 at 5 %, annuities-due while both live.
+TEST_F(TarifasTest, TwoLifeTablesReachTheSurvivorsLastAge) {
+    copiaTablas();
+    const auto de104 = Supervivencia(QMujeres, 4), de100 = Supervivencia(QMujeres, 0);
+    double conjunta = 0;
+    for (std::size_t t = 0; t < de104.size(); ++t) conjunta += Vencida(static_cast<int>(t)) * de104[t] * de100[t];
+    EXPECT_NEAR(Tarifa8(104, 100), conjunta, 1e-5);
+    const std::vector<std::pair<double, double>> casos = {
+        {0, 2.323347},  {3, 2.326816},  {17, 2.326618}, {29, 2.326299}, {35, 2.326106}, {47, 2.324752},
+        {50, 2.323714}, {65, 2.313562}, {71, 2.299906}, {83, 2.192409}, {89, 2.072101}, {95, 1.886499}};
+    for (const auto& [menor, valor] : casos) EXPECT_NEAR(Tarifa8(104, menor), valor, 1e-5) << menor;
+}
+
 TEST_F(TarifasTest, TablesAgreeWithOneAnother) {
     copiaTablas();
     const float tolerancia = 3e-5f;
@@ -402,11 +432,9 @@ TEST_F(TarifasTest, TablesAgreeWithOneAnother) {
     for (double x : {16.0, 40.0, 70.0})
         for (double n : {0.0, 3.0, 6.0}) EXPECT_FLOAT_EQ(Tarifa3(x, n), Tarifa2(x + n)) << x << " " << n;
     // Joint annuities lie below the single ones over the same time.
-    double a = 60, b = 30;
-    EXPECT_LT(Tarifa8(a, b), Tarifa1(60));
+    EXPECT_LT(Tarifa8(60, 30), Tarifa1(60));
     EdadMaximaDescendientes = 23;
-    double c = 10, d = 4;
-    EXPECT_LT(Tarifa7(c, d), Tarifa4(10));
+    EXPECT_LT(Tarifa7(10, 4), Tarifa4(10));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 # Capital cost of a death: a widow(er) born after the pension was granted cannot be. The arrow refuses
-# it naming both dates, for the first widow(er) and for the second, with the focus on the birth date;
-# the children's dates stay free (a posthumous child). A stored case holding such a widow
-# (capit_viudo_posterior.d: record 9 a saved case whose widow's birth a test rewrote to 15-07-2005) is
-# refused on load.
+# it naming both dates, for the first widow(er) and for the second, with the focus on the birth date,
+# and then a descendant born after it (a posthumous child), whom the tables cannot value either. A
+# stored case holding such a widow (capit_viudo_posterior.d: record 9 a saved case whose widow's birth a
+# test rewrote to 15-07-2005) is refused on load.
 open CapitFrm
 type Nombre Rosa Gil
 type Capital 25000
@@ -24,6 +24,10 @@ click Siguiente
 expect Subtitulo Datos del solicitante
 focused EdadB
 set EdadB 02-02-1955
+click Siguiente
+expect Subtitulo Datos del solicitante
+focused Edad1
+set Edad1 01-03-2004
 click Siguiente
 expect Subtitulo CONCLUSIONES SOBRE CAPITALIZACION DE PENSIONES
 click Anterior

@@ -1,8 +1,9 @@
 # Capital cost of an incapacity: the beneficiary is the worker, born before the accident, and the
 # invalidity is declared after it. The arrow refuses either pair with both dates named, and nothing is
 # calculated or printed; stored cases with them (fechas_capital.d: saved cases a test rewrote) are
-# refused on load. A death has neither pair: a descendant born after the recognition (posthumous) is
-# calculated and loads, whatever the hidden declaration date holds.
+# refused on load. A death has neither pair, whatever the hidden declaration date holds; a descendant
+# born after the recognition (posthumous) loads, but the arrow refuses him, as it does when he is typed:
+# the tables value no one not yet born. Born the month before, he is valued at 0 years.
 open CapitFrm
 type Nombre Ana Ruiz
 type Capital 20000
@@ -28,6 +29,10 @@ set fConce 10-01-2005
 set Edad 01-01-1970
 set Edad1 01-03-2005
 click Siguiente
+expect Subtitulo Datos del solicitante
+focused Edad1
+set Edad1 01-12-2004
+click Siguiente
 expect Subtitulo CONCLUSIONES SOBRE CAPITALIZACION DE PENSIONES
 print Conclusion
 click BotonCarga
@@ -45,5 +50,6 @@ click BotonCargar
 expect Edad1 01-03-2005
 expect fCapi 01-01-2000
 click Siguiente
-print Conclusion
+expect Subtitulo Datos del solicitante
+focused Edad1
 click BotonExit

@@ -78,7 +78,9 @@ focused Nombre
 click JubiBotonExit
 open CapitFrm
 type Capital 20000
+set Edad 14-05-1962
 click Siguiente
+expect Subtitulo CONCLUSIONES SOBRE CAPITALIZACION DE PENSIONES
 click BotonNuevo
 expect Subtitulo Datos del solicitante
 focused Nombre
