@@ -289,6 +289,17 @@ void TextBox::setText(const std::string& t) {
 
 void TextBox::userSetText(const std::string& t) { userEdit(t, Edit::Other); }
 
+void TextBox::userPaste(const std::string& t) {
+    if (!keyReaches() || locked_) return;
+    const std::string head = CodePage::leftChars(text_, static_cast<std::size_t>(selStart_));
+    const std::string tail = text_.substr(head.size() + selText().size());
+    const auto room = static_cast<std::size_t>(std::max(0, maxLength_ - static_cast<int>(CodePage::charCount(head + tail))));
+    const std::string pasted = maxLength_ > 0 ? CodePage::leftChars(t, room) : t;
+    const int start = selStart_ + static_cast<int>(CodePage::charCount(pasted));
+    userEdit(head + pasted + tail, Edit::Other);
+    setSelStart(start);
+}
+
 void TextBox::userEdit(const std::string& t, Edit edit) {
     if (t == text_) return;
     // What came before the focus, or before the box was last acted on, is no edit to take back.

@@ -110,6 +110,9 @@ public:
     // way or brought back, it is unchanged. What a typing aid that writes into other controls on leaving
     // acts on. A text assigned from code since then is no change of the user's.
     bool userChanged() const { return edited_ && !sameValue(valueText(), editedFrom_); }
+    // The value the user's edits started from (as the control got the focus, was left or was assigned
+    // from code); the value itself while the user has not edited it since.
+    std::string userEditedFrom() const { return edited_ ? editedFrom_ : valueText(); }
 
     Events on;
     // A click on it acts on what the form holds (a forward arrow, a save or print button that takes no
@@ -221,6 +224,9 @@ public:
     // The text the user leaves in the box (a key, or Qt's paste, cut and delete): raises Change when it
     // differs, and the box then counts as changed by the user.
     void userSetText(const std::string& t);
+    // A text pasted (Ctrl+V, the box's menu, the middle button) replaces the selection, as much of it as
+    // MaxLength leaves room for, the caret after it; no KeyPress sees it, as in the toolkit's boxes.
+    void userPaste(const std::string& t);
     // Takes back the user's last edit since the box got the focus or was last acted on, as the
     // toolkit's boxes do: a run of characters typed one after another, or of deletions, is one edit.
     // Back at the text it had then, the box counts as unchanged.

@@ -90,7 +90,7 @@ TEST_F(Finiquito, AccruedHolidaysAndExtraPayments) {
         {"whole months", 3, "31-03-2005", "01-01-2005", "31-12-2005", 1500, 0, 375.00},
         {"5 days taken", 3, "31-03-2005", "01-01-2005", "31-12-2005", 1500, 5, 125.00},
         {"20 days taken", 3, "31-03-2005", "01-01-2005", "31-12-2005", 1500, 20, -625.00},
-        {"counted in days", 3, "15-03-2005", "01-01-2005", "31-12-2005", 1500, 0, 304.11},
+        {"a month served in part", 3, "15-03-2005", "01-01-2005", "31-12-2005", 1500, 0, 312.50},
         {"period across the year end", 3, "31-03-2005", "01-07-2004", "30-06-2005", 1200, 0, 900.00},
         {"daily group", 9, "31-03-2005", "01-01-2005", "30-06-2005", 40, 0, 596.69},
         {"period ended before the month", 3, "31-03-2005", "01-01-2005", "28-02-2005", 1500, 0, 0},
@@ -111,6 +111,68 @@ TEST_F(Finiquito, AccruedHolidaysAndExtraPayments) {
         VacacionesFiniquito(c, s);
         EXPECT_DOUBLE_EQ(c.VacacionesFiniquito, k.devengado);
     }
+}
+
+namespace {
+
+// Group 3, terminated in the payroll month: extras of 2.400 and holidays of 1.200 for the calendar year 2005.
+CalculoNomina Devengado(const std::string& alta, const std::string& baja) {
+    const plat::Date fin = *plat::parseDate(baja);
+    CalculoNomina c = Cese(3, baja.c_str());
+    c.Mes = static_cast<std::uint8_t>(fin.month());
+    c.FechaAlta = *plat::parseDate(alta);
+    RegistroNomina s = Supuesto(alta);
+    s.FechaInicioFiniquito[0] = "01-01-2005";
+    s.FechaFinFiniquito[0] = "31-12-2005";
+    s.ImporteFiniquito[0] = 2400;
+    s.FechaInicioVacaciones = "01-01-2005";
+    s.FechaFinVacaciones = "31-12-2005";
+    s.ImporteVacaciones = 1200;
+    CalculaFiniquito(c, s);
+    return c;
+}
+
+}  // namespace
+
+// A monthly group accrues whole months plus the days of a month served in part, each a thirtieth of a month,
+// over the period's 360 thirtieths: three months from 01-02-2005 to 30-04-2005 are 2.400 x 90 / 360 = 600,00,
+// and a day before them a day more, 2.400 x 91 / 360 = 606,67 (the holidays half of each).
+TEST_F(Finiquito, ADayMoreOfServiceNeverAccruesLess) {
+    struct Caso {
+        const char *alta, *baja;
+        double extra, vacaciones;
+    };
+    const Caso casos[] = {
+        {"01-02-2005", "30-04-2005", 600.00, 300.00},  // 90 thirtieths: three whole months
+        {"31-01-2005", "30-04-2005", 606.67, 303.33},  // 91: a day of January more
+        {"30-01-2005", "30-04-2005", 613.33, 306.67},  // 92
+        {"02-01-2005", "30-04-2005", 800.00, 400.00},  // 120: 30 days of January weigh a month
+        {"01-01-2005", "30-04-2005", 800.00, 400.00},  // 120: four whole months
+        {"01-02-2005", "29-04-2005", 593.33, 296.67},  // 89: a day of April less
+        {"01-02-2005", "27-02-2005", 180.00, 90.00},   // 27: February served in part
+        {"01-02-2005", "28-02-2005", 200.00, 100.00},  // 30: February whole
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::string(k.alta) + " " + k.baja);
+        const CalculoNomina c = Devengado(k.alta, k.baja);
+        EXPECT_DOUBLE_EQ(c.ExtraFiniquito[0], k.extra);
+        EXPECT_DOUBLE_EQ(c.VacacionesFiniquito, k.vacaciones);
+    }
+    // Every start of 2005 up to the end of April, and every termination of 2005 after a start in 2004.
+    const auto texto = [](const plat::Date& d) { return plat::formatDate(d, "dd-mm-yyyy"); };
+    double antes = 2400;
+    for (plat::Date alta = plat::Date::fromYmd(2005, 1, 1); alta.month() <= 4; alta = alta.addDays(1)) {
+        const double extra = Devengado(texto(alta), "30-04-2005").ExtraFiniquito[0];
+        EXPECT_LE(extra, antes) << texto(alta);
+        antes = extra;
+    }
+    antes = 0;
+    for (plat::Date baja = plat::Date::fromYmd(2005, 1, 1); baja.year() == 2005; baja = baja.addDays(1)) {
+        const double extra = Devengado("01-01-2004", texto(baja)).ExtraFiniquito[0];
+        EXPECT_GE(extra, antes) << texto(baja);
+        antes = extra;
+    }
+    EXPECT_EQ(antes, 2400);
 }
 
 TEST_F(Finiquito, APeriodEndedBeforeTheStartAccruesNothing) {

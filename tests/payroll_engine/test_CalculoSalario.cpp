@@ -250,33 +250,40 @@ TEST_F(Salario, AMonthlyLineOfAnExtraPaymentPayrollIsNotPaidByDays) {
     EXPECT_DOUBLE_EQ(c.BaseIRPF, 600);
 }
 
-// Group 9, an extra payment for the first half of 2005 paid in June to a worker who started on the 1st of
-// June: 1 of its 6 months is accrued. Whatever the unit the extra is typed in, 30 a day for the 30 days of
-// June or 900 for the month, the line pays 900 / 6 = 150; a fixed amount stays whole.
+// Group 9, an extra payment for the first half of 2005 (181 days) paid in June. A worker who started on the 1st
+// of June has accrued 1 of its 6 months: whatever the unit the extra is typed in, 30 a day or 900 for the month,
+// the line pays 900 / 6 = 150. One who started on the 15th has accrued 16 of the 181 days: a daily line is still
+// a month of 30 days, 30 x 30 x 16 / 181 = 79,56, as the month's 900 x 16 / 181 is; the 16 days worked in June
+// are not counted again. A fixed amount stays whole.
 TEST_F(Salario, EveryUnitOfAnExtraPaymentPayrollPaysTheAccruedShare) {
     struct Caso {
+        const char* alta;
+        int dias;  // worked and contributed in June
         const char* codigo;
         double importe;
         const char* unidad;
         double linea;
     };
     const Caso casos[] = {
-        {"01", 30, "D", 150}, {"01", 30, "X", 150}, {"01", 900, "M", 150}, {"PE", 900, "E", 150}, {"78", 900, "A", 900},
+        {"01-06-2005", 30, "01", 30, "D", 150},    {"01-06-2005", 30, "01", 30, "X", 150},
+        {"01-06-2005", 30, "01", 900, "M", 150},   {"01-06-2005", 30, "PE", 900, "E", 150},
+        {"01-06-2005", 30, "78", 900, "A", 900},   {"15-06-2005", 16, "01", 30, "D", 79.56},
+        {"15-06-2005", 16, "01", 30, "X", 79.56},  {"15-06-2005", 16, "01", 900, "M", 79.56},
+        {"15-06-2005", 16, "PE", 900, "E", 79.56}, {"15-06-2005", 16, "78", 900, "A", 900},
     };
     for (const Caso& k : casos) {
-        SCOPED_TRACE(k.unidad);
-        RegistroNomina s = Supuesto("01-06-2005");
+        SCOPED_TRACE(std::string(k.alta) + " " + k.unidad);
+        RegistroNomina s = Supuesto(k.alta);
         Linea(s, 0, k.codigo, k.importe, k.unidad);
         s.FechaExtra1 = "01-01-2005";
         s.FechaExtra2 = "30-06-2005";
         CalculoNomina c = Calculo(6, 9);
-        c.FechaAlta = plat::Date::fromYmd(2005, 6, 1);
+        c.FechaAlta = *plat::parseDate(k.alta);
         c.TipoPaga = 1;
         NominasDiasNomina::CalculaDiasNomina(c, s);
-        ASSERT_EQ(c.DiasTrabajados, 30);
-        ASSERT_EQ(c.DiasCotizados, 30);
+        ASSERT_EQ(c.DiasTrabajados, k.dias);
+        ASSERT_EQ(c.DiasCotizados, k.dias);
         CalculaDevengos(c, s);
-        EXPECT_DOUBLE_EQ(c.CoefPagaExtra, 1.0 / 6);
         ASSERT_EQ(c.NumLineas, 1);
         EXPECT_DOUBLE_EQ(c.ImporteLinea[0], k.linea);
         EXPECT_DOUBLE_EQ(c.TotalDevengado, k.linea);

@@ -615,7 +615,7 @@ TEST_F(Nomina, ThePrintedPaySlipAddsUpAndMatchesTheScreen) {
     w.NomiFImporte[0].setText("1200");
     w.Navegacion("NomiSig2").userClick();
     ASSERT_EQ(w.PantallaActual, 3);
-    EXPECT_EQ(w.PagaAnticipos.text(), "556,71");
+    EXPECT_EQ(w.PagaAnticipos.text(), "550,00");
     w.BotonPrint()->userClick();
     w.ImpresionImprime.userClick();
     ASSERT_EQ(plat::headless::install().documents.size(), 1u);
@@ -1443,21 +1443,21 @@ TEST_F(Nomina, EachSettlementExtraIsPaidInTheExtrasBoxAndOnItsLine) {
 
 // Row 3 of the deductions is the holidays taken in excess when they come to a whole euro, rounded as the
 // euro amounts of the return are, and the advances otherwise; its amount is the exact excess. Holidays of
-// 2005 accrued to the 26th of March (85 of 365 days) against 7 days taken (7 / 30 of a month): of 1.100 a
-// month 256,67 - 256,16 = 0,51; of 1.079, 251,77 - 251,27 = 0,50, which rounds to the even 0; of 1.055,
-// 246,17 - 245,68 = 0,49.
+// 2005 accrued to the 23rd of March (two months and 23 days, 83 of the year's 360 thirtieths) against 7 days
+// taken (84 thirtieths): the excess is a 360th of the holidays, of 184 a month 42,93 - 42,42 = 0,51; of 180,
+// 42,00 - 41,50 = 0,50, which rounds to the even 0; of 176, 41,07 - 40,58 = 0,49.
 TEST_F(Nomina, RowThreeOfThePaySlipIsTheHolidaysWhenTheyComeToAWholeEuro) {
     const struct {
         const char* vacaciones;
         double exceso;
         const char* pantalla;
         const char* papel;
-    } casos[] = {{"1100", 0.51, "3. Vacaciones disfrutadas", "3. Vacaciones cobradas en exceso"},
-                 {"1079", 0.50, "3. Anticipos ......................", "3. Anticipos"},
-                 {"1055", 0.49, "3. Anticipos ......................", "3. Anticipos"}};
+    } casos[] = {{"184", 0.51, "3. Vacaciones disfrutadas", "3. Vacaciones cobradas en exceso"},
+                 {"180", 0.50, "3. Anticipos ......................", "3. Anticipos"},
+                 {"176", 0.49, "3. Anticipos ......................", "3. Anticipos"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.vacaciones);
-        Finiquito(w, "26-03-2005", c.vacaciones, "7");
+        Finiquito(w, "23-03-2005", c.vacaciones, "7");
         ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
         EXPECT_EQ(w.PagaLblAnticipo.caption(), c.pantalla);
         EXPECT_DOUBLE_EQ(Pantalla(w.PagaAnticipos), c.exceso);
@@ -1522,15 +1522,33 @@ TEST_F(Nomina, PayInKindIsDeductedAtTheAmountTheSlipPays) {
     EXPECT_EQ(w.PagaIRPFEspecie.text(), "120,00");
 }
 
-// A stored case keeps its weekly pattern as it was stored, even in letters the box no longer takes.
+// A stored pattern loads as stored, even one the box would refuse if the clerk typed or pasted it: passing
+// through the box and going on leaves it as it is, with no word. Only the clerk's own change is checked.
 TEST_F(Nomina, AStoredCaseKeepsItsWeeklyPatternAsStored) {
-    MesCompleto();
-    w.NomiDiasSemana.setText("lmw");
-    Graba("Ana Prueba");
-    w.BotonNuevo()->userClick();
-    EXPECT_EQ(w.NomiDiasSemana.text(), "LMWJVSD");
-    Carga("Ana Prueba");
-    EXPECT_EQ(w.NomiDiasSemana.text(), "lmw");
+    for (const std::string patron : {"lmw", "abc"}) {
+        SCOPED_TRACE(patron);
+        NuevoCaso(w, 4, 5, "600", {{"1", "11", "15"}});
+        Elige(w.TipoContrato, "200 ");
+        Elige(w.NomiContrato, "200");
+        w.NomiDiasSemana.setText(patron);
+        w.NomiNombre.setText("Patron " + patron);
+        Graba("Patron " + patron);
+        w.BotonNuevo()->userClick();
+        EXPECT_EQ(w.NomiDiasSemana.text(), "LMWJVSD");
+        Carga("Patron " + patron);
+        EXPECT_EQ(w.NomiDiasSemana.text(), patron);
+        const std::size_t antes = mensajes().size();
+        w.Navegacion("NomiSig0").userClick();
+        ASSERT_EQ(w.PantallaActual, 1);
+        w.NomiDiasSemana.setFocus();
+        w.NomiDiasAnt.setFocus();
+        w.NomiDiasSemana.setFocus();
+        ASSERT_EQ(w.activeControl(), &w.NomiDiasSemana);
+        w.Navegacion("NomiSig1").userClick();
+        EXPECT_EQ(mensajes().size(), antes);
+        EXPECT_EQ(w.PantallaActual, 3);
+        EXPECT_EQ(w.NomiDiasSemana.text(), patron);
+    }
 }
 
 // Letters typed over a selection replace it: the selected days do not count as typed already, the others do.

@@ -1002,6 +1002,36 @@ TEST_F(Fixture, UndoTakesBackTheUsersEditsSinceTheFocusCame) {
     EXPECT_EQ(caja.text(), "ax");
 }
 
+// A paste replaces the selection with as much of its text as MaxLength leaves room for, the caret after it,
+// and no KeyPress sees it: the box's own leave check is what may refuse it, and userEditedFrom keeps the text
+// the user's edits started from (as the box got the focus) to put back.
+TEST_F(Fixture, APasteReplacesTheSelectionWithinMaxLengthUnfiltered) {
+    struct Caso {
+        int maximo, inicio, largo;
+        const char* pegado;
+        const char* texto;  // of "10"
+        int caret;
+    };
+    const Caso casos[] = {
+        {5, 2, 0, "345", "10345", 5}, {5, 0, 0, "ab", "ab10", 2},   {5, 0, 2, "x", "x", 1},
+        {5, 1, 0, "abcdef", "1abc0", 4}, {5, 1, 1, "", "1", 1}, {2, 2, 0, "5", "10", 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.pegado) + " at " + std::to_string(c.inicio));
+        CajaDeCifras v;
+        v.caja.setMaxLength(c.maximo);
+        v.caja.setSelStart(c.inicio);
+        v.caja.setSelLength(c.largo);
+        v.caja.userPaste(c.pegado);
+        EXPECT_EQ(v.caja.text(), c.texto);
+        EXPECT_EQ(v.caja.selStart(), c.caret);
+        EXPECT_EQ(v.caja.userEditedFrom(), "10");
+        v.f.userTab(nullptr, false);
+        EXPECT_EQ(v.vistos, std::vector<bool>{std::string(c.texto) != "10"});
+        EXPECT_EQ(v.caja.userEditedFrom(), c.texto);
+    }
+}
+
 // A leave refused by its own check sends the focus back: what was typed is the user's to change again.
 TEST_F(Fixture, AFocusThatComesBackAfterARefusalStartsAfresh) {
     CheckedForm f;

@@ -1,12 +1,16 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolTip>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "QtCarpeta.h"
@@ -35,15 +39,28 @@ protected:
             w.NomiImporte[i].setText(i == 0 ? "1200" : "50");
             w.NomiNombre.setFocus();
         }
-        w.NomiIncidencia[0].setText("1");
-        w.NomiFechaInci1[0].setText("1");
-        w.NomiFechaInci2[0].setText("25");
-        w.NomiBaseCCAnt.setText("1500");
-        w.NomiBaseATEPAnt.setText("1500");
-        w.NomiDiasAnt.setText("30");
+        Baja(w, "1", "25", "30");
         w.Navegacion("NomiSig0").userClick();
         w.Navegacion("NomiSig1").userClick();
         settle();
+    }
+    // A common sick leave in the month, after bases of 1.500 over `dias` days.
+    static void Baja(NominaFrm& w, const char* desde, const char* hasta, const char* dias) {
+        w.NomiIncidencia[0].setText("1");
+        w.NomiFechaInci1[0].setText(desde);
+        w.NomiFechaInci2[0].setText(hasta);
+        w.NomiBaseCCAnt.setText("1500");
+        w.NomiBaseATEPAnt.setText("1500");
+        w.NomiDiasAnt.setText(dias);
+    }
+    // The window shown and active, on a month (1 to 12) and a group.
+    void Abre(NominaFrm& w, int mes, int grupo) {
+        w.Inicia();
+        w.show();
+        qtBackend().windowOf(w)->activateWindow();
+        settle();
+        w.NomiMes.setListIndex(mes - 1);
+        w.NomiCategoria.setListIndex(grupo - 1);
     }
 };
 
@@ -212,12 +229,7 @@ TEST_F(QtRecibo, BothPrintsKeepTheirTextsInsideTheirFrames) {
 // the letter the user typed. Another code takes the group's letter.
 TEST_F(QtRecibo, ACodeEditedAndBroughtBackKeepsItsRowsLetter) {
     NominaFrm w;
-    w.Inicia();
-    w.show();
-    qtBackend().windowOf(w)->activateWindow();
-    settle();
-    w.NomiMes.setListIndex(2);
-    w.NomiCategoria.setListIndex(2);
+    Abre(w, 3, 3);
     w.NomiConcepto[4].setFocus();
     for (char c : std::string("SP")) w.NomiConcepto[4].userKey(c);
     w.NomiImporte[4].setText("100");
@@ -246,6 +258,79 @@ TEST_F(QtRecibo, ACodeEditedAndBroughtBackKeepsItsRowsLetter) {
     EXPECT_TRUE(messagesOf([&] { edita({Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_0, Qt::Key_2}); }).empty());
     EXPECT_EQ(w.NomiConcepto[4].text(), "02");
     EXPECT_EQ(w.NomiPeriod[4].text(), "M");
+    w.unload();
+}
+
+// A weekly pattern pasted (Ctrl+V, the box's menu, the middle button where the system has one) is checked on
+// leaving the box by Tab as typed letters are: "lmw" becomes "LMW"; "LMWX" and "LMWLMWJ" are refused with the
+// box's message, the text it had before the paste back and the focus in the box.
+TEST_F(QtRecibo, AWeeklyPatternPastedIsCheckedOnLeavingTheBox) {
+    NominaFrm w;
+    Abre(w, 4, 5);
+    // Contract 200, part time by hours.
+    for (ComboBox* lista : {&w.TipoContrato, &w.NomiContrato}) {
+        int i = 0;
+        while (i < lista->listCount() && !lista->list(i).starts_with("200")) ++i;
+        lista->setListIndex(i);
+    }
+    w.NomiConcepto[0].setText("01");
+    w.NomiImporte[0].setText("600");
+    // A sick leave: the pattern box shows, the days of the leave being counted on it.
+    Baja(w, "11", "15", "28");
+    w.Navegacion("NomiSig0").userClick();
+    settle();
+    ASSERT_EQ(w.PantallaActual, 1);
+    TextBox& caja = w.NomiDiasSemana;
+    QLineEdit* edit = qobject_cast<QLineEdit*>(qtBackend().widgetOf(caja));
+    ASSERT_NE(edit, nullptr);
+    struct Modo {
+        const char* nombre;
+        std::function<void(const QString&)> pega;
+    };
+    std::vector<Modo> modos{
+        {"Ctrl+V",
+         [edit](const QString& t) {
+             QGuiApplication::clipboard()->setText(t);
+             QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"Pegar",
+         [edit](const QString& t) {
+             QGuiApplication::clipboard()->setText(t);
+             EXPECT_TRUE(fromMenu(*edit, "Pegar"));
+         }},
+    };
+    if (QGuiApplication::clipboard()->supportsSelection())
+        modos.push_back({"clic central", [edit](const QString& t) {
+                             QGuiApplication::clipboard()->setText(t, QClipboard::Selection);
+                             QTest::mouseClick(edit, Qt::MiddleButton, Qt::NoModifier, edit->rect().center());
+                         }});
+    const std::string mensaje = "El dato \"Días de la semana trabajados\" no es correcto. Debe introducir una sola "
+                                "vez la letra de cada día trabajado: L, M, W, J, V, S o D";
+    for (const Modo& m : modos)
+        for (const auto& [pegado, queda] : {std::pair{"lmw", "LMW"}, {"LMWX", ""}, {"LMWLMWJ", ""}}) {
+            SCOPED_TRACE(std::string(m.nombre) + " " + pegado);
+            caja.setText("JV");
+            qtBackend().windowOf(w)->activateWindow();
+            caja.setFocus();
+            settle();
+            ASSERT_EQ(QApplication::focusWidget(), edit);
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            const auto shown = messagesOf([&] {
+                m.pega(QString::fromUtf8(pegado));
+                settle();
+                QTest::keyClick(edit, Qt::Key_Tab);
+            });
+            if (*queda) {
+                EXPECT_TRUE(shown.empty());
+                EXPECT_EQ(caja.text(), queda);
+                EXPECT_NE(w.activeControl(), &caja);
+            } else {
+                EXPECT_EQ(shown, std::vector<std::string>{mensaje});
+                EXPECT_EQ(caja.text(), "JV");
+                EXPECT_EQ(w.activeControl(), &caja);
+                EXPECT_EQ(edit->text(), "JV");
+            }
+        }
     w.unload();
 }
 

@@ -1,6 +1,8 @@
 # A settlement with holidays taken in excess: row 3 shows the exact excess that the totals take, the
-# settlement extras enter as a line with their withholding, and every total adds up:
-# 600,00 + 243,29 = 843,29; 38,10 + 84,33 + 556,71 = 679,14; 843,29 - 679,14 = 164,15.
+# settlement extras enter as a line with their withholding, and every total adds up. To the 15th of March,
+# two months and 15 days are 75 of the year's 360 thirtieths: extras 1.200 x 75 / 360 = 250, holidays
+# 250,00 accrued against 20 days taken (800,00), 550,00 in excess;
+# 600,00 + 250,00 = 850,00; 38,10 + 85,00 + 550,00 = 673,10; 850,00 - 673,10 = 176,90.
 open NominaFrm
 type NomiNombre Luis
 choose NomiMes  3. Marzo
@@ -27,12 +29,12 @@ click NomiSig2
 expect NomiSubtitulo Recibo de nóminas del trabajador
 expect PagaSal(0) 600
 expect PagaNoSalarial(0) P.P. Pagas Extras
-expect PagaNoSal(0) 243,29
-expect PagaTotalDevengado 843,29
+expect PagaNoSal(0) 250
+expect PagaTotalDevengado 850,00
 expect PagaSS 38,10
-expect PagaIRPF 84,33
+expect PagaIRPF 85,00
 expect PagaLblAnticipo 3. Vacaciones disfrutadas
-expect PagaAnticipos 556,71
-expect PagaTotalADeducir 679,14
-expect PagaLiquido 164,15
+expect PagaAnticipos 550,00
+expect PagaTotalADeducir 673,10
+expect PagaLiquido 176,90
 click NomiBotonExit

@@ -66,6 +66,10 @@ public:
         if (plat::Control* c = form.activeControl()) keys(*c, text);
     }
     void key(plat::Control& c, int code) override { c.userKey(code); }
+    void paste(plat::Control& c, const std::string& text) override {
+        if (c.kind() == plat::Kind::DTPicker) static_cast<plat::DTPicker&>(c).userPaste(text);
+        else static_cast<plat::TextBox&>(c).userPaste(text);
+    }
     void arrow(plat::Control& c, bool down) override { c.userKeyDown(down ? 40 : 38); }
     void click(plat::Control& c) override { c.userClick(); }
     void dblclick(plat::Control& c) override { c.userDblClick(); }
@@ -225,10 +229,16 @@ void Driver::execute(const std::string& command, const std::string& rest) {
     if (rest.empty()) scriptError("falta el control en la orden " + command);
     plat::Control& c = control(ref);
     // A user acts only on what the window shows; so does a script, on both backends.
-    static const std::set<std::string> acciones{"type", "key", "focus", "click", "dblclick", "choose"};
+    static const std::set<std::string> acciones{"type", "paste", "key", "focus", "click", "dblclick", "choose"};
     if (acciones.count(command) && (!c.shown() || c.covered())) scriptError("el control " + ref + " no está en pantalla");
     if (command == "set") return set(c, arg);
     if (command == "type") return actions_->type(c, arg);
+    if (command == "paste") {
+        using plat::Kind;
+        if (c.kind() != Kind::TextBox && c.kind() != Kind::MaskEdBox && c.kind() != Kind::DTPicker)
+            scriptError("el control " + ref + " no admite paste");
+        return actions_->paste(c, arg);
+    }
     if (command == "key") {
         if (arg == "up" || arg == "down") return actions_->arrow(c, arg == "down");
         int code = 0;

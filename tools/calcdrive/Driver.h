@@ -30,6 +30,8 @@ public:
     virtual void focus(plat::Control& c) = 0;
     virtual void type(plat::Control& c, const std::string& text) = 0;
     virtual void key(plat::Control& c, int code) = 0;
+    // Text pasted into a text or date box from the clipboard (Ctrl+V), at its selection.
+    virtual void paste(plat::Control& c, const std::string& text) = 0;
     // An arrow key (a key that types nothing), up or down.
     virtual void arrow(plat::Control& c, bool down) = 0;
     // Tab (Shift+Tab backwards) and typed text where the form's keyboard focus is, wherever that is.

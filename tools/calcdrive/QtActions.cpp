@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QListWidget>
@@ -166,6 +167,13 @@ public:
         const QString text = code == 9 ? QString() : QString(QChar(code));
         QTest::sendKeyEvent(QTest::Press, keyTarget(c), k, text, Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, keyTarget(c), k, text, Qt::NoModifier);
+        settle();
+    }
+
+    void paste(plat::Control& c, const std::string& text) override {
+        focus(c);
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+        QTest::keyClick(keyTarget(c), Qt::Key_V, Qt::ControlModifier);
         settle();
     }
 

@@ -4,6 +4,7 @@
 // clicks are synthesized on the widgets and message boxes answered by pressing their buttons.
 // Besides the usual commands: `key CTRL up|down` presses an arrow key, `key CTRL 9` is Tab, and
 // `focused CTRL` fails unless CTRL has the focus (on Qt, the keyboard's as well as the window's).
+// `paste CTRL TEXT` pastes TEXT into a text or date box at its selection, as Ctrl+V does from the clipboard.
 // `tab`, `backtab` (Shift+Tab) and `typehere TEXT` press keys wherever the window's focus is, and
 // `window` prints the active window's placement: the window it belongs to, centred over it or not,
 // modal or not. "printdialog ANSWER" answers the next print dialog the program opens: a PDF file

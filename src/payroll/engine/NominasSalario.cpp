@@ -125,10 +125,13 @@ void ProcesaConcepto(CalculoNomina& Calculo, const std::string& codigo, double i
     } else if (unidad == "M") {
         v = importe * k;
         if (!pagaExtra) v = ImportePorDias(Calculo, v, flags);
-    } else if (unidad == "D") {
-        v = importe * Calculo.DiasTrabajados * k;
-    } else if (unidad == "X") {
-        v = importe * Calculo.DiasCotizados * k;
+    } else if (unidad == "D" || unidad == "X") {
+        // In an extra payment a daily line is a month of days, of which k is accrued: the payroll month's
+        // days are already in k.
+        const double dias = pagaExtra ? DiasMesComercial
+                            : unidad == "D" ? Calculo.DiasTrabajados
+                                            : Calculo.DiasCotizados;
+        v = importe * dias * k;
     } else if (unidad == "A") {
         v = importe;
     } else if (unidad == "E") {

@@ -57,6 +57,15 @@ void EntraCuenta(plat::TextBox& c, bool& latch) {
     General::SeleccionaTexto(c);
 }
 
+// A weekly pattern as the engine reads it: day letters in capitals, each once.
+bool PatronSemanal(const std::string& dias) {
+    for (std::size_t i = 0; i < dias.size(); ++i)
+        if (std::string_view(kLetrasSemana).find(dias[i]) == std::string_view::npos ||
+            dias.find(dias[i], i + 1) != std::string::npos)
+            return false;
+    return true;
+}
+
 // A date written as the runtime wrote a date value.
 std::string TextoFecha(const plat::Date& d) { return plat::Variant(d).text(); }
 
@@ -184,8 +193,13 @@ void NominaFrm::ConectaCampos() {
         NomiNombre.setSelLength(0);
     };
     // The weekly pattern, as the engine reads it: each day's letter once, in capitals.
+    const auto rechazaSemana = [this] {
+        General::MuestraError("El dato \"" + NombreCaja(NomiDiasSemana) +
+                              "\" no es correcto. Debe introducir una sola vez la letra de cada día trabajado: "
+                              "L, M, W, J, V, S o D");
+    };
     NomiDiasSemana.setMaxLength(static_cast<int>(std::string_view(kLetrasSemana).size()));
-    NomiDiasSemana.on.keyPress = [this](int& k) {
+    NomiDiasSemana.on.keyPress = [this, rechazaSemana](int& k) {
         if (k < ' ') return;
         General::TeclaMayuscula(k);
         const plat::TextBox& c = NomiDiasSemana;
@@ -193,14 +207,26 @@ void NominaFrm::ConectaCampos() {
         const std::string antes = plat::CodePage::leftChars(c.text(), static_cast<std::size_t>(c.selStart()));
         const std::string resto = antes + c.text().substr(antes.size() + c.selText().size());
         const std::string letra = plat::CodePage::charOf(k);
-        const bool admitida = letra.size() == 1 && std::string_view(kLetrasSemana).find(letra[0]) != std::string_view::npos;
-        if (!admitida || resto.find(letra[0]) != std::string::npos) {
+        if (letra.empty() || !PatronSemanal(letra) || resto.find(letra) != std::string::npos) {
             k = 0;
-            General::MuestraError("El dato \"" + NombreCaja(c) +
-                                  "\" no es correcto. Debe introducir una sola vez la letra de cada día trabajado: "
-                                  "L, M, W, J, V, S o D");
+            rechazaSemana();
         }
     };
+    // What no key filter saw (a text pasted) is checked on leaving the box as typed letters are; a pattern the
+    // clerk left as loaded stays as stored.
+    Rango(NomiDiasSemana, [this, rechazaSemana](bool& fuera) {
+        plat::TextBox& c = NomiDiasSemana;
+        if (!c.userChanged()) return;
+        const std::string dias = plat::CodePage::upper(c.text());
+        if (!PatronSemanal(dias)) {
+            const std::string antes = c.userEditedFrom();
+            rechazaSemana();
+            c.setText(antes);
+            Rechaza(c, true, fuera);
+            return;
+        }
+        c.setText(dias);
+    }).SinCerrojo();
 
     // Checks made by the engine's validations.
     Rango(NomiFechaBaja, [this](bool& fuera) {
