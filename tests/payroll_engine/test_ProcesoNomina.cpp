@@ -278,16 +278,16 @@ TEST_F(ProcesoNomina, MaternityToTheEndOfTheMonthFillsTheReturnsMaternityLines) 
 
 // Strike days are neither worked nor unpaid leave: paid and contributed nothing, while each day of leave
 // contributes the group's minimum, 598,50 / 30 = 19,95. Group 7, 1.000 a month, leave 1 to 5 and strike 10
-// to 12. March pays 31 - 8 = 23 days, 766,67; April 22 days, 733,33. The worker pays 4,7 % of the pay and of
-// the 99,75 of leave apart, 1,55 % and 0,1 % of the whole base: 36,03 + 4,69 + 13,43 + 0,87 and 34,47 +
-// 4,69 + 12,91 + 0,83.
+// to 12. A monthly group's month is 30 days: March and April alike pay 30 - 8 = 22 days, 733,33. The worker
+// pays 4,7 % of the pay and of the 99,75 of leave apart, 1,55 % and 0,1 % of the whole base: 34,47 + 4,69 +
+// 12,91 + 0,83.
 TEST_F(ProcesoNomina, StrikeDaysBesideUnpaidLeaveAreNeitherWorkedNorLeave) {
     const struct {
         int mes;
         double baseCC;
         Totales totales;
     } casos[] = {
-        {3, 866.42, {766.67, 55.02, 55.02, 711.65}},
+        {3, 833.08, {733.33, 52.90, 52.90, 680.43}},
         {4, 833.08, {733.33, 52.90, 52.90, 680.43}},
     };
     for (const auto& k : casos) {
