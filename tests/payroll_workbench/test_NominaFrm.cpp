@@ -1144,6 +1144,47 @@ TEST_F(Nomina, ThePrintedExtrasOfAPartTimeMonthCountedOnThePatternAreTheMonthsAm
     }
 }
 
+// The bases block adds up to the base it prints beside it: each row prints what the base counts. Group 5,
+// March, 1.200 a month and two extras of 1.800 (300 a month). One unpaid day leaves 29 days: 1.160 of pay,
+// 300 / 30 x 29 = 290 of extras and 19,95 of leave, 1.469,95. Unpaid leave 1 to 5 and sick leave 20 to 25,
+// on a previous base of 1.500 (50 a day), leave 19 days: 760 and 190, the leave's 5 x 19,95 = 99,75 on the
+// heading's row and the 6 days of IT, 300, on the row above it, 1.349,75.
+TEST_F(Nomina, ThePrintedBasesBlockAddsUpToTheBase) {
+    const struct {
+        const char* que;
+        std::vector<Incidencia> incidencias;
+        std::vector<double> encabezado, anterior;  // the amounts on the heading's row and on the row above
+        double remuneracion, prorrata, total;
+        const char* normalizadas;
+    } casos[] = {
+        {"one unpaid day", {{"4", "10", "10"}}, {19.95}, {}, 1160, 290, 1469.95, "(1.470 normalizadas)"},
+        {"unpaid leave and sick leave", {{"4", "1", "5"}, {"1", "20", "25"}}, {99.75}, {300}, 760, 190, 1349.75,
+         "(1.350 normalizadas)"},
+        {"sick leave alone", {{"1", "20", "25"}}, {300}, {}, 960, 240, 1500, "(1.500 normalizadas)"},
+    };
+    plat::Clock::setToday(plat::Date::fromYmd(2005, 6, 15));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        NuevoCaso(w, 3, 5, "1200", c.incidencias);
+        w.NomiPeriod[0].setText("M");
+        for (int k : {0, 1}) {
+            w.NomiNumPagas[k].setText("1");
+            w.NomiPagaExtra[k].setText("1800");
+        }
+        Calcula(w);
+        ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        w.BotonPrint()->userClick();
+        w.ImpresionImprime.userClick();
+        EXPECT_EQ(ImportesEn(21.1), c.encabezado);
+        EXPECT_EQ(ImportesEn(20.75), c.anterior);
+        EXPECT_DOUBLE_EQ(ImporteEn(21.45), c.remuneracion);
+        EXPECT_DOUBLE_EQ(ImporteEn(21.8), c.prorrata);
+        EXPECT_DOUBLE_EQ(ImporteEn(22.15), c.total);
+        EXPECT_DOUBLE_EQ(w.Calculo.BaseCCTotal, c.total);
+        EXPECT_TRUE(Contiene(Textos(), c.normalizadas));
+    }
+}
+
 
 // Contract 200, group 5, April, 600 a month, a previous base of 1.800 over 90 days (20 a day of IT). A month
 // with pattern days of sick leave is counted on the pattern: it pays 600 / the month's pattern days for each
