@@ -84,7 +84,6 @@ inline void Cuenta(CalculoNomina& c, int trabajados, int it = 0, int permiso = 0
     CuentaMes& k = c.Cuenta;
     k = CuentaMes{};
     const bool mensual = c.Grupo < 8;
-    k.unidad = mensual ? CuentaMes::Unidad::Mes30 : CuentaMes::Unidad::Calendario;
     k.dias.trabajados = trabajados;
     k.dias.it = it;
     k.dias.permiso = permiso;

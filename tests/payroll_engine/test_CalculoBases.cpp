@@ -31,7 +31,6 @@ CalculoNomina Patron(double remuneracion, double coef, int laborablesIT, int lab
     c.LaborablesAccidente = static_cast<std::uint8_t>(laborablesAccidente);
     c.LaborablesMaternidad = static_cast<std::uint8_t>(laborablesMaternidad);
     // A seven-day pattern: the pattern days are the days of contribution.
-    c.Cuenta.unidad = CuentaMes::Unidad::Patron;
     c.Cuenta.dias.it = laborablesIT;
     c.Cuenta.dias.accidente = laborablesAccidente;
     c.Cuenta.dias.maternidad = laborablesMaternidad;

@@ -65,6 +65,14 @@ inline void NuevoCaso(NominaFrm& w, int mes, int grupo, const char* importe,
     w.NomiDiasAnt.setText("28");
 }
 
+// Two extra payments of `paga` each, "" for none.
+inline void Extras(NominaFrm& w, const std::string& paga) {
+    for (int k : {0, 1}) {
+        w.NomiNumPagas[k].setText(paga.empty() ? "" : "1");
+        w.NomiPagaExtra[k].setText(paga);
+    }
+}
+
 // A part-time contract `codigo` on the weekly pattern `patron`, its previous bases both `baseAnterior` over
 // 90 days.
 inline void ContratoParcial(NominaFrm& w, const char* codigo, const char* patron, const char* baseAnterior) {

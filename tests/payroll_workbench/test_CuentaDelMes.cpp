@@ -66,10 +66,7 @@ TEST_F(CuentaDelMes, AMonthlyGroupsMonthIsCountedOnceInThirtyDays) {
         NuevoCaso(w, c.mes, c.grupo, c.importe, c.incidencias);
         w.NomiPeriod[0].setText("M");
         w.NomiDiasAnt.setText("30");
-        for (int k : {0, 1}) {
-            w.NomiNumPagas[k].setText(*c.paga ? "1" : "");
-            w.NomiPagaExtra[k].setText(c.paga);
-        }
+        Extras(w, c.paga);
         Calcula(w);
         ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
         EXPECT_DOUBLE_EQ(c.salario == 0 ? 0 : w.Calculo.ImporteLinea[0], c.salario);

@@ -1167,10 +1167,7 @@ TEST_F(Nomina, ThePrintedBasesBlockAddsUpToTheBase) {
         SCOPED_TRACE(c.que);
         NuevoCaso(w, 3, 5, "1200", c.incidencias);
         w.NomiPeriod[0].setText("M");
-        for (int k : {0, 1}) {
-            w.NomiNumPagas[k].setText("1");
-            w.NomiPagaExtra[k].setText("1800");
-        }
+        Extras(w, "1800");
         Calcula(w);
         ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
         w.BotonPrint()->userClick();
@@ -1277,8 +1274,8 @@ TEST_F(Nomina, APartTimeMonthWithIncidencesStaysWithinTheMaximumBase) {
 // February alike: group 5 at the cap, 29 x 2.813,40 / 30 + 19,95 = 2.739,57; group 1 at its floor, 29 x
 // 836,10 / 30 + 836,10 / 30 = 836,10 (the AT/EP base keeps the pay and 19,95); group 4, February, 29 x 598,50
 // / 30 + 19,95 = 598,50. The month's pay and extras go with the 29 days too: group 3, 1.200 a month and two
-// extras of 1.200, (1.200 + 200) / 30 x 29 = 1.353,33, and 20,13 (603,80 / 30) or 19,95 of leave. A leave of the whole of
-// March is 30 days of 19,95. Maternity of the whole of February is 30 days of rest: no common base outside
+// extras of 1.200, (1.200 + 200) / 30 x 29 = 1.353,33, and 20,13 (603,80 / 30) or 19,95 of leave. A leave
+// of the whole of March is 30 days of 19,95. Maternity of the whole of February is 30 days of rest: no common base outside
 // it, nothing charged to the worker, who has no pay.
 TEST_F(Nomina, AMonthlyGroupsMonthIsThirtyDays) {
     const struct {

@@ -116,10 +116,7 @@ protected:
     Resultado Calcula(const Mes& m) {
         NuevoCaso(w, m.mes, m.grupo, std::to_string(m.importe).c_str(), {});
         w.NomiPeriod[0].setText(m.mensual() ? "M" : "D");
-        for (int k : {0, 1}) {
-            w.NomiNumPagas[k].setText(m.paga ? "1" : "");
-            w.NomiPagaExtra[k].setText(m.paga ? std::to_string(m.paga) : "");
-        }
+        Extras(w, m.paga ? std::to_string(m.paga) : "");
         for (std::size_t k = 0; k < m.incidencias.size(); ++k) {
             const int i = static_cast<int>(k);
             w.NomiIncidencia[i].setText(std::to_string(m.incidencias[k].tipo));

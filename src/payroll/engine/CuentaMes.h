@@ -21,8 +21,6 @@ struct DiasPorEstado {
 // calendar days. A part-time month counted on its pattern pays and bounds its hours by pattern days, and
 // contributes the same days as full time.
 struct CuentaMes {
-    enum class Unidad { Mes30, Calendario, Patron };
-    Unidad unidad = Unidad::Calendario;
     // Days of contribution: what the bounds of the bases, the returns and the slip count.
     DiasPorEstado dias;
     // Days paid: the pattern days of a month counted on its pattern, else the days of contribution.

@@ -69,7 +69,6 @@ CuentaMes CuentaDelMes(const CalculoNomina& Calculo, const RegistroNomina& Supue
     cuenta.mesEntero = primero == 1 && ultimo == Calculo.DiasMes;
     const bool patron = MesPorPatron(Calculo);
     const bool mes30 = GrupoMensual(Calculo) && cuenta.mesEntero;
-    cuenta.unidad = patron ? CuentaMes::Unidad::Patron : mes30 ? CuentaMes::Unidad::Mes30 : CuentaMes::Unidad::Calendario;
     const auto contador = [](DiasPorEstado& d, Estado e) -> int& {
         switch (e) {
             case Permiso: return d.permiso;

@@ -368,8 +368,8 @@ void NominaFrm::MuestraTC2() {
         double resto = c.BaseATEPIncidencias;
         int diasResto = d.incidencia();
         const auto parte = [&](int n) {
-            const double importe =
-                n == diasResto ? General::Redondea(resto, 2) : General::Redondea(c.BaseATEPIncidencias * n / d.incidencia(), 2);
+            const double importe = General::Redondea(
+                n == diasResto ? resto : c.BaseATEPIncidencias * n / d.incidencia(), 2);
             resto -= importe;
             diasResto -= n;
             FijaDatosLineaTC2(std::to_string(n), "", "126", "");
