@@ -114,6 +114,10 @@ TEST_F(CuentaDelMes, APartTimeMonthContributesNoMoreThanItsFullTimeTwin) {
         // At the maximum: 9 days worked, 2.813,40 x 9 / 30, and 21 x 150,15 kept to 2.813,40 x 21 / 30.
         {"at the maximum, sick 1 to 21", "510", "147", "LMWJVSD", 4, 6, "5005", "M", 0, "", {{"1", "1", "21"}},
          "4504,50", "30", 844.02, 1969.38, "2.813,40"},
+        // A sick week on "LMWJV": 5 pattern days at 150,15, kept to the share of its 7 days of contribution,
+        // 2.813,40 x 7 / 30 = 656,46; the 23 days worked take 2.156,94.
+        {"at the maximum, a sick week on five days", "510", "147", "LMWJV", 4, 6, "5005", "M", 0, "",
+         {{"1", "4", "10"}}, "4504,50", "30", 2156.94, 656.46, "2.813,40"},
         // Maternity 1 to 15 on "LMW": 6 of the 12 pattern days worked pay 2.000 x 6 / 12 = 1.000, contributed
         // as the 15 calendar days worked, within 2.813,40 x 15 / 30; the 6 pattern days of rest at 93,78.
         {"maternity 1 to 15 on three days", "200", "60", "LMW", 4, 5, "2000", "M", 0, "", {{"3", "1", "15"}},
