@@ -66,7 +66,7 @@ inline void NuevoCaso(NominaFrm& w, int mes, int grupo, const char* importe,
 }
 
 // Two extra payments of `paga` each, "" for none.
-inline void Extras(NominaFrm& w, const std::string& paga) {
+inline void PagasExtra(NominaFrm& w, const std::string& paga) {
     for (int k : {0, 1}) {
         w.NomiNumPagas[k].setText(paga.empty() ? "" : "1");
         w.NomiPagaExtra[k].setText(paga);

@@ -12,10 +12,10 @@ namespace {
 
 class CuentaDelMes : public VentanaNomina {};
 
-// The line of an epigraph among the TC2 form's four, -1 when there is none.
+// The line of an epigraph on the TC2, -1 when there is none.
 int LineaTC2(NominaFrm& w, const std::string& epigrafe) {
-    for (int l = 0; l < 4; ++l)
-        if (w.Tc2[l * 9].text() == epigrafe) return l;
+    for (int l = 0; w.Tc2.exists(NominaFrm::MiembroTC2(l, 0)); ++l)
+        if (w.Tc2[NominaFrm::MiembroTC2(l, 0)].text() == epigrafe) return l;
     return -1;
 }
 
@@ -66,7 +66,7 @@ TEST_F(CuentaDelMes, AMonthlyGroupsMonthIsCountedOnceInThirtyDays) {
         NuevoCaso(w, c.mes, c.grupo, c.importe, c.incidencias);
         w.NomiPeriod[0].setText("M");
         w.NomiDiasAnt.setText("30");
-        Extras(w, c.paga);
+        PagasExtra(w, c.paga);
         Calcula(w);
         ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
         EXPECT_DOUBLE_EQ(c.salario == 0 ? 0 : w.Calculo.ImporteLinea[0], c.salario);
@@ -74,7 +74,7 @@ TEST_F(CuentaDelMes, AMonthlyGroupsMonthIsCountedOnceInThirtyDays) {
         EXPECT_EQ(w.tc105[0].text(), "");
         EXPECT_EQ(w.Tc2[1].text(), c.dias);
         const int l = LineaTC2(w, "126");
-        EXPECT_EQ(l < 0 ? "" : w.Tc2[l * 9 + 1].text(), c.dias126);
+        EXPECT_EQ(l < 0 ? "" : w.Tc2[NominaFrm::MiembroTC2(l, 1)].text(), c.dias126);
     }
 }
 

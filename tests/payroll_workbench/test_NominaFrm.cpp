@@ -1026,10 +1026,7 @@ TEST_F(Nomina, ThePrintedCommonBaseFollowsTheGroupAndTheDaysOfTheMonth) {
         w.NomiTipoPaga.setListIndex(d.pagaExtra ? 1 : 0);
         if (d.alta != 0) w.NomiFechaAlta.setValue(plat::Date::fromYmd(2005, d.mes, d.alta));
         w.NomiCategoria.setListIndex(d.grupo - 1);
-        for (int k : {0, 1}) {
-            w.NomiNumPagas[k].setText("1");
-            w.NomiPagaExtra[k].setText("1300");
-        }
+        PagasExtra(w, "1300");
         Linea(0, "01", d.importe);
         w.NomiPeriod[0].setText(d.unidad);
         if (*d.horasExtra) Linea(1, "HE", d.horasExtra);
@@ -1131,10 +1128,7 @@ TEST_F(Nomina, ThePrintedExtrasOfAPartTimeMonthCountedOnThePatternAreTheMonthsAm
         Elige(w.TipoContrato, "200 ");
         Elige(w.NomiContrato, "200");
         w.NomiDiasSemana.setText("LMW");
-        for (int k : {0, 1}) {
-            w.NomiNumPagas[k].setText("1");
-            w.NomiPagaExtra[k].setText("600");
-        }
+        PagasExtra(w, "600");
         Calcula(w);
         ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
         w.BotonPrint()->userClick();
@@ -1167,7 +1161,7 @@ TEST_F(Nomina, ThePrintedBasesBlockAddsUpToTheBase) {
         SCOPED_TRACE(c.que);
         NuevoCaso(w, 3, 5, "1200", c.incidencias);
         w.NomiPeriod[0].setText("M");
-        Extras(w, "1800");
+        PagasExtra(w, "1800");
         Calcula(w);
         ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
         w.BotonPrint()->userClick();
@@ -1305,10 +1299,7 @@ TEST_F(Nomina, AMonthlyGroupsMonthIsThirtyDays) {
         SCOPED_TRACE(c.que);
         NuevoCaso(w, c.mes, c.grupo, c.importe, c.incidencias);
         w.NomiPeriod[0].setText("M");
-        for (int k : {0, 1}) {
-            w.NomiNumPagas[k].setText(*c.paga ? "1" : "");
-            w.NomiPagaExtra[k].setText(c.paga);
-        }
+        PagasExtra(w, c.paga);
         Calcula(w);
         ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
         EXPECT_EQ(w.tc101[0].text(), c.comun);

@@ -107,16 +107,13 @@ struct Resultado {
 
 double Importe(const std::string& texto) { return plat::Regional::parseNumber(texto).value_or(0); }
 
-// The member of Tc2 that holds a cell of a line: the form's four lines, then ten members a line from 40.
-int Celda(int linea, int celda) { return linea < 4 ? linea * 9 + celda : 40 + (linea - 4) * 10 + celda; }
-
 class PropiedadesNomina : public VentanaNomina {
 protected:
     // The month through the window, with another month or a full-time contract in its place when asked.
     Resultado Calcula(const Mes& m) {
         NuevoCaso(w, m.mes, m.grupo, std::to_string(m.importe).c_str(), {});
         w.NomiPeriod[0].setText(m.mensual() ? "M" : "D");
-        Extras(w, m.paga ? std::to_string(m.paga) : "");
+        PagasExtra(w, m.paga ? std::to_string(m.paga) : "");
         for (std::size_t k = 0; k < m.incidencias.size(); ++k) {
             const int i = static_cast<int>(k);
             w.NomiIncidencia[i].setText(std::to_string(m.incidencias[k].tipo));
@@ -149,11 +146,10 @@ protected:
         r.tc301 = w.tc301[0].text();
         r.totalCC = w.Tc2Tot[0].text();
         r.totalATEP = w.Tc2Tot[1].text();
-        for (int l = 0; w.Tc2.exists(Celda(l, 0)); ++l) {
-            if (w.Tc2[Celda(l, 2)].text().empty()) continue;
-            r.tc2.push_back({w.Tc2[Celda(l, 0)].text(), w.Tc2[Celda(l, 2)].text(),
-                             plat::Regional::toInteger(Importe(w.Tc2[Celda(l, 1)].text())),
-                             Importe(w.Tc2[Celda(l, 3)].text())});
+        for (int l = 0; w.Tc2.exists(NominaFrm::MiembroTC2(l, 0)); ++l) {
+            const auto celda = [&](int k) { return w.Tc2[NominaFrm::MiembroTC2(l, k)].text(); };
+            if (celda(2).empty()) continue;
+            r.tc2.push_back({celda(0), celda(2), plat::Regional::toInteger(Importe(celda(1))), Importe(celda(3))});
         }
         return r;
     }

@@ -56,13 +56,8 @@ double BaseTrabajados(const CalculoNomina& c, double remuneracionProrrata, doubl
         tph.maximo = Tope(c, tph.maximo, trabajados);
         return Acota(remuneracionProrrata, tph);
     }
-    if (NominasDiasNomina::GrupoMensual(c)) {
-        if (!c.Cuenta.EsMesEntero(trabajados)) {
-            mes.minimo = R2(trabajados * mes.minimo / DiasMesComercial);
-            mes.maximo = R2(trabajados * mes.maximo / DiasMesComercial);
-        }
-        return Acota(remuneracionProrrata, mes);
-    }
+    if (NominasDiasNomina::GrupoMensual(c))
+        return Acota(remuneracionProrrata, {Tope(c, mes.minimo, trabajados), Tope(c, mes.maximo, trabajados)});
     // The prorated extras of a month counted on the pattern are the month's amount, spread over its days.
     const double diaria = NominasDiasNomina::MesPorPatron(c)
                               ? General::Divide(remuneracionProrrata, trabajados)

@@ -220,7 +220,8 @@ void CalculaDiasNomina(CalculoNomina& Calculo, const RegistroNomina& Supuesto) {
     for (std::uint8_t banda : {Calculo.DiasIT1a3, Calculo.DiasIT4a15, Calculo.DiasIT16a20, Calculo.DiasITDesde21})
         Suma(Calculo.DiasIT, banda);
 
-    // The counters the month's figures read come from the one count; the bands above stay the benefits'.
+    // The counters the month's figures read come from the one count. The running counters above stay as the
+    // rules' checks of the dates and incidences (they overflow as before), the bands as the benefits' days.
     Calculo.Cuenta = CuentaDelMes(Calculo, Supuesto, primero, ultimo);
     const DiasPorEstado& unidades = Calculo.Cuenta.unidades;
     const DiasPorEstado& dias = Calculo.Cuenta.dias;
@@ -231,8 +232,7 @@ void CalculaDiasNomina(CalculoNomina& Calculo, const RegistroNomina& Supuesto) {
     Calculo.DiasSinRetribucion = Calculo.DiasSinAlta;
     Suma(Calculo.DiasSinRetribucion, dias.permiso + dias.huelga);
     Calculo.DiasCotizados = plat::Regional::toByte(dias.cotizados());
-    Calculo.DiasCotizadosIncidencia = 0;
-    if (dias.incidencia() > 0) Calculo.DiasCotizadosIncidencia = plat::Regional::toByte(dias.incidencia());
+    Calculo.DiasCotizadosIncidencia = plat::Regional::toByte(dias.incidencia());
 }
 
 }  // namespace NominasDiasNomina

@@ -159,6 +159,9 @@ public:
     plat::ControlArray<plat::Frame> TcLbl{*this, "TcLbl"};
     plat::ControlArray<plat::Label> lblTC2{*this, "lblTC2"};
     plat::ControlArray<plat::TextBox> Tc2{*this, "Tc2"};
+    // The member of Tc2 that holds a cell of a line. The form's four lines are numbered line × 9 + cell, with
+    // the situation codes at 36 + line; the lines a month adds below them take ten members each from 40.
+    static int MiembroTC2(int linea, int celda);
     plat::ControlArray<plat::Label> lblTC2Tot{*this, "lblTC2Tot"};
     plat::ControlArray<plat::TextBox> Tc2Tot{*this, "Tc2Tot"};
 

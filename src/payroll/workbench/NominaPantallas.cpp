@@ -201,14 +201,12 @@ constexpr ColumnaTC2 ColumnasTC2[] = {{"Epígrafe de AT y EP", 900, 0}, {"Nº D�
 constexpr int LineasFormularioTC2 = 4;
 constexpr int PrimeraLineaTC2 = 720, PasoLineaTC2 = 300, AltoMarcoTC2 = 2500;
 
-// The member of Tc2 that holds a cell of a line. The form's four lines are numbered line × 9 + cell, with
-// the situation codes at 36 + line; the lines a month adds below them take ten members each from 40.
-int MiembroTC2(int linea, int celda) {
+}  // namespace
+
+int NominaFrm::MiembroTC2(int linea, int celda) {
     if (linea < LineasFormularioTC2) return celda == 9 ? 36 + linea : linea * 9 + celda;
     return 40 + (linea - LineasFormularioTC2) * 10 + celda;
 }
-
-}  // namespace
 
 void NominaFrm::ConstruyeTC2() {
     plat::PictureBox& p = Pantallas()[4];

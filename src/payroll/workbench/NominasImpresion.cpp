@@ -294,20 +294,20 @@ void ImprimeRecibo(const RegistroNomina& Supuesto, const CalculoNomina& Calculo,
     ImprimeTexto(p, 6.9, 22.15, Guia(p, "TOTAL", 4));
     // Each row prints what the base counts, so that the rows add up to the TOTAL beside the base: the leave
     // on the heading's row, the incidence there too or, beside leave, on the row above it.
-    const DiasPorEstado& cuenta = c.Cuenta.dias;
-    if (cuenta.permiso != 0) {
+    const DiasPorEstado& dias = c.Cuenta.dias;
+    if (dias.permiso != 0) {
         ImprimeImporte(p, 13, 21.1, c.BasePermiso);
-        ImprimeTexto(p, 13.1, 21.1, "( " + std::to_string(cuenta.permiso) + " días de permiso)");
+        ImprimeTexto(p, 13.1, 21.1, "( " + std::to_string(dias.permiso) + " días de permiso)");
     }
-    if (cuenta.incidencia() != 0) {
+    if (dias.incidencia() != 0) {
         // The slip prints the incidence days at the unrounded daily base (a daily group's bound keeps its
         // thousandths); the contribution base uses the rounded one.
-        const double y = cuenta.permiso != 0 ? 20.75 : 21.1;
+        const double y = dias.permiso != 0 ? 20.75 : 21.1;
         ImprimeImporte(p, 13, y, c.BaseCCIncidenciasSinRedondeo);
         ImprimeTexto(p, 13.1, y,
-                     "( " + std::to_string(cuenta.incidencia()) +
-                         (cuenta.maternidad == cuenta.incidencia() ? " días de descanso)" : " días en IT)"));
-        ImprimeTexto(p, 13.1, 21.45, "( " + std::to_string(cuenta.trabajados) + " días en activo)");
+                     "( " + std::to_string(dias.incidencia()) +
+                         (dias.maternidad == dias.incidencia() ? " días de descanso)" : " días en IT)"));
+        ImprimeTexto(p, 13.1, 21.45, "( " + std::to_string(dias.trabajados) + " días en activo)");
     }
     if (es087) {
         ImprimeImporte(p, 13, 22.15, c.BaseCCTotal);
@@ -373,8 +373,7 @@ void ImprimeTC2(const RegistroNomina& Supuesto, const CalculoNomina& Calculo, pl
         p, 4.5, {{22.6, "SOLO VALIDO PARA CCC CON UN SOLO TRABAJADOR EN ALTA DURANTE EL PERIODO DE LIQUIDACION"}}, hasta);
     Fuente(p, "Arial", 8, false);
     const auto numero = [](double v) { return SinBlancos(numberText(v)); };
-    // The incidence days as the TC2 screen declares them, those the incidence base counts.
-    const std::string dias = c.DiasIncidencia > 0 ? numero(c.Cuenta.dias.incidencia()) : "";
+    const std::string dias = c.DiasIncidencia > 0 ? numero(c.DiasIncidencia) : "";
     const std::string maternidad = c.Cuenta.dias.maternidad > 0 ? numero(c.Cuenta.dias.maternidad) : "";
     const std::string epigrafe126 = c.DiasIncidencia + c.DiasMaternidad > 0 ? "126" : "";
     const std::string baseIncidencias = c.BaseATEPIncidencias != 0 ? numero(c.BaseATEPIncidencias) : "";
