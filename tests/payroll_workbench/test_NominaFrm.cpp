@@ -1347,6 +1347,21 @@ TEST_F(Nomina, APartTimeContractsUnpaidLeaveTakesItsOwnMinimum) {
 // bases are equal, so the TC2 has its single line "00", and it carries the 25 days worked (833,33) with
 // the 5 days of leave at the group's minimum (5 x 598,50 / 30 = 99,75): 933,08, the figure the TC1
 // declares in boxes 101, 301 and 501. The printed TC2 counts the 25 days and marks the leave "4".
+// The printed TC2 names epigraph 126 only for a month whose count holds incidence days: a maternity of the
+// 31st of March alone is none of a 30-day month (the screen shows no 126 line either), of the 30th and 31st
+// one day.
+TEST_F(Nomina, ThePrintedTC2NamesTheIncidenceEpigraphByTheMonthsCount) {
+    for (const auto& [desde, epigrafe, dias] : {std::tuple{"31", "", ""}, {"30", "126", "1"}}) {
+        SCOPED_TRACE(desde);
+        NuevoCaso(w, 3, 5, "1000", {{"3", desde, "31"}});
+        Calcula(w);
+        ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        ImprimeTC2(w);
+        EXPECT_EQ(ImpresoEn(12.3, 13.2), epigrafe);
+        EXPECT_EQ(ImpresoEn(10.5, 13.2), dias);
+    }
+}
+
 TEST_F(Nomina, TheSingleTC2LineOfAMonthWithUnpaidLeaveCarriesTheLeaveBase) {
     NuevoCaso(w, 4, 5, "1000", {{"4", "11", "15"}});
     Calcula(w);

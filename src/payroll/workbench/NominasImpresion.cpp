@@ -375,7 +375,7 @@ void ImprimeTC2(const RegistroNomina& Supuesto, const CalculoNomina& Calculo, pl
     const auto numero = [](double v) { return SinBlancos(numberText(v)); };
     const std::string dias = c.DiasIncidencia > 0 ? numero(c.DiasIncidencia) : "";
     const std::string maternidad = c.Cuenta.dias.maternidad > 0 ? numero(c.Cuenta.dias.maternidad) : "";
-    const std::string epigrafe126 = c.DiasIncidencia + c.DiasMaternidad > 0 ? "126" : "";
+    const std::string epigrafe126 = c.DiasIncidencia > 0 ? "126" : "";
     const std::string baseIncidencias = c.BaseATEPIncidencias != 0 ? numero(c.BaseATEPIncidencias) : "";
     const std::string horas = c.TipoJornada.str() == "H" ? numero(c.ParcialHoras) : "8";
     std::string situaciones;
