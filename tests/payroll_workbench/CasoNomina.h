@@ -1,10 +1,13 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "comun/CarpetaTemporal.h"
+#include "platform/Printer.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "payroll/workbench/NominaFrm.h"
 
 // A payroll case typed into the window and calculated, as the window's tests build it.
@@ -82,4 +85,26 @@ inline void ContratoParcial(NominaFrm& w, const char* codigo, const char* patron
     w.NomiBaseCCAnt.setText(baseAnterior);
     w.NomiBaseATEPAnt.setText(baseAnterior);
     w.NomiDiasAnt.setText("90");
+}
+
+// The amounts printed on the row at y centimetres (texts that read as a number), in print order.
+inline std::vector<double> ImportesEn(double y) {
+    std::vector<double> r;
+    for (const plat::headless::PrintOp& op : plat::headless::install().documents.back().pages.at(0)) {
+        if (op.kind != plat::headless::PrintOp::Text || std::abs(op.y1 - y * plat::Printer::kTwipsPerCm) > 1) continue;
+        // A dot leader alone is no amount.
+        if (op.text.find_first_of("0123456789") == std::string::npos ||
+            op.text.find_first_not_of("-0123456789.,") != std::string::npos)
+            continue;
+        std::string t;
+        for (char c : op.text)
+            if (c != '.') t += c == ',' ? '.' : c;
+        r.push_back(std::stod(t));
+    }
+    return r;
+}
+inline double ImporteEn(double y) {
+    const std::vector<double> r = ImportesEn(y);
+    EXPECT_EQ(r.size(), 1u) << y;
+    return r.empty() ? 0 : r[0];
 }

@@ -572,27 +572,6 @@ TEST_F(Nomina, F1InACodeBoxOpensTheConceptListButNotWithShift) {
 
 namespace {
 
-// The amounts printed on the row at y centimetres (texts that read as a number), in print order.
-std::vector<double> ImportesEn(double y) {
-    std::vector<double> r;
-    for (const plat::headless::PrintOp& op : plat::headless::install().documents.back().pages.at(0)) {
-        if (op.kind != plat::headless::PrintOp::Text || std::abs(op.y1 - y * plat::Printer::kTwipsPerCm) > 1) continue;
-        // A dot leader alone is no amount.
-        if (op.text.find_first_of("0123456789") == std::string::npos ||
-            op.text.find_first_not_of("-0123456789.,") != std::string::npos)
-            continue;
-        std::string t;
-        for (char c : op.text)
-            if (c != '.') t += c == ',' ? '.' : c;
-        r.push_back(std::stod(t));
-    }
-    return r;
-}
-double ImporteEn(double y) {
-    const std::vector<double> r = ImportesEn(y);
-    EXPECT_EQ(r.size(), 1u) << y;
-    return r.empty() ? 0 : r[0];
-}
 double Pantalla(const plat::TextBox& caja) { return plat::Regional::parseNumber(caja.text()).value_or(0); }
 
 }  // namespace

@@ -7,8 +7,10 @@
 
 #include "payroll/engine/NominasDiasNomina.h"
 #include "payroll_workbench/CasoNomina.h"
+#include "platform/Clock.h"
 #include "platform/Date.h"
 #include "platform/Regional.h"
+#include "shared/General.h"
 
 // Bounds every sound payroll of 2005 keeps, checked on months drawn at random (seeded, so that a failure
 // repeats) and run through the window: the engine, the TC1 and the TC2 it feeds.
@@ -34,6 +36,7 @@ struct Mes {
     std::vector<Tramo> incidencias;
     int importe = 1200;  // a month's pay ("M") for groups 1 to 7, a day's ("D") for 8 to 11
     int paga = 0;        // each of two extras
+    bool pagaExtra = false;  // a payroll of the extra payment of the first half of 2005 alone
 
     bool mensual() const { return grupo < 8; }
     // Every absence falls on a day the pattern works: a day off the pattern costs part time nothing.
@@ -55,7 +58,7 @@ struct Mes {
     std::string describe() const {
         std::ostringstream o;
         o << "mes " << mes << ", grupo " << grupo << (parcial ? ", parcial " + patron : "") << ", alta " << alta
-          << ", baja " << baja << ", importe " << importe << ", pagas " << paga;
+          << ", baja " << baja << ", importe " << importe << ", pagas " << paga << (pagaExtra ? ", paga extra" : "");
         for (const Tramo& t : incidencias) o << ", tipo " << t.tipo << " del " << t.desde << " al " << t.hasta;
         return o.str();
     }
@@ -89,6 +92,7 @@ Mes Genera(std::mt19937& azar) {
     }
     m.importe = m.mensual() ? 100 * entre(7, 35) : 5 * entre(5, 24);
     if (entre(0, 1) == 1) m.paga = 300 * entre(2, 8);
+    m.pagaExtra = entre(0, 7) == 0;
     return m;
 }
 
@@ -109,10 +113,16 @@ double Importe(const std::string& texto) { return plat::Regional::parseNumber(te
 
 class PropiedadesNomina : public VentanaNomina {
 protected:
-    // The month through the window, with another month or a full-time contract in its place when asked.
-    Resultado Calcula(const Mes& m) {
-        NuevoCaso(w, m.mes, m.grupo, std::to_string(m.importe).c_str(), {});
-        w.NomiPeriod[0].setText(m.mensual() ? "M" : "D");
+    // The month through the window; `mensual` types a daily group's pay as a month of 30 days.
+    Resultado Calcula(const Mes& m, bool mensual = false) {
+        const bool porMes = m.mensual() || mensual;
+        NuevoCaso(w, m.mes, m.grupo, std::to_string(porMes ? static_cast<int>(m.pagaMes()) : m.importe).c_str(), {});
+        w.NomiPeriod[0].setText(porMes ? "M" : "D");
+        if (m.pagaExtra) {
+            w.NomiTipoPaga.setListIndex(1);
+            w.NomiFechaExtra1.setText("01-01-2005");
+            w.NomiFechaExtra2.setText("30-06-2005");
+        }
         PagasExtra(w, m.paga ? std::to_string(m.paga) : "");
         for (std::size_t k = 0; k < m.incidencias.size(); ++k) {
             const int i = static_cast<int>(k);
@@ -153,6 +163,23 @@ protected:
         }
         return r;
     }
+    // The pay slip of the month last calculated, printed: the rows of its common base block, top to bottom
+    // (the incidence beside leave, the leave or incidence, the pay, the extras), its TOTAL and its days.
+    struct BloqueBase {
+        std::vector<double> filas;
+        double total;
+        std::vector<double> dias;
+    };
+    BloqueBase ImprimeRecibo() {
+        w.BotonPrint()->userClick();
+        w.ImpresionImprime.userClick();
+        BloqueBase b{{}, 0, ImportesEn(5.2)};
+        for (double y : {20.75, 21.1, 21.45, 21.8})
+            for (double v : ImportesEn(y)) b.filas.push_back(v);
+        const std::vector<double> total = ImportesEn(22.15);
+        b.total = total.empty() ? 0 : total[0];
+        return b;
+    }
 };
 
 bool LineaATEP(const Linea& l) { return l.clave == "00" || l.clave == "02" || l.clave == "20"; }
@@ -163,6 +190,7 @@ double MinimoDiarioCC(int grupo) { return grupo == 1 ? 27.87 : grupo == 2 ? 23.1
 }  // namespace
 
 TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
+    plat::Clock::setToday(plat::Date::fromYmd(2005, 6, 30));
     std::mt19937 azar(2005);
     for (int n = 0; n < 150; ++n) {
         const Mes m = Genera(azar);
@@ -181,7 +209,8 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
 
         // 2. Every base within the maximum of the days the month contributes; full time within the minimum.
         for (double base : {c.BaseCCTotal, c.BaseATEP}) EXPECT_LE(base, Maximo * cotizados / 30 + Tolerancia);
-        if (!m.parcial) {
+        // An extra payment alone has no base.
+        if (!m.parcial && !m.pagaExtra) {
             EXPECT_GE(c.BaseCCTotal, MinimoDiarioCC(m.grupo) * cotizados - 0.01 * cotizados);
             EXPECT_GE(c.BaseATEP, MinimoDiarioATEP * cotizados - 0.01 * cotizados);
         }
@@ -190,13 +219,14 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
         for (const Linea& l : r.tc2) {
             if (m.parcial && l.epigrafe != "126") continue;
             EXPECT_LE(l.importe, MaximoDiario * l.dias + Tolerancia) << l.clave;
-            if (!m.parcial && LineaATEP(l)) {
+            if (!m.parcial && !m.pagaExtra && LineaATEP(l)) {
                 EXPECT_GE(l.importe, (MinimoDiarioATEP - 0.01) * l.dias) << l.clave;
             }
         }
 
         // 6. The TC2 adds up: its totals are the TC1's boxes, its AT/EP lines their total, and on full time
-        // the lines declare the days of contribution between them; box 105 only with maternity.
+        // the lines declare the days of contribution between them (an extra payment alone contributes
+        // nothing); box 105 only with maternity.
         EXPECT_EQ(r.totalCC, r.tc101);
         EXPECT_EQ(r.totalATEP, r.tc301);
         double atep = 0;
@@ -207,11 +237,33 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
                 diasLineas += l.dias;
             }
         EXPECT_NEAR(atep, Importe(r.totalATEP), Tolerancia);
-        if (!m.parcial) {
+        if (!m.parcial && !m.pagaExtra) {
             EXPECT_EQ(diasLineas, cotizados);
         }
         if (!r.tc105.empty()) {
             EXPECT_GT(d.maternidad, 0);
+        }
+
+        // 7. The printed slip adds up: the rows of its common base make the TOTAL beside it, which is the base
+        // itself unless a bound took the pay (the incidence row keeps the daily base's thousandths), and it
+        // declares the days the returns declare.
+        const BloqueBase recibo = ImprimeRecibo();
+        if (!m.pagaExtra) {
+            double filas = 0;
+            for (double v : recibo.filas) filas += v;
+            EXPECT_NEAR(filas, recibo.total, Tolerancia);
+            if (c.BaseCCTrabajados == General::Redondea(c.RemuneracionCCProrrata, 2)) {
+                EXPECT_NEAR(recibo.total, c.BaseCCTotal, 0.005 * d.incidencia() + Tolerancia);
+            }
+            if (!m.parcial) {
+                EXPECT_EQ(recibo.dias, std::vector<double>{double(cotizados)});
+            }
+        }
+
+        // 8. In an extra payment a line by the day pays what a line of the month does: a month of days.
+        if (m.pagaExtra && !m.mensual()) {
+            const Resultado mensual = Calcula(m, true);
+            EXPECT_NEAR(r.salario, mensual.salario, Tolerancia);
         }
 
         // 3. A day of leave, strike or incidence never raises the salary, a base, the contributions or the
