@@ -1,0 +1,61 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "comun/Escenarios.h"
+#include "frame/VentanaCalculo.h"
+#include "platform/Date.h"
+#include "platform/Regional.h"
+#include "platform/headless/HeadlessBackend.h"
+
+// What the property tests of the benefits share: a fixed seed, so that a failure repeats, figures read back
+// from the conclusions as the user reads them, and the round trip of a case through its scenario file.
+constexpr unsigned SemillaPropiedades = 2005;
+
+// Draws whole numbers between two bounds, both included.
+class Azar {
+public:
+    Azar() : motor_(SemillaPropiedades) {}
+    int operator()(int desde, int hasta) { return std::uniform_int_distribution<int>(desde, hasta)(motor_); }
+    bool unoDe(int n) { return (*this)(1, n) == 1; }
+    // An amount in euros, with cents.
+    double importe(int desde, int hasta) { return (*this)(100 * desde, 100 * hasta) / 100.0; }
+    // A day of 2004 or 2005: a leap February is drawn too.
+    plat::Date dia() { return plat::Date::fromYmd(2004, 1, 1).addDays((*this)(0, 730)); }
+
+private:
+    std::mt19937 motor_;
+};
+
+// An amount as the user types it.
+inline std::string Tecleado(double importe) { return plat::Regional::format(importe, "0.00"); }
+
+// The number that follows `prefijo` in the first paragraph that begins with it, read up to the first blank
+// (or the end); nullopt when no paragraph begins so.
+inline std::optional<double> Cifra(const std::string& conclusion, const std::string& prefijo) {
+    for (std::size_t desde = 0; desde <= conclusion.size();) {
+        const std::size_t fin = std::min(conclusion.find("\r\n", desde), conclusion.size());
+        const std::string parrafo = conclusion.substr(desde, fin - desde);
+        if (parrafo.rfind(prefijo, 0) == 0) {
+            const std::string resto = parrafo.substr(prefijo.size());
+            return plat::Regional::parseNumber(resto.substr(0, resto.find(' ')));
+        }
+        desde = fin + 2;
+    }
+    return std::nullopt;
+}
+
+// The conclusions a case gives once saved under `nombre`, cleared with the New button and loaded back:
+// `calcula` shows the conclusions screen.
+inline std::string ConclusionTrasCargar(plat::headless::HeadlessBackend& ui, VentanaCalculo& w,
+                                        const std::string& nombre, const std::function<void()>& calcula) {
+    Graba(ui, w, nombre);
+    w.BotonNuevo()->userClick();
+    Carga(ui, w, nombre);
+    calcula();
+    return w.Conclusion().text();
+}
