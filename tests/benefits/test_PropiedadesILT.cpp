@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "Propiedades.h"
 #include "benefits/IncapacidadTemporal.h"
@@ -69,13 +70,31 @@ Baja Genera(Azar& entre) {
     return b;
 }
 
+// An amount line: "Indemnización de 60% (a cargo empresa):12 días, 288,00 €".
+struct Linea {
+    int porcentaje, dias;
+    double importe;
+};
+
 // What the conclusions state.
 struct Prestacion {
     std::string texto;
     double base = 0;
     int dias = 0;
     double total = 0;
+    std::vector<Linea> lineas;
 };
+
+std::vector<Linea> Lineas(const std::string& texto) {
+    const std::string inicio = "\r\nIndemnización de ";
+    std::vector<Linea> r;
+    for (std::size_t i = texto.find(inicio); i != std::string::npos; i = texto.find(inicio, i + 1)) {
+        const std::size_t dias = texto.find("):", i) + 2, importe = texto.find("días, ", dias) + 7;
+        const auto euros = plat::Regional::parseNumber(texto.substr(importe, texto.find(" €", importe) - importe));
+        r.push_back({std::stoi(texto.substr(i + inicio.size())), std::stoi(texto.substr(dias)), euros.value_or(-1)});
+    }
+    return r;
+}
 
 // The last amount the conclusions state: the total, or the one amount of an accident or a household case.
 double UltimoImporte(const std::string& texto) {
@@ -114,6 +133,7 @@ protected:
         p.base = Cifra(p.texto, "Base Reguladora para la prestación:").value_or(-1);
         p.dias = static_cast<int>(Cifra(p.texto, "El número de días a subsidiar es de ").value_or(-1));
         p.total = UltimoImporte(p.texto);
+        p.lineas = Lineas(p.texto);
         return p;
     }
     // The earlier leave counts only where its panel is shown.
@@ -152,11 +172,21 @@ TEST_F(PropiedadesILT, EveryLeaveKeepsTheBoundsAndDirectionsOfTheBenefit) {
         }
 
         // 3. The amount pays each day counted at 60 % to 75 % of the base; a part-time worker is paid only the
-        // days of the week he works, so his may come to less.
+        // days of the week he works, so his may come to less. Each amount line pays its days at the
+        // percentage it names (60 % up to the 20th day, 75 % from the 21st), and the lines make the total.
         EXPECT_GE(p.total, 0);
         EXPECT_LE(p.total, (Porcentaje75 * p.base + CentimoDiario) * p.dias);
         if (b.situacion != TiempoParcial) {
             EXPECT_GE(p.total, (Porcentaje60 * p.base - CentimoDiario) * p.dias);
+        }
+        if (!p.lineas.empty()) {
+            double suma = 0;
+            for (const Linea& l : p.lineas) {
+                EXPECT_NEAR(l.importe, (l.porcentaje == 75 ? Porcentaje75 : Porcentaje60) * p.base * l.dias,
+                            CentimoDiario * l.dias);
+                suma += l.importe;
+            }
+            EXPECT_NEAR(suma, p.total, 0.005);
         }
 
         // 4. A case saved and loaded gives the same conclusions (every third case: a save is
