@@ -108,10 +108,10 @@ TEST_F(PropiedadesDesempleo, EveryApplicantKeepsTheBoundsAndDirectionsOfTheBenef
         SCOPED_TRACE(a.describe());
         const Prestacion p = Calcula(a);
 
-        // 1. The days of benefit are those of the table for the days contributed, and nothing below a year
-        // of contribution or from the retirement age on.
+        // 1. Two months of benefit for every six months contributed, from a year of contribution up to two
+        // years of benefit; nothing below a year of contribution or from the retirement age on.
         const bool sinDerecho = a.edad >= EdadJubilacion || a.dias < CotizacionMinima;
-        EXPECT_EQ(p.dias, sinDerecho ? 0 : DuracionPrestacion(a.dias));
+        EXPECT_EQ(p.dias, sinDerecho ? 0 : std::min(a.dias / 180 * 60, 720));
         if (sinDerecho) {
             EXPECT_FALSE(p.derecho);
         }
@@ -120,9 +120,12 @@ TEST_F(PropiedadesDesempleo, EveryApplicantKeepsTheBoundsAndDirectionsOfTheBenef
         // in proportion to the hours of a part-time contract (each bound rounded to cents).
         if (p.dias > 0) {
             const double factor = a.horas > 0 ? a.horas / 40.0 : 1;
-            const Topes topes = TopesDiarios(a.hijos);
-            const double minimo = General::Redondea(factor * topes.minimo, 2);
-            const double maximo = General::Redondea(factor * topes.maximo, 2);
+            const double minimo = General::Redondea(
+                factor * (a.hijos == 0 ? TopeMinimoSinHijos2005 : TopeMinimoConHijos2005), 2);
+            const double maximo = General::Redondea(factor * (a.hijos == 0   ? TopeMaximoSinHijos2005
+                                                              : a.hijos == 1 ? TopeMaximoUnHijo2005
+                                                                             : TopeMaximoDosHijos2005),
+                                                    2);
             EXPECT_GE(p.diaria70, minimo);
             EXPECT_LE(p.diaria70, maximo);
             if (p.dias > DiasPrimerPorcentaje) {
