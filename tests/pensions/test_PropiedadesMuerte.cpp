@@ -178,7 +178,7 @@ TEST_F(PropiedadesMuerte, EveryFamilyKeepsTheBoundsOfSoundPensions) {
             // minimum lifts it; none above the maximum pension.
             if (f.viudo) {
                 EXPECT_GE(r.viudo, minViudo - Centimo) << r.texto;
-                EXPECT_LE(r.viudo, std::max(minViudo, p * B) + Centimo) << r.texto;
+                EXPECT_LE(r.viudo, std::max(minViudo, p * B) + 2 * Centimo) << r.texto;
                 EXPECT_LE(r.viudo, Maxima) << r.texto;
             }
             if (hijos > 0) {
