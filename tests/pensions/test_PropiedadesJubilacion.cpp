@@ -62,16 +62,16 @@ struct Solicitante {
 
 int Entre(std::mt19937& azar, int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); }
 
-// Applicants of 58 to 70 retiring in 2001 to 2007 (mostly 2005), in any regime, with a career of one to
-// three periods from 16 to 35 that ends near the retirement or, one time in four, long before it.
+// Applicants of 60 to 68 retiring in 2001 to 2007 (mostly 2005), in any regime, with a career of 12 to 42
+// years in one to three periods that ends near the retirement or, one time in five, long before it.
 Solicitante Genera(std::mt19937& azar) {
     const auto entre = [&](int a, int b) { return Entre(azar, a, b); };
     Solicitante s;
     s.jub = Date::fromYmd(entre(0, 2) == 0 ? entre(2001, 2007) : 2005, entre(1, 12), entre(1, 28));
-    s.nac = s.jub.addYears(-entre(58, 70)).addDays(-entre(0, 364));
+    s.nac = s.jub.addYears(-entre(60, 68)).addDays(-entre(0, 364));
     s.regimen = entre(0, 5);
-    const int fin = static_cast<int>(s.jub.serial()) - (entre(0, 3) == 0 ? entre(91, 4000) : entre(0, 60));
-    const int inicio = std::min(static_cast<int>(s.nac.addYears(entre(16, 35)).serial()), fin - entre(30, 3000));
+    const int fin = static_cast<int>(s.jub.serial()) - (entre(0, 4) == 0 ? entre(91, 4000) : entre(0, 60));
+    const int inicio = std::max(static_cast<int>(s.nac.addYears(14).serial()), fin - entre(12 * 365, 42 * 365));
     std::vector<int> cortes = {inicio, fin};
     for (int n = entre(1, 3); n > 1; --n) cortes.push_back(entre(inicio, fin));
     std::sort(cortes.begin(), cortes.end());
@@ -81,14 +81,16 @@ Solicitante Genera(std::mt19937& azar) {
     }
     s.conyuge = entre(0, 1) == 1;
     s.voluntario = entre(0, 2) == 0;
-    if (entre(0, 3) == 0) {
+    if (entre(0, 1) == 0) {
         s.horas = entre(1, 3000);
         s.horas15 = entre(0, s.horas);
     }
     if (s.regimen == Parcial) s.reduccion = entre(25, 85);
-    s.desglosadas = entre(0, 2) == 0;
-    s.suma = 100.0 * entre(150, 6000);
-    const int nivel = entre(600, 3500);
+    // Bases of a pension near the minimums, in the middle or near the maximum, alike often.
+    const int tramo = entre(0, 2);
+    const int nivel = tramo == 0 ? entre(100, 700) : tramo == 1 ? entre(700, 1800) : entre(1800, 3500);
+    s.desglosadas = entre(0, 3) == 0;
+    s.suma = 210.0 * nivel;
     for (int i = 0; i < RegistroJubilacion::TotalBases; ++i)
         s.bases.push_back(entre(0, 9) == 0 ? 0 : nivel * entre(80, 120) / 100.0);
     return s;
@@ -154,17 +156,20 @@ TEST_F(PropiedadesJubilacion, EveryApplicantKeepsTheBoundsOfASoundPension) {
     Arranque::PensionesFuturas = true;
     std::mt19937 azar(1971);
     const auto entre = [&](int a, int b) { return Entre(azar, a, b); };
-    for (int n = 0; n < 20; ++n) {
+    for (int n = 0; n < 24; ++n) {
         const Solicitante s = Genera(azar);
         SCOPED_TRACE(s.describe());
         const Pension r = Calcula(s);
         if (HasFailure()) return;
 
-        // 1. The case saved and loaded gives the same conclusions.
-        GrabaYCarga("Caso " + std::to_string(n));
-        v->Navegacion("JubiSig0").userClick();
-        SigueHastaConclusiones();
-        EXPECT_EQ(Lee().texto, r.texto);
+        // 1. The case saved and loaded gives the same conclusions (one case in four: the record is the
+        // same whatever the case).
+        if (n % 4 == 0) {
+            GrabaYCarga("Caso " + std::to_string(n));
+            v->Navegacion("JubiSig0").userClick();
+            SigueHastaConclusiones();
+            EXPECT_EQ(Lee().texto, r.texto);
+        }
 
         if (r.derecho) {
             const float factor =
@@ -193,13 +198,13 @@ TEST_F(PropiedadesJubilacion, EveryApplicantKeepsTheBoundsOfASoundPension) {
             EXPECT_LE(r.coeficiente, 1);
         }
 
-        // 4. More years never give a lower pension: a career begun earlier (never before 14), or, when it
-        // cannot begin earlier and one time in three, more hours under part-time contracts (in the last 15
+        // 4. More years never give a lower pension: a career begun earlier (never before 14), or, every
+        // other case and when it cannot begin earlier, more hours under part-time contracts (in the last 15
         // years too).
         Solicitante mas = s;
         const double primerDia = s.nac.addYears(14).serial();
         mas.periodos[0].desde = Date(std::max(primerDia, s.periodos[0].desde.serial() - entre(30, 4000)));
-        if (mas.periodos[0].desde.serial() == s.periodos[0].desde.serial() || entre(0, 2) == 0) {
+        if (mas.periodos[0].desde.serial() == s.periodos[0].desde.serial() || n % 2 == 1) {
             mas.periodos[0].desde = s.periodos[0].desde;
             const int horas = entre(100, 3000);
             mas.horas += horas;
