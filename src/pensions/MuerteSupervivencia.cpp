@@ -59,7 +59,8 @@ double PensionFamiliarConOtros(double B, double V, double O, int n, int m, bool 
 double PensionFamiliarSolo(double B, double p, int m) {
     const double M = General::Minimo(r2(B * PorcentajeFamiliar) + r2(B * p), r2(B / m));
     if (m == 1) return General::Maximo(MinimoViudedadMenor60_2005, M);
-    return General::Maximo(M, MinimoViudedadMenor60_2005 + r2(IncrementoFamiliares2005 / m));
+    // Several: the orphan's minimum each and the increase shared, as one alone takes both.
+    return General::Maximo(M, MinimoOrfandad2005 + r2(IncrementoFamiliares2005 / m));
 }
 
 double SubsidioFamiliar(double B) { return General::Maximo(r2(B * PorcentajeFamiliar), MinimoOrfandad2005); }

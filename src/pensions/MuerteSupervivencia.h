@@ -13,7 +13,8 @@ constexpr double MinimoViudedadMenor60_2005 = 326.2;
 constexpr double MinimoOrfandad2005 = 132.62;
 // A single relative of 65 or more.
 constexpr double MinimoFamiliar65_2005 = 341.42;
-// Added to the relatives' minimum when there are several of them, shared.
+// Relatives with no widow(er) nor orphan: each the orphan's minimum, and this increase shared among them
+// (one alone takes both: the widow(er)'s minimum under 60).
 constexpr double IncrementoFamiliares2005 = 193.58;
 // Maximum pension (LPGE 2005).
 constexpr double PensionMaxima2005 = 2159.12;

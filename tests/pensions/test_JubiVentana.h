@@ -34,5 +34,11 @@ protected:
         v->JubiSumaBases.setText(suma);
         v->Navegacion("JubiSig1").userClick();
     }
+    // From step 1, the next arrows as far as the conclusions.
+    void SigueHastaConclusiones() {
+        for (int paso = 1; paso <= 4 && v->JubiSubtitulo().caption() != "CONCLUSIONES SOBRE LA PENSIÓN DE JUBILACIÓN";
+             ++paso)
+            v->Navegacion("JubiSig" + std::to_string(paso)).userClick();
+    }
     static RegistroJubilacion Registro(long k) { return LeeRegistro<RegistroJubilacion>("jubila.nom", k); }
 };

@@ -186,7 +186,8 @@ TEST_F(Reglas, OrphansAndRelativesWithoutWidower) {
         {"400", false, 0, 1, {"Si tiene 65 años cumplidos, el familiar tiene derecho a una pensión de 341,42 €.",
                               "En los demás casos, el familiar tiene derecho a una pensión de 326,20 €, repartidas "
                               "en tantas pagas como la pensión."}},
-        {"400", false, 0, 2, {"Cada familiar tiene derecho a una pensión de 422,99 € "}},
+        // min(80 + 208, 200), below 132,62 + 193,58 / 2.
+        {"400", false, 0, 2, {"Cada familiar tiene derecho a una pensión de 229,41 € "}},
         // 94,84 + 246,58: exactly the minimum from 65, so no paragraph for that age.
         {"474,19", false, 0, 1, {"Cada familiar tiene derecho a una pensión de 341,42 € "}},
         // A death at work with no widow(er): each orphan's lump sum adds the widow(er)'s six months, shared.
@@ -211,6 +212,33 @@ TEST_F(Reglas, OrphansAndRelativesWithoutWidower) {
             EXPECT_NE(std::find(l.begin(), l.end(), e), l.end()) << e << "\n" << v->MuerteConclusion().text();
         EXPECT_FALSE(Contiene("Si tiene 65") && f.importe == std::string("1000"));
         EXPECT_FALSE(Contiene("pagas.."));
+    }
+}
+
+// Relatives with no widow(er) nor orphan take at least the orphan's minimum each and share the increase of
+// 193,58 (one alone: 132,62 + 193,58 = 326,20); so two or more never take more together than one alone
+// and the orphan's minimum each, nor more than they would with an orphan among them. A pensioner's base
+// B, no family burdens: each takes min(0,2 B + 0,52 B, B / m), at least that minimum.
+TEST_F(Reglas, RelativesAloneShareTheIncreaseOverTheOrphansMinimum) {
+    const struct {
+        const char* importe;
+        int familiares;
+        const char* pension;
+    } filas[] = {
+        {"400", 3, "197,15"},   // min(288, 133,33), below 132,62 + 64,53
+        {"500", 4, "181,02"},   // min(360, 125), below 132,62 + 48,40
+        {"1000", 2, "500,00"},  // min(720, 500), above 132,62 + 96,79
+        {"1000", 4, "250,00"},  // min(720, 250), above 181,02
+        {"3000", 3, "1.000,00"},
+    };
+    for (const auto& f : filas) {
+        v->BotonNuevo()->userClick();
+        Caso(2, 1, f.importe);
+        v->MuerteFamiliares.setText(std::to_string(f.familiares));
+        Calcula();
+        EXPECT_TRUE(Contiene("Cada familiar tiene derecho a una pensión de " + std::string(f.pension) +
+                             " € \r\n repartidas en tantas pagas como la pensión.\r\n"))
+            << f.importe << " " << f.familiares << "\n" << v->MuerteConclusion().text();
     }
 }
 

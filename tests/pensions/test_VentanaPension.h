@@ -1,5 +1,7 @@
 #pragma once
+#include <cctype>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/Date.h"
 #include "platform/RecordFile.h"
+#include "platform/Regional.h"
 
 // A fresh pension window W, prepared and shown as the menu does, in a fresh folder on 15-06-2005.
 template <class W>
@@ -31,9 +34,27 @@ protected:
         return r;
     }
     bool Contiene(const std::string& trozo) const { return v->Conclusion().text().find(trozo) != std::string::npos; }
+    // The number the conclusions write right after `delante` ("1.234,56", "85,5", "400"), or none when
+    // they do not say it.
+    std::optional<double> ImporteTras(const std::string& delante) const {
+        const std::string t = v->Conclusion().text();
+        const auto p = t.find(delante);
+        if (p == std::string::npos) return std::nullopt;
+        const std::size_t desde = p + delante.size();
+        std::size_t fin = desde;
+        while (fin < t.size() && (std::isdigit(static_cast<unsigned char>(t[fin])) || t[fin] == '.' || t[fin] == ','))
+            ++fin;
+        while (fin > desde && (t[fin - 1] == '.' || t[fin - 1] == ',')) --fin;
+        return plat::Regional::parseNumber(t.substr(desde, fin - desde));
+    }
 
     void Graba(const std::string& nombre) { ::Graba(*ui, *v, nombre); }
     void Carga(const std::string& nombre) { ::Carga(*ui, *v, nombre); }
+    // The case saved as a new scenario, then loaded back.
+    void GrabaYCarga(const std::string& nombre) {
+        Graba(nombre);
+        Carga(nombre);
+    }
     template <class R>
     static R LeeRegistro(const char* fichero, long k) {
         R r;
