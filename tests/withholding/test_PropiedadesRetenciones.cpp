@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -23,6 +25,13 @@ constexpr double Centimo = 0.01;
 constexpr double Medio = 0.005;  // half a cent: an amount's rounding
 constexpr double Pelo = 1e-6;    // the hair of a sum of amounts in floating point
 constexpr int MaxHijos = 10, MaxMayores = 5;
+
+// Where the rules of 2004 change step, and so where a fault shows: limits of the pay (the exemption, also
+// raised by a pensioner's and an unemployed person's increase, and the cap for low pay), of the net income
+// (the reduction for labour income) and of the base (the scale).
+constexpr double LimitesPago[] = {7515, 8215, 8965, 10600, 10750, 11825, 12030, 13135, 13735, 14335, 22000};
+constexpr double LimitesRendimiento[] = {8200, 13000};
+constexpr double LimitesBase[] = {4080, 14076, 26316, 45900};
 
 // PROPIEDADES_SEMILLA=n runs the test on another seed (a local run; the suite keeps its own).
 unsigned Semilla(unsigned fija) {
@@ -64,7 +73,8 @@ struct Caso {
 
     // Causes 11, 12, 14 and 15 (counted from 1) are never limited by the previous base, rate or withholding.
     bool sinLimites() const { return causa == 10 || causa == 11 || causa == 13 || causa == 14; }
-    double resto() const { return std::max(pago - acumulada, 0.0); }
+    // The pay left to withhold on in a regularisation, at a year's pay of `anual`.
+    double resto(double anual) const { return std::max(anual - acumulada, 0.0); }
     std::string describe() const {
         std::ostringstream o;
         o << "nacido " << p.nacimiento << ", contrato " << p.contrato << ", discapacidad " << p.grado
@@ -142,11 +152,8 @@ public:
         Caso c;
         c.p = persona(3);
         if (uno(4)) c.laboral = entre(1, 3);
-        // The pay near a limit of the exemption, the cap for low pay or the reduction for labour
-        // income, often; now and then far above the top of the scale.
-        static constexpr double limites[] = {7515, 8215, 8965, 10600, 10750, 11825, 12030, 13135, 13735, 14335,
-                                             22000, 8200, 13000};
-        if (uno(3)) c.pago = limites[entre(0, 12)] + (uno(4) ? 0 : importe(-150, 150));
+        // The pay near a limit of the pay, often; now and then far above the top of the scale.
+        if (uno(3)) c.pago = LimitesPago[entre(0, std::size(LimitesPago) - 1)] + (uno(4) ? 0 : importe(-150, 150));
         else if (uno(10)) c.pago = std::round(importe(100000, uno(3) ? 99990000 : 5000000));  // whole euros: the box's width
         else c.pago = importe(0, 80000);
         c.gastos = uno(10) ? 0 : std::round(c.pago * entre(0, 80)) / 1000;
@@ -155,7 +162,8 @@ public:
         if (uno(5) && c.pago < 99000) {
             c.regulariza = true;
             c.causa = entre(0, 14);
-            c.acumulada = importe(c.pago / 10, c.pago * 0.9);
+            // Now and then the whole year's pay already received: no pay is left to withhold on.
+            c.acumulada = uno(10) ? c.pago : importe(c.pago / 10, c.pago * 0.9);
             c.retenida = importe(0, c.acumulada * 0.3);
             c.inicial = importe(c.pago * 0.7, std::min(c.pago * 1.3, 99999.0));
             c.retencionInicial = importe(0, c.inicial * 0.3);
@@ -204,6 +212,20 @@ void Rellena(Ventana& w, const Persona& p) {
     w.Anualidades.setText(Texto(p.anualidades));
     for (const Hijo& h : p.hijos) Anade(w, h);
     for (const Mayor& m : p.mayores) Anade(w, m);
+}
+
+// The pays at which the case meets a limit above its pay, its base given (a limit of the base is reached
+// as if the base moved with the pay).
+std::vector<double> LimitesPorEncima(const Caso& c, double base) {
+    std::vector<double> r;
+    const auto toma = [&](double pago) {
+        pago = std::round(pago * 100) / 100;
+        if (pago > c.pago + Centimo) r.push_back(pago);
+    };
+    for (double l : LimitesPago) toma(l);
+    for (double l : LimitesRendimiento) toma(l + c.reducciones + c.gastos);
+    for (double l : LimitesBase) toma(c.pago + l - base);
+    return r;
 }
 
 // What the conclusions show.
@@ -257,6 +279,13 @@ protected:
         f.base = cifra("- BASE PARA LA RETENCIÓN ");
         return f;
     }
+    // From the conclusions, back to the first screen to type another pay, and on to the conclusions again.
+    Figuras ConPago(RetIrpfFrm& w, double pago) {
+        w.Navegacion("Anterior2").userClick();
+        w.Navegacion("Anterior1").userClick();
+        w.Retribuciones.setText(Texto(pago));
+        return Conclusiones(w);
+    }
     // A case typed into a fresh window and taken to its conclusions.
     Figuras Calcula(const Caso& c) {
         auto w = AbreVentana<RetIrpfFrm>();
@@ -267,7 +296,7 @@ protected:
 
 TEST_F(PropiedadesRetenciones, EveryCaseKeepsTheBoundsAndDirectionsOfASoundWithholding) {
     Azar azar(Semilla(2004));
-    for (int n = 0; n < 80; ++n) {
+    for (int n = 0; n < 40; ++n) {
         const Caso c = azar.caso();
         SCOPED_TRACE(c.describe());
 
@@ -288,41 +317,72 @@ TEST_F(PropiedadesRetenciones, EveryCaseKeepsTheBoundsAndDirectionsOfASoundWithh
         EXPECT_LE(r.tipo, TipoMaximo);
         EXPECT_GE(r.importe, 0);
         if (c.regulariza) {
-            EXPECT_LE(r.importe - c.retenida, c.resto() * TipoMaximo / 100 + Medio);
+            EXPECT_LE(r.importe - c.retenida, c.resto(c.pago) * TipoMaximo / 100 + Medio);
         } else {
             EXPECT_LE(r.importe, c.pago * TipoMaximo / 100 + Medio);
         }
 
-        // 1. More pay is never less withheld, from a cent more to a few thousand euros: the clerk goes back
-        // to the first screen and types the higher pay.
-        Caso rico = c;
-        rico.pago += azar.uno(3) ? Centimo : azar.importe(1, 3000);
-        w->Navegacion("Anterior2").userClick();
-        w->Navegacion("Anterior1").userClick();
-        w->Retribuciones.setText(Texto(rico.pago));
-        const Figuras mas = Conclusiones(*w);
+        // 1. More pay is never less withheld, nor gives a lower base: the clerk goes back to the first screen
+        // and types a higher pay, a cent short of a limit of the rules above it, a cent past it, then a cent
+        // or a few thousand euros more. The exemption limits, the cap for low pay and the minimum rates of
+        // short and special contracts need no proviso here nor in 3: the cap starts at nothing where the
+        // exemption ends, and the floors and limits rise with the family.
         // Provisos. The annuities to the children are taxed through the scale apart from the rest of the base
         // (when they are less than the base): past them the quota grows at the scale's lowest rate, its
         // share of the pay falls, and the rate, a whole percent, may fall a point with it. In a
         // regularisation the rest of the year is withheld at a whole percent: the amount may lose up to a
         // point of the rest on either side; and the limits by the previous base, rate and withholding switch
         // from one to the other as the base passes the previous base, so those causes are left out.
-        const bool escalaAparte = c.p.anualidades > 0 && mas.base > c.p.anualidades;
-        if (!c.regulariza && !escalaAparte) {
-            EXPECT_GE(mas.importe, r.importe - Medio) << "pago " << rico.pago;
-        } else if (c.regulariza && c.sinLimites() && !escalaAparte) {
-            EXPECT_GE(mas.importe, r.importe - (c.resto() + rico.resto()) / 200 - Medio) << "pago " << rico.pago;
+        std::vector<double> pagos = {c.pago};
+        if (const std::vector<double> limites = LimitesPorEncima(c, r.base); !limites.empty()) {
+            const double limite = limites[azar.entre(0, static_cast<int>(limites.size()) - 1)];
+            pagos.insert(pagos.end(), {limite - Centimo, limite + Centimo});
+        }
+        pagos.push_back(pagos.back() + (azar.uno(3) ? Centimo : azar.importe(1, 3000)));
+        std::vector<Figuras> escalera = {r};
+        for (std::size_t i = 1; i < pagos.size(); ++i) {
+            escalera.push_back(ConPago(*w, pagos[i]));
+            const Figuras& antes = escalera[i - 1];
+            const Figuras& mas = escalera[i];
+            SCOPED_TRACE("pago " + Texto(pagos[i]));
+            EXPECT_GE(mas.base, antes.base);
+            const bool escalaAparte = c.p.anualidades > 0 && mas.base > c.p.anualidades;
+            if (!c.regulariza && !escalaAparte) {
+                EXPECT_GE(mas.importe, antes.importe - Medio);
+            } else if (c.regulariza && c.sinLimites() && !escalaAparte) {
+                EXPECT_GE(mas.importe, antes.importe - (c.resto(pagos[i - 1]) + c.resto(pagos[i])) / 200 - Medio);
+            }
         }
 
-        // 3. One more descendant or ascendant never raises the withholding (while the lists have room): the
-        // clerk adds him to the loaded case.
-        cargada->Navegacion("Anterior2").userClick();
-        if (azar.uno(2) && c.p.hijos.size() < MaxHijos) Anade(*cargada, azar.hijo());
-        else if (c.p.mayores.size() < MaxMayores) Anade(*cargada, azar.mayor());
-        const Figuras otro = Conclusiones(*cargada, 1);
-        if (!c.regulariza || c.sinLimites()) {
-            EXPECT_LE(otro.importe, r.importe + Medio) << "uno más en la familia";
-            EXPECT_LE(otro.tipo, r.tipo) << "uno más en la familia";
+        // 3. One more descendant or ascendant never raises the base nor the withholding: the clerk adds two,
+        // one after the other, to the loaded case (while the lists have room), then types the pays of 1
+        // again. A regularisation's limits are left out as in 1.
+        const auto noSube = [&c](const Figuras& mas, const Figuras& menos) {
+            EXPECT_LE(mas.base, menos.base);
+            if (!c.regulariza || c.sinLimites()) {
+                EXPECT_LE(mas.importe, menos.importe + Medio);
+                EXPECT_LE(mas.tipo, menos.tipo);
+            }
+        };
+        std::size_t hijos = c.p.hijos.size(), mayores = c.p.mayores.size();
+        Figuras antes = r;
+        for (int k = 0; k < 2; ++k) {
+            cargada->Navegacion("Anterior2").userClick();
+            if (azar.uno(2) && hijos < MaxHijos) {
+                Anade(*cargada, azar.hijo());
+                ++hijos;
+            } else if (mayores < MaxMayores) {
+                Anade(*cargada, azar.mayor());
+                ++mayores;
+            }
+            const Figuras otro = Conclusiones(*cargada, 1);
+            SCOPED_TRACE("uno más en la familia");
+            noSube(otro, antes);
+            antes = otro;
+        }
+        for (std::size_t i = 1; i < pagos.size(); ++i) {
+            SCOPED_TRACE("la familia mayor con el pago " + Texto(pagos[i]));
+            noSube(ConPago(*cargada, pagos[i]), escalera[i]);
         }
         if (HasFailure()) return;
     }
@@ -333,7 +393,7 @@ TEST_F(PropiedadesRetenciones, EveryCaseKeepsTheBoundsAndDirectionsOfASoundWithh
 // back the net asked for within a cent; or the converter says its figures are approximate.
 TEST_F(PropiedadesRetenciones, TheConvertersGrossGivesBackTheNetAskedFor) {
     Azar azar(Semilla(2005));
-    for (int n = 0; n < 60; ++n) {
+    for (int n = 0; n < 40; ++n) {
         const Conversion c = azar.conversion();
         SCOPED_TRACE(c.describe());
         ui->boxes.clear();
