@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "VentanaRetenciones.h"
 #include "comun/CarpetaTemporal.h"
 #include "comun/Escenarios.h"
 #include "frame/Arranque.h"
@@ -26,12 +27,7 @@ protected:
         Arranque::ExtrasSesion = 2;
         v = Abre();
     }
-    static std::unique_ptr<LiquidosFrm> Abre() {
-        auto w = std::make_unique<LiquidosFrm>();
-        w->Inicia();
-        w->show();
-        return w;
-    }
+    static std::unique_ptr<LiquidosFrm> Abre() { return AbreVentana<LiquidosFrm>(); }
     // As the menu does when the modal show returns.
     void Cierra() {
         v->unload();

@@ -33,19 +33,6 @@ protected:
         plat::RecordFile("RIRPF.nom", RegistroRetencion::Longitud).get(k, r);
         return r;
     }
-    void AnadeHijo(const std::string& anio, int grado, bool entero, const std::string& adopcion) {
-        v->NacimientoHijo.setText(anio);
-        v->DiscapacidadHijo[grado].setValue(true);
-        v->ComputoHijo.setValue(entero ? 1 : 0);
-        v->AdopcionHijo.setText(adopcion);
-        v->Hijos[0].userClick();
-    }
-    void AnadeAscendiente(const std::string& anio, int grado, const std::string& convivencia) {
-        v->NacimientoAscen.setText(anio);
-        v->DiscapacidadAscen[grado].setValue(true);
-        v->ConvAscen.setText(convivencia);
-        v->Ascen[0].userClick();
-    }
     // Every data control's value, as a user sees it.
     static std::vector<std::string> Valores(const RetIrpfFrm& w) {
         std::vector<std::string> r;
@@ -116,7 +103,7 @@ TEST_F(RetIrpf, DescendantEntriesCarryGradeComputoAndAdoptionInTheirItemNumber) 
         {"1995", 2, false, "0", "1995-Disc >=33% y <65% Mov.Red.", 200000},
     };
     for (const Caso& c : casos) {
-        AnadeHijo(c.anio, c.grado, c.entero, c.adopcion);
+        AnadeHijo(*v, c.anio, c.grado, c.entero, c.adopcion);
         const int i = v->Descendientes.findEntry(c.texto);
         ASSERT_GE(i, 0) << c.texto;
         EXPECT_EQ(v->Descendientes.itemData(i), c.dato) << c.texto;
@@ -130,8 +117,8 @@ TEST_F(RetIrpf, DescendantEntriesCarryGradeComputoAndAdoptionInTheirItemNumber) 
     EXPECT_EQ(v->Descendientes.list(0), "1995-Disc >=33% y <65% Mov.Red.");
     EXPECT_EQ(v->Descendientes.list(3), "2001-Sin discapacidad");
 
-    AnadeAscendiente("1930", 2, "3");
-    AnadeAscendiente("1935", 2, "");
+    AnadeAscendiente(*v, "1930", 2, "3");
+    AnadeAscendiente(*v, "1935", 2, "");
     EXPECT_EQ(v->Ascendientes.itemData(v->Ascendientes.findEntry("1930-Disc >=33% y <65% Mov.Red.")), 23);
     EXPECT_EQ(v->Ascendientes.itemData(v->Ascendientes.findEntry("1935-Disc >=33% y <65% Mov.Red.")), 20);
     EXPECT_EQ(v->NacimientoAscen.text(), "0");
@@ -139,8 +126,8 @@ TEST_F(RetIrpf, DescendantEntriesCarryGradeComputoAndAdoptionInTheirItemNumber) 
 }
 
 TEST_F(RetIrpf, RemoveNeedsASelectedEntryAndGoesOffWithTheLastOne) {
-    AnadeHijo("2001", 0, false, "0");
-    AnadeHijo("2002", 0, false, "0");
+    AnadeHijo(*v, "2001", 0, false, "0");
+    AnadeHijo(*v, "2002", 0, false, "0");
     EXPECT_FALSE(v->Hijos[1].enabled());
     v->Descendientes.userChoose(0);
     EXPECT_TRUE(v->Hijos[1].enabled());
@@ -262,7 +249,7 @@ TEST_F(RetIrpf, ADescendantIsAdoptedNoEarlierThanBorn) {
         v->AñoNacimiento.setText(c.contribuyente);
         const int antes = v->Descendientes.listCount();
         ui->boxes.clear();
-        AnadeHijo(c.anio, 0, false, c.adopcion);
+        AnadeHijo(*v, c.anio, 0, false, c.adopcion);
         if (!c.mensaje) {
             EXPECT_EQ(v->Descendientes.listCount(), antes + 1) << donde;
             EXPECT_EQ(mensajes(), std::vector<std::string>{}) << donde;
@@ -360,9 +347,9 @@ TEST_F(RetIrpf, SavedScenarioReadsBackIntoTheSameControls) {
     v->BaseA.setText("12900,25");
     v->TipoA.setText("15");
     v->Rencemea[1].setValue(true);
-    AnadeHijo("2003", 1, true, "2003");
-    AnadeHijo("1999", 3, false, "0");
-    AnadeAscendiente("1930", 2, "3");
+    AnadeHijo(*v, "2003", 1, true, "2003");
+    AnadeHijo(*v, "1999", 3, false, "0");
+    AnadeAscendiente(*v, "1930", 2, "3");
     Graba(*v, "Caso completo");
 
     const std::string fichero = Fichero();
@@ -460,13 +447,13 @@ TEST_F(RetIrpf, AFullListRefusesOneMoreAndKeepsTheCaseAsItWas) {
     v->SituacionFamiliar[3].setValue(true);
     v->Retribuciones.setText("30000");
     v->Gastos.setText("1905");
-    for (int anio = 1930; anio <= 1933; ++anio) AnadeAscendiente(std::to_string(anio), 0, "1");
-    AnadeAscendiente("1940", 3, "1");
+    for (int anio = 1930; anio <= 1933; ++anio) AnadeAscendiente(*v, std::to_string(anio), 0, "1");
+    AnadeAscendiente(*v, "1940", 3, "1");
     ASSERT_TRUE(mensajes().empty());
     const std::vector<std::string> antes = Valores(*v);
 
     // A sixth ascendant, older than everyone listed.
-    AnadeAscendiente("1920", 0, "1");
+    AnadeAscendiente(*v, "1920", 0, "1");
     EXPECT_EQ(mensajes(), std::vector<std::string>{ascendientesLlena});
     EXPECT_EQ(cajas()[0].title, "Comunicación de error");
     EXPECT_EQ(Valores(*v), antes);
@@ -480,10 +467,10 @@ TEST_F(RetIrpf, AFullListRefusesOneMoreAndKeepsTheCaseAsItWas) {
 
     // An eleventh descendant, older than everyone listed.
     v->Navegacion("Anterior2").userClick();
-    for (int anio = 1990; anio <= 1999; ++anio) AnadeHijo(std::to_string(anio), 0, true, "0");
+    for (int anio = 1990; anio <= 1999; ++anio) AnadeHijo(*v, std::to_string(anio), 0, true, "0");
     ASSERT_EQ(mensajes().size(), 1u);
     const std::vector<std::string> conDiez = Valores(*v);
-    AnadeHijo("1980", 0, true, "0");
+    AnadeHijo(*v, "1980", 0, true, "0");
     EXPECT_EQ(mensajes().back(),
               "La lista de descendientes está completa (un máximo de 10). Borre uno de ellos para añadir otro.");
     EXPECT_EQ(Valores(*v), conDiez);
