@@ -27,6 +27,8 @@ struct Minimos {
 constexpr Minimos Desde65 = {524.01, 438.71};
 constexpr Minimos De60a64 = {489.72, 408.78};
 constexpr double FactorGranInvalidez = 1.5;
+// Total disability's share of the base; the other degrees take the whole base.
+constexpr double PorcentajeTotal = 0.55;
 // The severe minimums keep their thousandths: the figures are compared to the thousandth.
 constexpr double Tolerancia = 0.0005;
 
@@ -68,9 +70,10 @@ struct Solicitante {
 
 Solicitante Genera(std::mt19937& azar) {
     const auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
-    const auto centimos = [&](int desde, int hasta) { return entre(desde * 100, hasta * 100) / 100.0; };
     Solicitante c;
-    c.grado = entre(0, 3);
+    // Total disability twice as often as each other degree: its minimums change with the age.
+    constexpr int grados[] = {0, 1, 1, 2, 3};
+    c.grado = grados[entre(0, 4)];
     c.causa = entre(0, 2);
     c.regimen = entre(0, 3);
     c.alta = entre(0, 3) != 0;
@@ -78,11 +81,11 @@ Solicitante Genera(std::mt19937& azar) {
     c.persona = entre(0, 1) == 1;
     c.desglosadas = entre(0, 1) == 1;
     c.inv = plat::Date::fromYmd(2003, 1, 1).addDays(entre(0, 880));
-    // Ages from 15 to 70; one case in three within a year of the 60th or 65th birthday, where the minimums
-    // of total disability change; one in six born on a 29 February, a birthday most years lack.
-    if (entre(0, 2) == 0) {
+    // Ages from 15 to 70; one case in two within five years of the 60th or 65th birthday, where the
+    // minimums of total disability change; one in six born on a 29 February, a birthday most years lack.
+    if (entre(0, 1) == 0) {
         const int edad = entre(0, 1) == 0 ? 60 : 65;
-        c.nac = c.inv.addDays(-static_cast<int>(edad * 365.25) + entre(-365, 365));
+        c.nac = c.inv.addDays(-static_cast<int>(edad * 365.25) + entre(-5 * 365, 5 * 365));
     } else {
         c.nac = c.inv.addDays(-entre(15 * 365, 70 * 365));
     }
@@ -98,12 +101,16 @@ Solicitante Genera(std::mt19937& azar) {
         c.horas = entre(0, 9000);
         c.horas10 = entre(0, c.horas);
     }
+    // A month's base: one case in two where the minimums lift the pensions, else up to past the maximum.
+    const double nivel = entre(0, 1) == 0 ? entre(200, 1000) : entre(1000, 4500);
+    // Within a fifth of x, in cents.
+    const auto cerca = [&](double x) { return std::round(x * entre(80, 120)) / 100; };
     // The box beside the last base holds a daily base (partial), an annual salary (accident at work) or the
     // sum of 24 months (non-work accident).
-    c.ultimaBase = c.grado == 0 ? centimos(10, 120) : c.causa == 0 ? centimos(3000, 60000) : centimos(10000, 90000);
-    c.sumaBases = centimos(20000, 400000);
+    c.ultimaBase = cerca(c.grado == 0 ? nivel / 30 : c.causa == 0 ? nivel * 12 : nivel * 28);
+    c.sumaBases = cerca(nivel * 112);
     // One month in ten empty: a gap.
-    for (double& b : c.bases) b = entre(0, 9) == 0 ? 0 : centimos(300, 3500);
+    for (double& b : c.bases) b = entre(0, 9) == 0 ? 0 : cerca(nivel);
     return c;
 }
 
@@ -136,6 +143,22 @@ double Minimo(const Solicitante& c) {
 int BandaDeEdad(const Solicitante& c) {
     const int edad = General::AniosCompletos(c.nac, c.inv);
     return edad >= 65 ? 2 : edad >= 60 ? 1 : 0;
+}
+
+// 1. A pension lies between the minimum the rules give its degree, age and family and the year's maximum;
+// a minimum lifts only a pension below it, and only to itself. Provisos: partial disability is a lump sum of
+// 24 months of its daily base, outside the pensions' bounds; a severe disability with a paid carer adds half
+// the pension after both bounds, the maximum's half included.
+void Cotas(const Solicitante& c, const Resultado& r) {
+    if (!r.derecho || c.grado == 0) return;
+    ASSERT_TRUE(r.base) << r.texto;
+    ASSERT_TRUE(r.importe) << r.texto;
+    const double tasa = c.grado == 1 ? PorcentajeTotal : 1;
+    const auto asistente = [&](double p) { return c.grado == 3 && c.persona ? p + General::Redondea(p / 2, 2) : p; };
+    const double minimo = Minimo(c);
+    EXPECT_GE(*r.importe, asistente(minimo) - Tolerancia) << r.texto;
+    EXPECT_LE(*r.importe, asistente(Maxima) + Tolerancia) << r.texto;
+    EXPECT_LE(*r.importe, asistente(std::max(General::Redondea(*r.base * tasa, 2), minimo)) + Tolerancia) << r.texto;
 }
 
 class PropiedadesInvalidez : public VentanaInvalidez {
@@ -191,34 +214,22 @@ TEST_F(PropiedadesInvalidez, EveryCaseKeepsTheBoundsAndDirectionsOfASoundPension
         const Resultado r = Calcula(c);
         if (HasFailure()) return;
 
-        // 1. A pension lies between the minimum the rules give this degree, age and family and the year's
-        // maximum; a minimum lifts only a pension below it, and only to itself. Provisos: partial disability
-        // is a lump sum of 24 months of its daily base, outside the pensions' bounds; a severe disability
-        // with a paid carer adds half the pension after both bounds, the maximum's half included.
-        if (r.derecho && c.grado > 0) {
-            ASSERT_TRUE(r.base) << r.texto;
-            const double tasa = c.grado == 1 ? 0.55 : 1;
-            const auto asistente = [&](double p) {
-                return c.grado == 3 && c.persona ? p + General::Redondea(p / 2, 2) : p;
-            };
-            const double minimo = Minimo(c);
-            EXPECT_GE(*r.importe, asistente(minimo) - Tolerancia) << r.texto;
-            EXPECT_LE(*r.importe, asistente(Maxima) + Tolerancia) << r.texto;
-            EXPECT_LE(*r.importe, asistente(std::max(General::Redondea(*r.base * tasa, 2), minimo)) + Tolerancia)
-                << r.texto;
-        }
+        // 1. The case within the bounds of a pension (Cotas), as the raised and the later case below.
+        Cotas(c, r);
 
         // 2. Every amount typed raised by one factor never lowers the regulatory base, and a higher base
         // never a pension (nor partial disability's lump sum); the amounts never decide the right. An empty
         // month stays a gap: raising a gap to less than its month's minimum would lower the base, as the
         // general regime counts a gap as that minimum.
-        const Resultado alta = Calcula(c.Elevado(1 + entre(1, 30) / 20.0));
+        const Solicitante elevado = c.Elevado(1 + entre(1, 30) / 20.0);
+        const Resultado alta = Calcula(elevado);
+        Cotas(elevado, alta);
         EXPECT_EQ(alta.derecho, r.derecho) << alta.texto;
         if (r.derecho && alta.derecho) {
             if (r.base) {
-                EXPECT_GE(*alta.base, *r.base) << alta.texto;
+                EXPECT_GE(alta.base.value_or(0), *r.base) << alta.texto;
             }
-            EXPECT_GE(*alta.importe, *r.importe - Tolerancia) << r.texto << "\n" << alta.texto;
+            EXPECT_GE(alta.importe.value_or(0), *r.importe - Tolerancia) << r.texto << "\n" << alta.texto;
         }
 
         // 3. A later disability date within the year changes no figure of a case whose regulatory base it
@@ -228,9 +239,10 @@ TEST_F(PropiedadesInvalidez, EveryCaseKeepsTheBoundsAndDirectionsOfASoundPension
         Solicitante despues = c;
         despues.inv = std::min(c.inv.addDays(entre(1, 365)), plat::Date::fromYmd(2005, 12, 31));
         const Resultado tarde = Calcula(despues);
+        Cotas(despues, tarde);
         if (r.derecho && tarde.derecho && tarde.base == r.base &&
             !(c.grado == 1 && BandaDeEdad(despues) != BandaDeEdad(c))) {
-            EXPECT_NEAR(*tarde.importe, *r.importe, Tolerancia) << r.texto << "\n" << tarde.texto;
+            EXPECT_NEAR(tarde.importe.value_or(0), *r.importe, Tolerancia) << r.texto << "\n" << tarde.texto;
         }
 
         // 4. A case saved and loaded gives the same conclusions, figures and words (one case in four: a save
