@@ -69,16 +69,19 @@ struct Persona {
 }
 
 // The ages, in months, whose reading `lee` a table holds: its range told as the age is, so that an
-// age the rounding takes past the table is plainly outside it.
+// age the rounding takes past the table is plainly outside it. None when the table holds no age (a
+// declaration many years after the accident).
 struct MesesEnTabla {
     std::int32_t desde, hasta;
     MesesEnTabla(const Rango& tablas, const std::function<double(std::int32_t)>& lee) {
+        const std::int32_t tope = 12 * (static_cast<std::int32_t>(tablas.maxima) + 1);
         desde = std::max(0, 12 * (static_cast<std::int32_t>(tablas.minima) - 1));
-        while (!tablas.Contiene(lee(desde))) ++desde;
-        hasta = 12 * (static_cast<std::int32_t>(tablas.maxima) + 1);
-        while (!tablas.Contiene(lee(hasta))) --hasta;
+        while (desde <= tope && !tablas.Contiene(lee(desde))) ++desde;
+        hasta = tope;
+        while (hasta >= desde && !tablas.Contiene(lee(hasta))) --hasta;
     }
     std::string Texto() const {
+        if (hasta < desde) return "que no tienen ninguna edad";
         return "que van de " + (desde % 12 == 0 ? std::to_string(desde / 12) : TextoEdad(desde)) + " a " +
                TextoEdad(hasta);
     }

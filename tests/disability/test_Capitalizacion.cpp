@@ -438,6 +438,9 @@ TEST_F(Capitaliza, AnAgeOutsideEveryTableIsRefusedAndNothingIsComputed) {
         {.caso = "a worker past the table at the declaration", .causa = 2, .viudo = Edad(101), .declaracion = F(4, 4, 2007),
          .esperado = "La edad del beneficiario en la fecha del accidente (101 años) está fuera de las tablas actuariales, "
                      "que van de 16 a 100 años y 6 meses para una invalidez declarada 2 años después del accidente."},
+        {.caso = "a declaration 90 years after the accident", .causa = 1, .viudo = Edad(40), .declaracion = F(4, 4, 2095),
+         .esperado = "La edad del beneficiario en la fecha del accidente (40 años) está fuera de las tablas actuariales, "
+                     "que no tienen ninguna edad para una invalidez declarada 90 años después del accidente."},
         {.caso = "a worker of 102 declared a year later", .causa = 1, .viudo = Edad(102), .declaracion = F(4, 4, 2006),
          .esperado = "La edad del beneficiario en la fecha del accidente (102 años) está fuera de las tablas actuariales, "
                      "que van de 16 a 101 años y 5 meses para una invalidez declarada 1 año después del accidente."},
@@ -453,8 +456,11 @@ TEST_F(Capitaliza, AnAgeOutsideEveryTableIsRefusedAndNothingIsComputed) {
         ASSERT_EQ(ui->boxes.size(), 1u) << c.caso;
         EXPECT_EQ(ui->boxes[0].text, sinCalculo + c.esperado) << c.caso;
         EXPECT_EQ(v->Subtitulo().caption(), "Datos del solicitante") << c.caso;
-        for (const auto& [quien, fecha] : fechas)
-            if (c.esperado.starts_with(quien + " ")) EXPECT_EQ(v->activeControl(), fecha) << c.caso;
+        for (const auto& [quien, fecha] : fechas) {
+            if (c.esperado.starts_with(quien + " ")) {
+                EXPECT_EQ(v->activeControl(), fecha) << c.caso;
+            }
+        }
         EXPECT_EQ(v->Conclusion().text(), "") << c.caso;
         EXPECT_FALSE(v->Resultado) << c.caso;
         EXPECT_FALSE(v->Ok().visible()) << c.caso;
