@@ -218,14 +218,29 @@ protected:
     }
 };
 
-// Whether the capital may rise as the beneficiary in box `caja` grows older. Type 10 has no widow(er):
-// its pension to the eldest of three descendants is valued by a two-life term that shrinks faster, as he
-// nears 23, than his annuity-certain grows, so the capital rises with his age; no other beneficiary's.
+// Whether the capital may rise as the beneficiary in box `caja` grows older, the Parts meaning it:
+// - a child in his first year and a half: the survivors' table values a year-old above a newborn (infant
+//   mortality: tarif1.nom 20,56046 at 0, 20,59268 at 1);
+// - type 10, the eldest of three descendants: without a widow(er), his pension is valued by a two-life
+//   term that shrinks faster, as he nears 23, than his annuity-certain grows;
+// - types 13 and 16, a widow(er) or the younger disabled descendant: the two of them share a two-life term
+//   whose column reads the younger one's age rounded alone (30 years 6 months reads 30) while his own
+//   annuity reads the line of his age plus one (31), so for a month at a half year he counts a year older
+//   there than in his own term.
 bool PuedeSubir(const Caso& c, int caja) {
-    if (c.causa != kMuerte || c.tipo != 10) return false;
-    for (int k = 2; k < kCajas; ++k)
-        if (c.nacimientos[static_cast<std::size_t>(k)] < c.nacimientos[static_cast<std::size_t>(caja)]) return false;
-    return true;
+    const Date& nacimiento = c.nacimientos[static_cast<std::size_t>(caja)];
+    if (c.referencia < nacimiento.addMonths(18)) return true;
+    if (c.causa != kMuerte) return false;
+    // Whether he is the eldest of the type's descendants (three in type 10, two in 13 and 16).
+    const auto elMayor = [&] {
+        const int descendientes = c.tipo == 10 ? 3 : 2;
+        for (int k = 2; k < 2 + descendientes; ++k)
+            if (c.nacimientos[static_cast<std::size_t>(k)] < nacimiento) return false;
+        return caja >= 2;
+    };
+    if (c.tipo == 10) return elMayor();
+    if (c.tipo == 13 || c.tipo == 16) return !elMayor();
+    return false;
 }
 
 TEST_F(PropiedadesCapital, EveryCaseIsValuedOrRefusedForAnAgeItStates) {
