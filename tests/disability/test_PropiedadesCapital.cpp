@@ -202,17 +202,17 @@ protected:
     int Certeza(const Caso& c, int caja) {
         const Date& nacimiento = c.nacimientos[static_cast<std::size_t>(caja)];
         const int meses = MesesDeCalendario(nacimiento, c.referencia);
-        const auto entre = [meses](int desde, int hasta) {
+        const auto dentro = [meses](int desde, int hasta) {
             if (meses < 12 * desde - 6 || meses > 12 * hasta + 6) return -1;
             return meses >= 12 * desde && meses <= 12 * hasta ? 1 : 0;
         };
         // The worker from his 16th birthday; a descendant under his type's limit to the day.
-        if (c.causa != kMuerte) return c.referencia < nacimiento.addYears(16) ? -1 : entre(16, 102 - c.anios);
+        if (c.causa != kMuerte) return c.referencia < nacimiento.addYears(16) ? -1 : dentro(16, 102 - c.anios);
         const int limite = Limite(c);
         if (caja >= 2 && limite) return c.referencia < nacimiento.addYears(limite) ? 1 : -1;
         // A widow(er) beside descendants under 21 from 12, as tarif5 and tarif6; the rest as tarif1; two
         // lives only to 100, the younger.
-        const int certeza = entre(caja < 2 && limite == 21 ? 12 : 0, 104);
+        const int certeza = dentro(caja < 2 && limite == 21 ? 12 : 0, 104);
         const bool dosVidas = limite == 0 && c.tipo != 1 && c.tipo != 2 && c.tipo != 3;
         return dosVidas && certeza == 1 && meses > 12 * 100 ? 0 : certeza;
     }
