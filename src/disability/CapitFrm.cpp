@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "disability/Capitalizacion.h"
 #include "frame/Disposicion.h"
@@ -269,10 +270,20 @@ void CapitFrm::AjustaCampos() {
 
 void CapitFrm::PreparaPantallaDatos() {
     AjustaCampos();
-    Nombre.setFocus();
+    plat::DTPicker* const fecha = std::exchange(fechaRechazada_, nullptr);
+    if (fecha && fecha->canFocus()) fecha->setFocus();
+    else Nombre.setFocus();
 }
 
-void CapitFrm::CalculaConclusiones() { Capitalizacion::Conclusiones(*this); }
+void CapitFrm::CalculaConclusiones() {
+    try {
+        Capitalizacion::Conclusiones(*this);
+    } catch (const EdadRechazada& e) {
+        // The failed calculation shows the data screen next.
+        fechaRechazada_ = &e.fecha;
+        throw;
+    }
+}
 
 void CapitFrm::ImprimeInforme() { Capitalizacion::ImprimeInforme(*this); }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "frame/VentanaCalculo.h"
 #include "platform/Control.h"
@@ -84,6 +85,13 @@ class CapitFrm : public VentanaCalculo {
 public:
     CapitFrm();
 
+    // A case refused for a beneficiary's age: the focus goes back to his birth date.
+    class EdadRechazada : public CasoRechazado {
+    public:
+        EdadRechazada(const std::string& porque, plat::DTPicker& fecha) : CasoRechazado(porque), fecha(fecha) {}
+        plat::DTPicker& fecha;
+    };
+
     RegistroCapitalizacion DatosSupuesto;
 
     plat::Label Titulo{*this, "Titulo"};
@@ -121,6 +129,8 @@ protected:
 private:
     void Construye();
     void Conecta();
+    // The birth date a refusal named, which the data screen focuses instead of the name.
+    plat::DTPicker* fechaRechazada_ = nullptr;
     // Which inputs are shown for the cause and beneficiary type, two captions and fConce's place.
     void AjustaCampos();
 };

@@ -1,8 +1,8 @@
 #include "disability/Capitalizacion.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,68 +45,100 @@ std::string TextoEdad(std::int32_t meses) {
     return Cuenta(anios, "año", "años") + " y " + Cuenta(resto, "mes", "meses");
 }
 
-// A beneficiary as the checks see him: his age in months on the reference date, the age the rules
-// read (whole years, or with the months in the three-life types) and who he is in a message.
+// A beneficiary as the checks see him: his age in months on the reference date as the rules count
+// it, whether they read it with its months (the three-life types) or in whole years, who he is in a
+// message and the box of his birth date.
 struct Persona {
     std::int32_t meses;
-    double edad;
+    bool exacta;
     std::string quien;
+    plat::DTPicker* fecha;
+
+    double EdadDe(std::int32_t m) const { return exacta ? m / 12.0 : plat::Regional::toLong(m / 12.0); }
+    double Edad() const { return EdadDe(meses); }
 };
 
 // A term whose age lies outside its table would read 0 and vanish from the capital: the case is
-// refused instead, with the person's age as it is.
+// refused instead, with the person's age (`meses`) and the focus on his birth date.
+[[noreturn]] void Rechaza(const Persona& p, std::int32_t meses, const char* fecha, const std::string& porque) {
+    throw CapitFrm::EdadRechazada(
+        "La edad " + p.quien + " en la " + fecha + " (" + TextoEdad(meses) + ") " + porque, *p.fecha);
+}
 [[noreturn]] void Rechaza(const Persona& p, const char* fecha, const std::string& porque) {
-    throw CapitFrm::CasoRechazado("La edad " + p.quien + " en la " + fecha + " (" + TextoEdad(p.meses) + ") " + porque);
+    Rechaza(p, p.meses, fecha, porque);
 }
 
-std::string Tablas(const Rango& tablas) {
-    return "está fuera de las tablas actuariales, que van de " + plat::Regional::numberText(tablas.minima) + " a " +
-           plat::Regional::numberText(tablas.maxima) + " años";
-}
+// The ages, in months, whose reading `lee` a table holds: its range told as the age is, so that an
+// age the rounding takes past the table is plainly outside it. None when the table holds no age (a
+// declaration many years after the accident).
+struct MesesEnTabla {
+    std::int32_t desde, hasta;
+    MesesEnTabla(const Rango& tablas, const std::function<double(std::int32_t)>& lee) {
+        const std::int32_t tope = 12 * (static_cast<std::int32_t>(tablas.maxima) + 1);
+        desde = std::max(0, 12 * (static_cast<std::int32_t>(tablas.minima) - 1));
+        while (desde <= tope && !tablas.Contiene(lee(desde))) ++desde;
+        hasta = tope;
+        while (hasta >= desde && !tablas.Contiene(lee(hasta))) --hasta;
+    }
+    std::string Texto() const {
+        if (hasta < desde) return "que no tienen ninguna edad";
+        return "que van de " + (desde % 12 == 0 ? std::to_string(desde / 12) : TextoEdad(desde)) + " a " +
+               TextoEdad(hasta);
+    }
+};
 
+std::string Tablas(const MesesEnTabla& meses) { return "está fuera de las tablas actuariales, " + meses.Texto(); }
+
+// The line of his age in a one-life table.
 void EnTablas(const Persona& p, const Rango& tablas) {
-    if (!tablas.Contiene(EdadDeLinea(p.edad))) Rechaza(p, RegistroCapitalizacion::Reconocimiento, Tablas(tablas) + ".");
+    const auto linea = [&p](std::int32_t m) { return EdadDeLinea(p.EdadDe(m)); };
+    if (!tablas.Contiene(linea(p.meses)))
+        Rechaza(p, RegistroCapitalizacion::Reconocimiento, Tablas(MesesEnTabla(tablas, linea)) + ".");
 }
 
-// The worker's term reads tarif3.nom from 16 and, past its ages or years, tarif2.nom at the age reached
-// on the declaration, to its last age.
-void CompruebaIncapacidad(const plat::Date& accidente, const plat::Date& declaracion, const plat::Date& nacimiento) {
+// The worker's term reads tarif3.nom from his 16th birthday and, past its ages or years, tarif2.nom at
+// the age reached on the declaration, to its last age.
+void CompruebaIncapacidad(CapitFrm& frm, const plat::Date& accidente, const plat::Date& declaracion) {
     const double N = AniosHastaDeclaracion(accidente, declaracion);
-    const Persona p{Meses(nacimiento, accidente), EdadEntera(nacimiento, accidente), "del beneficiario"};
+    const plat::Date nacimiento = frm.Edad.value();
+    const Persona p{Meses(nacimiento, accidente), false, "del beneficiario", &frm.Edad};
     const Rango tablas{EdadesTarifa3.minima, EdadesTarifa2.maxima - N};
-    if (tablas.Contiene(p.edad)) return;
     const std::int32_t anios = static_cast<std::int32_t>(N);
-    Rechaza(p, "fecha del accidente",
-            Tablas(tablas) + (anios > 0 ? " para una invalidez declarada " + Cuenta(anios, "año", "años") +
-                                              " después del accidente."
-                                        : "."));
+    MesesEnTabla meses(tablas, [&p](std::int32_t m) { return p.EdadDe(m); });
+    // Under 16 until his birthday: his age is told by the months he has completed.
+    meses.desde = 12 * static_cast<std::int32_t>(EdadesTarifa3.minima);
+    const std::string porque =
+        Tablas(meses) +
+        (anios > 0 ? " para una invalidez declarada " + Cuenta(anios, "año", "años") + " después del accidente."
+                   : ".");
+    const std::int32_t cumplidos = MesesCumplidos(nacimiento, accidente);
+    if (cumplidos < meses.desde) Rechaza(p, cumplidos, "fecha del accidente", porque);
+    if (!tablas.Contiene(p.Edad())) Rechaza(p, "fecha del accidente", porque);
 }
 
 // Every beneficiary of a death in the tables his terms read, and each descendant under the age his
-// type pays to. The birth dates are not after the reference date (the window refuses them).
-void CompruebaMuerte(int tipo, const plat::Date& referencia, const plat::Date& viudo1, const plat::Date& viudo2,
-                     const std::array<plat::Date, 3>& beneficiarios) {
+// type pays to, by his birthday. The birth dates are not after the reference date (the window refuses
+// them).
+void CompruebaMuerte(CapitFrm& frm, int tipo, const plat::Date& referencia) {
     using R = RegistroCapitalizacion;
     // The types of three or more lives read ages with their months.
     const bool exactas = tipo >= 10;
-    const auto persona = [&](const plat::Date& nacimiento, std::string quien) {
-        return Persona{Meses(nacimiento, referencia),
-                       exactas ? EdadExacta(nacimiento, referencia) : EdadEntera(nacimiento, referencia),
-                       std::move(quien)};
+    const auto persona = [&](plat::DTPicker& fecha, std::string quien) {
+        return Persona{Meses(fecha.value(), referencia), exactas, std::move(quien), &fecha};
     };
     const int limite = R::EdadLimite(tipo);
     std::vector<Persona> viudos;
-    if (R::ConViudo(tipo)) viudos.push_back(persona(viudo1, "del viudo/a"));
-    if (R::ConDosViudos(tipo)) viudos.push_back(persona(viudo2, "del segundo viudo/a"));
+    if (R::ConViudo(tipo)) viudos.push_back(persona(frm.Edad, "del viudo/a"));
+    if (R::ConDosViudos(tipo)) viudos.push_back(persona(frm.EdadB, "del segundo viudo/a"));
     // Beside descendants under 21 the widow(er)'s terms read tarif5.nom or tarif6.nom.
     for (const Persona& v : viudos) EnTablas(v, limite == 21 ? EdadesViudoTarifas56 : EdadesTarifa1);
     std::vector<Persona> otros;
+    plat::DTPicker* const fechas[] = {&frm.Edad1, &frm.Edad2, &frm.Edad3};
     for (int k = 0; k < R::FechasBeneficiarios(tipo); ++k)
-        otros.push_back(persona(beneficiarios[static_cast<std::size_t>(k)],
-                                "del " + std::string(R::Ordinales[k]) + " beneficiario"));
+        otros.push_back(persona(*fechas[k], "del " + std::string(R::Ordinales[k]) + " beneficiario"));
     for (const Persona& b : otros) {
         if (limite == 0) EnTablas(b, EdadesTarifa1);
-        else if (b.meses >= 12 * limite)
+        else if (MesesCumplidos(b.fecha->value(), referencia) >= 12 * limite)
             Rechaza(b, R::Reconocimiento,
                     "no es menor de " + std::to_string(limite) + " años, como pide el tipo de beneficiario.");
     }
@@ -114,23 +146,32 @@ void CompruebaMuerte(int tipo, const plat::Date& referencia, const plat::Date& v
     // the younger age to 100.
     if (limite != 0 || otros.empty()) return;
     const auto dosVidas = [](const Persona& a, const Persona& b) {
-        const Persona& menor = a.edad <= b.edad ? a : b;
-        if (EdadesMenorTarifa8.Contiene(EdadDeColumna(menor.edad))) return;
+        const Persona& menor = a.Edad() <= b.Edad() ? a : b;
+        const auto columna = [&menor](std::int32_t m) { return EdadDeColumna(menor.EdadDe(m)); };
+        if (EdadesMenorTarifa8.Contiene(columna(menor.meses))) return;
         Rechaza(menor, R::Reconocimiento,
-                "está fuera de las tablas actuariales de dos vidas, que van de 0 a " +
-                    plat::Regional::numberText(EdadesMenorTarifa8.maxima) +
-                    " años para la más joven de las dos personas.");
+                "está fuera de las tablas actuariales de dos vidas, " +
+                    MesesEnTabla(EdadesMenorTarifa8, columna).Texto() + " para la más joven de las dos personas.");
     };
     const Persona& menor = *std::min_element(otros.begin(), otros.end(),
-                                             [](const Persona& a, const Persona& b) { return a.edad < b.edad; });
+                                             [](const Persona& a, const Persona& b) { return a.Edad() < b.Edad(); });
     for (const Persona& v : viudos) dosVidas(v, menor);
     if (viudos.empty() && otros.size() == 2) dosVidas(otros[0], otros[1]);
 }
+
+// A descendant the type still covers reads at most the last line under its limit (none: 0), so that a
+// pension paid for months more is not priced at nothing.
+double BajoLimite(double edad, int limite) { return limite != 0 && EdadDeLinea(edad) >= limite ? limite - 1 : edad; }
 
 }  // namespace
 
 int Meses(const plat::Date& desde, const plat::Date& hasta) {
     return 12 * (hasta.year() - desde.year()) + (hasta.month() - desde.month());
+}
+
+int MesesCumplidos(const plat::Date& nacimiento, const plat::Date& fecha) {
+    const int meses = Meses(nacimiento, fecha);
+    return nacimiento.addMonths(meses) > fecha ? meses - 1 : meses;
 }
 
 double EdadEntera(const plat::Date& nacimiento, const plat::Date& referencia) {
@@ -154,7 +195,7 @@ double CapitalUnBeneficiario(int tipo, const plat::Date& referencia, const plat:
         default: break;
     }
     switch (tipo) {
-        case 0: return Tarifa4(A) * PorcentajeHuerfanoUnico;
+        case 0: return Tarifa4(BajoLimite(A, RegistroCapitalizacion::EdadLimite(tipo))) * PorcentajeHuerfanoUnico;
         case 1: return Tarifa1(A) * PorcentajeHuerfanoUnico;
         case 2: return Tarifa1(A) * PorcentajeViudedad;
         case 3: return PorcentajeViudedad * (p1 * static_cast<double>(Tarifa1(A)) + p2 * static_cast<double>(Tarifa1(B)));
@@ -165,9 +206,11 @@ double CapitalUnBeneficiario(int tipo, const plat::Date& referencia, const plat:
 // Each beneficiary's own terms are read at his own age, whatever his place in a two-life term.
 double CapitalDosBeneficiarios(int tipo, const plat::Date& referencia, const plat::Date& nacimiento1,
                                const plat::Date& nacimiento2, float p1, float p2, const plat::Date& nacimiento3) {
-    const double A = EdadEntera(nacimiento1, referencia);
+    // The descendants: H, and A in type 6.
+    const int limite = RegistroCapitalizacion::EdadLimite(tipo);
+    const double A = BajoLimite(EdadEntera(nacimiento1, referencia), tipo == 6 ? limite : 0);
     const double B = EdadEntera(nacimiento2, referencia);
-    const double H = EdadEntera(nacimiento3, referencia);
+    const double H = BajoLimite(EdadEntera(nacimiento3, referencia), limite);
     switch (tipo) {
         case 4: {
             const double t1A = Tarifa1(A), t6 = Tarifa6(A, H), t4H = Tarifa4(H);
@@ -222,18 +265,22 @@ double CapitalTresBeneficiarios(int tipo, const plat::Date& referencia, const pl
             break;
         default: return 0;
     }
-    // The widow(er)'s pension while the youngest orphan keeps the orphan's pension, and after it.
+    // The widow(er)'s pension while the youngest orphan keeps the orphan's pension, and after it: read at
+    // his age, unlike the orphans' own annuities to the limit.
     const auto viudedadTemporal = [&E1](double edad) { return Tarifa5(edad, EdadLimiteTemporal - E1); };
+    const int limite = RegistroCapitalizacion::EdadLimite(tipo);
+    const auto orfandad = [limite](double edad) { return Tarifa4(BajoLimite(edad, limite)); };
     switch (tipo) {
         case 10: {
-            // E3 is the oldest.
-            const double t4E1 = Tarifa4(E1), t4E2 = Tarifa4(E2), t7 = Tarifa7(E1, E3), t9 = Tarifa9(E3);
+            // E3 is the oldest; every term ends with a descendant's 23rd birthday.
+            const double e1 = BajoLimite(E1, limite), e3 = BajoLimite(E3, limite);
+            const double t4E1 = orfandad(E1), t4E2 = orfandad(E2), t7 = Tarifa7(e1, e3), t9 = Tarifa9(e3);
             return (t4E2 + t4E1) * PorcentajeHuerfanoUnico - t7 * PorcentajeViudedad + t9 * PorcentajeTercerHuerfano;
         }
         case 11:
         case 12: {
-            const double t9 = Tarifa9(E1), t5 = viudedadTemporal(A), t4E1 = Tarifa4(E1), t4E2 = Tarifa4(E2);
-            const double tercero = tipo == 12 ? Tarifa4(E3) * PorcentajeTercerHuerfano : 0;
+            const double t9 = Tarifa9(E1), t5 = viudedadTemporal(A), t4E1 = orfandad(E1), t4E2 = orfandad(E2);
+            const double tercero = tipo == 12 ? orfandad(E3) * PorcentajeTercerHuerfano : 0;
             return (t4E2 + t4E1) * PorcentajeOrfandad + (t5 + t9) * PorcentajeViudedad + tercero;
         }
         case 13: {
@@ -243,8 +290,8 @@ double CapitalTresBeneficiarios(int tipo, const plat::Date& referencia, const pl
         case 14:
         case 15: {
             const double t5A = viudedadTemporal(A), t5B = viudedadTemporal(B);
-            const double t4E1 = Tarifa4(E1), t4E2 = Tarifa4(E2);
-            const double tercero = tipo == 15 ? Tarifa4(E3) * PorcentajeTercerHuerfano : 0;
+            const double t4E1 = orfandad(E1), t4E2 = orfandad(E2);
+            const double tercero = tipo == 15 ? orfandad(E3) * PorcentajeTercerHuerfano : 0;
             const double t9 = Tarifa9(E1);
             return PorcentajeViudedad * (p1 * Simple(t9 + t5A) + p2 * Simple(t9 + t5B)) +
                    (t4E2 + t4E1) * PorcentajeOrfandad + tercero;
@@ -294,10 +341,10 @@ void Conclusiones(CapitFrm& frm) {
     const plat::Date edad1 = frm.Edad1.value(), edad2 = frm.Edad2.value(), edad3 = frm.Edad3.value();
     double factor = 0;
     if (C < kMuerte) {
-        CompruebaIncapacidad(F, D, edad);
+        CompruebaIncapacidad(frm, F, D);
         factor = CapitalUnBeneficiario(T, F, edad, edadB, p1, p2, D, C);
     } else {
-        CompruebaMuerte(T, F, edad, edadB, {edad1, edad2, edad3});
+        CompruebaMuerte(frm, T, F);
         switch (T) {
             case 0:
             case 1: factor = CapitalUnBeneficiario(T, F, edad1, edad1, 1, 0, D, kMuerte); break;

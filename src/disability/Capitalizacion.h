@@ -26,6 +26,9 @@ constexpr double EdadLimiteTemporal = 21;
 
 // Ages and years from the calendar months between two dates, the days not counting.
 int Meses(const plat::Date& desde, const plat::Date& hasta);
+// Whole months from a birth to `fecha`, by the day: the age reached on the birthday (born on a 29th of
+// February, on the 28th).
+int MesesCumplidos(const plat::Date& nacimiento, const plat::Date& fecha);
 // Whole-year age on `referencia`: months / 12 rounded half to even.
 double EdadEntera(const plat::Date& nacimiento, const plat::Date& referencia);
 // Exact age: months / 12 with its fraction.

@@ -248,8 +248,10 @@ TEST_F(Capitaliza, CapitalMovesLittleMonthByMonthAndDescendantsNeverLowerIt) {
 }
 
 // A youngest descendant under 21 is valued: the widow(er)'s annuity is deferred 21 less his age,
-// rounded as the columns are, and a deferral that rounds to none is her whole-life annuity. Widow(er)s
-// of 70 and 75, base 1.635, both (or all three) descendants of the same age.
+// rounded as the columns are, and a deferral that rounds to none is her whole-life annuity; the orphans'
+// annuities to 21 read at most the line of 20 (1,00000 each), so from 20 years and 6 months the capital
+// stays where it was. Widow(er)s of 70 and 75, base 1.635, both (or all three) descendants of the same
+// age: type 11 is the widow(er)'s 9.065,30 and 2 x 0,2 x 1.635 = 654,00; type 12 another 0,15 x 1.635.
 TEST_F(Capitaliza, AYoungestDescendantUnderTwentyOneIsValued) {
     struct Fila {
         int tipo;
@@ -257,11 +259,12 @@ TEST_F(Capitaliza, AYoungestDescendantUnderTwentyOneIsValued) {
         const char* capital;
     };
     const Fila filas[] = {
-        {11, 0, "9.719,30"},  {11, 1, "9.719,30"},  {11, 5, "9.719,30"},  {11, 6, "9.065,30"},  {11, 11, "9.065,30"},
-        {12, 1, "9.964,55"},  {12, 6, "9.065,30"},  {14, 1, "9.388,18"},  {14, 6, "8.734,18"},  {15, 1, "9.633,43"},
-        {15, 11, "8.734,18"},
-        // One and two lives read whole ages: 20 years and 6 months is 20, 7 months 21.
-        {4, 6, "9.392,30"},   {4, 7, "9.065,30"},   {4, 8, "9.065,30"},
+        {11, 0, "9.719,30"},  {11, 1, "9.719,30"},  {11, 5, "9.719,30"},  {11, 6, "9.719,30"},  {11, 11, "9.719,30"},
+        {12, 1, "9.964,55"},  {12, 6, "9.964,55"},  {14, 1, "9.388,18"},  {14, 6, "9.388,18"},  {15, 1, "9.633,43"},
+        {15, 11, "9.633,43"},
+        // One and two lives read whole ages: 20 years and 6 months is 20, 7 months 21, read on the line of 20:
+        // 9.065,30 + 1.635 x (0,65 x T4(20) - 0,45 x T6(70, 20)) = 9.065,30 + 1.635 x 0,2.
+        {4, 6, "9.392,30"},   {4, 7, "9.392,30"},   {4, 8, "9.392,30"},
     };
     for (const Fila& f : filas) {
         const Date hijo = Edad(20, f.meses);
@@ -276,13 +279,40 @@ TEST_F(Capitaliza, AYoungestDescendantUnderTwentyOneIsValued) {
     EXPECT_EQ(Capital(), "11.765,98");
 }
 
+// A descendant is covered to the day before his 21st (or 23rd) birthday, and until then his terms read at
+// most the line under the limit (20, or 22): the figure of the same family a month younger, never 0,00.
+// Base 1.000, recognised 04-04-2005, the widow(er) born 04-04-1935 (T1(70) x 0,45 = 5.544,53).
+TEST_F(Capitaliza, ADescendantIsValuedUntilHisBirthdayAtTheLastLineUnderHisLimit) {
+    Capitales({
+        // Type 4: the widow(er)'s term, with 0,65 x T4(20) - 0,45 x T6(70, 20) = 0,65 - 0,45 beside it.
+        {.caso = "20 years 5 months", .tipo = 4, .e1 = Edad(20, 5), .esperado = "5.744,53"},
+        {.caso = "20 years 6 months", .tipo = 4, .e1 = Edad(20, 6), .esperado = "5.744,53"},
+        {.caso = "20 years 7 months", .tipo = 4, .e1 = Edad(20, 7), .esperado = "5.744,53"},
+        {.caso = "20 years 11 months", .tipo = 4, .e1 = F(5, 5, 1984), .esperado = "5.744,53"},
+        {.caso = "turns 21 the next day", .tipo = 4, .e1 = F(5, 4, 1984), .esperado = "5.744,53"},
+        // Type 0: 0,65 x T4(22) = 0,65 x 1,00000.
+        {.caso = "lone descendant, 22 years 5 months", .tipo = 0, .e1 = Edad(22, 5), .esperado = "650,00"},
+        {.caso = "lone descendant, 22 years 7 months", .tipo = 0, .e1 = Edad(22, 7), .esperado = "650,00"},
+        {.caso = "lone descendant, turns 23 the next day", .tipo = 0, .e1 = F(5, 4, 1982), .esperado = "650,00"},
+        // Type 6 beside one of 10: (T4(22) + T4(10)) x 0,65 - T7(22, 10) x 0,45 = 10,85764 x 0,65 - 0,45.
+        {.caso = "two, the elder turns 23 the next day", .tipo = 6, .e1 = F(5, 4, 1982), .e2 = F(4, 4, 1995), .esperado = "6.607,47"},
+        {.caso = "two, the elder 22 years 11 months", .tipo = 6, .e1 = F(5, 5, 1982), .e2 = F(4, 4, 1995), .esperado = "6.607,47"},
+        // Type 6 beside one of 15: 7,78305 x 0,65 - 0,45.
+        {.caso = "two, the elder 22 years 7 months", .tipo = 6, .e1 = Edad(22, 7), .e2 = Edad(15), .esperado = "4.608,98"},
+        // Type 10 beside 15 and 17: (6,78305 + 5,32729) x 0,65 - T7(22, 15) x 0,45 + T9(22) x 0,15.
+        {.caso = "three, the eldest 22 years 6 months", .tipo = 10, .e1 = Edad(15), .e2 = Edad(17), .e3 = Edad(22, 6), .esperado = "7.571,72"},
+        {.caso = "three, the eldest 22 years 7 months", .tipo = 10, .e1 = Edad(15), .e2 = Edad(17), .e3 = Edad(22, 7), .esperado = "7.571,72"},
+        {.caso = "three, the eldest turns 23 the next day", .tipo = 10, .e1 = Edad(15), .e2 = Edad(17), .e3 = F(5, 4, 1982), .esperado = "7.571,72"},
+    });
+}
+
 // Three descendants under 23 (9 years 5 months, 13 years 5 months and the oldest): the oldest's terms
-// read the line his age rounds to, whichever box holds him, and the capital moves by little month by
-// month.
+// read the line his age rounds to, at most that of 22, whichever box holds him, and the capital moves by
+// little month by month.
 TEST_F(Capitaliza, TheOldestOfThreeDescendantsIsValuedToTwentyThree) {
     const Date menor = F(30, 11, 1995), medio = F(22, 11, 1991);
     const std::pair<int, const char*> filas[] = {
-        {0, "11.719,21"}, {1, "11.719,21"}, {5, "11.719,21"}, {6, "12.019,21"}, {11, "12.019,21"}};
+        {0, "11.719,21"}, {1, "11.719,21"}, {5, "11.719,21"}, {6, "11.719,21"}, {11, "11.719,21"}};
     for (const auto& [meses, capital] : filas) {
         const Date mayor = Edad(22, meses);
         for (const auto& [a, b, c] : std::vector<std::array<Date, 3>>{{menor, medio, mayor}, {mayor, menor, medio}, {medio, mayor, menor}}) {
@@ -326,8 +356,8 @@ TEST_F(Capitaliza, TwoLifeTermsReadEachBeneficiaryAtHisOwnAge) {
 }
 
 // Every age a table holds is valued: a widow(er) to 104 beside a disabled descendant, an ascendant to
-// 104, a worker past 70 at the accident (the whole-life annuity at the age reached) or of 15 years and
-// 6 months (16 in whole years). Base 1.000.
+// 104, a worker past 70 at the accident (the whole-life annuity at the age reached) or from his 16th
+// birthday. Base 1.000.
 TEST_F(Capitaliza, EveryAgeTheTablesHoldIsValued) {
     const Date declarada = F(4, 10, 2006);  // 18 months: 2 years
     Capitales({
@@ -343,7 +373,8 @@ TEST_F(Capitaliza, EveryAgeTheTablesHoldIsValued) {
         {.caso = "total, 70 years 7 months", .causa = 0, .viudo = Edad(70, 7), .declaracion = declarada, .esperado = "5.413,20"},
         {.caso = "absolute, 70 years 7 months", .causa = 1, .viudo = Edad(70, 7), .declaracion = declarada, .esperado = "9.842,18"},
         {.caso = "severe, 70 years 7 months", .causa = 2, .viudo = Edad(70, 7), .declaracion = declarada, .esperado = "14.763,27"},
-        {.caso = "absolute, 15 years 6 months", .causa = 1, .viudo = Edad(15, 6), .declaracion = declarada, .esperado = "19.601,81"},
+        {.caso = "absolute, 16 on the day", .causa = 1, .viudo = Edad(16), .declaracion = declarada, .esperado = "19.601,81"},
+        {.caso = "absolute, 16 years 0 months 25 days", .causa = 1, .viudo = F(10, 3, 1989), .declaracion = declarada, .esperado = "19.601,81"},
         {.caso = "absolute, 100 and declared 2 years later", .causa = 1, .viudo = Edad(100), .declaracion = F(4, 4, 2007), .esperado = "2.436,92"},
     });
 }
@@ -351,30 +382,36 @@ TEST_F(Capitaliza, EveryAgeTheTablesHoldIsValued) {
 TEST_F(Capitaliza, AnAgeOutsideEveryTableIsRefusedAndNothingIsComputed) {
     const std::string sinCalculo = "No se ha podido hacer el cálculo. ";
     const std::string reconocimiento = "en la fecha de reconocimiento de la pensión";
+    // The range as the age is told: whole years round half to even (104 years 6 months is 104), the
+    // three-life types read the line of the age plus one (104 years 6 months reads 105).
     const auto tablas = [](const char* desde, const char* hasta) {
-        return "está fuera de las tablas actuariales, que van de " + std::string(desde) + " a " + hasta + " años.";
+        return "está fuera de las tablas actuariales, que van de " + std::string(desde) + " a " + hasta + ".";
     };
-    const std::string dosVidas =
-        "está fuera de las tablas actuariales de dos vidas, que van de 0 a 100 años para la más joven de las dos personas.";
+    const char* const hasta104 = "104 años y 6 meses";
+    const char* const hasta104Exacta = "104 años y 5 meses";
+    const char* const desde12 = "11 años y 6 meses";
+    const char* const desde12Exacta = "11 años y 7 meses";
+    const std::string dosVidas = "está fuera de las tablas actuariales de dos vidas, que van de 0 a 100 años y 6 meses "
+                                 "para la más joven de las dos personas.";
     const std::string tipo21 = "no es menor de 21 años, como pide el tipo de beneficiario.";
     const std::string tipo23 = "no es menor de 23 años, como pide el tipo de beneficiario.";
     const std::vector<Caso> casos = {
         {.caso = "widow alone", .tipo = 2, .viudo = Edad(104, 7),
-         .esperado = "La edad del viudo/a " + reconocimiento + " (104 años y 7 meses) " + tablas("0", "104")},
+         .esperado = "La edad del viudo/a " + reconocimiento + " (104 años y 7 meses) " + tablas("0", hasta104)},
         {.caso = "beside a descendant under 21", .tipo = 4, .viudo = Edad(104, 7), .e1 = Edad(10),
-         .esperado = "La edad del viudo/a " + reconocimiento + " (104 años y 7 meses) " + tablas("12", "104")},
+         .esperado = "La edad del viudo/a " + reconocimiento + " (104 años y 7 meses) " + tablas(desde12, hasta104)},
         {.caso = "a widow of 1 year and 1 month", .tipo = 8, .viudo = Edad(1, 1), .e1 = Edad(0, 1),
-         .esperado = "La edad del viudo/a " + reconocimiento + " (1 año y 1 mes) " + tablas("12", "104")},
+         .esperado = "La edad del viudo/a " + reconocimiento + " (1 año y 1 mes) " + tablas(desde12, hasta104)},
         {.caso = "exact age in the three-life types", .tipo = 11, .viudo = Edad(105, 3), .e1 = Edad(10),
-         .esperado = "La edad del viudo/a " + reconocimiento + " (105 años y 3 meses) " + tablas("12", "104")},
+         .esperado = "La edad del viudo/a " + reconocimiento + " (105 años y 3 meses) " + tablas(desde12Exacta, hasta104Exacta)},
         {.caso = "second widow", .tipo = 14, .viudoB = Edad(105, 3), .e1 = Edad(10), .e2 = Edad(12),
-         .esperado = "La edad del segundo viudo/a " + reconocimiento + " (105 años y 3 meses) " + tablas("12", "104")},
+         .esperado = "La edad del segundo viudo/a " + reconocimiento + " (105 años y 3 meses) " + tablas(desde12Exacta, hasta104Exacta)},
         {.caso = "beside a disabled descendant", .tipo = 5, .viudo = Edad(104, 7),
-         .esperado = "La edad del viudo/a " + reconocimiento + " (104 años y 7 meses) " + tablas("0", "104")},
+         .esperado = "La edad del viudo/a " + reconocimiento + " (104 años y 7 meses) " + tablas("0", hasta104)},
         {.caso = "exact 104 years 6 months: the line 105.5 rounds to 106", .tipo = 13, .viudo = Edad(104, 6),
-         .esperado = "La edad del viudo/a " + reconocimiento + " (104 años y 6 meses) " + tablas("0", "104")},
+         .esperado = "La edad del viudo/a " + reconocimiento + " (104 años y 6 meses) " + tablas("0", hasta104Exacta)},
         {.caso = "ascendant", .tipo = 1, .e1 = Edad(104, 7),
-         .esperado = "La edad del primer beneficiario " + reconocimiento + " (104 años y 7 meses) " + tablas("0", "104")},
+         .esperado = "La edad del primer beneficiario " + reconocimiento + " (104 años y 7 meses) " + tablas("0", hasta104)},
         {.caso = "two ascendants past 100", .tipo = 7, .e1 = Edad(102), .e2 = Edad(101),
          .esperado = "La edad del segundo beneficiario " + reconocimiento + " (101 años) " + dosVidas},
         {.caso = "a widow past 100 and an older disabled descendant", .tipo = 9, .viudo = Edad(60), .viudoB = Edad(101, 1),
@@ -388,22 +425,42 @@ TEST_F(Capitaliza, AnAgeOutsideEveryTableIsRefusedAndNothingIsComputed) {
         {.caso = "one descendant of 23 years and 2 months", .tipo = 0, .e1 = Edad(23, 2),
          .esperado = "La edad del primer beneficiario " + reconocimiento + " (23 años y 2 meses) " + tipo23},
         {.caso = "a worker under 16", .causa = 1, .viudo = Edad(15, 5),
-         .esperado = "La edad del beneficiario en la fecha del accidente (15 años y 5 meses) " + tablas("16", "102")},
+         .esperado = "La edad del beneficiario en la fecha del accidente (15 años y 5 meses) " + tablas("16", "102 años y 6 meses")},
+        // 15 years and 6 months round to 16 whole years, but he is not 16 until his birthday: his age is told
+        // by the months he has completed.
+        {.caso = "a worker of 15 years 6 months", .causa = 1, .viudo = Edad(15, 6), .declaracion = F(4, 10, 2006),
+         .esperado = "La edad del beneficiario en la fecha del accidente (15 años y 6 meses) está fuera de las tablas "
+                     "actuariales, que van de 16 a 100 años y 6 meses para una invalidez declarada 2 años después del accidente."},
+        {.caso = "a worker who turns 16 the next day", .causa = 1, .viudo = F(5, 4, 1989),
+         .esperado = "La edad del beneficiario en la fecha del accidente (15 años y 11 meses) " + tablas("16", "102 años y 6 meses")},
         {.caso = "a worker of 0 months", .causa = 0, .viudo = Edad(0),
-         .esperado = "La edad del beneficiario en la fecha del accidente (0 meses) " + tablas("16", "102")},
+         .esperado = "La edad del beneficiario en la fecha del accidente (0 meses) " + tablas("16", "102 años y 6 meses")},
         {.caso = "a worker past the table at the declaration", .causa = 2, .viudo = Edad(101), .declaracion = F(4, 4, 2007),
          .esperado = "La edad del beneficiario en la fecha del accidente (101 años) está fuera de las tablas actuariales, "
-                     "que van de 16 a 100 años para una invalidez declarada 2 años después del accidente."},
+                     "que van de 16 a 100 años y 6 meses para una invalidez declarada 2 años después del accidente."},
+        {.caso = "a declaration 90 years after the accident", .causa = 1, .viudo = Edad(40), .declaracion = F(4, 4, 2095),
+         .esperado = "La edad del beneficiario en la fecha del accidente (40 años) está fuera de las tablas actuariales, "
+                     "que no tienen ninguna edad para una invalidez declarada 90 años después del accidente."},
         {.caso = "a worker of 102 declared a year later", .causa = 1, .viudo = Edad(102), .declaracion = F(4, 4, 2006),
          .esperado = "La edad del beneficiario en la fecha del accidente (102 años) está fuera de las tablas actuariales, "
-                     "que van de 16 a 101 años para una invalidez declarada 1 año después del accidente."},
+                     "que van de 16 a 101 años y 5 meses para una invalidez declarada 1 año después del accidente."},
     };
+    // Each refusal leads to the birth date it names.
+    const std::pair<std::string, const plat::DTPicker*> fechas[] = {
+        {"La edad del viudo/a", &v->Edad},           {"La edad del segundo viudo/a", &v->EdadB},
+        {"La edad del primer beneficiario", &v->Edad1}, {"La edad del segundo beneficiario", &v->Edad2},
+        {"La edad del tercer beneficiario", &v->Edad3}, {"La edad del beneficiario", &v->Edad}};
     for (const Caso& c : casos) {
         ui->boxes.clear();
         Calcula(c);
         ASSERT_EQ(ui->boxes.size(), 1u) << c.caso;
         EXPECT_EQ(ui->boxes[0].text, sinCalculo + c.esperado) << c.caso;
         EXPECT_EQ(v->Subtitulo().caption(), "Datos del solicitante") << c.caso;
+        for (const auto& [quien, fecha] : fechas) {
+            if (c.esperado.starts_with(quien + " ")) {
+                EXPECT_EQ(v->activeControl(), fecha) << c.caso;
+            }
+        }
         EXPECT_EQ(v->Conclusion().text(), "") << c.caso;
         EXPECT_FALSE(v->Resultado) << c.caso;
         EXPECT_FALSE(v->Ok().visible()) << c.caso;

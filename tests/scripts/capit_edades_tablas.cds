@@ -1,10 +1,11 @@
 # Capital cost at the edges of the actuarial tables, base 1.635 then 1.000, pension granted or accident
 # on 04-04-2005. A widow of 70 with two descendants of 20 years and 1 month: valued as at 20 years
 # (9.719,30); of 20 years and 6 months, the deferral of her annuity rounds to none and she keeps her
-# whole-life annuity (9.065,30, the widow alone); a descendant of 21 is refused. Two ascendants of 101
-# and 86 give the same capital in either order (4.863,74). A worker of 70 years and 7 months at the
-# accident, declared 18 months later, reads the whole-life annuity at 73 (9.842,18); one of 15 years
-# and 4 months is refused. Each refusal names the person and his age in years and months.
+# whole-life annuity, while the descendants' annuities to 21 still read the line of 20 (9.719,30 again);
+# a descendant of 21 is refused. Two ascendants of 101 and 86 give the same capital in either order
+# (4.863,74). A worker of 70 years and 7 months at the accident, declared 18 months later, reads the
+# whole-life annuity at 73 (9.842,18); one of 15 years and 4 months is refused. Each refusal names the
+# person and his age in years and months.
 open CapitFrm
 type Nombre Pilar Soto
 type Capital 1635

@@ -1,0 +1,404 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <optional>
+#include <random>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Regional.h"
+#include "test_CapitVentana.h"
+
+// What every sound capital cost keeps, checked on cases drawn at random (seeded, so that a failure
+// repeats) and run through the window: the arrow, the rules, the tables and the saved record. Birth dates
+// are drawn about the edges of the tables and of the age limits, often to the day.
+namespace {
+
+using plat::Date;
+
+constexpr int kMuerte = 3;
+// The birth-date boxes: the widow(er)s (or the worker) and the descendants or ascendants.
+constexpr int kCajas = 5;
+const char* const kQuien[kCajas] = {"del viudo/a", "del segundo viudo/a", "del primer beneficiario",
+                                    "del segundo beneficiario", "del tercer beneficiario"};
+
+struct Caso {
+    int causa = kMuerte, tipo = 0;
+    Date referencia;
+    int anios = 0;  // from the accident to the declaration, whole
+    std::array<Date, kCajas> nacimientos;
+    int dias1 = 1, dias2 = 1, base = 1000;
+
+    std::string describe() const {
+        std::ostringstream o;
+        o << "causa " << causa << ", tipo " << tipo << ", fecha " << plat::formatDate(referencia, "dd-mm-yyyy")
+          << ", declarada " << anios << " años después, base " << base << ", días " << dias1 << "/" << dias2;
+        for (const Date& d : nacimientos) o << ", " << plat::formatDate(d, "dd-mm-yyyy");
+        return o.str();
+    }
+};
+
+// What the window gave: the capital line, or the one message of a refusal.
+struct Salida {
+    bool valorado = false;
+    std::string capital, mensaje;
+    double importe() const { return plat::Regional::parseNumber(capital).value_or(0); }
+    bool operator==(const Salida&) const = default;
+};
+
+// "20 años y 1 mes", "7 meses", "16", "104 años": months.
+std::optional<int> MesesDe(const std::string& texto) {
+    static const std::regex edad(R"((\d+)(?: años?)?(?: y (\d+) mes(?:es)?)?|(\d+) mes(?:es)?)");
+    std::smatch m;
+    if (!std::regex_match(texto, m, edad)) return std::nullopt;
+    if (m[3].matched) return std::stoi(m[3]);
+    return 12 * std::stoi(m[1]) + (m[2].matched ? std::stoi(m[2]) : 0);
+}
+
+// An age in months as the rules count it: calendar months, the day not counting; and as it is reached,
+// on the day (born on the 31st, a month is reached on a shorter month's last day).
+int MesesDeCalendario(const Date& nacimiento, const Date& fecha) {
+    return 12 * (fecha.year() - nacimiento.year()) + fecha.month() - nacimiento.month();
+}
+int MesesCumplidos(const Date& nacimiento, const Date& fecha) {
+    int meses = MesesDeCalendario(nacimiento, fecha);
+    while (nacimiento.addMonths(meses) > fecha) --meses;
+    return meses;
+}
+
+// A refusal as the checks read it: who, his age told, and the range told or the type's limit.
+struct Rechazo {
+    int caja = -1;
+    int edad = -1;
+    std::optional<std::pair<int, int>> rango;
+    int limite = 0;
+};
+
+std::optional<Rechazo> LeeRechazo(const std::string& mensaje, bool incapacidad) {
+    static const std::regex forma(
+        R"(No se ha podido hacer el cálculo\. La edad (del [^ ]+(?: [^ ]+)?) en la fecha de[^(]*\(([^)]*)\) (.*))");
+    static const std::regex rango(R"(que van de (.+?) a (.+?)(?: para .*)?\.)");
+    static const std::regex limite(R"(no es menor de (\d+) años, como pide el tipo de beneficiario\.)");
+    std::smatch m;
+    if (!std::regex_match(mensaje, m, forma)) return std::nullopt;
+    Rechazo r;
+    for (int k = 0; k < kCajas; ++k)
+        if (m[1] == (incapacidad && k == 0 ? "del beneficiario" : kQuien[k])) r.caja = k;
+    r.edad = MesesDe(m[2]).value_or(-1);
+    const std::string porque = m[3];
+    std::smatch p;
+    if (std::regex_search(porque, p, rango)) {
+        const auto desde = MesesDe(p[1]), hasta = MesesDe(p[2]);
+        if (desde && hasta) r.rango = {{*desde, *hasta}};
+    } else if (std::regex_match(porque, p, limite)) {
+        r.limite = std::stoi(p[1]);
+    }
+    return r;
+}
+
+// The limit a type states in its own words ("menor(es) de 21 años"), 0 when it pays for life.
+int LimiteDelTipo(const std::string& nombre) {
+    static const std::regex menor(R"(menor(?:es)? de (\d+) años)");
+    std::smatch m;
+    return std::regex_search(nombre, m, menor) ? std::stoi(m[1]) : 0;
+}
+
+class PropiedadesCapital : public VentanaCapit {
+protected:
+    std::mt19937 azar{2005};
+    int entre(int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); }
+
+    std::array<plat::DTPicker*, kCajas> Cajas(CapitFrm& w) { return {&w.Edad, &w.EdadB, &w.Edad1, &w.Edad2, &w.Edad3}; }
+
+    // The case typed into a window, on its data screen.
+    void Escribe(CapitFrm& w, const Caso& c) {
+        w.Situacion.setListIndex(c.causa);
+        w.Papel.setListIndex(c.tipo);
+        w.Capital.setText(std::to_string(c.base));
+        w.fConce.setValue(c.referencia);
+        w.fCapi.setValue(c.referencia.addYears(c.anios));
+        w.Dias1.setText(std::to_string(c.dias1));
+        w.Dias2.setText(std::to_string(c.dias2));
+        const auto cajas = Cajas(w);
+        for (int k = 0; k < kCajas; ++k) cajas[k]->setValue(c.nacimientos[k]);
+    }
+    void ALosDatos() {
+        if (v->Subtitulo().caption() != "Datos del solicitante") v->Navegacion("Anterior").userClick();
+    }
+    Salida Calcula(const Caso& c) {
+        ALosDatos();
+        Escribe(*v, c);
+        return Conclusiones(*v);
+    }
+    Salida Conclusiones(CapitFrm& w) {
+        ui->boxes.clear();
+        w.Navegacion("Siguiente").userClick();
+        Salida s;
+        s.valorado = w.Resultado;
+        if (!ui->boxes.empty()) s.mensaje = ui->boxes[0].text;
+        const std::string& t = w.Conclusion().text();
+        const std::string inicio = "El capital coste de renta es de ";
+        if (const auto p = t.find(inicio); p != std::string::npos)
+            s.capital = t.substr(p + inicio.size(), t.find(" €", p) - p - inicio.size());
+        return s;
+    }
+    // The case saved, loaded into a new window and calculated there.
+    Salida GrabadoYCargado(const Caso& c, int n) {
+        ALosDatos();
+        Escribe(*v, c);
+        const std::string nombre = "Caso " + std::to_string(n);
+        Graba(*v, nombre);
+        auto otra = Abre();
+        Carga(*otra, nombre);
+        return Conclusiones(*otra);
+    }
+
+    // The boxes the case reads: those its cause and type show.
+    std::vector<int> Leidas(const Caso& c) {
+        Escribe(*v, c);
+        std::vector<int> r;
+        const auto cajas = Cajas(*v);
+        for (int k = 0; k < kCajas; ++k)
+            if (cajas[k]->visible()) r.push_back(k);
+        return r;
+    }
+    int Limite(const Caso& c) { return c.causa == kMuerte ? LimiteDelTipo(v->Papel.list(c.tipo)) : 0; }
+
+    // A birth date about an age: the day he turns it, moved by days, often by a few.
+    Date Cerca(const Date& referencia, int anios) {
+        const int dias = entre(0, 1) ? entre(-45, 45) : entre(-400, 400);
+        const Date d = referencia.addYears(-anios).addDays(dias);
+        return d > referencia ? referencia : d;
+    }
+    Caso Genera() {
+        Caso c;
+        c.causa = entre(0, 4) == 0 ? entre(0, 2) : kMuerte;
+        c.tipo = entre(0, 16);
+        c.referencia = entre(0, 5) == 0 ? Date::fromYmd(2004, 2, 29) : Date::fromYmd(2004, 1, 1).addDays(entre(0, 730));
+        c.anios = entre(0, 3) == 0 ? entre(0, 8) : 0;
+        c.dias1 = entre(1, 20000);
+        c.dias2 = entre(1, 20000);
+        c.base = entre(1, 5000);
+        const int limite = Limite(c);
+        const auto edad = [&](std::initializer_list<int> bordes, int desde, int hasta) {
+            const int k = entre(0, static_cast<int>(bordes.size()));
+            return Cerca(c.referencia, k < static_cast<int>(bordes.size()) ? std::data(bordes)[k] : entre(desde, hasta));
+        };
+        for (int k = 0; k < 2; ++k)
+            c.nacimientos[k] = c.causa != kMuerte ? edad({16, 70, 102 - c.anios, 103 - c.anios}, 17, 65)
+                                                  : edad({12, 100, 104, 105}, 20, 90);
+        for (int k = 2; k < kCajas; ++k)
+            c.nacimientos[k] = limite ? edad({limite, limite, limite - 1, 0}, 1, limite - 1)
+                                      : edad({100, 101, 104, 105}, 1, 95);
+        return c;
+    }
+
+    // Ages past doubt, from the ages the tables hold (a whole year reads its own line in either rounding,
+    // and more than half a year past the last one reads beyond it): -1 outside, 1 held, 0 near an edge.
+    int Certeza(const Caso& c, int caja) {
+        const Date& nacimiento = c.nacimientos[static_cast<std::size_t>(caja)];
+        const int meses = MesesDeCalendario(nacimiento, c.referencia);
+        const auto dentro = [meses](int desde, int hasta) {
+            if (meses < 12 * desde - 6 || meses > 12 * hasta + 6) return -1;
+            return meses >= 12 * desde && meses <= 12 * hasta ? 1 : 0;
+        };
+        // The worker from his 16th birthday; a descendant under his type's limit to the day.
+        if (c.causa != kMuerte) return c.referencia < nacimiento.addYears(16) ? -1 : dentro(16, 102 - c.anios);
+        const int limite = Limite(c);
+        if (caja >= 2 && limite) return c.referencia < nacimiento.addYears(limite) ? 1 : -1;
+        // A widow(er) beside descendants under 21 from 12, as tarif5 and tarif6; the rest as tarif1; two
+        // lives only to 100, the younger.
+        const int certeza = dentro(caja < 2 && limite == 21 ? 12 : 0, 104);
+        const bool dosVidas = limite == 0 && c.tipo != 1 && c.tipo != 2 && c.tipo != 3;
+        return dosVidas && certeza == 1 && meses > 12 * 100 ? 0 : certeza;
+    }
+};
+
+// Whether the capital may rise as the beneficiary in box `caja` grows older, the Parts meaning it:
+// - a child in his first year and a half: the survivors' table values a year-old above a newborn (infant
+//   mortality: tarif1.nom 20,56046 at 0, 20,59268 at 1);
+// - type 10, the eldest of three descendants: without a widow(er), his pension is valued by a two-life
+//   term that shrinks faster, as he nears 23, than his annuity-certain grows;
+// - types 13 and 16, a widow(er) or the younger disabled descendant: the two of them share a two-life term
+//   whose column reads the younger one's age rounded alone (30 years 6 months reads 30) while his own
+//   annuity reads the line of his age plus one (31), so for a month at a half year he counts a year older
+//   there than in his own term.
+bool PuedeSubir(const Caso& c, int caja) {
+    const Date& nacimiento = c.nacimientos[static_cast<std::size_t>(caja)];
+    if (c.referencia < nacimiento.addMonths(18)) return true;
+    if (c.causa != kMuerte) return false;
+    // Whether he is the eldest of the type's descendants (three in type 10, two in 13 and 16).
+    const auto elMayor = [&] {
+        const int descendientes = c.tipo == 10 ? 3 : 2;
+        for (int k = 2; k < 2 + descendientes; ++k)
+            if (c.nacimientos[static_cast<std::size_t>(k)] < nacimiento) return false;
+        return caja >= 2;
+    };
+    if (c.tipo == 10) return elMayor();
+    if (c.tipo == 13 || c.tipo == 16) return !elMayor();
+    return false;
+}
+
+TEST_F(PropiedadesCapital, EveryCaseIsValuedOrRefusedForAnAgeItStates) {
+    int grabados = 0;
+    for (int n = 0; n < 150; ++n) {
+        const Caso c = Genera();
+        SCOPED_TRACE(c.describe());
+        const std::vector<int> leidas = Leidas(c);
+        const Salida s = Calcula(c);
+        int certeza = 1;
+        for (int k : leidas) certeza = std::min(certeza, Certeza(c, k));
+
+        // 1. Everyone inside the tables and under his type's limit is valued, never at 0,00; someone past
+        // them, or at his limit's birthday, is refused: no figure that silently drops his term.
+        if (certeza == 1) {
+            EXPECT_TRUE(s.valorado) << s.mensaje;
+        }
+        if (certeza == -1) {
+            EXPECT_FALSE(s.valorado) << s.capital;
+        }
+        if (s.valorado) {
+            EXPECT_GT(s.importe(), 0) << s.capital;
+            EXPECT_TRUE(ui->boxes.empty()) << s.mensaje;
+        } else {
+            // 2. A refusal names one person the case reads, with his age as the months count it (the worker
+            // under 16 by the months he has completed), the age visibly outside the range it states or at
+            // the limit of his type, and leads to his birth date with the data kept.
+            ASSERT_EQ(ui->boxes.size(), 1u);
+            const auto r = LeeRechazo(s.mensaje, c.causa != kMuerte);
+            ASSERT_TRUE(r && std::find(leidas.begin(), leidas.end(), r->caja) != leidas.end()) << s.mensaje;
+            const Date& nacimiento = c.nacimientos[static_cast<std::size_t>(r->caja)];
+            const bool menorDe16 = c.causa != kMuerte && c.referencia < nacimiento.addYears(16);
+            EXPECT_EQ(r->edad, menorDe16 ? MesesCumplidos(nacimiento, c.referencia)
+                                         : MesesDeCalendario(nacimiento, c.referencia))
+                << s.mensaje;
+            if (r->rango) {
+                EXPECT_TRUE(r->edad < r->rango->first || r->edad > r->rango->second) << s.mensaje;
+            } else {
+                EXPECT_EQ(r->limite, Limite(c)) << s.mensaje;
+                EXPECT_GE(c.referencia, nacimiento.addYears(r->limite)) << s.mensaje;
+            }
+            EXPECT_EQ(v->activeControl(), Cajas(*v)[static_cast<std::size_t>(r->caja)]) << s.mensaje;
+            for (int k : leidas) EXPECT_EQ(Cajas(*v)[static_cast<std::size_t>(k)]->value(), c.nacimientos[static_cast<std::size_t>(k)]);
+            EXPECT_EQ(v->Capital.text(), std::to_string(c.base));
+            // 3. The range told is the tables': born to be at its nearer end, he is not refused for it (a
+            // two-life table may still refuse him, with its own range).
+            if (r->rango) {
+                Caso enElBorde = c;
+                const int meses = r->edad > r->rango->second ? r->rango->second : r->rango->first;
+                enElBorde.nacimientos[static_cast<std::size_t>(r->caja)] = c.referencia.addMonths(-meses);
+                const Salida b = Calcula(enElBorde);
+                const auto otro = LeeRechazo(b.mensaje, c.causa != kMuerte);
+                EXPECT_TRUE(b.valorado || (otro && (otro->caja != r->caja || otro->rango != r->rango)))
+                    << meses << ": " << b.mensaje;
+            }
+        }
+
+        // 4. The order in which two widow(er)s (with their days) or two descendants or ascendants are typed
+        // changes nothing.
+        const auto lee = [&leidas](int k) { return std::find(leidas.begin(), leidas.end(), k) != leidas.end(); };
+        std::vector<Caso> permutados;
+        if (c.causa == kMuerte && lee(1)) {
+            Caso p = c;
+            std::swap(p.nacimientos[0], p.nacimientos[1]);
+            std::swap(p.dias1, p.dias2);
+            permutados.push_back(p);
+        }
+        if (lee(3)) {
+            Caso p = c;
+            std::swap(p.nacimientos[2], p.nacimientos[3]);
+            permutados.push_back(p);
+        }
+        if (lee(4)) {
+            Caso p = c;
+            std::rotate(p.nacimientos.begin() + 2, p.nacimientos.begin() + 3, p.nacimientos.end());
+            permutados.push_back(p);
+        }
+        for (const Caso& p : permutados) {
+            const Salida o = Calcula(p);
+            EXPECT_EQ(o.valorado, s.valorado) << p.describe() << ": " << o.mensaje;
+            EXPECT_EQ(o.capital, s.capital) << p.describe();
+        }
+
+        // 5. A case saved and loaded gives the same figure, or the same refusal.
+        if (n % 5 == 0) {
+            EXPECT_EQ(GrabadoYCargado(c, ++grabados), s);
+        }
+
+        // 6. The capital never rises as one beneficiary grows older.
+        if (const int k = leidas[static_cast<std::size_t>(entre(0, static_cast<int>(leidas.size()) - 1))];
+            s.valorado && !PuedeSubir(c, k)) {
+            Caso mayor = c;
+            Date& nacimiento = mayor.nacimientos[static_cast<std::size_t>(k)];
+            nacimiento = nacimiento.addDays(-entre(1, 400));
+            const Salida m = Calcula(mayor);
+            if (m.valorado) {
+                EXPECT_LE(m.importe(), s.importe()) << plat::formatDate(nacimiento, "dd-mm-yyyy");
+            }
+        }
+        if (HasFailure()) return;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Day by day across each age limit, for every type that has one (a descendant covered until his 21st or
+// 23rd birthday, the worker from his 16th), the others at ages far from any edge: refused on the side he is
+// not covered, valued on the other (the day before a descendant's birthday with the figure of the same
+// family a month younger), never at 0,00; the capital never rises as he grows older.
+TEST_F(PropiedadesCapital, DayByDayAcrossEachAgeLimit) {
+    const Date referencia = Date::fromYmd(2005, 4, 4);
+    const auto caso = [&](int causa, int tipo) {
+        Caso c;
+        c.causa = causa;
+        c.tipo = tipo;
+        c.referencia = referencia;
+        c.anios = 2;
+        c.dias1 = 3000;
+        c.nacimientos = {referencia.addYears(-40), referencia.addYears(-45), Date(), referencia.addYears(-10),
+                         referencia.addYears(-12)};
+        return c;
+    };
+    std::vector<std::pair<Caso, int>> limites = {{caso(1, 0), 16}};
+    for (int tipo = 0; tipo < 17; ++tipo)
+        if (const int limite = LimiteDelTipo(v->Papel.list(tipo))) limites.push_back({caso(kMuerte, tipo), limite});
+    for (auto& [c, limite] : limites) {
+        // The worker in the widow(er)'s box, the first descendant in his own.
+        const std::size_t caja = c.causa == kMuerte ? 2 : 0;
+        const Date cumple = referencia.addYears(-limite);
+        SCOPED_TRACE(c.describe());
+        std::optional<Salida> anterior;
+        // Every day of the month about the birthday and, for two years on the side where he is covered, a day of
+        // each month (the ages the tables read move on by the month).
+        for (Date d = cumple.addYears(2); d >= cumple.addYears(-2); d = d.addDays(-1)) {
+            const bool cubierto = c.causa == kMuerte ? d > cumple : d <= cumple;
+            if (std::abs(d.daysUntil(cumple)) > 35 && !(cubierto && d.day() == 15)) continue;
+            c.nacimientos[caja] = d;
+            const Salida s = Calcula(c);
+            if (cubierto) {
+                EXPECT_TRUE(s.valorado) << plat::formatDate(d, "dd-mm-yyyy") << ": " << s.mensaje;
+                EXPECT_GT(s.importe(), 0) << plat::formatDate(d, "dd-mm-yyyy");
+            } else {
+                EXPECT_FALSE(s.valorado) << plat::formatDate(d, "dd-mm-yyyy");
+            }
+            if (c.causa == kMuerte && d == cumple.addDays(1)) {
+                Caso unMesMenor = c;
+                unMesMenor.nacimientos[caja] = d.addMonths(1);
+                EXPECT_EQ(Calcula(unMesMenor).capital, s.capital);
+            }
+            if (anterior && anterior->valorado && s.valorado && !PuedeSubir(c, static_cast<int>(caja))) {
+                EXPECT_LE(s.importe(), anterior->importe()) << plat::formatDate(d, "dd-mm-yyyy");
+            }
+            anterior = s;
+        }
+        if (HasFailure()) return;
+    }
+}
+
+}  // namespace
