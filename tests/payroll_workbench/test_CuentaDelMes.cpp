@@ -19,6 +19,16 @@ int LineaTC2(NominaFrm& w, const std::string& epigrafe) {
     return -1;
 }
 
+// A full-time month of a monthly amount, previous bases 50 a day, calculated through to the pay slip.
+void CalculaMensual(NominaFrm& w, int mes, int grupo, const char* importe, const std::vector<Incidencia>& incidencias,
+                    const std::string& paga = "") {
+    NuevoCaso(w, mes, grupo, importe, incidencias);
+    w.NomiPeriod[0].setText("M");
+    w.NomiDiasAnt.setText("30");
+    PagasExtra(w, paga);
+    Calcula(w);
+}
+
 }  // namespace
 
 // Full time. A monthly group employed the whole month reckons 30 days, whatever the month's length: the
@@ -63,16 +73,60 @@ TEST_F(CuentaDelMes, AMonthlyGroupsMonthIsCountedOnceInThirtyDays) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);
-        NuevoCaso(w, c.mes, c.grupo, c.importe, c.incidencias);
-        w.NomiPeriod[0].setText("M");
-        w.NomiDiasAnt.setText("30");
-        PagasExtra(w, c.paga);
-        Calcula(w);
+        CalculaMensual(w, c.mes, c.grupo, c.importe, c.incidencias, c.paga);
         ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
         EXPECT_DOUBLE_EQ(c.salario == 0 ? 0 : w.Calculo.ImporteLinea[0], c.salario);
         EXPECT_EQ(w.tc101[0].text(), c.comun);
         EXPECT_EQ(w.tc105[0].text(), "");
         EXPECT_EQ(w.Tc2[1].text(), c.dias);
+        const int l = LineaTC2(w, "126");
+        EXPECT_EQ(l < 0 ? "" : w.Tc2[NominaFrm::MiembroTC2(l, 1)].text(), c.dias126);
+    }
+}
+
+// A day of strike or unpaid leave is one day of the 30-day month wherever it falls, the month's last day too:
+// the month's difference to 30 goes to the days worked. Only a month with no day worked is 30 days of its
+// absence, and an incapacity that reaches the month's end keeps the difference. 3.000 a month, group 5:
+// a day of strike leaves 29 days, 2.900 and 2.813,40 x 29 / 30 = 2.719,62; a day of leave is contributed on
+// 19,95, 2.739,57, and the TC2 declares 30 days.
+TEST_F(CuentaDelMes, ADayOfStrikeOrLeaveCostsOneDayWhereverItFalls) {
+    const struct {
+        const char* que;
+        int mes;
+        std::vector<Incidencia> incidencias;
+        double salario;
+        const char* comun;      // TC1 box 101
+        const char* dias;       // the TC2's days of the month
+        const char* situacion;  // the TC2's mark of a strike
+        const char* dias126;    // the days of the TC2 line of epigraph 126, "" for no line
+    } casos[] = {
+        {"strike on 14 February", 2, {{"5", "14", "14"}}, 2900, "2.719,62", "29", "1", ""},
+        {"strike on Monday 28 February", 2, {{"5", "28", "28"}}, 2900, "2.719,62", "29", "1", ""},
+        {"strike on 30 March", 3, {{"5", "30", "30"}}, 2900, "2.719,62", "29", "1", ""},
+        {"strike on Thursday 31 March", 3, {{"5", "31", "31"}}, 2900, "2.719,62", "29", "1", ""},
+        {"strike on 30 April", 4, {{"5", "30", "30"}}, 2900, "2.719,62", "29", "1", ""},
+        {"leave on 27 February", 2, {{"4", "27", "27"}}, 2900, "2.739,57", "30", "", ""},
+        {"leave on 28 February", 2, {{"4", "28", "28"}}, 2900, "2.739,57", "30", "", ""},
+        {"leave on 31 March", 3, {{"4", "31", "31"}}, 2900, "2.739,57", "30", "", ""},
+        // 14 days of leave cost 14 days at the end of February as in April: 16 days worked, 1.600, within
+        // 2.813,40 x 16 / 30 = 1.500,48, and 14 x 19,95 = 279,30 of leave.
+        {"leave 15 to 28 February", 2, {{"4", "15", "28"}}, 1600, "1.779,78", "30", "", ""},
+        {"leave 17 to 30 April", 4, {{"4", "17", "30"}}, 1600, "1.779,78", "30", "", ""},
+        {"strike 15 to 28 February", 2, {{"5", "15", "28"}}, 1600, "1.500,48", "16", "1", ""},
+        // No day worked: the 31 days of March are 30 of leave, 30 x 19,95.
+        {"leave all March", 3, {{"4", "1", "31"}}, 0, "598,50", "30", "", ""},
+        // No day worked in February: the leave that ends it takes the two days, 14 x 50 + 16 x 19,95.
+        {"sick 1 to 14 and leave 15 to 28 February", 2, {{"1", "1", "14"}, {"4", "15", "28"}}, 0, "1.019,20", "30",
+         "", "14"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        CalculaMensual(w, c.mes, 5, "3000", c.incidencias);
+        ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        EXPECT_DOUBLE_EQ(c.salario == 0 ? 0 : w.Calculo.ImporteLinea[0], c.salario);
+        EXPECT_EQ(w.tc101[0].text(), c.comun);
+        EXPECT_EQ(w.Tc2[NominaFrm::MiembroTC2(0, 1)].text(), c.dias);
+        EXPECT_EQ(w.Tc2[NominaFrm::MiembroTC2(0, 9)].text(), c.situacion);
         const int l = LineaTC2(w, "126");
         EXPECT_EQ(l < 0 ? "" : w.Tc2[NominaFrm::MiembroTC2(l, 1)].text(), c.dias126);
     }

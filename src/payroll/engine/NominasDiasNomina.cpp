@@ -79,22 +79,31 @@ CuentaMes CuentaDelMes(const CalculoNomina& Calculo, const RegistroNomina& Supue
             default: return d.trabajados;
         }
     };
-    // A 31-day month read as 30 days leaves its 31st out of the pattern days too.
-    const int ultimoPatron = mes30 ? std::min(ultimo, static_cast<int>(DiasMesComercial)) : ultimo;
     for (int d = primero; d <= ultimo; ++d) {
         ++contador(cuenta.dias, estado[d]);
-        if (patron && d <= ultimoPatron && EsLaborable(Calculo, DiaDelMes(Calculo, d))) {
+        if (patron && EsLaborable(Calculo, DiaDelMes(Calculo, d))) {
             ++contador(cuenta.unidades, estado[d]);
             ++cuenta.unidadesAlta;
         }
     }
     cuenta.diasAlta = std::max(ultimo - primero + 1, 0);
     if (mes30) {
-        // The status that reaches the month's end takes the difference to 30; days worked are what is left.
-        contador(cuenta.dias, estado[Calculo.DiasMes]) += static_cast<int>(DiasMesComercial) - Calculo.DiasMes;
+        // The month's difference to 30 days goes to an incapacity that reaches its end (its days run to the
+        // 30th); else to the days worked, so that a day of strike or leave costs one day wherever it falls; a
+        // month with no day worked is 30 days of the absence that ends it.
+        const Estado fin = estado[Calculo.DiasMes];
+        const auto ajusta = [&](DiasPorEstado& d, int diferencia) {
+            const bool incapacidad = fin == IT || fin == Accidente || fin == Maternidad;
+            (incapacidad || d.trabajados == 0 ? contador(d, fin) : d.trabajados) += diferencia;
+        };
+        ajusta(cuenta.dias, static_cast<int>(DiasMesComercial) - Calculo.DiasMes);
         cuenta.diasAlta = static_cast<int>(DiasMesComercial);
-        DiasPorEstado& d = cuenta.dias;
-        d.trabajados = cuenta.diasAlta - d.permiso - d.huelga - d.incidencia();
+        // A 31-day month read as 30 days has one pattern day less, taken the same way.
+        if (patron && Calculo.DiasMes > DiasMesComercial &&
+            EsLaborable(Calculo, DiaDelMes(Calculo, Calculo.DiasMes))) {
+            ajusta(cuenta.unidades, -1);
+            --cuenta.unidadesAlta;
+        }
     }
     if (!patron) {
         cuenta.unidades = cuenta.dias;
