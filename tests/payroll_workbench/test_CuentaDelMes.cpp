@@ -19,12 +19,26 @@ int LineaTC2(NominaFrm& w, const std::string& epigrafe) {
     return -1;
 }
 
-// A full-time month of a monthly amount, previous bases 50 a day, calculated through to the pay slip.
-void CalculaMensual(NominaFrm& w, int mes, int grupo, const char* importe, const std::vector<Incidencia>& incidencias,
-                    const std::string& paga = "") {
-    NuevoCaso(w, mes, grupo, importe, incidencias);
+// The days and amount of the TC2's compensation line `clave` ("01" IT, "03" accident), "" for none.
+std::string CompensacionTC2(NominaFrm& w, const std::string& clave) {
+    for (int l = 0; w.Tc2.exists(NominaFrm::MiembroTC2(l, 0)); ++l)
+        if (w.Tc2[NominaFrm::MiembroTC2(l, 4)].text() == clave)
+            return w.Tc2[NominaFrm::MiembroTC2(l, 6)].text() + " " + w.Tc2[NominaFrm::MiembroTC2(l, 7)].text();
+    return "";
+}
+
+// A full-time month of a monthly amount, with previous bases of `baseAnterior` over 30 days.
+void CasoMensual(NominaFrm& w, int mes, int grupo, const char* importe, const std::vector<Incidencia>& incidencias,
+                 const char* baseAnterior = "1500") {
+    NuevoCaso(w, mes, grupo, importe, incidencias, baseAnterior);
     w.NomiPeriod[0].setText("M");
     w.NomiDiasAnt.setText("30");
+}
+
+// The same with previous bases of 50 a day and two extras of `paga`, calculated through to the pay slip.
+void CalculaMensual(NominaFrm& w, int mes, int grupo, const char* importe, const std::vector<Incidencia>& incidencias,
+                    const std::string& paga = "") {
+    CasoMensual(w, mes, grupo, importe, incidencias);
     PagasExtra(w, paga);
     Calcula(w);
 }
@@ -130,6 +144,56 @@ TEST_F(CuentaDelMes, ADayOfStrikeOrLeaveCostsOneDayWhereverItFalls) {
         const int l = LineaTC2(w, "126");
         EXPECT_EQ(l < 0 ? "" : w.Tc2[NominaFrm::MiembroTC2(l, 1)].text(), c.dias126);
     }
+}
+
+// An incapacity's benefit is paid for every calendar day of the contract, the 31st too, while the month's
+// salary pays 30 days. 3.000 a month, group 5, previous bases 3.000 over 30 days: 100 a day, so a day of
+// accident pays 75,00 and days 4 to 15 of a sick leave 60,00 each.
+TEST_F(CuentaDelMes, AnIncapacitysBenefitIsPaidForTheContractsCalendarDays) {
+    const struct {
+        const char* que;
+        int mes;
+        int alta;           // the day of a start in the month, 0 for an earlier one
+        const char* baja;   // a termination, "" for none
+        std::vector<Incidencia> incidencias;
+        double salario, prestacion;  // the "01" line and the benefit's ("IT" or "AT")
+        const char* compensacion;    // the TC2's compensation line, days and amount
+        const char* dias126;         // the days of the TC2 line of epigraph 126, "" for no line
+    } casos[] = {
+        // The 30th is the accident's first day, paid as salary; the 31st weighs nothing in the month's 30 days
+        // and is paid as benefit.
+        {"accident 30 to 31 March", 3, 0, "", {{"2", "30", "31"}}, 3000, 75, "1 75,00", ""},
+        {"accident 29 to 31 March", 3, 0, "", {{"2", "29", "31"}}, 2900, 150, "2 150,00", "1"},
+        // 22 calendar days of benefit: 12 x 60 + 5 x 60 + 2 x 75; the count's 21 days of IT leave 9 worked.
+        {"sick 10 to 31 March", 3, 0, "", {{"1", "10", "31"}}, 900, 1170, "7 450,00", "21"},
+        // The contract's days 10 to 15: three days without benefit and three at 60,00; 9 days worked.
+        {"terminated on the 15th, sick 10 to 30", 4, 0, "15-04-2005", {{"1", "10", "30"}}, 900, 180, "", "6"},
+        {"terminated on the 15th, sick 10 to 15", 4, 0, "15-04-2005", {{"1", "10", "15"}}, 900, 180, "", "6"},
+        // The contract's days 15 to 20; 10 days worked.
+        {"started on the 15th, sick 1 to 20", 4, 15, "", {{"1", "1", "20"}}, 1000, 180, "", "6"},
+        // The accident's first day is before the contract: its days 15 to 20 are all paid, 6 x 75.
+        {"started on the 15th, accident 10 to 20", 4, 15, "", {{"2", "10", "20"}}, 1000, 450, "6 450,00", "6"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        CasoMensual(w, c.mes, 5, "3000", c.incidencias, "3000");
+        if (c.alta != 0) w.NomiFechaAlta.setValue(plat::Date::fromYmd(2005, c.mes, c.alta));
+        w.NomiFechaBaja.setText(c.baja);
+        Calcula(w);
+        ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        EXPECT_DOUBLE_EQ(w.Calculo.ImporteLinea[0], c.salario);
+        EXPECT_DOUBLE_EQ(w.Calculo.ImporteIT + w.Calculo.ImporteAT, c.prestacion);
+        EXPECT_EQ(CompensacionTC2(w, c.incidencias[0].tipo == std::string("2") ? "03" : "01"), c.compensacion);
+        const int l = LineaTC2(w, "126");
+        EXPECT_EQ(l < 0 ? "" : w.Tc2[NominaFrm::MiembroTC2(l, 1)].text(), c.dias126);
+        // Box 410 offsets what the TC2 declares.
+        EXPECT_EQ(w.tc410[0].text(), w.Tc2Tot[5].text());
+    }
+    // The accident's 31st reaches the net pay: 3.075 less 178,65 of contributions and 10% of withholding.
+    CasoMensual(w, 3, 5, "3000", {{"2", "30", "31"}}, "3000");
+    w.NomiIRPFExtra.setText("10");
+    Calcula(w);
+    EXPECT_DOUBLE_EQ(w.Calculo.Liquido, 2588.85);
 }
 
 // Part time. A month counted on its pattern pays its pattern days, a monthly amount spread over the

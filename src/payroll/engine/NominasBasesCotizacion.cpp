@@ -103,7 +103,8 @@ void AcotaBaseDiaria(const CalculoNomina& c, double& baseDiaria, Limites l) {
 void BaseDiariaIT(CalculoNomina& Calculo) {
     Calculo.BaseDiariaIT = 0;
     Calculo.BaseDiariaAT = 0;
-    if (Calculo.DiasIncidencia == 0) return;
+    // The benefits are paid by the calendar day: a 31st the month's count does not weigh is paid too.
+    if (Calculo.DiasIT + Calculo.DiasAccidente + Calculo.DiasMaternidad == 0) return;
     const double baseATEP = Calculo.BaseATEPAnt - Calculo.HEAnt;
     if (Calculo.ContratoTPH) {
         // The previous days are divided directly: no days is a failed calculation.

@@ -221,9 +221,19 @@ void CalculaDiasNomina(CalculoNomina& Calculo, const RegistroNomina& Supuesto) {
     }
     if (Calculo.ContratoTPH) Calculo.LaborablesMes = Laborables(Calculo, 1, Calculo.DiasMes);
 
-    for (int i = 0; i < 2; ++i)
-        AplicaIncidencia(Calculo, Supuesto.DiaInicioIncidencia[i], Supuesto.DiaFinIncidencia[i],
+    for (int i = 0; i < 2; ++i) {
+        int desde = Supuesto.DiaInicioIncidencia[i], hasta = Supuesto.DiaFinIncidencia[i];
+        const double clase = plat::Regional::val(Supuesto.Incidencia[i].str());
+        if ((clase == 1 || clase == 2 || clase == 3) && desde <= hasta) {
+            // A benefit is due only for the contract's days (an accident's first day, paid as salary, stays
+            // the one typed, before them); a last day before the first stays the counters' overflow.
+            desde = std::max(desde, clase == 2 ? primero - 1 : primero);
+            hasta = std::min(hasta, ultimo);
+            if (desde > hasta) continue;
+        }
+        AplicaIncidencia(Calculo, static_cast<std::uint8_t>(desde), static_cast<std::uint8_t>(hasta),
                          Supuesto.Incidencia[i].str());
+    }
 
     Calculo.DiasIT = 0;
     for (std::uint8_t banda : {Calculo.DiasIT1a3, Calculo.DiasIT4a15, Calculo.DiasIT16a20, Calculo.DiasITDesde21})
