@@ -84,9 +84,9 @@ TEST_F(Salario, APayLineOverTheDaysCounted) {
         {"per day contributed, no incidence", 4, 1, false, {}, "SP", 40, "X", 1200},
         {"per day contributed, monthly group with sick leave", 4, 1, false, {{"1", 11, 20}}, "SP", 40, "X", 1200},
         {"per day contributed, daily group with sick leave", 5, 9, false, {{"1", 11, 20}}, "SP", 40, "X", 1240},
-        // Unpaid leave is contributed (on the minimum base), a strike is not.
+        // Unpaid leave is contributed (on the minimum base) but not paid; a strike is neither.
         {"per day contributed, unpaid leave and sick leave", 4, 1, false, {{"1", 11, 20}, {"4", 21, 25}}, "SP", 40,
-         "X", 1200},
+         "X", 1000},
         {"per day contributed, strike", 4, 1, false, {{"5", 21, 25}}, "SP", 40, "X", 1000},
         // A monthly group reckons 30 days whatever the month's length: 10 days of incapacity leave 20 days
         // paid of 30 in February and March alike, and a whole February or March is the month's amount.
@@ -251,8 +251,8 @@ TEST_F(Salario, AMonthlyLineOfAnExtraPaymentPayrollIsNotPaidByDays) {
 }
 
 // Group 9, an extra payment for the first half of 2005 (181 days) paid in June. A worker who started on the 1st
-// of June has accrued 1 of its 6 months: whatever the unit the extra is typed in, 30 a day or 900 for the month,
-// the line pays 900 / 6 = 150. One who started on the 15th has accrued 16 of the 181 days: a daily line is still
+// of June has accrued 30 of its 181 days, as a daily group's settlement counts them: whatever the unit the extra
+// is typed in, 30 a day or 900 for the month, the line pays 900 x 30 / 181 = 149,17. One who started on the 15th has accrued 16 of the 181 days: a daily line is still
 // a month of 30 days, 30 x 30 x 16 / 181 = 79,56, as the month's 900 x 16 / 181 is; the 16 days worked in June
 // are not counted again. A fixed amount stays whole.
 TEST_F(Salario, EveryUnitOfAnExtraPaymentPayrollPaysTheAccruedShare) {
@@ -265,8 +265,8 @@ TEST_F(Salario, EveryUnitOfAnExtraPaymentPayrollPaysTheAccruedShare) {
         double linea;
     };
     const Caso casos[] = {
-        {"01-06-2005", 30, "01", 30, "D", 150},    {"01-06-2005", 30, "01", 30, "X", 150},
-        {"01-06-2005", 30, "01", 900, "M", 150},   {"01-06-2005", 30, "PE", 900, "E", 150},
+        {"01-06-2005", 30, "01", 30, "D", 149.17}, {"01-06-2005", 30, "01", 30, "X", 149.17},
+        {"01-06-2005", 30, "01", 900, "M", 149.17}, {"01-06-2005", 30, "PE", 900, "E", 149.17},
         {"01-06-2005", 30, "78", 900, "A", 900},   {"15-06-2005", 16, "01", 30, "D", 79.56},
         {"15-06-2005", 16, "01", 30, "X", 79.56},  {"15-06-2005", 16, "01", 900, "M", 79.56},
         {"15-06-2005", 16, "PE", 900, "E", 79.56}, {"15-06-2005", 16, "78", 900, "A", 900},
@@ -297,23 +297,61 @@ TEST_F(Salario, EveryUnitOfAnExtraPaymentPayrollPaysTheAccruedShare) {
     EXPECT_DOUBLE_EQ(c.ImporteLinea[1], 900);
 }
 
+// The accrued fraction of an extra payment is the settlement's: thirtieths for a monthly group (each calendar
+// month served whole is 30, each day of a month served in part one), calendar days for a daily group.
 TEST_F(Salario, AccruedFractionOfAnExtraPayment) {
     struct Caso {
         const char *inicio, *fin, *alta, *baja;
-        double fraccion;
+        double mensual, diario;
     };
     const Caso casos[] = {
-        {"01-01-2005", "30-06-2005", "01-04-2005", "", 3.0 / 6},
-        {"15-01-2005", "14-07-2005", "15-04-2005", "", 91.0 / 181},
-        {"01-01-2005", "30-06-2005", "01-01-2004", "31-03-2005", 3.0 / 6},
-        {"01-01-2005", "30-06-2005", "01-01-2004", "15-03-2005", 74.0 / 181},
-        {"01-01-2005", "30-06-2005", "01-08-2005", "", 0},
-        // The leap day of 2004 counts in a period that crosses it.
-        {"15-02-2004", "14-02-2005", "15-08-2004", "", 184.0 / 366},
+        {"01-01-2005", "30-06-2005", "01-04-2005", "", 90.0 / 180, 91.0 / 181},
+        // 16 + 60 + 14 of 17 + 150 + 14.
+        {"15-01-2005", "14-07-2005", "15-04-2005", "", 90.0 / 181, 91.0 / 181},
+        {"01-01-2005", "30-06-2005", "01-01-2004", "31-03-2005", 90.0 / 180, 90.0 / 181},
+        {"01-01-2005", "30-06-2005", "01-01-2004", "15-03-2005", 75.0 / 180, 74.0 / 181},
+        {"01-01-2005", "30-06-2005", "01-08-2005", "", 0, 0},
+        // The leap day of 2004 counts in a period that crosses it: 17 + 150 + 14 of 15 + 330 + 14.
+        {"15-02-2004", "14-02-2005", "15-08-2004", "", 181.0 / 359, 184.0 / 366},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(std::string(k.inicio) + " " + k.alta);
-        EXPECT_DOUBLE_EQ(ProporcionPagaExtra(k.inicio, k.fin, k.alta, k.baja), k.fraccion);
+        EXPECT_DOUBLE_EQ(ProporcionPagaExtra(k.inicio, k.fin, k.alta, k.baja, true), k.mensual);
+        EXPECT_DOUBLE_EQ(ProporcionPagaExtra(k.inicio, k.fin, k.alta, k.baja, false), k.diario);
+    }
+}
+
+// An extra-payment payroll for the first half of 2005, "01" 1.200 a month, never pays less for a longer
+// service. Group 3 accrues thirtieths of the period's 180: 60 to the end of February, 61 to the 1st of March,
+// 120 from the 1st or the 2nd of March (30 of its days and the three months after), 91 from the 31st. Group 9
+// accrues calendar days of its 181: 122 from the 1st of March, 121 from the 2nd.
+TEST_F(Salario, AnExtraPaymentNeverPaysLessForALongerService) {
+    struct Caso {
+        int grupo, mes;
+        const char* alta;
+        const char* baja;
+        double linea;
+    };
+    const Caso casos[] = {
+        {3, 2, "01-01-2004", "28-02-2005", 400},    {3, 3, "01-01-2004", "01-03-2005", 406.67},
+        {3, 3, "01-01-2004", "31-03-2005", 600},    {3, 3, "01-03-2005", "", 800},
+        {3, 3, "02-03-2005", "", 800},              {3, 3, "31-03-2005", "", 606.67},
+        {9, 3, "01-03-2005", "", 808.84},           {9, 3, "02-03-2005", "", 802.21},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::to_string(k.grupo) + " " + k.alta + " " + k.baja);
+        RegistroNomina s = Supuesto(k.alta);
+        s.FechaBaja = k.baja;
+        Linea(s, 0, "01", 1200, "M");
+        s.FechaExtra1 = "01-01-2005";
+        s.FechaExtra2 = "30-06-2005";
+        CalculoNomina c = Calculo(k.mes, k.grupo);
+        c.FechaAlta = *plat::parseDate(k.alta);
+        c.FechaBaja = k.baja;
+        c.TipoPaga = 1;
+        CalculaDevengos(c, s);
+        ASSERT_EQ(c.NumLineas, 1);
+        EXPECT_DOUBLE_EQ(c.ImporteLinea[0], k.linea);
     }
 }
 
@@ -331,16 +369,28 @@ TEST_F(Salario, ProratedExtrasAndMonthlySalary) {
     ProrrataPagasExtra(c087, s);
     EXPECT_EQ(c087.ProrrataExtras, 0);
 
-    // Part time in a month with pattern days of incidence: a daily share of the year's extras for each day worked.
+    // Part time on a pattern, with or without incidences: the group's share spread over the pattern days worked
+    // as the pay is. 15 of 20 pattern days carry 15 x 30 / 20 = 22,5 days of contribution: 200 / 30 x 22,5 =
+    // 150, and 6,58 x 22,5 = 148,05 a month for a daily group; all 20 the group's 200.
     CalculoNomina patron = Calculo(4, 3);
     patron.ContratoTPH = true;
     patron.DiasSemana = "LMWJV";
-    patron.LaborablesIT = 1;
-    patron.DiasTrabajados = 20;
+    patron.Cuenta.mesEntero = true;
+    patron.Cuenta.diasAlta = 30;
+    patron.Cuenta.unidadesAlta = 20;
+    patron.Cuenta.unidades.trabajados = 15;
     ProrrataPagasExtra(patron, s);
-    EXPECT_DOUBLE_EQ(patron.ProrrataExtras, 9.23 * 20);
+    EXPECT_DOUBLE_EQ(patron.ProrrataExtras, 150);
+    CalculoNomina patronDiario = patron;
+    patronDiario.Grupo = 9;
+    ProrrataPagasExtra(patronDiario, s);
+    EXPECT_DOUBLE_EQ(patronDiario.ProrrataExtras, 6.58 * 22.5);
+    patron.Cuenta.unidades.trabajados = 20;
+    ProrrataPagasExtra(patron, s);
+    EXPECT_DOUBLE_EQ(patron.ProrrataExtras, 200);
+    // A maternity on pattern days: a daily share of the 12 months before it for each pattern day worked.
     CalculoNomina maternidad = patron;
-    maternidad.DiasMaternidad = 8;
+    maternidad.LaborablesMaternidad = 8;
     maternidad.DiasTrabajados = 12;
     maternidad.Dias12 = 365;
     ProrrataPagasExtra(maternidad, s);

@@ -1078,13 +1078,13 @@ std::string SituacionesImpresas() {
 
 }  // namespace
 
-// The printed prorated extras of a part-time contract 200 on the pattern "LMW", April, two extras of 600.
-// Sick leave from the 11th to the 15th holds 3 of the month's 12 pattern days, so the month is counted on
-// the pattern: 9 days worked, extras of 1.200 / 156 pattern days of 2005 = 7,69 a day, 69,21 for the
-// month, printed as they are in either kind of group. The total adds the pay of the 9 days (600 / 12 pattern
-// days x 9 = 450 a month, or 30 a day) and the IT base, 3 pattern days of 1.500 / 28 = 53,57: 160,71.
-// Without incidence the group's own rule holds: 1.200 / 12 = 100 for the month in group 5, 1.200 / 365 =
-// 3,29 a day for 30 days in group 10.
+// The printed prorated extras of a part-time contract 200 on the pattern "LMW", April, two extras of 600, a
+// month counted on its pattern: the group's share, 1.200 / 12 = 100 a month or 1.200 / 365 = 3,29 a day,
+// spread over the pattern days worked as the pay is. Sick leave from the 11th to the 15th holds 3 of the
+// month's 12 pattern days: 9 worked carry 22,5 days of contribution, 100 x 9 / 12 = 75 or 3,29 x 22,5 =
+// 74,03. The total adds the pay of the 9 days (600 / 12 pattern days x 9 = 450 a month, or 30 a day) and the
+// IT base, 3 pattern days of 1.500 / 28 = 53,57: 160,71. Without incidence, 100 for the whole month, and
+// 3,29 x 30 = 98,70 beside the 12 pattern days worked at 30.
 TEST_F(Nomina, ThePrintedExtrasOfAPartTimeMonthCountedOnThePatternAreTheMonthsAmount) {
     const struct {
         const char* que;
@@ -1094,10 +1094,10 @@ TEST_F(Nomina, ThePrintedExtrasOfAPartTimeMonthCountedOnThePatternAreTheMonthsAm
         bool baja;
         double prorrata, total;
     } casos[] = {
-        {"group 5, pattern days of IT", 5, "600", "M", true, 69.21, 679.92},    // 69,21 + 450 + 160,71
-        {"group 10, pattern days of IT", 10, "30", "D", true, 69.21, 499.92},  // 69,21 + 270 + 160,71
+        {"group 5, pattern days of IT", 5, "600", "M", true, 75, 685.71},      // 75 + 450 + 160,71
+        {"group 10, pattern days of IT", 10, "30", "D", true, 74.03, 504.74},  // 74,03 + 270 + 160,71
         {"group 5, no incidence", 5, "600", "M", false, 100, 700},
-        {"group 10, no incidence", 10, "30", "D", false, 98.70, 998.70},  // 30 x 3,29 + 900
+        {"group 10, no incidence", 10, "30", "D", false, 98.70, 458.70},  // 98,70 + 360
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);
@@ -1310,7 +1310,7 @@ TEST_F(Nomina, APartTimeContractsUnpaidLeaveTakesItsOwnMinimum) {
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.contrato) + c.horas);
         NuevoCaso(w, 4, 5, "300", {{"4", "11", "20"}});
-        ContratoParcial(w, c.contrato, "", "1500");
+        ContratoParcial(w, c.contrato, "LMWJVSD", "1500");
         w.NomiParcialHoras.setText(c.horas);
         w.NomiParcialDias.setText(c.dias);
         Calcula(w);
@@ -1572,6 +1572,62 @@ TEST_F(Nomina, AStoredCaseKeepsItsWeeklyPatternAsStored) {
         EXPECT_EQ(w.PantallaActual, 3);
         EXPECT_EQ(w.NomiDiasSemana.text(), patron);
     }
+}
+
+// A contract counted on its pattern works at least one day: the pattern box emptied is refused on leaving it
+// with the box's message, the pattern put back. Blanks around a pasted pattern (a spreadsheet's cell brings a
+// blank, a tab or a line end) are dropped. Contract 200, group 5, April, 600 a month, sick 11 to 15, previous
+// bases 1.500 over 28 days: on the pattern pasted last, "LMWJVS", Thursday 14 and Friday 15, days 4 and 5 of
+// the leave, are paid 2 x 53,57 x 60% = 64,28.
+TEST_F(Nomina, TheWeeklyPatternIsNeverEmptyAndBlanksAreNoLetters) {
+    const std::string mensaje = "El dato \"Días de la semana trabajados\" no es correcto. Debe introducir una sola "
+                                "vez la letra de cada día trabajado: L, M, W, J, V, S o D";
+    const struct {
+        const char* pegado;
+        const char* queda;  // the box's text on leaving it
+        bool rechazado;
+    } casos[] = {
+        {"", "LMWJVSD", true},      {"   ", "LMWJVSD", true}, {" lmw", "LMW", false},
+        {"lmw ", "LMW", false},     {"lmw\t", "LMW", false}, {"lmw\r\n", "LMW", false},
+        {"\tlmwjvs", "LMWJVS", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string("[") + c.pegado + "]");
+        NuevoCaso(w, 4, 5, "600", {{"1", "11", "15"}});
+        Elige(w.TipoContrato, "200 ");
+        Elige(w.NomiContrato, "200");
+        w.Navegacion("NomiSig0").userClick();
+        ASSERT_EQ(w.PantallaActual, 1);
+        const std::size_t antes = mensajes().size();
+        w.NomiDiasSemana.setFocus();
+        w.NomiDiasSemana.setSelStart(0);
+        w.NomiDiasSemana.setSelLength(7);
+        w.NomiDiasSemana.userPaste(c.pegado);
+        w.NomiDiasAnt.setFocus();
+        EXPECT_EQ(w.NomiDiasSemana.text(), c.queda);
+        EXPECT_EQ(mensajes().size(), antes + (c.rechazado ? 1 : 0));
+        if (c.rechazado) {
+            EXPECT_EQ(mensajes().back(), mensaje);
+            EXPECT_EQ(w.activeControl(), &w.NomiDiasSemana);
+        }
+    }
+    // The month counted on that pattern pays its sick days' benefit.
+    w.Navegacion("NomiSig1").userClick();
+    ASSERT_EQ(w.PantallaActual, 3);
+    EXPECT_DOUBLE_EQ(w.Calculo.ImporteIT, 64.28);
+    // A case stored with an empty pattern loads as stored and is refused, with the box's message, when
+    // calculated: not paid by the calendar with its sick days declared and unpaid.
+    w.NomiDiasSemana.setText("");
+    w.NomiNombre.setText("Patron vacio");
+    Graba("Patron vacio");
+    w.BotonNuevo()->userClick();
+    Carga("Patron vacio");
+    EXPECT_EQ(w.NomiDiasSemana.text(), "");
+    w.Navegacion("NomiSig0").userClick();
+    w.Navegacion("NomiSig1").userClick();
+    EXPECT_EQ(mensajes().back(), mensaje);
+    EXPECT_EQ(w.PantallaActual, 0);
+    EXPECT_EQ(w.NomiDiasSemana.text(), "");
 }
 
 // Letters typed over a selection replace it: the selected days do not count as typed already, the others do.

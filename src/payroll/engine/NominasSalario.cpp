@@ -13,8 +13,6 @@ namespace NominasSalario {
 namespace {
 
 using NominasDiasNomina::DiasMesComercial;
-using NominasDiasNomina::EsPrimeroDeMes;
-using NominasDiasNomina::Meses;
 
 constexpr int LineasSupuesto = 6;
 constexpr double MesesAnio = 12;
@@ -52,16 +50,21 @@ double ExtrasAnio(const RegistroNomina& Supuesto) {
 void ProrrataPagasExtra(CalculoNomina& Calculo, const RegistroNomina& Supuesto) {
     Calculo.ProrrataExtras = 0;
     if (Calculo.TipoPaga == 1 || NominasTiposDeContrato::EsContrato087(Calculo.IndiceContrato)) return;
-    const double extras = ExtrasAnio(Supuesto);
-    if (Calculo.DiasMaternidad > 0 && NominasDiasNomina::MesPorPatron(Calculo)) {
-        // An amount for the days worked, so only in a month counted on the pattern; the days of the 12 months
-        // before the leave are divided directly.
+    if (Calculo.LaborablesMaternidad > 0 && NominasDiasNomina::MesPorPatron(Calculo)) {
+        // A maternity on pattern days: an amount for the pattern days worked; the days of the 12 months before
+        // the leave are divided directly.
         if (Calculo.Dias12 == 0) throw plat::RuntimeError(plat::ErrorCode::DivisionByZero, "División por cero");
-        Calculo.ProrrataExtras = R2(extras / Calculo.Dias12) * Calculo.DiasTrabajados;
+        Calculo.ProrrataExtras = R2(ExtrasAnio(Supuesto) / Calculo.Dias12) * Calculo.DiasTrabajados;
     } else if (NominasDiasNomina::MesPorPatron(Calculo)) {
-        // Only a month counted on the pattern takes the pattern's share; any other takes the group's.
-        const double diaria = R2(General::Divide(extras, NominasDiasNomina::DiasLaborablesAnio(Calculo)));
-        Calculo.ProrrataExtras = diaria * Calculo.DiasTrabajados;
+        // The group's share spread over the pattern days worked as the month's pay is, so that a whole month is
+        // the full-time share and a day off the pattern costs nothing.
+        const CuentaMes& cuenta = Calculo.Cuenta;
+        const int dias = cuenta.unidades.trabajados;
+        const double grupo = ProrrataGrupo(Calculo, Supuesto);
+        if (!NominasDiasNomina::GrupoMensual(Calculo))
+            Calculo.ProrrataExtras = grupo * cuenta.Pagados(dias);
+        else
+            Calculo.ProrrataExtras = cuenta.PagaEntera(dias) ? grupo : grupo / DiasMesComercial * cuenta.Pagados(dias);
     } else {
         Calculo.ProrrataExtras = ProrrataGrupo(Calculo, Supuesto);
     }
@@ -89,7 +92,7 @@ void SalarioMensual(CalculoNomina& Calculo, const RegistroNomina& Supuesto) {
 }
 
 double ProporcionPagaExtra(const std::string& inicio, const std::string& fin, const std::string& alta,
-                           const std::string& baja) {
+                           const std::string& baja, bool mensual) {
     using NominasDiasNomina::FechaDeTexto;
     const plat::Date p1 = FechaDeTexto(inicio), p2 = FechaDeTexto(fin), a = FechaDeTexto(alta);
     const plat::Date desde = a > p1 ? a : p1;
@@ -99,10 +102,8 @@ double ProporcionPagaExtra(const std::string& inicio, const std::string& fin, co
         if (b < p2) hasta = b;
     }
     if (desde > hasta) return 0;
-    if (EsPrimeroDeMes(desde) && EsPrimeroDeMes(p1) && EsPrimeroDeMes(hasta.addDays(1)) &&
-        EsPrimeroDeMes(p2.addDays(1)))
-        return double(Meses(hasta) - Meses(desde) + 1) / (Meses(p2) - Meses(p1) + 1);
-    return double(desde.daysUntil(hasta) + 1) / (p1.daysUntil(p2) + 1);
+    // As the settlement accrues, so that a day more of service never pays less.
+    return NominasDiasNomina::FraccionDevengada(desde, hasta, p1, p2, mensual);
 }
 
 void ProcesaConcepto(CalculoNomina& Calculo, const std::string& codigo, double importe, std::string unidad,
@@ -127,10 +128,11 @@ void ProcesaConcepto(CalculoNomina& Calculo, const std::string& codigo, double i
         if (!pagaExtra) v = ImportePorDias(Calculo, v, flags);
     } else if (unidad == "D" || unidad == "X") {
         // In an extra payment a daily line is a month of days, of which k is accrued: the payroll month's
-        // days are already in k.
+        // days are already in k. A day of unpaid leave is contributed but not paid.
+        const DiasPorEstado& cuenta = Calculo.Cuenta.dias;
         const double dias = pagaExtra ? DiasMesComercial
                             : unidad == "D" ? Calculo.DiasTrabajados
-                                            : Calculo.DiasCotizados;
+                                            : cuenta.trabajados + cuenta.incidencia();
         v = importe * dias * k;
     } else if (unidad == "A") {
         v = importe;
@@ -165,7 +167,7 @@ void CalculaDevengos(CalculoNomina& Calculo, const RegistroNomina& Supuesto) {
     const bool pagaExtra = Calculo.TipoPaga == 1;
     const auto proporcion = [&] {
         return ProporcionPagaExtra(Supuesto.FechaExtra1.str(), Supuesto.FechaExtra2.str(), Supuesto.FechaAlta.str(),
-                                   Supuesto.FechaBaja.str());
+                                   Supuesto.FechaBaja.str(), NominasDiasNomina::GrupoMensual(Calculo));
     };
     Calculo.CoefPagaExtra = 1.0;
     if (pagaExtra) {
