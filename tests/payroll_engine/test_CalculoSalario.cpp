@@ -84,9 +84,9 @@ TEST_F(Salario, APayLineOverTheDaysCounted) {
         {"per day contributed, no incidence", 4, 1, false, {}, "SP", 40, "X", 1200},
         {"per day contributed, monthly group with sick leave", 4, 1, false, {{"1", 11, 20}}, "SP", 40, "X", 1200},
         {"per day contributed, daily group with sick leave", 5, 9, false, {{"1", 11, 20}}, "SP", 40, "X", 1240},
-        // Unpaid leave is contributed (on the minimum base), a strike is not.
+        // Unpaid leave is contributed (on the minimum base) but not paid; a strike is neither.
         {"per day contributed, unpaid leave and sick leave", 4, 1, false, {{"1", 11, 20}, {"4", 21, 25}}, "SP", 40,
-         "X", 1200},
+         "X", 1000},
         {"per day contributed, strike", 4, 1, false, {{"5", 21, 25}}, "SP", 40, "X", 1000},
         // A monthly group reckons 30 days whatever the month's length: 10 days of incapacity leave 20 days
         // paid of 30 in February and March alike, and a whole February or March is the month's amount.

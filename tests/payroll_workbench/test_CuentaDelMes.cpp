@@ -196,6 +196,40 @@ TEST_F(CuentaDelMes, AnIncapacitysBenefitIsPaidForTheContractsCalendarDays) {
     EXPECT_DOUBLE_EQ(w.Calculo.Liquido, 2588.85);
 }
 
+// A line by the day contributed ("X") pays the days worked and the incapacity days: unpaid leave is
+// contributed, on the group's minimum of 19,95 a day, but not paid. "01" 1.500 a month and "44" 10 "X",
+// group 5, previous bases 50 a day.
+TEST_F(CuentaDelMes, ALineByTheDayContributedPaysNoDayOfUnpaidLeave) {
+    const struct {
+        const char* que;
+        int mes;
+        std::vector<Incidencia> incidencias;
+        double porDia;      // the "X" line
+        const char* comun;  // TC1 box 101
+    } casos[] = {
+        // 25 days: 1.250 + 250, and 5 x 19,95.
+        {"April, leave 1 to 5", 4, {{"4", "1", "5"}}, 250, "1.599,75"},
+        // 8 days worked: 400 + 80, and 22 x 19,95.
+        {"September, leave 2 to 23", 9, {{"4", "2", "23"}}, 80, "918,90"},
+        // The month's last days: 28 of 30 worked, 1.400 + 280, and 2 x 19,95.
+        {"February, leave 27 to 28", 2, {{"4", "27", "28"}}, 280, "1.719,90"},
+        // The incapacity days are paid: 30 x 10; 1.250 + 300 and 5 x 50.
+        {"April, sick 10 to 14", 4, {{"1", "10", "14"}}, 300, "1.800,00"},
+        {"April, strike 1 to 5", 4, {{"5", "1", "5"}}, 250, "1.500,00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        CasoMensual(w, c.mes, 5, "1500", c.incidencias);
+        w.NomiConcepto[1].setText("44");
+        w.NomiImporte[1].setText("10");
+        w.NomiPeriod[1].setText("X");
+        Calcula(w);
+        ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        EXPECT_DOUBLE_EQ(w.Calculo.ImporteLinea[1], c.porDia);
+        EXPECT_EQ(w.tc101[0].text(), c.comun);
+    }
+}
+
 // Part time. A month counted on its pattern pays its pattern days, a monthly amount spread over the
 // contract's days and those over its pattern days, and contributes the days a full-time month does: each
 // base within the share of the maximum its days carry, never more than the full-time twin.

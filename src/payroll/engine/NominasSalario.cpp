@@ -127,10 +127,11 @@ void ProcesaConcepto(CalculoNomina& Calculo, const std::string& codigo, double i
         if (!pagaExtra) v = ImportePorDias(Calculo, v, flags);
     } else if (unidad == "D" || unidad == "X") {
         // In an extra payment a daily line is a month of days, of which k is accrued: the payroll month's
-        // days are already in k.
+        // days are already in k. A day of unpaid leave is contributed but not paid.
+        const DiasPorEstado& cuenta = Calculo.Cuenta.dias;
         const double dias = pagaExtra ? DiasMesComercial
                             : unidad == "D" ? Calculo.DiasTrabajados
-                                            : Calculo.DiasCotizados;
+                                            : cuenta.trabajados + cuenta.incidencia();
         v = importe * dias * k;
     } else if (unidad == "A") {
         v = importe;
