@@ -202,10 +202,15 @@ Mes Genera(std::mt19937& azar) {
     const int n = entre(0, 4) == 0 ? 0 : entre(1, 2);
     const int mitad = n == 2 ? entre(1, dias - 1) : dias;
     for (int i = 0; i < n; ++i) {
-        const int desde = entre(i == 0 ? 1 : mitad + 1, i == 0 ? mitad : dias);
-        // Half of them reach the end of their part of the month.
+        int desde = entre(i == 0 ? 1 : mitad + 1, i == 0 ? mitad : dias);
+        // A third of them reach the end of their part of the month, a third last one to three days; on part
+        // time these start on a day off the pattern where their part has one, so that the count of the month
+        // by the calendar and by the pattern part most.
         const int fin = i == 0 ? mitad : dias;
-        const int hasta = entre(0, 1) == 0 ? fin : entre(desde, fin);
+        const int largo = entre(0, 2);
+        if (largo == 1 && m.parcial() && !m.patron.empty())
+            while (desde < fin && m.laborable(desde)) ++desde;
+        const int hasta = largo == 0 ? fin : largo == 1 ? std::min(desde + entre(0, 2), fin) : entre(desde, fin);
         m.incidencias.push_back({entre(1, 5), desde, hasta});
     }
     m.importe = m.mensual() ? 100 * entre(7, 35) : 5 * entre(5, 24);
@@ -394,10 +399,16 @@ std::optional<Mes> ConUnDiaMas(const Mes& m, std::mt19937& azar, int& dia) {
         return true;
     };
     Mes mas = m;
-    if (m.incidencias.size() < 2 && entre(0, 1) == 0) {
+    // A part-time month with no incapacity takes a day of one on its pattern: the month must be counted the
+    // same way with it as without.
+    const std::array<Estado, 32> e = Estados(m);
+    const bool enElPatron = m.parcial() && std::none_of(e.begin(), e.end(), Incapacidad);
+    if (m.incidencias.size() < 2 && (enElPatron || entre(0, 1) == 0)) {
         dia = entre(m.primero(), m.ultimo());
+        for (int intento = 0; enElPatron && !m.laborable(dia) && intento < 7; ++intento)
+            dia = entre(m.primero(), m.ultimo());
         if (!libre(dia)) return std::nullopt;
-        mas.incidencias.push_back({entre(1, 5), dia, dia});
+        mas.incidencias.push_back({enElPatron ? entre(1, 3) : entre(1, 5), dia, dia});
         return mas;
     }
     if (m.incidencias.empty()) return std::nullopt;
