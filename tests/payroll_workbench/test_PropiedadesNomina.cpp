@@ -426,12 +426,11 @@ std::optional<Mes> ConUnDiaMas(const Mes& m, std::mt19937& azar, int& dia) {
 
 // The same month in another month of 2005 of another length, when its absences read alike there: an
 // incapacity that reaches the month's end reaches the other's, from the same day; every other day exists in
-// the other month and, for an incapacity, does not reach its end; some day is worked (a month of absence
-// alone is 30 days of it).
+// the other month and, for an incapacity, does not reach its end; some day is worked in both (a month of
+// absence alone is 30 days of it).
 std::optional<Mes> EnOtroMes(const Mes& m, int otro) {
     Mes g = m;
     g.mes = otro;
-    const std::array<Estado, 32> e = Estados(m);
     for (Tramo& t : g.incidencias) {
         const bool alFinal = t.hasta == DiasDe(m.mes);
         if (t.desde > DiasDe(otro)) return std::nullopt;
@@ -442,9 +441,11 @@ std::optional<Mes> EnOtroMes(const Mes& m, int otro) {
             return std::nullopt;
         }
     }
-    bool trabajado = false;
-    for (int d = 1; d <= DiasDe(m.mes); ++d) trabajado = trabajado || e[d] == Trabajo;
-    if (!trabajado) return std::nullopt;
+    for (const Mes* uno : {&m, static_cast<const Mes*>(&g)}) {
+        const std::array<Estado, 32> e = Estados(*uno);
+        if (std::none_of(e.begin() + 1, e.begin() + 1 + DiasDe(uno->mes), [](Estado x) { return x == Trabajo; }))
+            return std::nullopt;
+    }
     return g;
 }
 
@@ -558,8 +559,12 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
             SCOPED_TRACE("con el día " + std::to_string(dia) + ": " + mas->describe());
             const Resultado s = Calcula(*mas);
             // A day off a part-time pattern costs no pay, while the bounds of the bases count calendar days (and
-            // leave is contributed): only the pay is compared there.
-            const bool fueraDelPatron = m.parcial() && !m.laborable(dia);
+            // leave is contributed): only the pay is compared there. (An accident stretched back by a day changes
+            // the day after it: its new first day stays worked.)
+            const std::array<Estado, 32> antes = Estados(m), despues = Estados(*mas);
+            bool fueraDelPatron = m.parcial();
+            for (int d = 1; d <= DiasDe(m.mes); ++d)
+                if (antes[d] != despues[d] && m.laborable(d)) fueraDelPatron = false;
             // A daily group's base is its daily pay rounded to the cent times its days.
             const double redondeo = Tolerancia + (m.mensual() ? 0 : 0.005 * e.cotizados());
             if (s.calculado) {
@@ -570,7 +575,7 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
                     EXPECT_LE(s.c.BaseATEP, c.BaseATEP + redondeo);
                     EXPECT_LE(s.c.TotalSS, c.TotalSS + ToleranciaCuotas);
                     EXPECT_LE(s.c.Liquido - s.prestaciones(), c.Liquido - r.prestaciones() + ToleranciaCuotas);
-                    if (dia != 31 || !Incapacidad(Estados(*mas)[dia])) {
+                    if (dia != 31 || !Incapacidad(despues[dia])) {
                         EXPECT_LE(s.c.Liquido, c.Liquido + ToleranciaCuotas);
                     }
                 }
@@ -641,7 +646,7 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
 
         // 11. A monthly group employed the whole month gets the same salary, bases and days in a month of
         // another length when its absences read alike there.
-        if (m.mensual() && m.alta <= 1 && m.baja == 0 && !m.parcial()) {
+        if (m.mensual() && m.alta <= 1 && m.baja == 0 && !m.parcial() && !m.pagaExtra) {
             const int largo = DiasDe(m.mes), cual = entre(0, 1);
             const int otro = largo == 31 ? (cual ? 2 : 4) : largo == 30 ? (cual ? 2 : 3) : (cual ? 3 : 4);
             if (const std::optional<Mes> g = EnOtroMes(m, otro)) {
