@@ -230,6 +230,55 @@ TEST_F(CuentaDelMes, ALineByTheDayContributedPaysNoDayOfUnpaidLeave) {
     }
 }
 
+// A part-time month is counted on its pattern whether or not it has an incapacity, so that a sick day never
+// raises its pay, base or net. Contract 200 of 80 hours, group 5, previous bases 4.050 over 90 days (45 a
+// day). April on "MJVSD" has 22 pattern days; Monday 4 and Wednesday 6 are off it, so a strike or leave on
+// them takes nothing: of 4 to 6 only Tuesday 5 is an absence. 1.500 a month over 21 pattern days worked is
+// 1.431,82; with a sick (or maternity) Thursday 21, 20 days, 1.363,64, and the incapacity day's base of 45.
+// A day of leave is contributed on the contract's own minimum, 80 x 2,98 / 30 = 7,95.
+TEST_F(CuentaDelMes, APartTimeMonthIsCountedOnItsPatternWithOrWithoutAnIncapacity) {
+    const struct {
+        const char* que;
+        const char* patron;
+        int mes;
+        const char* importe;
+        const char* unidad;
+        std::vector<Incidencia> incidencias;
+        double salario;
+        const char* comun;  // TC1 box 101
+    } casos[] = {
+        {"strike 4 to 6", "MJVSD", 4, "1500", "M", {{"5", "4", "6"}}, 1431.82, "1.431,82"},
+        {"strike 4 to 6, sick on the 21st", "MJVSD", 4, "1500", "M", {{"5", "4", "6"}, {"1", "21", "21"}}, 1363.64,
+         "1.408,64"},
+        {"leave 4 to 6", "MJVSD", 4, "1500", "M", {{"4", "4", "6"}}, 1431.82, "1.439,77"},
+        {"leave 4 to 6, sick on the 21st", "MJVSD", 4, "1500", "M", {{"4", "4", "6"}, {"1", "21", "21"}}, 1363.64,
+         "1.416,59"},
+        // The maternity day's 45 goes to box 105.
+        {"strike 4 to 6, maternity on the 21st", "MJVSD", 4, "1500", "M", {{"5", "4", "6"}, {"3", "21", "21"}},
+         1363.64, "1.363,64"},
+        // A line by the day worked pays the 12 pattern days of "LMW", or 11 with a sick Monday 11.
+        {"30 a day worked on three days", "LMW", 4, "30", "D", {}, 360, "360,00"},
+        {"30 a day worked on three days, sick on the 11th", "LMW", 4, "30", "D", {{"1", "11", "11"}}, 330, "375,00"},
+        // March read as 30 days on every day: a strike on the 31st costs one day, 3.000 x 29 / 30, within
+        // 2.813,40 x 29 / 30; with a sick day too, 3.000 x 28 / 30 within 2.813,40 x 28 / 30 = 2.625,84, and 45.
+        {"March, strike on the 31st", "LMWJVSD", 3, "3000", "M", {{"5", "31", "31"}}, 2900, "2.719,62"},
+        {"March, sick on the 10th, strike on the 31st", "LMWJVSD", 3, "3000", "M",
+         {{"1", "10", "10"}, {"5", "31", "31"}}, 2800, "2.670,84"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        NuevoCaso(w, c.mes, 5, c.importe, c.incidencias);
+        w.NomiPeriod[0].setText(c.unidad);
+        ContratoParcial(w, "200", c.patron, "4050");
+        w.NomiParcialHoras.setText("80");
+        w.NomiDias12.setText("365");
+        Calcula(w);
+        ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        EXPECT_DOUBLE_EQ(w.Calculo.ImporteLinea[0], c.salario);
+        EXPECT_EQ(w.tc101[0].text(), c.comun);
+    }
+}
+
 // Part time. A month counted on its pattern pays its pattern days, a monthly amount spread over the
 // contract's days and those over its pattern days, and contributes the days a full-time month does: each
 // base within the share of the maximum its days carry, never more than the full-time twin.

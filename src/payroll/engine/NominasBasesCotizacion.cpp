@@ -58,10 +58,11 @@ double BaseTrabajados(const CalculoNomina& c, double remuneracionProrrata, doubl
     }
     if (NominasDiasNomina::GrupoMensual(c))
         return Acota(remuneracionProrrata, {Tope(c, mes.minimo, trabajados), Tope(c, mes.maximo, trabajados)});
-    // The prorated extras of a month counted on the pattern are the month's amount, spread over its days.
-    const double diaria = NominasDiasNomina::MesPorPatron(c)
-                              ? General::Divide(remuneracionProrrata, trabajados)
-                              : General::Divide(remuneracion, trabajados) + c.ProrrataExtras;
+    // A month counted on the pattern is paid a month's amount over its days (its prorated extras too): it is
+    // bounded whole, so that no day's rounding takes a cent from it.
+    if (NominasDiasNomina::MesPorPatron(c))
+        return Acota(remuneracionProrrata, {trabajados * dia.minimo, trabajados * dia.maximo});
+    const double diaria = General::Divide(remuneracion, trabajados) + c.ProrrataExtras;
     if (diaria < dia.minimo) return trabajados * dia.minimo;
     if (diaria > dia.maximo) return trabajados * dia.maximo;
     return R2(diaria) * trabajados;

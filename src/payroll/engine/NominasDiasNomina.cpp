@@ -64,10 +64,15 @@ std::array<Estado, 32> EstadosDelMes(const RegistroNomina& Supuesto, int primero
 }
 
 CuentaMes CuentaDelMes(const CalculoNomina& Calculo, const RegistroNomina& Supuesto, int primero, int ultimo) {
-    const std::array<Estado, 32> estado = EstadosDelMes(Supuesto, primero, ultimo);
+    std::array<Estado, 32> estado = EstadosDelMes(Supuesto, primero, ultimo);
     CuentaMes cuenta;
     cuenta.mesEntero = primero == 1 && ultimo == Calculo.DiasMes;
     const bool patron = MesPorPatron(Calculo);
+    // A strike or leave on a day off the pattern takes no day the contract works: it is neither paid nor
+    // contributed as an absence.
+    for (int d = primero; patron && d <= ultimo; ++d)
+        if ((estado[d] == Permiso || estado[d] == Huelga) && !EsLaborable(Calculo, DiaDelMes(Calculo, d)))
+            estado[d] = Trabajado;
     const bool mes30 = GrupoMensual(Calculo) && cuenta.mesEntero;
     const auto contador = [](DiasPorEstado& d, Estado e) -> int& {
         switch (e) {
@@ -129,16 +134,6 @@ int DiasDelMes(int mes) {
 }
 
 char LetraDiaSemana(const plat::Date& fecha) { return "DLMWJVS"[fecha.weekday() - 1]; }
-
-int DiasLaborablesAnio(const CalculoNomina& Calculo) {
-    const std::string patron = Calculo.DiasSemana.str();
-    const plat::Date inicio = plat::Date::fromYmd(AnioNomina, 1, 1);
-    const int dias = inicio.daysUntil(plat::Date::fromYmd(AnioNomina + 1, 1, 1));
-    int laborables = 0;
-    for (int i = 0; i < dias; ++i)
-        if (patron.find(LetraDiaSemana(inicio.addDays(i))) != std::string::npos) ++laborables;
-    return laborables;
-}
 
 void ClasificaDiasIT(CalculoNomina& Calculo, std::uint8_t primero, std::uint8_t ultimo) {
     std::uint8_t k = Calculo.NumeroDiaIT;
