@@ -462,7 +462,7 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
         const Mes m = Genera(azar);
         SCOPED_TRACE(m.describe());
         const Resultado r = Calcula(m);
-        ;
+        if (HasFailure()) return;
         if (!r.calculado) continue;
         const CalculoNomina& c = r.c;
         const Dias e = Contribuidos(m);
@@ -696,6 +696,6 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
                 }
             }
         }
-        ;
+        if (HasFailure()) return;
     }
 }
