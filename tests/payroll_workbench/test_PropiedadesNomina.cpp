@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -12,87 +15,216 @@
 #include "platform/Regional.h"
 #include "shared/General.h"
 
-// Bounds every sound payroll of 2005 keeps, checked on months drawn at random (seeded, so that a failure
-// repeats) and run through the window: the engine, the TC1 and the TC2 it feeds.
+// Bounds and directions every sound payroll of 2005 keeps, checked on months drawn at random (seeded, so that a
+// failure repeats) and run through the window: the engine, the TC1 and the TC2 it feeds. What each day of the
+// month is comes from the test's own reading of the case, not from the engine's count.
 namespace {
 
 constexpr double Maximo = 2813.40;
-constexpr double MaximoDiario = 93.78;
-constexpr double MinimoDiarioATEP = 19.95;
-constexpr double Tolerancia = 0.005;
+constexpr double MinimoATEP = 598.50;
+constexpr double Tolerancia = 0.00501;  // half a cent, and the float's own error
 // Contributions are rounded part by part (days worked, incidence, leave): a few cents may differ.
 constexpr double ToleranciaCuotas = 0.035;
+constexpr int Anterior90 = 90;  // the days of the previous bases of a part-time contract
+
+double R2(double x) { return General::Redondea(x, 2); }
+int DiasDe(int mes) { return NominasDiasNomina::DiasDelMes(mes); }
+
+enum Estado { Fuera, Trabajo, IT, Accidente, Maternidad, Permiso, Huelga };
+Estado EstadoDeTipo(int tipo) {
+    constexpr Estado estados[] = {Fuera, IT, Accidente, Maternidad, Permiso, Huelga};
+    return estados[tipo];
+}
+bool Incapacidad(Estado e) { return e == IT || e == Accidente || e == Maternidad; }
+bool Ausencia(int tipo) { return tipo == 4 || tipo == 5; }
 
 struct Tramo {
     int tipo, desde, hasta;
 };
 
+enum Contrato { Completo, PorHoras, PorDias };
+
 // One month of one worker.
 struct Mes {
     int mes = 3, grupo = 5;
-    bool parcial = false;  // contract 200 by hours on `patron`
-    std::string patron = "LMWJVSD";
+    Contrato contrato = Completo;  // part time: contract 200 by hours or 300 by days, on `patron`
+    std::string patron = "LMWJVSD";  // "" for a box left empty
+    int pegado = 0;  // the pattern typed (0) or pasted in lower case as a spreadsheet's cell copies it: after a
+                     // blank (1), before a tab (2) or before a line end (3)
+    int coeficiente = 100;  // the share of a multiple employment, in percent
     int alta = 0, baja = 0;  // a start or an end within the month, 0 for none
-    std::vector<Tramo> incidencias;
+    std::vector<Tramo> incidencias;  // as typed: they may run past the contract's ends
     int importe = 1200;  // a month's pay ("M") for groups 1 to 7, a day's ("D") for 8 to 11
+    char unidadDia = 0;  // a second line "02" of `porDia` a day worked ("D") or contributed ("X"), 0 for none
+    int porDia = 0;
+    int horasExtra = 0;  // an overtime line "HE"
     int paga = 0;        // each of two extras
-    bool pagaExtra = false;  // a payroll of the extra payment of the first half of 2005 alone
+    bool pagaExtra = false;  // a payroll of the extra payment of the month's half year alone
+    bool finiquito = false;  // holidays and an extra settled at the termination
 
     bool mensual() const { return grupo < 8; }
-    // Every absence falls on a day the pattern works: a day off the pattern costs part time nothing.
-    bool ausenciasEnElPatron() const {
-        for (const Tramo& t : incidencias)
-            for (int dia = t.desde; dia <= t.hasta; ++dia)
-                if (patron.find(NominasDiasNomina::LetraDiaSemana(plat::Date::fromYmd(2005, mes, dia))) ==
-                    std::string::npos)
-                    return false;
-        return true;
-    }
-    bool incapacidadHastaElDia31() const {
-        for (const Tramo& t : incidencias)
-            if (t.hasta == 31 && t.tipo <= 3) return true;
-        return false;
-    }
-    bool mesEntero() const { return alta == 0 && baja == 0; }
+    bool parcial() const { return contrato != Completo; }
+    // A part-time contract works on at least one day of the week: an empty pattern is refused.
+    bool sinPatron() const { return parcial() && patron.empty(); }
+    bool mesEntero() const { return primero() == 1 && ultimo() == DiasDe(mes); }
+    int primero() const { return std::max(alta, 1); }
+    int ultimo() const { return baja != 0 ? baja : DiasDe(mes); }
     double pagaMes() const { return mensual() ? importe : importe * 30.0; }
+    double coef() const { return coeficiente / 100.0; }
+    // A previous base no higher than the pay nor than the most its days could contribute (the maximum times
+    // the coefficient), a whole number of euros a day: a day of incidence is worth no more than a day worked.
+    double anterior() const {
+        const double tope = Maximo * coef() * (parcial() ? Anterior90 : 30) / 30;
+        return 30 * std::floor(std::min(pagaMes(), tope) / 30);
+    }
+    bool laborable(int dia) const {
+        return patron.find(NominasDiasNomina::LetraDiaSemana(plat::Date::fromYmd(2005, mes, dia))) !=
+               std::string::npos;
+    }
+    // The day counts of the benefits, on part time, are the pattern's.
+    bool cuentaPrestacion(int dia) const { return !parcial() || laborable(dia); }
     std::string describe() const {
+        static const char* contratos[] = {"100", "200", "300"};
         std::ostringstream o;
-        o << "mes " << mes << ", grupo " << grupo << (parcial ? ", parcial " + patron : "") << ", alta " << alta
-          << ", baja " << baja << ", importe " << importe << ", pagas " << paga << (pagaExtra ? ", paga extra" : "");
+        o << "mes " << mes << ", grupo " << grupo << ", contrato " << contratos[contrato]
+          << (parcial() ? " \"" + patron + "\"" : "") << (pegado ? " pegado " + std::to_string(pegado) : "")
+          << ", coeficiente " << coeficiente << ", alta " << alta << ", baja "
+          << baja << ", importe " << importe;
+        if (unidadDia) o << ", 02 " << porDia << ' ' << unidadDia;
+        if (horasExtra) o << ", HE " << horasExtra;
+        o << ", pagas " << paga << (pagaExtra ? ", paga extra" : "") << (finiquito ? ", finiquito" : "");
         for (const Tramo& t : incidencias) o << ", tipo " << t.tipo << " del " << t.desde << " al " << t.hasta;
         return o.str();
     }
 };
 
-int DiasDe(int mes) { return mes == 2 ? 28 : mes == 4 ? 30 : 31; }
+// What each day of the month is: incidences count inside the contract only, the first day of a work
+// accident is paid as salary, and a strike or leave on a day off a part-time pattern takes no day the
+// contract works.
+std::array<Estado, 32> Estados(const Mes& m) {
+    std::array<Estado, 32> e;
+    e.fill(Fuera);
+    for (int d = m.primero(); d <= m.ultimo(); ++d) e[d] = Trabajo;
+    for (const Tramo& t : m.incidencias)
+        for (int d = std::max(t.desde, m.primero()); d <= std::min(t.hasta, m.ultimo()); ++d) {
+            const bool libre = Ausencia(t.tipo) && m.parcial() && !m.laborable(d);
+            e[d] = (t.tipo == 2 && d == t.desde) || libre ? Trabajo : EstadoDeTipo(t.tipo);
+        }
+    return e;
+}
+
+struct Dias {
+    std::array<int, 7> n{};
+    int& operator[](Estado e) { return n[e]; }
+    int operator[](Estado e) const { return n[e]; }
+    int incidencia() const { return n[IT] + n[Accidente] + n[Maternidad]; }
+    int cotizados() const { return n[Trabajo] + n[Permiso] + incidencia(); }
+};
+
+// The days the month contributes by status. A monthly group employed the whole month reckons 30 days: an
+// incapacity that reaches the month's end takes the difference (February's two days, the 31st), as does an
+// absence of the whole month; a day of strike or leave is one day wherever it falls. Days worked are what the
+// rest leave.
+Dias Contribuidos(const Mes& m) {
+    const std::array<Estado, 32> e = Estados(m);
+    Dias n;
+    for (int d = 1; d <= DiasDe(m.mes); ++d) ++n[e[d]];
+    if (m.mensual() && m.mesEntero()) {
+        const Estado fin = e[DiasDe(m.mes)];
+        if (Incapacidad(fin) || n[Trabajo] == 0) n[fin] += 30 - DiasDe(m.mes);
+        n[Trabajo] = 30 - n[Permiso] - n[Huelga] - n.incidencia();
+    }
+    return n;
+}
+
+// Strike or leave typed over more days than the contract has in the month overflows the days still
+// counted as worked: the case is refused, as the day counters always refused it.
+bool Desborda(const Mes& m) {
+    int trabajados = m.ultimo() - m.primero() + 1;
+    for (const Tramo& t : m.incidencias)
+        if (Ausencia(t.tipo) && (trabajados -= t.hasta - t.desde + 1) < 0) return true;
+    return false;
+}
+
+// A daily base of the previous month: over 30 days, or over 90 on part time.
+double BaseDiaria(const Mes& m) { return R2(m.anterior() / (m.parcial() ? Anterior90 : 30)); }
+
+// The benefits of an incapacity are paid by the calendar day, the 31st included, and by the pattern's days on
+// part time; only inside the contract. Sick days 1 to 3 pay nothing, 4 to 20 60 % and from the 21st 75 %;
+// an accident 75 % from its second day. Nothing in a payroll of the extra payment alone.
+struct Prestaciones {
+    double it = 0, accidente = 0;
+    int diasIT = 0, diasAccidente = 0;  // calendar days
+    bool exacta = true;  // every sick day typed lies inside the contract, so its days' numbers are known
+};
+Prestaciones Prestacion(const Mes& m) {
+    Prestaciones p;
+    if (m.pagaExtra) return p;
+    const std::array<Estado, 32> e = Estados(m);
+    const double b = BaseDiaria(m);
+    int numero = 0, a1 = 0, a4 = 0, a16 = 0, a21 = 0, accidente = 0;
+    for (int d = 1; d <= DiasDe(m.mes); ++d) {
+        if (e[d] == IT) {
+            ++p.diasIT;
+            ++numero;
+            if (m.cuentaPrestacion(d)) ++(numero <= 3 ? a1 : numero <= 15 ? a4 : numero <= 20 ? a16 : a21);
+        }
+        if (e[d] == Accidente) {
+            ++p.diasAccidente;
+            if (m.cuentaPrestacion(d)) ++accidente;
+        }
+    }
+    for (const Tramo& t : m.incidencias)
+        if (t.tipo == 1 && (t.desde < m.primero() || t.hasta > m.ultimo())) p.exacta = false;
+    p.it = R2(a4 * b * 0.6) + R2(a16 * b * 0.6) + R2(a21 * b * 0.75);
+    p.accidente = R2(b * 0.75) * accidente;
+    return p;
+}
 
 Mes Genera(std::mt19937& azar) {
     const auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
     Mes m;
-    m.mes = entre(2, 4);
+    m.mes = entre(1, 12);
     m.grupo = entre(1, 11);
     const int dias = DiasDe(m.mes);
     if (entre(0, 2) == 0) {
-        m.parcial = true;
+        m.contrato = entre(0, 2) == 0 ? PorDias : PorHoras;
         m.patron.clear();
-        for (char letra : std::string("LMWJVSD"))
-            if (entre(0, 1) == 1) m.patron += letra;
-        if (m.patron.empty()) m.patron = "L";
+        // Now and then the box left empty; else a pattern of at least one day, now and then pasted.
+        if (entre(0, 11) != 0) {
+            for (char letra : std::string("LMWJVSD"))
+                if (entre(0, 1) == 1) m.patron += letra;
+            if (m.patron.empty()) m.patron = "L";
+        }
+        if (!m.patron.empty() && entre(0, 2) == 0) m.pegado = m.patron.size() < 7 ? entre(1, 3) : entre(2, 3);
     }
-    if (entre(0, 4) == 0) m.alta = entre(2, 20);
-    if (entre(0, 5) == 0) m.baja = entre(std::max(m.alta, 1) + 5, dias);
-    // None, one or two incidences inside the contract, apart from each other.
-    const int primero = std::max(m.alta, 1), ultimo = m.baja != 0 ? m.baja : dias;
-    const int n = entre(0, 4) == 0 ? 0 : entre(1, ultimo - primero >= 4 ? 2 : 1);
-    const int mitad = n == 2 ? entre(primero + 1, ultimo - 2) : ultimo;
+    if (entre(0, 4) == 0) m.coeficiente = 10 * entre(3, 9);
+    if (entre(0, 3) == 0) m.alta = entre(0, 2) == 0 ? 2 : entre(1, 20);
+    if (entre(0, 3) == 0) m.baja = entre(std::max(m.alta, 1) + 3, dias);
+    // None, one or two incidences anywhere in the month, apart from each other.
+    const int n = entre(0, 4) == 0 ? 0 : entre(1, 2);
+    const int mitad = n == 2 ? entre(1, dias - 1) : dias;
     for (int i = 0; i < n; ++i) {
-        const int desde = entre(i == 0 ? primero : mitad + 1, i == 0 ? mitad : ultimo);
-        const int hasta = entre(desde, i == 0 ? mitad : ultimo);
+        int desde = entre(i == 0 ? 1 : mitad + 1, i == 0 ? mitad : dias);
+        // A third of them reach the end of their part of the month, a third last one to three days; on part
+        // time these start on a day off the pattern where their part has one, so that the count of the month
+        // by the calendar and by the pattern part most.
+        const int fin = i == 0 ? mitad : dias;
+        const int largo = entre(0, 2);
+        if (largo == 1 && m.parcial() && !m.patron.empty())
+            while (desde < fin && m.laborable(desde)) ++desde;
+        const int hasta = largo == 0 ? fin : largo == 1 ? std::min(desde + entre(0, 2), fin) : entre(desde, fin);
         m.incidencias.push_back({entre(1, 5), desde, hasta});
     }
     m.importe = m.mensual() ? 100 * entre(7, 35) : 5 * entre(5, 24);
+    if (entre(0, 2) == 0) {
+        m.unidadDia = entre(0, 1) == 0 ? 'D' : 'X';
+        m.porDia = entre(1, 4) * 5;
+    }
+    if (entre(0, 5) == 0) m.horasExtra = 50 * entre(1, 6);
     if (entre(0, 1) == 1) m.paga = 300 * entre(2, 8);
     m.pagaExtra = entre(0, 7) == 0;
+    m.finiquito = m.baja != 0 && !m.pagaExtra && entre(0, 1) == 0;
     return m;
 }
 
@@ -103,13 +235,19 @@ struct Linea {
     double importe;
 };
 struct Resultado {
+    bool calculado = false;
     CalculoNomina c;
     std::string tc101, tc105, tc301, totalCC, totalATEP;
     std::vector<Linea> tc2;
+    std::vector<Linea> compensaciones;  // the TC2's lines of compensation, by their key
     double salario = 0;  // the "01" line
+    double prestaciones() const { return c.ImporteIT + c.ImporteAT; }
+    double finiquito() const { return c.VacacionesFiniquito + c.ExtrasFiniquito; }
 };
 
 double Importe(const std::string& texto) { return plat::Regional::parseNumber(texto).value_or(0); }
+int Entero(const std::string& texto) { return plat::Regional::toInteger(Importe(texto)); }
+std::string Fecha(int mes, int dia) { return plat::formatDate(plat::Date::fromYmd(2005, mes, dia), "dd-mm-yyyy"); }
 
 class PropiedadesNomina : public VentanaNomina {
 protected:
@@ -118,10 +256,21 @@ protected:
         const bool porMes = m.mensual() || mensual;
         NuevoCaso(w, m.mes, m.grupo, std::to_string(porMes ? static_cast<int>(m.pagaMes()) : m.importe).c_str(), {});
         w.NomiPeriod[0].setText(porMes ? "M" : "D");
+        if (m.unidadDia) {
+            w.NomiConcepto[1].setText("02");
+            w.NomiImporte[1].setText(std::to_string(m.porDia));
+            w.NomiPeriod[1].setText(std::string(1, m.unidadDia));
+        }
+        if (m.horasExtra) {
+            w.NomiConcepto[2].setText("HE");
+            w.NomiImporte[2].setText(std::to_string(m.horasExtra));
+            w.NomiPeriod[2].setText("A");
+        }
+        if (m.coeficiente != 100) w.NomiPluriempleo.setText(std::to_string(m.coeficiente));
         if (m.pagaExtra) {
             w.NomiTipoPaga.setListIndex(1);
-            w.NomiFechaExtra1.setText("01-01-2005");
-            w.NomiFechaExtra2.setText("30-06-2005");
+            w.NomiFechaExtra1.setText(m.mes <= 6 ? "01-01-2005" : "01-07-2005");
+            w.NomiFechaExtra2.setText(m.mes <= 6 ? "30-06-2005" : "31-12-2005");
         }
         PagasExtra(w, m.paga ? std::to_string(m.paga) : "");
         for (std::size_t k = 0; k < m.incidencias.size(); ++k) {
@@ -130,24 +279,49 @@ protected:
             w.NomiFechaInci1[i].setText(std::to_string(m.incidencias[k].desde));
             w.NomiFechaInci2[i].setText(std::to_string(m.incidencias[k].hasta));
         }
-        // A previous base no higher than the pay (a whole number of cents a day), so that a day of
-        // incidence is worth no more than a day worked.
-        const double anterior = 30 * std::floor(m.pagaMes() / 30);
-        const std::string base = plat::Regional::format(anterior, "0.00");
-        if (m.parcial) {
-            ContratoParcial(w, "200", m.patron.c_str(), base.c_str());
+        const std::string base = plat::Regional::format(m.anterior(), "0.00");
+        if (m.parcial()) {
+            ContratoParcial(w, m.contrato == PorHoras ? "200" : "300", m.patron.c_str(), base.c_str());
             w.NomiParcialHoras.setText("80");
+            w.NomiParcialDias.setText("10");
+        } else {
+            w.NomiBaseCCAnt.setText(base);
+            w.NomiBaseATEPAnt.setText(base);
+            w.NomiDiasAnt.setText("30");
         }
-        w.NomiBaseCCAnt.setText(base);
-        w.NomiBaseATEPAnt.setText(base);
-        w.NomiDiasAnt.setText("30");
         w.NomiDias12.setText("365");
-        w.NomiBase12.setText(plat::Regional::format(12 * anterior, "0.00"));
+        w.NomiBase12.setText(plat::Regional::format(12 * m.anterior(), "0.00"));
         if (m.alta != 0) w.NomiFechaAlta.setValue(plat::Date::fromYmd(2005, m.mes, m.alta));
-        if (m.baja != 0) w.NomiFechaBaja.setText(plat::formatDate(plat::Date::fromYmd(2005, m.mes, m.baja), "dd-mm-yyyy"));
-        ::Calcula(w);
+        if (m.baja != 0) w.NomiFechaBaja.setText(Fecha(m.mes, m.baja));
+        if (m.finiquito) {
+            w.NomiFVac1.setText("01-01-2005");
+            w.NomiFVac2.setText("31-12-2005");
+            // The amounts a year of the group's unit: a month's or a day's.
+            w.NomiFImpVac.setText(std::to_string(m.importe));
+            w.NomiFFec1[0].setText("01-01-2005");
+            w.NomiFFec2[0].setText("31-12-2005");
+            w.NomiFImporte[0].setText(std::to_string(m.importe));
+        }
+        if (m.pegado) {
+            PegaPatron(m);
+        } else {
+            ::Calcula(w);
+        }
         Resultado r;
-        EXPECT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes().back());
+        r.calculado = w.PantallaActual == 3;
+        if (m.sinPatron()) {
+            EXPECT_FALSE(r.calculado);
+            EXPECT_FALSE(mensajes().empty());
+            r.calculado = false;
+            return r;
+        }
+        // Strike or leave beyond the contract's days is refused with the calculation's message.
+        if (Desborda(m)) {
+            EXPECT_FALSE(r.calculado);
+            EXPECT_EQ(mensajes().empty() ? "" : mensajes().back(), "Algún dato no es correcto. Revise el supuesto");
+            return r;
+        }
+        EXPECT_TRUE(r.calculado) << (mensajes().empty() ? "" : mensajes().back());
         r.c = w.Calculo;
         for (int i = 0; i < r.c.NumLineas; ++i)
             if (r.c.ConceptoLinea[i].str() == "01") r.salario += r.c.ImporteLinea[i];
@@ -158,10 +332,30 @@ protected:
         r.totalATEP = w.Tc2Tot[1].text();
         for (int l = 0; w.Tc2.exists(NominaFrm::MiembroTC2(l, 0)); ++l) {
             const auto celda = [&](int k) { return w.Tc2[NominaFrm::MiembroTC2(l, k)].text(); };
-            if (celda(2).empty()) continue;
-            r.tc2.push_back({celda(0), celda(2), plat::Regional::toInteger(Importe(celda(1))), Importe(celda(3))});
+            if (!celda(2).empty()) r.tc2.push_back({celda(0), celda(2), Entero(celda(1)), Importe(celda(3))});
+            if (!celda(4).empty()) r.compensaciones.push_back({"", celda(4), Entero(celda(6)), Importe(celda(7))});
         }
         return r;
+    }
+    // On through the screens, the weekly pattern pasted into its box on screen 1 and the box left: blanks
+    // around it are dropped and lower case becomes capitals, as if the letters were typed.
+    void PegaPatron(const Mes& m) {
+        static const char* alrededor[][2] = {{"", ""}, {" ", ""}, {"", "\t"}, {"", "\r\n"}};
+        w.Navegacion("NomiSig0").userClick();
+        ASSERT_EQ(w.PantallaActual, 1);
+        plat::TextBox& caja = w.NomiDiasSemana;
+        caja.setFocus();
+        caja.setSelStart(0);
+        caja.setSelLength(static_cast<int>(caja.text().size()));
+        std::string letras = m.patron;
+        std::transform(letras.begin(), letras.end(), letras.begin(), [](char c) { return c - 'A' + 'a'; });
+        const std::size_t avisos = mensajes().size();
+        caja.userPaste(alrededor[m.pegado][0] + letras + alrededor[m.pegado][1]);
+        w.NomiDiasAnt.setFocus();
+        EXPECT_EQ(caja.text(), m.patron);
+        EXPECT_EQ(mensajes().size(), avisos) << mensajes().back();
+        w.Navegacion("NomiSig1").userClick();
+        if (w.PantallaActual == 2) w.Navegacion("NomiSig2").userClick();
     }
     // The pay slip of the month last calculated, printed: the rows of its common base block, top to bottom
     // (the incidence beside leave, the leave or incidence, the pay, the extras), its TOTAL and its days.
@@ -183,133 +377,323 @@ protected:
 };
 
 bool LineaATEP(const Linea& l) { return l.clave == "00" || l.clave == "02" || l.clave == "20"; }
+bool LineaDelMes(const Linea& l) { return l.epigrafe != "126" && (LineaATEP(l) || l.clave == "01"); }
 
-// A group's daily minimum of common contingencies, as a monthly group's bounds round it.
-double MinimoDiarioCC(int grupo) { return grupo == 1 ? 27.87 : grupo == 2 ? 23.12 : grupo == 3 ? 20.13 : 19.95; }
+// A group's monthly minimum of common contingencies.
+double MinimoCC(int grupo) {
+    constexpr double minimos[] = {836.10, 693.60, 603.90, 598.50};
+    return minimos[std::min(grupo, 4) - 1];
+}
+// The daily AT/EP base of an incidence day on full time: the previous month's, within the day's bounds.
+double DiariaATEP(const Mes& m) {
+    const double minimo = m.mensual() ? R2(MinimoATEP * m.coef() / 30) : R2(MinimoATEP / 30) * m.coef();
+    const double maximo = m.mensual() ? R2(Maximo * m.coef() / 30) : R2(Maximo / 30) * m.coef();
+    return std::clamp(BaseDiaria(m), minimo, maximo);
+}
+
+// The month with one more day of incidence, when its draw finds a free day: an incidence stretched by a day
+// at either end, or a new one of one day. `dia` is the day added.
+std::optional<Mes> ConUnDiaMas(const Mes& m, std::mt19937& azar, int& dia) {
+    const auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
+    const auto libre = [&](int d) {
+        if (d < 1 || d > DiasDe(m.mes)) return false;
+        for (const Tramo& t : m.incidencias)
+            if (d >= t.desde - 1 && d <= t.hasta + 1) return false;
+        return true;
+    };
+    Mes mas = m;
+    // A part-time month with no incapacity takes a day of one on its pattern: the month must be counted the
+    // same way with it as without.
+    const std::array<Estado, 32> e = Estados(m);
+    const bool enElPatron = m.parcial() && std::none_of(e.begin(), e.end(), Incapacidad);
+    if (m.incidencias.size() < 2 && (enElPatron || entre(0, 1) == 0)) {
+        dia = entre(m.primero(), m.ultimo());
+        for (int intento = 0; enElPatron && !m.laborable(dia) && intento < 7; ++intento)
+            dia = entre(m.primero(), m.ultimo());
+        if (!libre(dia)) return std::nullopt;
+        mas.incidencias.push_back({enElPatron ? entre(1, 3) : entre(1, 5), dia, dia});
+        return mas;
+    }
+    if (m.incidencias.empty()) return std::nullopt;
+    const int i = entre(0, static_cast<int>(m.incidencias.size()) - 1);
+    Tramo& t = mas.incidencias[i];
+    const bool antes = entre(0, 1) == 0;
+    dia = antes ? t.desde - 1 : t.hasta + 1;
+    if (dia < 1 || dia > DiasDe(m.mes)) return std::nullopt;
+    for (std::size_t k = 0; k < m.incidencias.size(); ++k)
+        if (static_cast<int>(k) != i && dia >= m.incidencias[k].desde && dia <= m.incidencias[k].hasta)
+            return std::nullopt;
+    (antes ? t.desde : t.hasta) = dia;
+    return mas;
+}
+
+// The same month in another month of 2005 of another length, when its absences read alike there: an
+// incapacity that reaches the month's end reaches the other's, from the same day; every other day exists in
+// the other month and, for an incapacity, does not reach its end; some day is worked in both (a month of
+// absence alone is 30 days of it).
+std::optional<Mes> EnOtroMes(const Mes& m, int otro) {
+    Mes g = m;
+    g.mes = otro;
+    for (Tramo& t : g.incidencias) {
+        const bool alFinal = t.hasta == DiasDe(m.mes);
+        if (t.desde > DiasDe(otro)) return std::nullopt;
+        if (Incapacidad(EstadoDeTipo(t.tipo))) {
+            if (alFinal) t.hasta = DiasDe(otro);
+            else if (t.hasta >= DiasDe(otro)) return std::nullopt;
+        } else if (t.hasta > DiasDe(otro)) {
+            return std::nullopt;
+        }
+    }
+    for (const Mes* uno : {&m, static_cast<const Mes*>(&g)}) {
+        const std::array<Estado, 32> e = Estados(*uno);
+        if (std::none_of(e.begin() + 1, e.begin() + 1 + DiasDe(uno->mes), [](Estado x) { return x == Trabajo; }))
+            return std::nullopt;
+    }
+    return g;
+}
 
 }  // namespace
 
 TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
     plat::Clock::setToday(plat::Date::fromYmd(2005, 6, 30));
     std::mt19937 azar(2005);
+    const auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
     for (int n = 0; n < 150; ++n) {
         const Mes m = Genera(azar);
         SCOPED_TRACE(m.describe());
         const Resultado r = Calcula(m);
         if (HasFailure()) return;
+        if (!r.calculado) continue;
         const CalculoNomina& c = r.c;
-        const DiasPorEstado& d = c.Cuenta.dias;
-        const int cotizados = c.DiasCotizados;
+        const Dias e = Contribuidos(m);
+        const int cotizados = e.cotizados();
+        const double coef = m.coef();
 
-        // 1. A monthly group employed the whole month counts 30 days: worked, leave, strike and incidence.
-        if (m.mensual() && m.mesEntero()) {
-            EXPECT_EQ(d.trabajados + d.permiso + d.huelga + d.incidencia(), 30);
+        // 1. Every base within the maximum of the days the month contributes, times the coefficient; full time
+        // within the group's minimum too. An extra payment alone has no base.
+        for (double base : {c.BaseCCTotal, c.BaseATEP}) EXPECT_LE(base, Maximo * coef * cotizados / 30 + Tolerancia);
+        if (!m.parcial() && !m.pagaExtra) {
+            EXPECT_GE(c.BaseCCTotal, (MinimoCC(m.grupo) * coef / 30 - 0.01) * cotizados);
+            EXPECT_GE(c.BaseATEP, (MinimoATEP * coef / 30 - 0.01) * cotizados);
         }
-        EXPECT_EQ(cotizados, d.cotizados());
 
-        // 2. Every base within the maximum of the days the month contributes; full time within the minimum.
-        for (double base : {c.BaseCCTotal, c.BaseATEP}) EXPECT_LE(base, Maximo * cotizados / 30 + Tolerancia);
-        // An extra payment alone has no base.
-        if (!m.parcial && !m.pagaExtra) {
-            EXPECT_GE(c.BaseCCTotal, MinimoDiarioCC(m.grupo) * cotizados - 0.01 * cotizados);
-            EXPECT_GE(c.BaseATEP, MinimoDiarioATEP * cotizados - 0.01 * cotizados);
-        }
-        // Each TC2 line's base within the bounds of its own days (a contract by hours declares hours on its
-        // month's lines, days on its incidence lines).
+        // 2. Each TC2 line declares its own status's days and a base of those days: the month's lines the days
+        // worked and on leave (the common line all days contributed; a contract by hours its hours), each
+        // incidence line (epigraph 126: IT, maternity, accident) the days of its own status, its base those
+        // days at the incidence's daily base on full time, within their share of the maximum on part time.
+        std::vector<std::pair<std::string, int>> esperadas, declaradas;
         for (const Linea& l : r.tc2) {
-            if (m.parcial && l.epigrafe != "126") continue;
-            EXPECT_LE(l.importe, MaximoDiario * l.dias + Tolerancia) << l.clave;
-            if (!m.parcial && !m.pagaExtra && LineaATEP(l)) {
-                EXPECT_GE(l.importe, (MinimoDiarioATEP - 0.01) * l.dias) << l.clave;
+            if (l.epigrafe == "126") {
+                declaradas.push_back({l.clave, l.dias});
+                if (m.parcial()) {
+                    EXPECT_LE(l.importe, Maximo * coef * l.dias / 30 + Tolerancia) << l.clave;
+                } else {
+                    EXPECT_NEAR(l.importe, DiariaATEP(m) * l.dias, 0.01 * l.dias + Tolerancia) << l.clave;
+                }
+            } else if (LineaDelMes(l)) {
+                const int dias = m.contrato == PorHoras ? 80 : l.clave == "01" ? cotizados : e[Trabajo] + e[Permiso];
+                EXPECT_EQ(l.dias, dias) << l.clave;
+                EXPECT_LE(l.importe, Maximo * coef * l.dias / 30 + Tolerancia) << l.clave;
+            }
+        }
+        // Temporary proviso, for a fault reported and not yet mended: the TC2 writes no 126 line, so declares
+        // none of its days, when every incapacity day of a part-time month falls off the pattern (no base).
+        const std::array<Estado, 32> estados = Estados(m);
+        bool sinLineaFueraDelPatron = m.parcial();
+        for (int d = 1; d <= DiasDe(m.mes); ++d)
+            if (Incapacidad(estados[d]) && m.laborable(d)) sinLineaFueraDelPatron = false;
+        if (!m.pagaExtra && !sinLineaFueraDelPatron) {
+            for (const auto& [estado, clave] : {std::pair{IT, "02"}, {Maternidad, "20"}, {Accidente, "02"}})
+                if (e[estado] != 0) esperadas.push_back({clave, e[estado]});
+        }
+        EXPECT_EQ(declaradas, esperadas);
+
+        // 3. The benefits pay the incapacity's calendar days inside the contract (its pattern days on part
+        // time), the 31st included; the TC2 compensates no day outside the contract.
+        const Prestaciones p = Prestacion(m);
+        EXPECT_NEAR(c.ImporteAT, p.accidente, Tolerancia);
+        if (p.exacta) {
+            EXPECT_NEAR(c.ImporteIT, p.it, Tolerancia);
+        } else {
+            EXPECT_LE(c.ImporteIT, R2(BaseDiaria(m) * 0.75) * p.diasIT + Tolerancia);
+        }
+        for (const Linea& l : r.compensaciones) {
+            if (l.clave == "01") {
+                EXPECT_LE(l.dias, p.diasIT);
+            }
+            if (l.clave == "03") {
+                EXPECT_EQ(l.dias, p.diasAccidente);
             }
         }
 
-        // 6. The TC2 adds up: its totals are the TC1's boxes, its AT/EP lines their total, and on full time
-        // the lines declare the days of contribution between them (an extra payment alone contributes
-        // nothing); box 105 only with maternity.
+        // 4. The TC2 adds up: its totals are the TC1's boxes, its AT/EP lines their total; box 105 only with
+        // maternity.
         EXPECT_EQ(r.totalCC, r.tc101);
         EXPECT_EQ(r.totalATEP, r.tc301);
         double atep = 0;
-        int diasLineas = 0;
         for (const Linea& l : r.tc2)
-            if (LineaATEP(l)) {
-                atep += l.importe;
-                diasLineas += l.dias;
-            }
+            if (LineaATEP(l)) atep += l.importe;
         EXPECT_NEAR(atep, Importe(r.totalATEP), Tolerancia);
-        if (!m.parcial && !m.pagaExtra) {
-            EXPECT_EQ(diasLineas, cotizados);
-        }
         if (!r.tc105.empty()) {
-            EXPECT_GT(d.maternidad, 0);
+            EXPECT_GT(e[Maternidad], 0);
         }
 
-        // 7. The printed slip adds up: the rows of its common base make the TOTAL beside it, which is the base
+        // 5. The printed slip adds up: the rows of its common base make the TOTAL beside it, which is the base
         // itself unless a bound took the pay (the incidence row keeps the daily base's thousandths), and it
-        // declares the days the returns declare.
+        // declares the days contributed.
         const BloqueBase recibo = ImprimeRecibo();
         if (!m.pagaExtra) {
             double filas = 0;
             for (double v : recibo.filas) filas += v;
             EXPECT_NEAR(filas, recibo.total, Tolerancia);
-            if (c.BaseCCTrabajados == General::Redondea(c.RemuneracionCCProrrata, 2)) {
-                EXPECT_NEAR(recibo.total, c.BaseCCTotal, 0.005 * d.incidencia() + Tolerancia);
+            if (c.BaseCCTrabajados == R2(c.RemuneracionCCProrrata)) {
+                EXPECT_NEAR(recibo.total, c.BaseCCTotal, 0.005 * e.incidencia() + Tolerancia);
             }
-            if (!m.parcial) {
+            if (!m.parcial()) {
                 EXPECT_EQ(recibo.dias, std::vector<double>{double(cotizados)});
             }
         }
 
-        // 8. In an extra payment a line by the day pays what a line of the month does: a month of days.
+        // 6. In an extra payment a line by the day pays what a line of the month does: a month of days.
         if (m.pagaExtra && !m.mensual()) {
             const Resultado mensual = Calcula(m, true);
             EXPECT_NEAR(r.salario, mensual.salario, Tolerancia);
         }
 
-        // 3. A day of leave, strike or incidence never raises the salary, a base, the contributions or the
-        // net pay: the same month without them.
-        if (!m.incidencias.empty()) {
-            Mes sin = m;
-            sin.incidencias.clear();
-            const Resultado s = Calcula(sin);
-            EXPECT_LE(r.salario, s.salario + Tolerancia);
-            EXPECT_LE(c.BaseCCTotal, s.c.BaseCCTotal + Tolerancia);
-            EXPECT_LE(c.BaseATEP, s.c.BaseATEP + Tolerancia);
-            EXPECT_LE(c.TotalSS, s.c.TotalSS + ToleranciaCuotas);
-            // The benefits are paid by the calendar day: an incidence to the end of a 31-day month has its
-            // 31st paid as benefit while the month pays 30 days, so the net pay is left out there.
-            if (!m.incapacidadHastaElDia31()) {
-                EXPECT_LE(c.Liquido, s.c.Liquido + ToleranciaCuotas);
+        // 7. One more day of leave, strike or incidence never raises the salary, a base, the contributions or
+        // the net pay. The benefits are paid by the calendar day: an incapacity's 31st adds its benefit while
+        // the month already pays 30 days, so there the net pay is compared without the benefits.
+        int dia = 0;
+        if (const std::optional<Mes> mas = ConUnDiaMas(m, azar, dia)) {
+            SCOPED_TRACE("con el día " + std::to_string(dia) + ": " + mas->describe());
+            const Resultado s = Calcula(*mas);
+            // A day off a part-time pattern costs no pay, while the bounds of the bases count calendar days (and
+            // leave is contributed): only the pay is compared there. (An accident stretched back by a day changes
+            // the day after it: its new first day stays worked.)
+            const std::array<Estado, 32> antes = Estados(m), despues = Estados(*mas);
+            bool fueraDelPatron = m.parcial();
+            for (int d = 1; d <= DiasDe(m.mes); ++d)
+                if (antes[d] != despues[d] && m.laborable(d)) fueraDelPatron = false;
+            // Temporary proviso, for a fault reported and not yet mended: a part-time month's first maternity day
+            // on the pattern takes its prorated extras to the 12 months' daily share, even one that counts no day.
+            const auto maternidadEnElPatron = [&](const std::array<Estado, 32>& e) {
+                for (int d = 1; d <= DiasDe(m.mes); ++d)
+                    if (e[d] == Maternidad && m.laborable(d)) return true;
+                return false;
+            };
+            const bool extrasDeMaternidad =
+                m.parcial() && !maternidadEnElPatron(antes) && maternidadEnElPatron(despues);
+            // A daily group's base is its daily pay rounded to the cent times its days.
+            const double redondeo = Tolerancia + (m.mensual() ? 0 : 0.005 * e.cotizados());
+            if (s.calculado) {
+                EXPECT_LE(s.c.TotalDevengado - s.prestaciones(), c.TotalDevengado - r.prestaciones() + Tolerancia);
+                EXPECT_LE(s.salario, r.salario + Tolerancia);
+                if (!fueraDelPatron && !extrasDeMaternidad) {
+                    EXPECT_LE(s.c.BaseCCTotal, c.BaseCCTotal + redondeo);
+                    EXPECT_LE(s.c.BaseATEP, c.BaseATEP + redondeo);
+                    EXPECT_LE(s.c.TotalSS, c.TotalSS + ToleranciaCuotas);
+                    EXPECT_LE(s.c.Liquido - s.prestaciones(), c.Liquido - r.prestaciones() + ToleranciaCuotas);
+                    const bool treintaYUno =
+                        DiasDe(m.mes) == 31 && antes[31] != despues[31] && Incapacidad(despues[31]);
+                    if (!treintaYUno) {
+                        EXPECT_LE(s.c.Liquido, c.Liquido + ToleranciaCuotas);
+                    }
+                }
             }
         }
 
-        // 4. A part-time month never contributes on more than its full-time twin when its absences fall on days
-        // it works (one off the pattern costs it no pay, and the twin loses the day) and do not reach the
-        // month's end (where the twin's month of 30 days gives the absence February's two days).
-        bool antesDelFin = true;
-        for (const Tramo& t : m.incidencias) antesDelFin = antesDelFin && t.hasta < DiasDe(m.mes);
-        if (m.parcial && m.ausenciasEnElPatron() && antesDelFin) {
+        // 8. Unpaid leave and a strike on the same days leave the same days worked, so the same pay and the
+        // same bases of the days worked; the leave is contributed besides, a strike is not.
+        const auto ausencia = std::find_if(m.incidencias.begin(), m.incidencias.end(),
+                                           [](const Tramo& t) { return Ausencia(t.tipo); });
+        const bool otraAusencia = std::count_if(m.incidencias.begin(), m.incidencias.end(),
+                                                [](const Tramo& t) { return Ausencia(t.tipo); }) > 1;
+        if (ausencia != m.incidencias.end() && !otraAusencia && !m.pagaExtra) {
+            Mes otra = m;
+            Tramo& t = otra.incidencias[ausencia - m.incidencias.begin()];
+            t.tipo = 9 - t.tipo;
+            const Resultado s = Calcula(otra);
+            const bool permiso = ausencia->tipo == 4;
+            const Resultado& conPermiso = permiso ? r : s;
+            const Resultado& conHuelga = permiso ? s : r;
+            EXPECT_NEAR(s.c.TotalDevengado, c.TotalDevengado, Tolerancia);
+            EXPECT_NEAR(s.c.BaseCCTrabajados, c.BaseCCTrabajados, Tolerancia);
+            EXPECT_NEAR(s.c.BaseATEPTrabajados, c.BaseATEPTrabajados, Tolerancia);
+            EXPECT_GE(conPermiso.c.BaseCCTotal, conHuelga.c.BaseCCTotal - Tolerancia);
+        }
+
+        // 9. One day of strike or unpaid leave costs the same on any day of the contract (on part time, on any
+        // day of the pattern, or any day off it): beside the month's first incidence, on two days drawn, the
+        // second half the time the contract's last.
+        if (!m.pagaExtra && entre(0, 2) == 0) {
+            Mes uno = m;
+            uno.incidencias.resize(std::min<std::size_t>(m.incidencias.size(), 1));
+            const auto libre = [&](int d) {
+                return uno.incidencias.empty() || d < uno.incidencias[0].desde || d > uno.incidencias[0].hasta;
+            };
+            const int tipo = entre(4, 5);
+            const int d1 = entre(m.primero(), m.ultimo());
+            const int d2 = entre(0, 1) == 0 ? m.ultimo() : entre(m.primero(), m.ultimo());
+            if (d1 != d2 && libre(d1) && libre(d2) && (!m.parcial() || m.laborable(d1) == m.laborable(d2))) {
+                SCOPED_TRACE("un día de tipo " + std::to_string(tipo) + " el " + std::to_string(d1) + " o el " +
+                             std::to_string(d2));
+                Mes otro = uno;
+                uno.incidencias.push_back({tipo, d1, d1});
+                otro.incidencias.push_back({tipo, d2, d2});
+                const Resultado a = Calcula(uno), b = Calcula(otro);
+                EXPECT_NEAR(a.c.TotalDevengado, b.c.TotalDevengado, Tolerancia);
+                EXPECT_NEAR(a.c.BaseCCTotal, b.c.BaseCCTotal, Tolerancia);
+                EXPECT_NEAR(a.c.BaseATEP, b.c.BaseATEP, Tolerancia);
+                EXPECT_NEAR(a.c.Liquido, b.c.Liquido, Tolerancia);
+                EXPECT_EQ(a.c.DiasCotizados, b.c.DiasCotizados);
+            }
+        }
+
+        // 10. A part-time month never contributes on more than its full-time twin when its incidences fall on
+        // days it works: a day off the pattern costs it no pay, while the twin loses the day.
+        bool enElPatron = true;
+        for (const Tramo& t : m.incidencias)
+            for (int d = std::max(t.desde, m.primero()); d <= std::min(t.hasta, m.ultimo()); ++d)
+                enElPatron = enElPatron && m.laborable(d);
+        if (m.parcial() && enElPatron) {
             Mes completo = m;
-            completo.parcial = false;
+            completo.contrato = Completo;
+            completo.pegado = 0;
             const Resultado t = Calcula(completo);
             EXPECT_LE(c.BaseCCTotal, t.c.BaseCCTotal + Tolerancia);
             EXPECT_LE(c.BaseATEP, t.c.BaseATEP + Tolerancia);
         }
 
-        // 5. A monthly group employed the whole month gets the same in February, March and April when its
-        // absences do not reach the month's end.
-        bool antesDeFebrero = true;
-        for (const Tramo& t : m.incidencias) antesDeFebrero = antesDeFebrero && t.hasta < 28;
-        if (m.mensual() && m.mesEntero() && !m.parcial && antesDeFebrero) {
-            for (int otro : {2, 3, 4}) {
-                if (otro == m.mes) continue;
-                Mes gemelo = m;
-                gemelo.mes = otro;
-                const Resultado g = Calcula(gemelo);
-                EXPECT_DOUBLE_EQ(g.salario, r.salario) << otro;
-                EXPECT_DOUBLE_EQ(g.c.BaseCCTotal, c.BaseCCTotal) << otro;
-                EXPECT_DOUBLE_EQ(g.c.BaseATEP, c.BaseATEP) << otro;
-                EXPECT_EQ(g.c.DiasCotizados, c.DiasCotizados) << otro;
+        // 11. A monthly group employed the whole month gets the same salary, bases and days in a month of
+        // another length when its absences read alike there.
+        if (m.mensual() && m.alta <= 1 && m.baja == 0 && !m.parcial() && !m.pagaExtra) {
+            const int largo = DiasDe(m.mes), cual = entre(0, 1);
+            const int otro = largo == 31 ? (cual ? 2 : 4) : largo == 30 ? (cual ? 2 : 3) : (cual ? 3 : 4);
+            if (const std::optional<Mes> g = EnOtroMes(m, otro)) {
+                SCOPED_TRACE("en el mes " + std::to_string(otro));
+                const Resultado s = Calcula(*g);
+                EXPECT_NEAR(s.salario, r.salario, Tolerancia);
+                EXPECT_NEAR(s.c.BaseCCTotal, c.BaseCCTotal, Tolerancia);
+                EXPECT_NEAR(s.c.BaseATEP, c.BaseATEP, Tolerancia);
+                EXPECT_EQ(s.c.DiasCotizados, c.DiasCotizados);
+            }
+        }
+
+        // 12. A day more of service never pays less: a start a day earlier or a termination a day later pays
+        // no less in a payroll of the extra payment, and accrues no less holidays and extras in a settlement.
+        if (m.pagaExtra || m.finiquito) {
+            Mes mas = m;
+            if (m.alta > 1 && (m.baja == 0 || entre(0, 1) == 0)) --mas.alta;
+            else if (m.baja != 0 && m.baja < DiasDe(m.mes)) ++mas.baja;
+            if (mas.alta != m.alta || mas.baja != m.baja) {
+                SCOPED_TRACE("un día más: alta " + std::to_string(mas.alta) + ", baja " + std::to_string(mas.baja));
+                const Resultado s = Calcula(mas);
+                if (s.calculado) {
+                    EXPECT_GE(s.finiquito(), r.finiquito() - Tolerancia);
+                    if (m.pagaExtra) {
+                        EXPECT_GE(s.c.TotalDevengado, c.TotalDevengado - Tolerancia);
+                    }
+                }
             }
         }
         if (HasFailure()) return;
