@@ -194,7 +194,7 @@ TEST_F(BasesCotizacion, AccidentDailyBaseTakesLastYearsOvertime) {
         SCOPED_TRACE(k.nombre);
         CalculoNomina c = Mes(k.grupo, 30, 20, 0);
         c.ContratoTPH = k.parcial;
-        c.DiasIncidencia = 10;
+        c.DiasAccidente = 10;
         c.BaseCCAnt = 1200;
         c.BaseATEPAnt = 1300;
         c.HEAnt = 100;
@@ -214,7 +214,7 @@ TEST_F(BasesCotizacion, DailyRegulatoryBases) {
     EXPECT_EQ(sin.BaseDiariaAT, 0);
 
     CalculoNomina c = Mes(1, 30, 20, 0);
-    c.DiasIncidencia = 10;
+    c.DiasIT = 10;
     c.BaseCCAnt = 1200;
     c.BaseATEPAnt = 1300;
     c.HEAnt = 100;

@@ -123,15 +123,10 @@ TEST(DiasNomina, PartTimeOnAWeeklyPatternCountsPatternDays) {
     EXPECT_EQ(c.DiasTrabajados, 11);
 }
 
-TEST(DiasNomina, WeekdayLettersAndWorkingDaysOf2005) {
+TEST(DiasNomina, WeekdayLettersOf2005) {
     EXPECT_EQ(LetraDiaSemana(plat::Date::fromYmd(2005, 1, 1)), 'S');
     EXPECT_EQ(LetraDiaSemana(plat::Date::fromYmd(2005, 1, 2)), 'D');
     EXPECT_EQ(LetraDiaSemana(plat::Date::fromYmd(2005, 1, 5)), 'W');
-    CalculoNomina c;
-    c.DiasSemana = "LMWJV";
-    EXPECT_EQ(DiasLaborablesAnio(c), 260);
-    c.DiasSemana = "LMWJVSD";
-    EXPECT_EQ(DiasLaborablesAnio(c), 365);
 }
 
 TEST(DiasNomina, CountersOutsideAByteAreAnOverflow) {

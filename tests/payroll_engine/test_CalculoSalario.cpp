@@ -84,9 +84,9 @@ TEST_F(Salario, APayLineOverTheDaysCounted) {
         {"per day contributed, no incidence", 4, 1, false, {}, "SP", 40, "X", 1200},
         {"per day contributed, monthly group with sick leave", 4, 1, false, {{"1", 11, 20}}, "SP", 40, "X", 1200},
         {"per day contributed, daily group with sick leave", 5, 9, false, {{"1", 11, 20}}, "SP", 40, "X", 1240},
-        // Unpaid leave is contributed (on the minimum base), a strike is not.
+        // Unpaid leave is contributed (on the minimum base) but not paid; a strike is neither.
         {"per day contributed, unpaid leave and sick leave", 4, 1, false, {{"1", 11, 20}, {"4", 21, 25}}, "SP", 40,
-         "X", 1200},
+         "X", 1000},
         {"per day contributed, strike", 4, 1, false, {{"5", 21, 25}}, "SP", 40, "X", 1000},
         // A monthly group reckons 30 days whatever the month's length: 10 days of incapacity leave 20 days
         // paid of 30 in February and March alike, and a whole February or March is the month's amount.
@@ -331,16 +331,28 @@ TEST_F(Salario, ProratedExtrasAndMonthlySalary) {
     ProrrataPagasExtra(c087, s);
     EXPECT_EQ(c087.ProrrataExtras, 0);
 
-    // Part time in a month with pattern days of incidence: a daily share of the year's extras for each day worked.
+    // Part time on a pattern, with or without incidences: the group's share spread over the pattern days worked
+    // as the pay is. 15 of 20 pattern days carry 15 x 30 / 20 = 22,5 days of contribution: 200 / 30 x 22,5 =
+    // 150, and 6,58 x 22,5 = 148,05 a month for a daily group; all 20 the group's 200.
     CalculoNomina patron = Calculo(4, 3);
     patron.ContratoTPH = true;
     patron.DiasSemana = "LMWJV";
-    patron.LaborablesIT = 1;
-    patron.DiasTrabajados = 20;
+    patron.Cuenta.mesEntero = true;
+    patron.Cuenta.diasAlta = 30;
+    patron.Cuenta.unidadesAlta = 20;
+    patron.Cuenta.unidades.trabajados = 15;
     ProrrataPagasExtra(patron, s);
-    EXPECT_DOUBLE_EQ(patron.ProrrataExtras, 9.23 * 20);
+    EXPECT_DOUBLE_EQ(patron.ProrrataExtras, 150);
+    CalculoNomina patronDiario = patron;
+    patronDiario.Grupo = 9;
+    ProrrataPagasExtra(patronDiario, s);
+    EXPECT_DOUBLE_EQ(patronDiario.ProrrataExtras, 6.58 * 22.5);
+    patron.Cuenta.unidades.trabajados = 20;
+    ProrrataPagasExtra(patron, s);
+    EXPECT_DOUBLE_EQ(patron.ProrrataExtras, 200);
+    // A maternity on pattern days: a daily share of the 12 months before it for each pattern day worked.
     CalculoNomina maternidad = patron;
-    maternidad.DiasMaternidad = 8;
+    maternidad.LaborablesMaternidad = 8;
     maternidad.DiasTrabajados = 12;
     maternidad.Dias12 = 365;
     ProrrataPagasExtra(maternidad, s);

@@ -54,7 +54,8 @@ TEST_F(ProcesoNomina, FullTimeMonth) {
 }
 
 TEST_F(ProcesoNomina, PartTimeOnAWeeklyPatternWithIncapacity) {
-    // April 2005 has 21 days Monday to Friday; the leave takes Monday 11 to Friday 15.
+    // April 2005 has 21 days Monday to Friday; the leave takes Monday 11 to Friday 15. The extras, 800 / 12 =
+    // 66,67 a month, follow the pay over the 16 pattern days worked: 66,67 x 16 / 21 = 50,80, and 457,14 of pay.
     RegistroNomina s = Supuesto();
     Linea(s, 0, "01", 600, "M");
     s.NumPagas = {1, 1};
@@ -71,17 +72,19 @@ TEST_F(ProcesoNomina, PartTimeOnAWeeklyPatternWithIncapacity) {
     EXPECT_EQ(c.LaborablesMes, 21);
     EXPECT_EQ(c.DiasTrabajados, 16);
     EXPECT_DOUBLE_EQ(c.ImporteIT, 24.00);
-    EXPECT_DOUBLE_EQ(c.ProrrataExtras, 49.28);
-    EXPECT_DOUBLE_EQ(c.BaseCCTrabajados, 506.42);
+    EXPECT_NEAR(c.ProrrataExtras, 50.80, 0.005);
+    EXPECT_DOUBLE_EQ(c.BaseCCTrabajados, 507.94);
     EXPECT_DOUBLE_EQ(c.BaseCCIncidencias, 100);
-    CompruebaTotales(c, {481.14, 38.51, 38.51, 442.63});
+    // 6,35% of 507,94 + 100: 28,57 + 9,42 + 0,61.
+    CompruebaTotales(c, {481.14, 38.60, 38.60, 442.54});
 }
 
-// Part time on the pattern "LMW" (12 of the 30 days of April 2005, 156 days of the year) with two extras of
-// 600: the pattern's share of 7,69 a working day only in a month counted on the pattern, the group's share
-// (100 a month, 3,29 a day) in any other. Monday 11 to Friday 15 holds 3 pattern days, which leaves 9 worked.
-// A maternity of Friday 1 to Sunday 3 holds none: the month is not counted on the pattern, 27 days are worked,
-// and the extras are the group's (540 + 100 x 27 / 30; (810 / 27 + 3,29) x 27), not 3,29 for each day worked.
+// Part time on the pattern "LMW" (12 of the 30 days of April 2005) with two extras of 600, counted on its
+// pattern with or without incidences: the group's share (100 a month, 3,29 a day) spread over the pattern days
+// worked as the pay is. Monday 11 to Friday 15 holds 3 pattern days, which leaves 9 worked, 22,5 days of
+// contribution: 100 x 9 / 12 = 75, or 3,29 x 22,5 = 74,03 a month for a daily group. A maternity on pattern
+// days takes its own share, 1.200 / 365 = 3,29 for each day worked. A maternity of Friday 1 to Sunday 3 holds
+// no pattern day and costs nothing. A daily group's 30 a day worked pays the 12 pattern days, 360.
 // A termination at the month's end after 16 months, 20 days a year: the severance takes the group's share of
 // the extras whatever the month's incidences, 100 / 30 = 3,33 a day in group 5 (23,33 x 20 x 16 / 12 = 622) and
 // 3,29 a day in group 10 (33,29 x 20 x 16 / 12 = 888).
@@ -97,16 +100,20 @@ TEST_F(ProcesoNomina, PartTimeProratedExtrasCountedOnce) {
         {"monthly group, no incidence", 5, "", 0, 0, 100, 700, 622},
         // The first day of a work accident is a day worked: no pattern day of incidence.
         {"monthly group, one-day work accident", 5, "2", 11, 11, 100, 700, 622},
-        {"monthly group, pattern days of sick leave", 5, "1", 11, 15, 7.69 * 9, 519.21, 622},
+        // 450 + 75.
+        {"monthly group, pattern days of sick leave", 5, "1", 11, 15, 75, 525, 622},
         // Maternity alone pays the 9 pattern days worked, 450 + 29,61, but contributes the 25 calendar days
         // worked as full time does: the floor is 598,50 x 25 / 30 (19,95 x 25 for a daily group).
         {"monthly group, maternity", 5, "3", 11, 15, 3.29 * 9, 498.75, 622},
-        {"monthly group, maternity off the pattern", 5, "3", 1, 3, 100, 630, 622},
-        {"daily group, no incidence", 10, "", 0, 0, 3.29, 998.70, 888},
-        {"daily group, pattern days of sick leave", 10, "1", 11, 15, 7.69 * 9, 339.21, 888},
+        {"monthly group, maternity off the pattern", 5, "3", 1, 3, 100, 700, 622},
+        // 360 + 98,70, under the floor of 30 x 19,95.
+        {"daily group, no incidence", 10, "", 0, 0, 3.29 * 30, 598.50, 888},
+        // 270 + 74,03.
+        {"daily group, pattern days of sick leave", 10, "1", 11, 15, 3.29 * 22.5, 344.03, 888},
         // The month's extras spread over the 9 days worked, not added to each of them.
         {"daily group, maternity", 10, "3", 11, 15, 3.29 * 9, 498.75, 888},
-        {"daily group, maternity off the pattern", 10, "3", 1, 3, 3.29, 898.83, 888},
+        // 360 + 98,70, under the floor of the 27 days worked, 27 x 19,95.
+        {"daily group, maternity off the pattern", 10, "3", 1, 3, 3.29 * 30, 538.65, 888},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);

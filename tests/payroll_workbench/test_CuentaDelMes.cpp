@@ -19,6 +19,30 @@ int LineaTC2(NominaFrm& w, const std::string& epigrafe) {
     return -1;
 }
 
+// The days and amount of the TC2's compensation line `clave` ("01" IT, "03" accident), "" for none.
+std::string CompensacionTC2(NominaFrm& w, const std::string& clave) {
+    for (int l = 0; w.Tc2.exists(NominaFrm::MiembroTC2(l, 0)); ++l)
+        if (w.Tc2[NominaFrm::MiembroTC2(l, 4)].text() == clave)
+            return w.Tc2[NominaFrm::MiembroTC2(l, 6)].text() + " " + w.Tc2[NominaFrm::MiembroTC2(l, 7)].text();
+    return "";
+}
+
+// A full-time month of a monthly amount, with previous bases of `baseAnterior` over 30 days.
+void CasoMensual(NominaFrm& w, int mes, int grupo, const char* importe, const std::vector<Incidencia>& incidencias,
+                 const char* baseAnterior = "1500") {
+    NuevoCaso(w, mes, grupo, importe, incidencias, baseAnterior);
+    w.NomiPeriod[0].setText("M");
+    w.NomiDiasAnt.setText("30");
+}
+
+// The same with previous bases of 50 a day and two extras of `paga`, calculated through to the pay slip.
+void CalculaMensual(NominaFrm& w, int mes, int grupo, const char* importe, const std::vector<Incidencia>& incidencias,
+                    const std::string& paga = "") {
+    CasoMensual(w, mes, grupo, importe, incidencias);
+    PagasExtra(w, paga);
+    Calcula(w);
+}
+
 }  // namespace
 
 // Full time. A monthly group employed the whole month reckons 30 days, whatever the month's length: the
@@ -63,11 +87,7 @@ TEST_F(CuentaDelMes, AMonthlyGroupsMonthIsCountedOnceInThirtyDays) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);
-        NuevoCaso(w, c.mes, c.grupo, c.importe, c.incidencias);
-        w.NomiPeriod[0].setText("M");
-        w.NomiDiasAnt.setText("30");
-        PagasExtra(w, c.paga);
-        Calcula(w);
+        CalculaMensual(w, c.mes, c.grupo, c.importe, c.incidencias, c.paga);
         ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
         EXPECT_DOUBLE_EQ(c.salario == 0 ? 0 : w.Calculo.ImporteLinea[0], c.salario);
         EXPECT_EQ(w.tc101[0].text(), c.comun);
@@ -75,6 +95,187 @@ TEST_F(CuentaDelMes, AMonthlyGroupsMonthIsCountedOnceInThirtyDays) {
         EXPECT_EQ(w.Tc2[1].text(), c.dias);
         const int l = LineaTC2(w, "126");
         EXPECT_EQ(l < 0 ? "" : w.Tc2[NominaFrm::MiembroTC2(l, 1)].text(), c.dias126);
+    }
+}
+
+// A day of strike or unpaid leave is one day of the 30-day month wherever it falls, the month's last day too:
+// the month's difference to 30 goes to the days worked. Only a month with no day worked is 30 days of its
+// absence, and an incapacity that reaches the month's end keeps the difference. 3.000 a month, group 5:
+// a day of strike leaves 29 days, 2.900 and 2.813,40 x 29 / 30 = 2.719,62; a day of leave is contributed on
+// 19,95, 2.739,57, and the TC2 declares 30 days.
+TEST_F(CuentaDelMes, ADayOfStrikeOrLeaveCostsOneDayWhereverItFalls) {
+    const struct {
+        const char* que;
+        int mes;
+        std::vector<Incidencia> incidencias;
+        double salario;
+        const char* comun;      // TC1 box 101
+        const char* dias;       // the TC2's days of the month
+        const char* situacion;  // the TC2's mark of a strike
+        const char* dias126;    // the days of the TC2 line of epigraph 126, "" for no line
+    } casos[] = {
+        {"strike on 14 February", 2, {{"5", "14", "14"}}, 2900, "2.719,62", "29", "1", ""},
+        {"strike on Monday 28 February", 2, {{"5", "28", "28"}}, 2900, "2.719,62", "29", "1", ""},
+        {"strike on 30 March", 3, {{"5", "30", "30"}}, 2900, "2.719,62", "29", "1", ""},
+        {"strike on Thursday 31 March", 3, {{"5", "31", "31"}}, 2900, "2.719,62", "29", "1", ""},
+        {"strike on 30 April", 4, {{"5", "30", "30"}}, 2900, "2.719,62", "29", "1", ""},
+        {"leave on 27 February", 2, {{"4", "27", "27"}}, 2900, "2.739,57", "30", "", ""},
+        {"leave on 28 February", 2, {{"4", "28", "28"}}, 2900, "2.739,57", "30", "", ""},
+        {"leave on 31 March", 3, {{"4", "31", "31"}}, 2900, "2.739,57", "30", "", ""},
+        // 14 days of leave cost 14 days at the end of February as in April: 16 days worked, 1.600, within
+        // 2.813,40 x 16 / 30 = 1.500,48, and 14 x 19,95 = 279,30 of leave.
+        {"leave 15 to 28 February", 2, {{"4", "15", "28"}}, 1600, "1.779,78", "30", "", ""},
+        {"leave 17 to 30 April", 4, {{"4", "17", "30"}}, 1600, "1.779,78", "30", "", ""},
+        {"strike 15 to 28 February", 2, {{"5", "15", "28"}}, 1600, "1.500,48", "16", "1", ""},
+        // No day worked: the 31 days of March are 30 of leave, 30 x 19,95.
+        {"leave all March", 3, {{"4", "1", "31"}}, 0, "598,50", "30", "", ""},
+        // No day worked in February: the leave that ends it takes the two days, 14 x 50 + 16 x 19,95.
+        {"sick 1 to 14 and leave 15 to 28 February", 2, {{"1", "1", "14"}, {"4", "15", "28"}}, 0, "1.019,20", "30",
+         "", "14"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        CalculaMensual(w, c.mes, 5, "3000", c.incidencias);
+        ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        EXPECT_DOUBLE_EQ(c.salario == 0 ? 0 : w.Calculo.ImporteLinea[0], c.salario);
+        EXPECT_EQ(w.tc101[0].text(), c.comun);
+        EXPECT_EQ(w.Tc2[NominaFrm::MiembroTC2(0, 1)].text(), c.dias);
+        EXPECT_EQ(w.Tc2[NominaFrm::MiembroTC2(0, 9)].text(), c.situacion);
+        const int l = LineaTC2(w, "126");
+        EXPECT_EQ(l < 0 ? "" : w.Tc2[NominaFrm::MiembroTC2(l, 1)].text(), c.dias126);
+    }
+}
+
+// An incapacity's benefit is paid for every calendar day of the contract, the 31st too, while the month's
+// salary pays 30 days. 3.000 a month, group 5, previous bases 3.000 over 30 days: 100 a day, so a day of
+// accident pays 75,00 and days 4 to 15 of a sick leave 60,00 each.
+TEST_F(CuentaDelMes, AnIncapacitysBenefitIsPaidForTheContractsCalendarDays) {
+    const struct {
+        const char* que;
+        int mes;
+        int alta;           // the day of a start in the month, 0 for an earlier one
+        const char* baja;   // a termination, "" for none
+        std::vector<Incidencia> incidencias;
+        double salario, prestacion;  // the "01" line and the benefit's ("IT" or "AT")
+        const char* compensacion;    // the TC2's compensation line, days and amount
+        const char* dias126;         // the days of the TC2 line of epigraph 126, "" for no line
+    } casos[] = {
+        // The 30th is the accident's first day, paid as salary; the 31st weighs nothing in the month's 30 days
+        // and is paid as benefit.
+        {"accident 30 to 31 March", 3, 0, "", {{"2", "30", "31"}}, 3000, 75, "1 75,00", ""},
+        {"accident 29 to 31 March", 3, 0, "", {{"2", "29", "31"}}, 2900, 150, "2 150,00", "1"},
+        // 22 calendar days of benefit: 12 x 60 + 5 x 60 + 2 x 75; the count's 21 days of IT leave 9 worked.
+        {"sick 10 to 31 March", 3, 0, "", {{"1", "10", "31"}}, 900, 1170, "7 450,00", "21"},
+        // The contract's days 10 to 15: three days without benefit and three at 60,00; 9 days worked.
+        {"terminated on the 15th, sick 10 to 30", 4, 0, "15-04-2005", {{"1", "10", "30"}}, 900, 180, "", "6"},
+        {"terminated on the 15th, sick 10 to 15", 4, 0, "15-04-2005", {{"1", "10", "15"}}, 900, 180, "", "6"},
+        // The contract's days 15 to 20; 10 days worked.
+        {"started on the 15th, sick 1 to 20", 4, 15, "", {{"1", "1", "20"}}, 1000, 180, "", "6"},
+        // The accident's first day is before the contract: its days 15 to 20 are all paid, 6 x 75.
+        {"started on the 15th, accident 10 to 20", 4, 15, "", {{"2", "10", "20"}}, 1000, 450, "6 450,00", "6"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        CasoMensual(w, c.mes, 5, "3000", c.incidencias, "3000");
+        if (c.alta != 0) w.NomiFechaAlta.setValue(plat::Date::fromYmd(2005, c.mes, c.alta));
+        w.NomiFechaBaja.setText(c.baja);
+        Calcula(w);
+        ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        EXPECT_DOUBLE_EQ(w.Calculo.ImporteLinea[0], c.salario);
+        EXPECT_DOUBLE_EQ(w.Calculo.ImporteIT + w.Calculo.ImporteAT, c.prestacion);
+        EXPECT_EQ(CompensacionTC2(w, c.incidencias[0].tipo == std::string("2") ? "03" : "01"), c.compensacion);
+        const int l = LineaTC2(w, "126");
+        EXPECT_EQ(l < 0 ? "" : w.Tc2[NominaFrm::MiembroTC2(l, 1)].text(), c.dias126);
+        // Box 410 offsets what the TC2 declares.
+        EXPECT_EQ(w.tc410[0].text(), w.Tc2Tot[5].text());
+    }
+    // The accident's 31st reaches the net pay: 3.075 less 178,65 of contributions and 10% of withholding.
+    CasoMensual(w, 3, 5, "3000", {{"2", "30", "31"}}, "3000");
+    w.NomiIRPFExtra.setText("10");
+    Calcula(w);
+    EXPECT_DOUBLE_EQ(w.Calculo.Liquido, 2588.85);
+}
+
+// A line by the day contributed ("X") pays the days worked and the incapacity days: unpaid leave is
+// contributed, on the group's minimum of 19,95 a day, but not paid. "01" 1.500 a month and "44" 10 "X",
+// group 5, previous bases 50 a day.
+TEST_F(CuentaDelMes, ALineByTheDayContributedPaysNoDayOfUnpaidLeave) {
+    const struct {
+        const char* que;
+        int mes;
+        std::vector<Incidencia> incidencias;
+        double porDia;      // the "X" line
+        const char* comun;  // TC1 box 101
+    } casos[] = {
+        // 25 days: 1.250 + 250, and 5 x 19,95.
+        {"April, leave 1 to 5", 4, {{"4", "1", "5"}}, 250, "1.599,75"},
+        // 8 days worked: 400 + 80, and 22 x 19,95.
+        {"September, leave 2 to 23", 9, {{"4", "2", "23"}}, 80, "918,90"},
+        // The month's last days: 28 of 30 worked, 1.400 + 280, and 2 x 19,95.
+        {"February, leave 27 to 28", 2, {{"4", "27", "28"}}, 280, "1.719,90"},
+        // The incapacity days are paid: 30 x 10; 1.250 + 300 and 5 x 50.
+        {"April, sick 10 to 14", 4, {{"1", "10", "14"}}, 300, "1.800,00"},
+        {"April, strike 1 to 5", 4, {{"5", "1", "5"}}, 250, "1.500,00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        CasoMensual(w, c.mes, 5, "1500", c.incidencias);
+        w.NomiConcepto[1].setText("44");
+        w.NomiImporte[1].setText("10");
+        w.NomiPeriod[1].setText("X");
+        Calcula(w);
+        ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        EXPECT_DOUBLE_EQ(w.Calculo.ImporteLinea[1], c.porDia);
+        EXPECT_EQ(w.tc101[0].text(), c.comun);
+    }
+}
+
+// A part-time month is counted on its pattern whether or not it has an incapacity, so that a sick day never
+// raises its pay, base or net. Contract 200 of 80 hours, group 5, previous bases 4.050 over 90 days (45 a
+// day). April on "MJVSD" has 22 pattern days; Monday 4 and Wednesday 6 are off it, so a strike or leave on
+// them takes nothing: of 4 to 6 only Tuesday 5 is an absence. 1.500 a month over 21 pattern days worked is
+// 1.431,82; with a sick (or maternity) Thursday 21, 20 days, 1.363,64, and the incapacity day's base of 45.
+// A day of leave is contributed on the contract's own minimum, 80 x 2,98 / 30 = 7,95.
+TEST_F(CuentaDelMes, APartTimeMonthIsCountedOnItsPatternWithOrWithoutAnIncapacity) {
+    const struct {
+        const char* que;
+        const char* patron;
+        int mes;
+        const char* importe;
+        const char* unidad;
+        std::vector<Incidencia> incidencias;
+        double salario;
+        const char* comun;  // TC1 box 101
+    } casos[] = {
+        {"strike 4 to 6", "MJVSD", 4, "1500", "M", {{"5", "4", "6"}}, 1431.82, "1.431,82"},
+        {"strike 4 to 6, sick on the 21st", "MJVSD", 4, "1500", "M", {{"5", "4", "6"}, {"1", "21", "21"}}, 1363.64,
+         "1.408,64"},
+        {"leave 4 to 6", "MJVSD", 4, "1500", "M", {{"4", "4", "6"}}, 1431.82, "1.439,77"},
+        {"leave 4 to 6, sick on the 21st", "MJVSD", 4, "1500", "M", {{"4", "4", "6"}, {"1", "21", "21"}}, 1363.64,
+         "1.416,59"},
+        // The maternity day's 45 goes to box 105.
+        {"strike 4 to 6, maternity on the 21st", "MJVSD", 4, "1500", "M", {{"5", "4", "6"}, {"3", "21", "21"}},
+         1363.64, "1.363,64"},
+        // A line by the day worked pays the 12 pattern days of "LMW", or 11 with a sick Monday 11.
+        {"30 a day worked on three days", "LMW", 4, "30", "D", {}, 360, "360,00"},
+        {"30 a day worked on three days, sick on the 11th", "LMW", 4, "30", "D", {{"1", "11", "11"}}, 330, "375,00"},
+        // March read as 30 days on every day: a strike on the 31st costs one day, 3.000 x 29 / 30, within
+        // 2.813,40 x 29 / 30; with a sick day too, 3.000 x 28 / 30 within 2.813,40 x 28 / 30 = 2.625,84, and 45.
+        {"March, strike on the 31st", "LMWJVSD", 3, "3000", "M", {{"5", "31", "31"}}, 2900, "2.719,62"},
+        {"March, sick on the 10th, strike on the 31st", "LMWJVSD", 3, "3000", "M",
+         {{"1", "10", "10"}, {"5", "31", "31"}}, 2800, "2.670,84"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        NuevoCaso(w, c.mes, 5, c.importe, c.incidencias);
+        w.NomiPeriod[0].setText(c.unidad);
+        ContratoParcial(w, "200", c.patron, "4050");
+        w.NomiParcialHoras.setText("80");
+        w.NomiDias12.setText("365");
+        Calcula(w);
+        ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        EXPECT_DOUBLE_EQ(w.Calculo.ImporteLinea[0], c.salario);
+        EXPECT_EQ(w.tc101[0].text(), c.comun);
     }
 }
 

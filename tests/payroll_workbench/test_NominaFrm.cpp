@@ -1078,13 +1078,13 @@ std::string SituacionesImpresas() {
 
 }  // namespace
 
-// The printed prorated extras of a part-time contract 200 on the pattern "LMW", April, two extras of 600.
-// Sick leave from the 11th to the 15th holds 3 of the month's 12 pattern days, so the month is counted on
-// the pattern: 9 days worked, extras of 1.200 / 156 pattern days of 2005 = 7,69 a day, 69,21 for the
-// month, printed as they are in either kind of group. The total adds the pay of the 9 days (600 / 12 pattern
-// days x 9 = 450 a month, or 30 a day) and the IT base, 3 pattern days of 1.500 / 28 = 53,57: 160,71.
-// Without incidence the group's own rule holds: 1.200 / 12 = 100 for the month in group 5, 1.200 / 365 =
-// 3,29 a day for 30 days in group 10.
+// The printed prorated extras of a part-time contract 200 on the pattern "LMW", April, two extras of 600, a
+// month counted on its pattern: the group's share, 1.200 / 12 = 100 a month or 1.200 / 365 = 3,29 a day,
+// spread over the pattern days worked as the pay is. Sick leave from the 11th to the 15th holds 3 of the
+// month's 12 pattern days: 9 worked carry 22,5 days of contribution, 100 x 9 / 12 = 75 or 3,29 x 22,5 =
+// 74,03. The total adds the pay of the 9 days (600 / 12 pattern days x 9 = 450 a month, or 30 a day) and the
+// IT base, 3 pattern days of 1.500 / 28 = 53,57: 160,71. Without incidence, 100 for the whole month, and
+// 3,29 x 30 = 98,70 beside the 12 pattern days worked at 30.
 TEST_F(Nomina, ThePrintedExtrasOfAPartTimeMonthCountedOnThePatternAreTheMonthsAmount) {
     const struct {
         const char* que;
@@ -1094,10 +1094,10 @@ TEST_F(Nomina, ThePrintedExtrasOfAPartTimeMonthCountedOnThePatternAreTheMonthsAm
         bool baja;
         double prorrata, total;
     } casos[] = {
-        {"group 5, pattern days of IT", 5, "600", "M", true, 69.21, 679.92},    // 69,21 + 450 + 160,71
-        {"group 10, pattern days of IT", 10, "30", "D", true, 69.21, 499.92},  // 69,21 + 270 + 160,71
+        {"group 5, pattern days of IT", 5, "600", "M", true, 75, 685.71},      // 75 + 450 + 160,71
+        {"group 10, pattern days of IT", 10, "30", "D", true, 74.03, 504.74},  // 74,03 + 270 + 160,71
         {"group 5, no incidence", 5, "600", "M", false, 100, 700},
-        {"group 10, no incidence", 10, "30", "D", false, 98.70, 998.70},  // 30 x 3,29 + 900
+        {"group 10, no incidence", 10, "30", "D", false, 98.70, 458.70},  // 98,70 + 360
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);

@@ -58,10 +58,11 @@ double BaseTrabajados(const CalculoNomina& c, double remuneracionProrrata, doubl
     }
     if (NominasDiasNomina::GrupoMensual(c))
         return Acota(remuneracionProrrata, {Tope(c, mes.minimo, trabajados), Tope(c, mes.maximo, trabajados)});
-    // The prorated extras of a month counted on the pattern are the month's amount, spread over its days.
-    const double diaria = NominasDiasNomina::MesPorPatron(c)
-                              ? General::Divide(remuneracionProrrata, trabajados)
-                              : General::Divide(remuneracion, trabajados) + c.ProrrataExtras;
+    // A month counted on the pattern is paid a month's amount over its days (its prorated extras too): it is
+    // bounded whole, so that no day's rounding takes a cent from it.
+    if (NominasDiasNomina::MesPorPatron(c))
+        return Acota(remuneracionProrrata, {trabajados * dia.minimo, trabajados * dia.maximo});
+    const double diaria = General::Divide(remuneracion, trabajados) + c.ProrrataExtras;
     if (diaria < dia.minimo) return trabajados * dia.minimo;
     if (diaria > dia.maximo) return trabajados * dia.maximo;
     return R2(diaria) * trabajados;
@@ -103,7 +104,8 @@ void AcotaBaseDiaria(const CalculoNomina& c, double& baseDiaria, Limites l) {
 void BaseDiariaIT(CalculoNomina& Calculo) {
     Calculo.BaseDiariaIT = 0;
     Calculo.BaseDiariaAT = 0;
-    if (Calculo.DiasIncidencia == 0) return;
+    // The benefits are paid by the calendar day: a 31st the month's count does not weigh is paid too.
+    if (Calculo.DiasIT + Calculo.DiasAccidente + Calculo.DiasMaternidad == 0) return;
     const double baseATEP = Calculo.BaseATEPAnt - Calculo.HEAnt;
     if (Calculo.ContratoTPH) {
         // The previous days are divided directly: no days is a failed calculation.

@@ -64,10 +64,15 @@ std::array<Estado, 32> EstadosDelMes(const RegistroNomina& Supuesto, int primero
 }
 
 CuentaMes CuentaDelMes(const CalculoNomina& Calculo, const RegistroNomina& Supuesto, int primero, int ultimo) {
-    const std::array<Estado, 32> estado = EstadosDelMes(Supuesto, primero, ultimo);
+    std::array<Estado, 32> estado = EstadosDelMes(Supuesto, primero, ultimo);
     CuentaMes cuenta;
     cuenta.mesEntero = primero == 1 && ultimo == Calculo.DiasMes;
     const bool patron = MesPorPatron(Calculo);
+    // A strike or leave on a day off the pattern takes no day the contract works: it is neither paid nor
+    // contributed as an absence.
+    for (int d = primero; patron && d <= ultimo; ++d)
+        if ((estado[d] == Permiso || estado[d] == Huelga) && !EsLaborable(Calculo, DiaDelMes(Calculo, d)))
+            estado[d] = Trabajado;
     const bool mes30 = GrupoMensual(Calculo) && cuenta.mesEntero;
     const auto contador = [](DiasPorEstado& d, Estado e) -> int& {
         switch (e) {
@@ -79,22 +84,31 @@ CuentaMes CuentaDelMes(const CalculoNomina& Calculo, const RegistroNomina& Supue
             default: return d.trabajados;
         }
     };
-    // A 31-day month read as 30 days leaves its 31st out of the pattern days too.
-    const int ultimoPatron = mes30 ? std::min(ultimo, static_cast<int>(DiasMesComercial)) : ultimo;
     for (int d = primero; d <= ultimo; ++d) {
         ++contador(cuenta.dias, estado[d]);
-        if (patron && d <= ultimoPatron && EsLaborable(Calculo, DiaDelMes(Calculo, d))) {
+        if (patron && EsLaborable(Calculo, DiaDelMes(Calculo, d))) {
             ++contador(cuenta.unidades, estado[d]);
             ++cuenta.unidadesAlta;
         }
     }
     cuenta.diasAlta = std::max(ultimo - primero + 1, 0);
     if (mes30) {
-        // The status that reaches the month's end takes the difference to 30; days worked are what is left.
-        contador(cuenta.dias, estado[Calculo.DiasMes]) += static_cast<int>(DiasMesComercial) - Calculo.DiasMes;
+        // The month's difference to 30 days goes to an incapacity that reaches its end (its days run to the
+        // 30th); else to the days worked, so that a day of strike or leave costs one day wherever it falls; a
+        // month with no day worked is 30 days of the absence that ends it.
+        const Estado fin = estado[Calculo.DiasMes];
+        const auto ajusta = [&](DiasPorEstado& d, int diferencia) {
+            const bool incapacidad = fin == IT || fin == Accidente || fin == Maternidad;
+            (incapacidad || d.trabajados == 0 ? contador(d, fin) : d.trabajados) += diferencia;
+        };
+        ajusta(cuenta.dias, static_cast<int>(DiasMesComercial) - Calculo.DiasMes);
         cuenta.diasAlta = static_cast<int>(DiasMesComercial);
-        DiasPorEstado& d = cuenta.dias;
-        d.trabajados = cuenta.diasAlta - d.permiso - d.huelga - d.incidencia();
+        // A 31-day month read as 30 days has one pattern day less, taken the same way.
+        if (patron && Calculo.DiasMes > DiasMesComercial &&
+            EsLaborable(Calculo, DiaDelMes(Calculo, Calculo.DiasMes))) {
+            ajusta(cuenta.unidades, -1);
+            --cuenta.unidadesAlta;
+        }
     }
     if (!patron) {
         cuenta.unidades = cuenta.dias;
@@ -120,16 +134,6 @@ int DiasDelMes(int mes) {
 }
 
 char LetraDiaSemana(const plat::Date& fecha) { return "DLMWJVS"[fecha.weekday() - 1]; }
-
-int DiasLaborablesAnio(const CalculoNomina& Calculo) {
-    const std::string patron = Calculo.DiasSemana.str();
-    const plat::Date inicio = plat::Date::fromYmd(AnioNomina, 1, 1);
-    const int dias = inicio.daysUntil(plat::Date::fromYmd(AnioNomina + 1, 1, 1));
-    int laborables = 0;
-    for (int i = 0; i < dias; ++i)
-        if (patron.find(LetraDiaSemana(inicio.addDays(i))) != std::string::npos) ++laborables;
-    return laborables;
-}
 
 void ClasificaDiasIT(CalculoNomina& Calculo, std::uint8_t primero, std::uint8_t ultimo) {
     std::uint8_t k = Calculo.NumeroDiaIT;
@@ -212,9 +216,19 @@ void CalculaDiasNomina(CalculoNomina& Calculo, const RegistroNomina& Supuesto) {
     }
     if (Calculo.ContratoTPH) Calculo.LaborablesMes = Laborables(Calculo, 1, Calculo.DiasMes);
 
-    for (int i = 0; i < 2; ++i)
-        AplicaIncidencia(Calculo, Supuesto.DiaInicioIncidencia[i], Supuesto.DiaFinIncidencia[i],
+    for (int i = 0; i < 2; ++i) {
+        int desde = Supuesto.DiaInicioIncidencia[i], hasta = Supuesto.DiaFinIncidencia[i];
+        const double clase = plat::Regional::val(Supuesto.Incidencia[i].str());
+        if ((clase == 1 || clase == 2 || clase == 3) && desde <= hasta) {
+            // A benefit is due only for the contract's days (an accident's first day, paid as salary, stays
+            // the one typed, before them); a last day before the first stays the counters' overflow.
+            desde = std::max(desde, clase == 2 ? primero - 1 : primero);
+            hasta = std::min(hasta, ultimo);
+            if (desde > hasta) continue;
+        }
+        AplicaIncidencia(Calculo, static_cast<std::uint8_t>(desde), static_cast<std::uint8_t>(hasta),
                          Supuesto.Incidencia[i].str());
+    }
 
     Calculo.DiasIT = 0;
     for (std::uint8_t banda : {Calculo.DiasIT1a3, Calculo.DiasIT4a15, Calculo.DiasIT16a20, Calculo.DiasITDesde21})

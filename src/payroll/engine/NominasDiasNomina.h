@@ -17,11 +17,10 @@ inline constexpr int AnioNomina = 2005;
 inline bool GrupoMensual(const CalculoNomina& Calculo) { return Calculo.Grupo < 8; }
 inline constexpr double DiasMesComercial = 30;
 
-// A part-time month with pattern days of incidence is counted on the pattern: its days worked are pattern
-// days and its prorated extras are the month's amount.
+// A part-time month is counted on its pattern, as its benefits are, whether or not it has an incapacity: its
+// days worked are pattern days and its prorated extras the pattern's share of the year's.
 inline bool MesPorPatron(const CalculoNomina& Calculo) {
-    return Calculo.ContratoTPH &&
-           Calculo.LaborablesIT + Calculo.LaborablesAccidente + Calculo.LaborablesMaternidad > 0;
+    return Calculo.ContratoTPH && Calculo.DiasSemana.str().find_first_not_of(' ') != std::string::npos;
 }
 
 // Month count of a date, so that whole months subtract across a year end.
@@ -36,8 +35,6 @@ void AplicaIncidencia(CalculoNomina& Calculo, std::uint8_t primero, std::uint8_t
 void ClasificaDiasIT(CalculoNomina& Calculo, std::uint8_t primero, std::uint8_t ultimo);
 // "D" Sunday, "L" Monday, "M", "W", "J", "V", "S" Saturday.
 char LetraDiaSemana(const plat::Date& fecha);
-// Days of 2005 whose letter occurs in Calculo.DiasSemana.
-int DiasLaborablesAnio(const CalculoNomina& Calculo);
 // Days of month 1..12 of 2005; 0 is the December before and 13 the January after.
 int DiasDelMes(int mes);
 

@@ -52,16 +52,20 @@ double ExtrasAnio(const RegistroNomina& Supuesto) {
 void ProrrataPagasExtra(CalculoNomina& Calculo, const RegistroNomina& Supuesto) {
     Calculo.ProrrataExtras = 0;
     if (Calculo.TipoPaga == 1 || NominasTiposDeContrato::EsContrato087(Calculo.IndiceContrato)) return;
-    const double extras = ExtrasAnio(Supuesto);
-    if (Calculo.DiasMaternidad > 0 && NominasDiasNomina::MesPorPatron(Calculo)) {
-        // An amount for the days worked, so only in a month counted on the pattern; the days of the 12 months
-        // before the leave are divided directly.
+    if (Calculo.LaborablesMaternidad > 0 && NominasDiasNomina::MesPorPatron(Calculo)) {
+        // A maternity on pattern days: an amount for the pattern days worked; the days of the 12 months before
+        // the leave are divided directly.
         if (Calculo.Dias12 == 0) throw plat::RuntimeError(plat::ErrorCode::DivisionByZero, "División por cero");
-        Calculo.ProrrataExtras = R2(extras / Calculo.Dias12) * Calculo.DiasTrabajados;
+        Calculo.ProrrataExtras = R2(ExtrasAnio(Supuesto) / Calculo.Dias12) * Calculo.DiasTrabajados;
     } else if (NominasDiasNomina::MesPorPatron(Calculo)) {
-        // Only a month counted on the pattern takes the pattern's share; any other takes the group's.
-        const double diaria = R2(General::Divide(extras, NominasDiasNomina::DiasLaborablesAnio(Calculo)));
-        Calculo.ProrrataExtras = diaria * Calculo.DiasTrabajados;
+        // The group's share spread over the pattern days worked as the month's pay is, so that a whole month is
+        // the full-time share and a day off the pattern costs nothing.
+        const CuentaMes& cuenta = Calculo.Cuenta;
+        const int dias = cuenta.unidades.trabajados;
+        const double grupo = ProrrataGrupo(Calculo, Supuesto);
+        Calculo.ProrrataExtras = !NominasDiasNomina::GrupoMensual(Calculo) ? grupo * cuenta.Pagados(dias)
+                                 : cuenta.PagaEntera(dias)                 ? grupo
+                                                                           : grupo / DiasMesComercial * cuenta.Pagados(dias);
     } else {
         Calculo.ProrrataExtras = ProrrataGrupo(Calculo, Supuesto);
     }
@@ -127,10 +131,11 @@ void ProcesaConcepto(CalculoNomina& Calculo, const std::string& codigo, double i
         if (!pagaExtra) v = ImportePorDias(Calculo, v, flags);
     } else if (unidad == "D" || unidad == "X") {
         // In an extra payment a daily line is a month of days, of which k is accrued: the payroll month's
-        // days are already in k.
+        // days are already in k. A day of unpaid leave is contributed but not paid.
+        const DiasPorEstado& cuenta = Calculo.Cuenta.dias;
         const double dias = pagaExtra ? DiasMesComercial
                             : unidad == "D" ? Calculo.DiasTrabajados
-                                            : Calculo.DiasCotizados;
+                                            : cuenta.trabajados + cuenta.incidencia();
         v = importe * dias * k;
     } else if (unidad == "A") {
         v = importe;

@@ -358,11 +358,11 @@ void NominaFrm::MuestraTC2() {
         AgregaLineaTC2("BA", "11", 0, c.BaseHEOtras, "", true);
         totalHENormales += c.BaseHEOtras;
     }
+    const DiasPorEstado& d = c.Cuenta.dias;
     if (c.BaseATEPIncidencias != 0) {
         totalATEP += c.BaseATEPIncidencias;
         // Each part of the incidence base declares its own days and the share of the base they count; the
         // last part takes what the others leave, so that the parts add up to the base.
-        const DiasPorEstado& d = c.Cuenta.dias;
         double resto = c.BaseATEPIncidencias;
         int diasResto = d.incidencia();
         const auto parte = [&](int n) {
@@ -390,9 +390,12 @@ void NominaFrm::MuestraTC2() {
         if (d.accidente != 0) {
             AgregaLineaTC2("BA", "02", 0, parte(d.accidente), "", true);
             siguienteNueva = false;
-            compensacion("03", c.DiasAccidente, c.ImporteAT, "F.Ini.ATEP");
-            totalCompITAccidente += c.ImporteAT;
         }
+    }
+    // An accident's benefit is offset even when its one day is a 31st, which the month's count does not weigh.
+    if (c.ImporteAT != 0 || (c.BaseATEPIncidencias != 0 && d.accidente != 0)) {
+        compensacion("03", c.DiasAccidente, c.ImporteAT, "F.Ini.ATEP");
+        totalCompITAccidente += c.ImporteAT;
     }
     const double totales[] = {totalCC,          totalATEP,           totalHEFuerzaMayor,       totalHENormales,
                               totalCompITComun, totalCompITAccidente, totalReducciones, totalBonificaciones,
