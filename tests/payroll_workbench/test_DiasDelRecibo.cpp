@@ -42,10 +42,11 @@ TEST_F(DiasDelRecibo, APartTimeMonthOnItsPatternPrintsItsDaysOfContribution) {
         {"sick 11 to 15, leave 18 to 19",
          {{"1", "11", "15"}, {"4", "18", "19"}},
          {"( 5 días en IT)", "( 2 días de permiso)", "( 23 días en activo)"}},
-        // Leave 20 to 24: 5 days, of which 2 pattern days (Wednesday 20, none till Monday 25).
+        // Leave typed 20 to 24: only Wednesday 20 is a day of the pattern, and leave off the pattern is no
+        // absence: 1 day of leave, 24 in activity.
         {"sick 11 to 15, leave 20 to 24",
          {{"1", "11", "15"}, {"4", "20", "24"}},
-         {"( 5 días en IT)", "( 5 días de permiso)", "( 20 días en activo)"}},
+         {"( 5 días en IT)", "( 1 días de permiso)", "( 24 días en activo)"}},
         // 6 pattern days of rest and 6 worked; 15 days each.
         {"maternity 1 to 15", {{"3", "1", "15"}}, {"( 15 días de descanso)", "( 15 días en activo)"}},
     };
