@@ -251,8 +251,8 @@ TEST_F(Salario, AMonthlyLineOfAnExtraPaymentPayrollIsNotPaidByDays) {
 }
 
 // Group 9, an extra payment for the first half of 2005 (181 days) paid in June. A worker who started on the 1st
-// of June has accrued 1 of its 6 months: whatever the unit the extra is typed in, 30 a day or 900 for the month,
-// the line pays 900 / 6 = 150. One who started on the 15th has accrued 16 of the 181 days: a daily line is still
+// of June has accrued 30 of its 181 days, as a daily group's settlement counts them: whatever the unit the extra
+// is typed in, 30 a day or 900 for the month, the line pays 900 x 30 / 181 = 149,17. One who started on the 15th has accrued 16 of the 181 days: a daily line is still
 // a month of 30 days, 30 x 30 x 16 / 181 = 79,56, as the month's 900 x 16 / 181 is; the 16 days worked in June
 // are not counted again. A fixed amount stays whole.
 TEST_F(Salario, EveryUnitOfAnExtraPaymentPayrollPaysTheAccruedShare) {
@@ -265,8 +265,8 @@ TEST_F(Salario, EveryUnitOfAnExtraPaymentPayrollPaysTheAccruedShare) {
         double linea;
     };
     const Caso casos[] = {
-        {"01-06-2005", 30, "01", 30, "D", 150},    {"01-06-2005", 30, "01", 30, "X", 150},
-        {"01-06-2005", 30, "01", 900, "M", 150},   {"01-06-2005", 30, "PE", 900, "E", 150},
+        {"01-06-2005", 30, "01", 30, "D", 149.17}, {"01-06-2005", 30, "01", 30, "X", 149.17},
+        {"01-06-2005", 30, "01", 900, "M", 149.17}, {"01-06-2005", 30, "PE", 900, "E", 149.17},
         {"01-06-2005", 30, "78", 900, "A", 900},   {"15-06-2005", 16, "01", 30, "D", 79.56},
         {"15-06-2005", 16, "01", 30, "X", 79.56},  {"15-06-2005", 16, "01", 900, "M", 79.56},
         {"15-06-2005", 16, "PE", 900, "E", 79.56}, {"15-06-2005", 16, "78", 900, "A", 900},
@@ -297,23 +297,61 @@ TEST_F(Salario, EveryUnitOfAnExtraPaymentPayrollPaysTheAccruedShare) {
     EXPECT_DOUBLE_EQ(c.ImporteLinea[1], 900);
 }
 
+// The accrued fraction of an extra payment is the settlement's: thirtieths for a monthly group (each calendar
+// month served whole is 30, each day of a month served in part one), calendar days for a daily group.
 TEST_F(Salario, AccruedFractionOfAnExtraPayment) {
     struct Caso {
         const char *inicio, *fin, *alta, *baja;
-        double fraccion;
+        double mensual, diario;
     };
     const Caso casos[] = {
-        {"01-01-2005", "30-06-2005", "01-04-2005", "", 3.0 / 6},
-        {"15-01-2005", "14-07-2005", "15-04-2005", "", 91.0 / 181},
-        {"01-01-2005", "30-06-2005", "01-01-2004", "31-03-2005", 3.0 / 6},
-        {"01-01-2005", "30-06-2005", "01-01-2004", "15-03-2005", 74.0 / 181},
-        {"01-01-2005", "30-06-2005", "01-08-2005", "", 0},
-        // The leap day of 2004 counts in a period that crosses it.
-        {"15-02-2004", "14-02-2005", "15-08-2004", "", 184.0 / 366},
+        {"01-01-2005", "30-06-2005", "01-04-2005", "", 90.0 / 180, 91.0 / 181},
+        // 16 + 60 + 14 of 17 + 150 + 14.
+        {"15-01-2005", "14-07-2005", "15-04-2005", "", 90.0 / 181, 91.0 / 181},
+        {"01-01-2005", "30-06-2005", "01-01-2004", "31-03-2005", 90.0 / 180, 90.0 / 181},
+        {"01-01-2005", "30-06-2005", "01-01-2004", "15-03-2005", 75.0 / 180, 74.0 / 181},
+        {"01-01-2005", "30-06-2005", "01-08-2005", "", 0, 0},
+        // The leap day of 2004 counts in a period that crosses it: 17 + 150 + 14 of 15 + 330 + 14.
+        {"15-02-2004", "14-02-2005", "15-08-2004", "", 181.0 / 359, 184.0 / 366},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(std::string(k.inicio) + " " + k.alta);
-        EXPECT_DOUBLE_EQ(ProporcionPagaExtra(k.inicio, k.fin, k.alta, k.baja), k.fraccion);
+        EXPECT_DOUBLE_EQ(ProporcionPagaExtra(k.inicio, k.fin, k.alta, k.baja, true), k.mensual);
+        EXPECT_DOUBLE_EQ(ProporcionPagaExtra(k.inicio, k.fin, k.alta, k.baja, false), k.diario);
+    }
+}
+
+// An extra-payment payroll for the first half of 2005, "01" 1.200 a month, never pays less for a longer
+// service. Group 3 accrues thirtieths of the period's 180: 60 to the end of February, 61 to the 1st of March,
+// 120 from the 1st or the 2nd of March (30 of its days and the three months after), 91 from the 31st. Group 9
+// accrues calendar days of its 181: 122 from the 1st of March, 121 from the 2nd.
+TEST_F(Salario, AnExtraPaymentNeverPaysLessForALongerService) {
+    struct Caso {
+        int grupo, mes;
+        const char* alta;
+        const char* baja;
+        double linea;
+    };
+    const Caso casos[] = {
+        {3, 2, "01-01-2004", "28-02-2005", 400},    {3, 3, "01-01-2004", "01-03-2005", 406.67},
+        {3, 3, "01-01-2004", "31-03-2005", 600},    {3, 3, "01-03-2005", "", 800},
+        {3, 3, "02-03-2005", "", 800},              {3, 3, "31-03-2005", "", 606.67},
+        {9, 3, "01-03-2005", "", 808.84},           {9, 3, "02-03-2005", "", 802.21},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::to_string(k.grupo) + " " + k.alta + " " + k.baja);
+        RegistroNomina s = Supuesto(k.alta);
+        s.FechaBaja = k.baja;
+        Linea(s, 0, "01", 1200, "M");
+        s.FechaExtra1 = "01-01-2005";
+        s.FechaExtra2 = "30-06-2005";
+        CalculoNomina c = Calculo(k.mes, k.grupo);
+        c.FechaAlta = *plat::parseDate(k.alta);
+        c.FechaBaja = k.baja;
+        c.TipoPaga = 1;
+        CalculaDevengos(c, s);
+        ASSERT_EQ(c.NumLineas, 1);
+        EXPECT_DOUBLE_EQ(c.ImporteLinea[0], k.linea);
     }
 }
 

@@ -1310,7 +1310,7 @@ TEST_F(Nomina, APartTimeContractsUnpaidLeaveTakesItsOwnMinimum) {
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.contrato) + c.horas);
         NuevoCaso(w, 4, 5, "300", {{"4", "11", "20"}});
-        ContratoParcial(w, c.contrato, "", "1500");
+        ContratoParcial(w, c.contrato, "LMWJVSD", "1500");
         w.NomiParcialHoras.setText(c.horas);
         w.NomiParcialDias.setText(c.dias);
         Calcula(w);
@@ -1572,6 +1572,62 @@ TEST_F(Nomina, AStoredCaseKeepsItsWeeklyPatternAsStored) {
         EXPECT_EQ(w.PantallaActual, 3);
         EXPECT_EQ(w.NomiDiasSemana.text(), patron);
     }
+}
+
+// A contract counted on its pattern works at least one day: the pattern box emptied is refused on leaving it
+// with the box's message, the pattern put back. Blanks around a pasted pattern (a spreadsheet's cell brings a
+// blank, a tab or a line end) are dropped. Contract 200, group 5, April, 600 a month, sick 11 to 15, previous
+// bases 1.500 over 28 days: on the pattern pasted last, "LMWJVS", Thursday 14 and Friday 15, days 4 and 5 of
+// the leave, are paid 2 x 53,57 x 60% = 64,28.
+TEST_F(Nomina, TheWeeklyPatternIsNeverEmptyAndBlanksAreNoLetters) {
+    const std::string mensaje = "El dato \"Días de la semana trabajados\" no es correcto. Debe introducir una sola "
+                                "vez la letra de cada día trabajado: L, M, W, J, V, S o D";
+    const struct {
+        const char* pegado;
+        const char* queda;  // the box's text on leaving it
+        bool rechazado;
+    } casos[] = {
+        {"", "LMWJVSD", true},      {"   ", "LMWJVSD", true}, {" lmw", "LMW", false},
+        {"lmw ", "LMW", false},     {"lmw\t", "LMW", false}, {"lmw\r\n", "LMW", false},
+        {"\tlmwjvs", "LMWJVS", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string("[") + c.pegado + "]");
+        NuevoCaso(w, 4, 5, "600", {{"1", "11", "15"}});
+        Elige(w.TipoContrato, "200 ");
+        Elige(w.NomiContrato, "200");
+        w.Navegacion("NomiSig0").userClick();
+        ASSERT_EQ(w.PantallaActual, 1);
+        const std::size_t antes = mensajes().size();
+        w.NomiDiasSemana.setFocus();
+        w.NomiDiasSemana.setSelStart(0);
+        w.NomiDiasSemana.setSelLength(7);
+        w.NomiDiasSemana.userPaste(c.pegado);
+        w.NomiDiasAnt.setFocus();
+        EXPECT_EQ(w.NomiDiasSemana.text(), c.queda);
+        EXPECT_EQ(mensajes().size(), antes + (c.rechazado ? 1 : 0));
+        if (c.rechazado) {
+            EXPECT_EQ(mensajes().back(), mensaje);
+            EXPECT_EQ(w.activeControl(), &w.NomiDiasSemana);
+        }
+    }
+    // The month counted on that pattern pays its sick days' benefit.
+    w.Navegacion("NomiSig1").userClick();
+    ASSERT_EQ(w.PantallaActual, 3);
+    EXPECT_DOUBLE_EQ(w.Calculo.ImporteIT, 64.28);
+    // A case stored with an empty pattern loads as stored and is refused, with the box's message, when
+    // calculated: not paid by the calendar with its sick days declared and unpaid.
+    w.NomiDiasSemana.setText("");
+    w.NomiNombre.setText("Patron vacio");
+    Graba("Patron vacio");
+    w.BotonNuevo()->userClick();
+    Carga("Patron vacio");
+    EXPECT_EQ(w.NomiDiasSemana.text(), "");
+    w.Navegacion("NomiSig0").userClick();
+    w.Navegacion("NomiSig1").userClick();
+    EXPECT_EQ(mensajes().back(), mensaje);
+    EXPECT_EQ(w.PantallaActual, 0);
+    EXPECT_EQ(w.NomiDiasSemana.text(), "");
 }
 
 // Letters typed over a selection replace it: the selected days do not count as typed already, the others do.

@@ -3,8 +3,8 @@
 # again, is refused with a message that names the box and its letters, and the case keeps all it holds.
 # Contract 200, group 5, April, 600 a month, two extras of 600, sick leave from the 11th to the 15th, a
 # previous base of 1.500 over 28 days: on the pattern "LMW" (12 days of April, 3 of them sick) the month
-# pays 600 / 12 x 9 = 450, and its common base is 450 + 69,21 of extras (1.200 / 156 pattern days of 2005
-# = 7,69 x 9) + 160,71 of the 3 sick days (1.500 / 28 = 53,57 x 3) = 679,92.
+# pays 600 / 12 x 9 = 450, and its common base is 450 + 75 of extras (the 100 of a month over 9 of its 12
+# pattern days) + 160,71 of the 3 sick days (1.500 / 28 = 53,57 x 3) = 685,71.
 open NominaFrm
 type NomiNombre Ana Prueba
 choose NomiMes  4. Abril

@@ -4,8 +4,8 @@
 # by the arrow. A paste longer than the box's seven letters is cut where the box ends.
 # The case of nomina_dias_semana: contract 200, group 5, April, 600 a month, two extras of 600, sick leave from
 # the 11th to the 15th, a previous base of 1.500 over 28 days. On the pattern "LMW" (12 days of April, 3 of them
-# sick) the month pays 600 / 12 x 9 = 450, its common base is 450 + 69,21 of extras (1.200 / 156 pattern days
-# of 2005 = 7,69 x 9) + 160,71 of the 3 sick days (1.500 / 28 = 53,57 x 3) = 679,92, and the TC2 declares the
+# sick) the month pays 600 / 12 x 9 = 450, its common base is 450 + 75 of extras (the 100 of a month over 9
+# of its 12 pattern days) + 160,71 of the 3 sick days (1.500 / 28 = 53,57 x 3) = 685,71, and the TC2 declares the
 # 160,71 on its incapacity line "126". Taken as pasted, "lmw" matched no day: 500, 583,33 and no such line.
 open NominaFrm
 type NomiNombre Ana Prueba

@@ -133,6 +133,24 @@ int DiasDelMes(int mes) {
     }
 }
 
+int Treintavos(const plat::Date& desde, const plat::Date& hasta) {
+    constexpr int mes = static_cast<int>(DiasMesComercial);
+    const auto parte = [](const plat::Date& primero, const plat::Date& ultimo) {  // days of one month
+        const int dias = primero.daysUntil(ultimo) + 1;
+        return dias == plat::Date::daysInMonth(primero.year(), primero.month()) ? mes : dias;
+    };
+    if (Meses(desde) == Meses(hasta)) return parte(desde, hasta);
+    const plat::Date finDelPrimero = desde.addDays(plat::Date::daysInMonth(desde.year(), desde.month()) - desde.day());
+    const plat::Date inicioDelUltimo = hasta.addDays(1 - hasta.day());
+    return parte(desde, finDelPrimero) + mes * (Meses(hasta) - Meses(desde) - 1) + parte(inicioDelUltimo, hasta);
+}
+
+double FraccionDevengada(const plat::Date& desde, const plat::Date& hasta, const plat::Date& inicio,
+                         const plat::Date& fin, bool mensual) {
+    if (mensual) return General::Divide(Treintavos(desde, hasta), Treintavos(inicio, fin));
+    return General::Divide(desde.daysUntil(hasta) + 1, inicio.daysUntil(fin) + 1);
+}
+
 char LetraDiaSemana(const plat::Date& fecha) { return "DLMWJVS"[fecha.weekday() - 1]; }
 
 void ClasificaDiasIT(CalculoNomina& Calculo, std::uint8_t primero, std::uint8_t ultimo) {

@@ -25,7 +25,6 @@ inline bool MesPorPatron(const CalculoNomina& Calculo) {
 
 // Month count of a date, so that whole months subtract across a year end.
 inline int Meses(const plat::Date& fecha) { return 12 * fecha.year() + fecha.month(); }
-inline bool EsPrimeroDeMes(const plat::Date& fecha) { return fecha.day() == 1; }
 
 // Fills every day counter of Calculo.
 void CalculaDiasNomina(CalculoNomina& Calculo, const RegistroNomina& Supuesto);
@@ -33,6 +32,14 @@ void CalculaDiasNomina(CalculoNomina& Calculo, const RegistroNomina& Supuesto);
 void AplicaIncidencia(CalculoNomina& Calculo, std::uint8_t primero, std::uint8_t ultimo, const std::string& tipo);
 // Adds the days primero..ultimo of a common incapacity to the bands 1-3, 4-15, 16-20 and 21 on.
 void ClasificaDiasIT(CalculoNomina& Calculo, std::uint8_t primero, std::uint8_t ultimo);
+// The days from desde to hasta in thirtieths of a month, as a monthly group accrues them: each calendar month
+// served whole is 30 and each day of a month served in part is one, so that a day more never accrues less
+// and whole months keep their figure.
+int Treintavos(const plat::Date& desde, const plat::Date& hasta);
+// The share of the period inicio..fin that the service desde..hasta accrues: in thirtieths for a monthly
+// group, in calendar days for a daily one.
+double FraccionDevengada(const plat::Date& desde, const plat::Date& hasta, const plat::Date& inicio,
+                         const plat::Date& fin, bool mensual);
 // "D" Sunday, "L" Monday, "M", "W", "J", "V", "S" Saturday.
 char LetraDiaSemana(const plat::Date& fecha);
 // Days of month 1..12 of 2005; 0 is the December before and 13 the January after.

@@ -25,21 +25,6 @@ constexpr int FilasExtraFiniquito = 4;
 
 double R2(double x) { return General::Redondea(x, 2); }
 
-// The days from desde to hasta in thirtieths of a month, as a monthly group accrues them: each calendar month
-// served whole is 30 and each day of a month served in part is one, so that a day more never accrues less
-// and whole months keep their figure.
-int Treintavos(const plat::Date& desde, const plat::Date& hasta) {
-    constexpr int mes = static_cast<int>(DiasMesComercial);
-    const auto parte = [](const plat::Date& primero, const plat::Date& ultimo) {  // days of one month
-        const int dias = primero.daysUntil(ultimo) + 1;
-        return dias == plat::Date::daysInMonth(primero.year(), primero.month()) ? mes : dias;
-    };
-    if (Meses(desde) == Meses(hasta)) return parte(desde, hasta);
-    const plat::Date finDelPrimero = desde.addDays(plat::Date::daysInMonth(desde.year(), desde.month()) - desde.day());
-    const plat::Date inicioDelUltimo = hasta.addDays(1 - hasta.day());
-    return parte(desde, finDelPrimero) + mes * (Meses(hasta) - Meses(desde) - 1) + parte(inicioDelUltimo, hasta);
-}
-
 struct ParametrosExtincion {
     int dias, compensacion, maximo;
 };
@@ -100,9 +85,9 @@ double ImporteDevengado(const std::string& inicio, const std::string& fin, doubl
     const plat::Date hasta = b > *p2 ? *p2 : b;
     // A period that ended before the start date accrues nothing (not a negative amount).
     if (desde > hasta) return 0;
-    if (!NominasDiasNomina::GrupoMensual(Calculo))
-        return R2(General::Divide(desde.daysUntil(hasta) + 1, p1->daysUntil(*p2) + 1) * DiasMesComercial * importe);
-    return R2(General::Divide(Treintavos(desde, hasta), Treintavos(*p1, *p2)) * importe);
+    const bool mensual = NominasDiasNomina::GrupoMensual(Calculo);
+    const double fraccion = NominasDiasNomina::FraccionDevengada(desde, hasta, *p1, *p2, mensual);
+    return R2(fraccion * (mensual ? 1 : DiasMesComercial) * importe);
 }
 
 void VacacionesFiniquito(CalculoNomina& Calculo, const RegistroNomina& Supuesto) {

@@ -13,8 +13,6 @@ namespace NominasSalario {
 namespace {
 
 using NominasDiasNomina::DiasMesComercial;
-using NominasDiasNomina::EsPrimeroDeMes;
-using NominasDiasNomina::Meses;
 
 constexpr int LineasSupuesto = 6;
 constexpr double MesesAnio = 12;
@@ -93,7 +91,7 @@ void SalarioMensual(CalculoNomina& Calculo, const RegistroNomina& Supuesto) {
 }
 
 double ProporcionPagaExtra(const std::string& inicio, const std::string& fin, const std::string& alta,
-                           const std::string& baja) {
+                           const std::string& baja, bool mensual) {
     using NominasDiasNomina::FechaDeTexto;
     const plat::Date p1 = FechaDeTexto(inicio), p2 = FechaDeTexto(fin), a = FechaDeTexto(alta);
     const plat::Date desde = a > p1 ? a : p1;
@@ -103,10 +101,8 @@ double ProporcionPagaExtra(const std::string& inicio, const std::string& fin, co
         if (b < p2) hasta = b;
     }
     if (desde > hasta) return 0;
-    if (EsPrimeroDeMes(desde) && EsPrimeroDeMes(p1) && EsPrimeroDeMes(hasta.addDays(1)) &&
-        EsPrimeroDeMes(p2.addDays(1)))
-        return double(Meses(hasta) - Meses(desde) + 1) / (Meses(p2) - Meses(p1) + 1);
-    return double(desde.daysUntil(hasta) + 1) / (p1.daysUntil(p2) + 1);
+    // As the settlement accrues, so that a day more of service never pays less.
+    return NominasDiasNomina::FraccionDevengada(desde, hasta, p1, p2, mensual);
 }
 
 void ProcesaConcepto(CalculoNomina& Calculo, const std::string& codigo, double importe, std::string unidad,
@@ -170,7 +166,7 @@ void CalculaDevengos(CalculoNomina& Calculo, const RegistroNomina& Supuesto) {
     const bool pagaExtra = Calculo.TipoPaga == 1;
     const auto proporcion = [&] {
         return ProporcionPagaExtra(Supuesto.FechaExtra1.str(), Supuesto.FechaExtra2.str(), Supuesto.FechaAlta.str(),
-                                   Supuesto.FechaBaja.str());
+                                   Supuesto.FechaBaja.str(), NominasDiasNomina::GrupoMensual(Calculo));
     };
     Calculo.CoefPagaExtra = 1.0;
     if (pagaExtra) {

@@ -21,8 +21,8 @@ void CalculaDevengos(CalculoNomina& Calculo, const RegistroNomina& Supuesto);
 void ProcesaConcepto(CalculoNomina& Calculo, const std::string& codigo, double importe, std::string unidad,
                      double fraccion, bool pagaExtra);
 // Accrued fraction of an extra payment for the period inicio..fin, from the start date to the
-// termination date (blank: none); in whole months when both ends fall on month boundaries.
+// termination date (blank: none): in thirtieths of a month for a monthly group, in days for a daily one.
 double ProporcionPagaExtra(const std::string& inicio, const std::string& fin, const std::string& alta,
-                           const std::string& baja);
+                           const std::string& baja, bool mensual);
 
 }  // namespace NominasSalario

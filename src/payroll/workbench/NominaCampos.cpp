@@ -66,10 +66,27 @@ bool PatronSemanal(const std::string& dias) {
     return true;
 }
 
+// A pattern as pasted from elsewhere (a spreadsheet's cell brings a blank, a tab or a line end) without the
+// blanks around it.
+std::string SinBlancosAlrededor(const std::string& texto) {
+    const char* const blancos = " \t\r\n";
+    const std::size_t desde = texto.find_first_not_of(blancos);
+    return desde == std::string::npos ? "" : texto.substr(desde, texto.find_last_not_of(blancos) - desde + 1);
+}
+
 // A date written as the runtime wrote a date value.
 std::string TextoFecha(const plat::Date& d) { return plat::Variant(d).text(); }
 
 }  // namespace
+
+void NominaFrm::RechazaSemana() {
+    General::MuestraError("El dato \"" + NombreCaja(NomiDiasSemana) +
+                          "\" no es correcto. Debe introducir una sola vez la letra de cada día trabajado: "
+                          "L, M, W, J, V, S o D");
+}
+
+// A contract counted on its pattern works at least one day of the week.
+bool NominaFrm::SemanaVacia() const { return SinBlancosAlrededor(NomiDiasSemana.text()).empty(); }
 
 void NominaFrm::Rechaza(plat::Control& c, bool pantalla1, bool& fuera) {
     if (pantalla1) MuestraPantalla(1);
@@ -193,13 +210,8 @@ void NominaFrm::ConectaCampos() {
         NomiNombre.setSelLength(0);
     };
     // The weekly pattern, as the engine reads it: each day's letter once, in capitals.
-    const auto rechazaSemana = [this] {
-        General::MuestraError("El dato \"" + NombreCaja(NomiDiasSemana) +
-                              "\" no es correcto. Debe introducir una sola vez la letra de cada día trabajado: "
-                              "L, M, W, J, V, S o D");
-    };
     NomiDiasSemana.setMaxLength(static_cast<int>(std::string_view(kLetrasSemana).size()));
-    NomiDiasSemana.on.keyPress = [this, rechazaSemana](int& k) {
+    NomiDiasSemana.on.keyPress = [this](int& k) {
         if (k < ' ') return;
         General::TeclaMayuscula(k);
         const plat::TextBox& c = NomiDiasSemana;
@@ -209,18 +221,18 @@ void NominaFrm::ConectaCampos() {
         const std::string letra = plat::CodePage::charOf(k);
         if (letra.empty() || !PatronSemanal(letra) || resto.find(letra) != std::string::npos) {
             k = 0;
-            rechazaSemana();
+            RechazaSemana();
         }
     };
-    // What no key filter saw (a text pasted) is checked on leaving the box as typed letters are; a pattern the
-    // clerk left as loaded stays as stored.
-    Rango(NomiDiasSemana, [this, rechazaSemana](bool& fuera) {
+    // What no key filter saw (a text pasted) is checked on leaving the box as typed letters are, without the
+    // blanks around it; an emptied box is refused too. A pattern the clerk left as loaded stays as stored.
+    Rango(NomiDiasSemana, [this](bool& fuera) {
         plat::TextBox& c = NomiDiasSemana;
         if (!c.userChanged()) return;
-        const std::string dias = plat::CodePage::upper(c.text());
-        if (!PatronSemanal(dias)) {
+        const std::string dias = plat::CodePage::upper(SinBlancosAlrededor(c.text()));
+        if (dias.empty() || !PatronSemanal(dias)) {
             const std::string antes = c.userEditedFrom();
-            rechazaSemana();
+            RechazaSemana();
             c.setText(antes);
             Rechaza(c, true, fuera);
             return;

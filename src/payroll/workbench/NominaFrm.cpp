@@ -477,6 +477,11 @@ void NominaFrm::RecogeDatosCalculo() {
 bool NominaFrm::CalculaNomina() {
     return Calcula([this] {
         RecogeDatosCalculo();
+        // A stored case loads as stored, but a month cannot be counted on an empty pattern.
+        if (Calculo.ContratoTPH && SemanaVacia()) {
+            RechazaSemana();
+            return false;
+        }
         if (!RecogeDatosSupuesto()) return false;
         Nominas::ProcesaNomina(Supuesto, Calculo);
         MuestraRecibo();

@@ -288,6 +288,9 @@ private:
     void NomiFTipoDes_Click();
     void NomiFExtincion_Click();
     void BotonIRPF_Click();
+    // NominaCampos.cpp: the weekly pattern box's message, and whether the box holds no day.
+    void RechazaSemana();
+    bool SemanaVacia() const;
     // Raises RuntimeError when a box does not convert, DataFileError when a table it needs is missing.
     void RecogeDatosCalculo();
     int Grupo() const { return NomiCategoria.listIndex() + 1; }
