@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <random>
@@ -11,10 +12,16 @@
 #include "platform/Date.h"
 #include "platform/Regional.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "shared/General.h"
 
 // What the property tests of the benefits share: a fixed seed, so that a failure repeats, figures read back
 // from the conclusions as the user reads them, and the round trip of a case through its scenario file.
 constexpr unsigned SemillaPropiedades = 2005;
+
+// The year's maximum monthly contribution base, and the shortest month a daily contribution divides a
+// month's base by.
+constexpr double BaseMaxima2005 = 2813.40;
+constexpr int MesMasCorto = 28;
 
 // Draws whole numbers between two bounds, both included.
 class Azar {
@@ -26,10 +33,20 @@ public:
     double importe(int desde, int hasta) { return (*this)(100 * desde, 100 * hasta) / 100.0; }
     // A day of 2004 or 2005: a leap February is drawn too.
     plat::Date dia() { return plat::Date::fromYmd(2004, 1, 1).addDays((*this)(0, 730)); }
+    // The date of joining of a leave that starts on `desde`: one leave in four is in the month of joining.
+    plat::Date alta(const plat::Date& desde) {
+        return unoDe(4) ? plat::Date::fromYmd(desde.year(), desde.month(), 1) : desde.addDays(-(*this)(30, 3000));
+    }
 
 private:
     std::mt19937 motor_;
 };
+
+// One extra payment of a month of joining whose salary is `base`: the month's base with its share of the
+// `pagas` payments stays within the year's maximum base.
+inline double PagaExtra(double base, int pagas) {
+    return std::min(base, General::Redondea((BaseMaxima2005 - base) * 12 / std::max(pagas, 1), 2));
+}
 
 // An amount as the user types it.
 inline std::string Tecleado(double importe) { return plat::Regional::format(importe, "0.00"); }

@@ -7,7 +7,6 @@
 
 #include "Propiedades.h"
 #include "benefits/IncapacidadTemporal.h"
-#include "shared/General.h"
 #include "test_ILT.h"
 
 // Bounds and directions every sound temporary-incapacity benefit keeps, checked on leaves drawn at random
@@ -16,9 +15,6 @@ namespace {
 
 using namespace IncapacidadTemporal;
 
-constexpr double BaseMaxima2005 = 2813.40;
-// The shortest month a daily contribution divides the month's base by.
-constexpr int MesMasCorto = 28;
 // A cent a day: the daily amounts are rounded to cents, the base the conclusions show too.
 constexpr double CentimoDiario = 0.01;
 
@@ -51,14 +47,11 @@ Baja Genera(Azar& entre) {
     b.causa = entre(0, RegistroIncapacidadTemporal::Causas(b.situacion) - 1);
     b.dm = entre(0, 1);
     b.desde = entre.dia();
-    // One leave in four in the month of joining.
-    b.alta = entre.unoDe(4) ? plat::Date::fromYmd(b.desde.year(), b.desde.month(), 1)
-                            : b.desde.addDays(-entre(40, 2000));
+    b.alta = entre.alta(b.desde);
     b.dias = entre(1, 90);
     b.base = entre.importe(600, 2800);
     b.pagas = entre(0, 3);
-    // The joining month's salary with its share of the extras within the year's maximum base.
-    b.paga = std::min(b.base, General::Redondea((BaseMaxima2005 - b.base) * 12 / std::max(b.pagas, 1), 2));
+    b.paga = PagaExtra(b.base, b.pagas);
     b.he = entre(0, 60);
     b.he12 = b.he * entre(0, 12);
     b.diasTrimestre = entre(89, 92);

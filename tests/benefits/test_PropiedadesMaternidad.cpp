@@ -13,10 +13,6 @@ namespace {
 
 using namespace PrestacionesMaternidad;
 
-constexpr double BaseMaxima2005 = 2813.40;
-// The shortest month a daily contribution divides the month's base by.
-constexpr int MesMasCorto = 28;
-
 // One rest of one mother.
 struct Descanso {
     int situacion = RegimenGeneral, dm = 1;

@@ -9,17 +9,12 @@
 #include "benefits/RiesgoEmbarazo.h"
 #include "comun/CarpetaTemporal.h"
 #include "platform/Clock.h"
-#include "shared/General.h"
 
 // Bounds and directions every sound pregnancy-risk benefit keeps, checked on leaves drawn at random and run
 // through the window, its rules and its scenario file.
 namespace {
 
 using namespace RiesgoEmb;
-
-constexpr double BaseMaxima2005 = 2813.40;
-// The shortest month a daily contribution divides the month's base by.
-constexpr int MesMasCorto = 28;
 
 // One leave of one pregnant worker.
 struct Baja {
@@ -45,14 +40,11 @@ Baja Genera(Azar& entre) {
     b.situacion = entre(0, RegistroRiesgoEmbarazo::Regimenes - 1);
     b.dm = entre(0, 1);
     b.desde = entre.dia();
-    // One leave in four in the month of joining.
-    b.alta = entre.unoDe(4) ? plat::Date::fromYmd(b.desde.year(), b.desde.month(), 1)
-                            : b.desde.addDays(-entre(30, 3000));
+    b.alta = entre.alta(b.desde);
     b.dias = entre(1, 200);
     b.base = entre.importe(600, 2800);
     b.pagas = entre(0, 3);
-    // The joining month's salary with its share of the extras within the year's maximum base.
-    b.paga = std::min(b.base, General::Redondea((BaseMaxima2005 - b.base) * 12 / std::max(b.pagas, 1), 2));
+    b.paga = PagaExtra(b.base, b.pagas);
     b.horas = entre(100, 1826);
     return b;
 }
