@@ -129,6 +129,29 @@ protected:
         SigueHastaConclusiones();
         return Lee();
     }
+    // The data step and the bases hold the applicant as typed (amounts compared as numbers).
+    void MuestraComoTecleado(const Solicitante& s) {
+        const auto fecha = [](const Date& d) { return plat::formatDate(d, "dd-mm-yyyy"); };
+        const auto numero = [](const plat::TextBox& c) { return General::ADoble(c.text()); };
+        EXPECT_EQ(v->JubiFechaNac.valueText(), fecha(s.nac));
+        EXPECT_EQ(v->JubiFechaJub.valueText(), fecha(s.jub));
+        EXPECT_EQ(v->JubiRegimen.listIndex(), s.regimen);
+        EXPECT_EQ(v->JubiConyuge.value(), s.conyuge ? 1 : 0);
+        EXPECT_EQ(v->JubiVoluntario.value(), s.voluntario ? 1 : 0);
+        EXPECT_EQ(numero(v->JubiRedJor), s.reduccion);
+        EXPECT_EQ(numero(v->HorasTP), s.horas);
+        EXPECT_EQ(numero(v->HorasTP15), s.horas15);
+        for (std::size_t i = 0; i < s.periodos.size(); ++i) {
+            EXPECT_EQ(v->JubiPerDesde[static_cast<int>(i)].text(), fecha(s.periodos[i].desde));
+            EXPECT_EQ(v->JubiPerHasta[static_cast<int>(i)].text(), fecha(s.periodos[i].hasta));
+        }
+        EXPECT_EQ(v->JubiBasesDesglosadas.value(), s.desglosadas ? 1 : 0);
+        if (s.desglosadas) {
+            for (int i = 1; i <= RegistroJubilacion::TotalBases; ++i) EXPECT_EQ(numero(v->JubiBase[i]), s.bases[i - 1]) << i;
+        } else {
+            EXPECT_EQ(numero(v->JubiSumaBases), s.suma);
+        }
+    }
     Pension Lee() {
         EXPECT_TRUE(mensajes().empty()) << mensajes().front();
         Pension p;
@@ -162,10 +185,11 @@ TEST_F(PropiedadesJubilacion, EveryApplicantKeepsTheBoundsOfASoundPension) {
         const Pension r = Calcula(s);
         if (HasFailure()) return;
 
-        // 1. The case saved and loaded gives the same conclusions (one case in four: the record is the
-        // same whatever the case).
+        // 1. The case saved and loaded shows what was typed and gives the same conclusions (the
+        // conclusions one case in four: the record is the same whatever the case).
+        GrabaYCarga("Caso " + std::to_string(n));
+        MuestraComoTecleado(s);
         if (n % 4 == 0) {
-            GrabaYCarga("Caso " + std::to_string(n));
             v->Navegacion("JubiSig0").userClick();
             SigueHastaConclusiones();
             EXPECT_EQ(Lee().texto, r.texto);
