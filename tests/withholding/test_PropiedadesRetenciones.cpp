@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
-#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -59,6 +58,17 @@ struct Persona {
     double pension = 0, anualidades = 0;
     std::vector<Hijo> hijos;
     std::vector<Mayor> mayores;
+
+    std::string describe() const {
+        std::ostringstream o;
+        o << "nacido " << nacimiento << ", contrato " << contrato << ", discapacidad " << grado << ", situación "
+          << situacion << ", ceuta " << ceuta << ", móvil " << movil << ", prolongación " << prolon << ", pensión "
+          << pension << ", anualidades " << anualidades;
+        for (const Hijo& h : hijos)
+            o << ", hijo " << h.anio << " grado " << h.grado << (h.entero ? " entero" : "") << " adopción " << h.adopcion;
+        for (const Mayor& m : mayores) o << ", ascendiente " << m.anio << " grado " << m.grado << " conviven " << m.convivientes;
+        return o.str();
+    }
 };
 
 // A case of the withholding window: the person, the year's pay and maybe a mid-year regularisation.
@@ -77,13 +87,8 @@ struct Caso {
     double resto(double anual) const { return std::max(anual - acumulada, 0.0); }
     std::string describe() const {
         std::ostringstream o;
-        o << "nacido " << p.nacimiento << ", contrato " << p.contrato << ", discapacidad " << p.grado
-          << ", situación " << p.situacion << ", laboral " << laboral << ", ceuta " << p.ceuta << ", móvil "
-          << p.movil << ", prolongación " << p.prolon << ", pago " << pago << ", reducciones " << reducciones
-          << ", gastos " << gastos << ", pensión " << p.pension << ", anualidades " << p.anualidades;
-        for (const Hijo& h : p.hijos)
-            o << ", hijo " << h.anio << " grado " << h.grado << (h.entero ? " entero" : "") << " adopción " << h.adopcion;
-        for (const Mayor& m : p.mayores) o << ", ascendiente " << m.anio << " grado " << m.grado << " conviven " << m.convivientes;
+        o << p.describe() << ", laboral " << laboral << ", pago " << pago << ", reducciones " << reducciones
+          << ", gastos " << gastos;
         if (regulariza)
             o << ", regularización causa " << causa << " acumulada " << acumulada << " retenida " << retenida
               << " inicial " << inicial << " retención inicial " << retencionInicial << " base anterior " << baseA
@@ -99,10 +104,7 @@ struct Conversion {
     int extras = 2, grupo = 1;
     std::string describe() const {
         std::ostringstream o;
-        o << "líquido " << liquido << ", pagas extra " << extras << ", grupo " << grupo << ", nacido " << p.nacimiento
-          << ", contrato " << p.contrato << ", discapacidad " << p.grado << ", situación " << p.situacion << ", ceuta "
-          << p.ceuta << ", pensión " << p.pension << ", anualidades " << p.anualidades << ", hijos " << p.hijos.size()
-          << ", ascendientes " << p.mayores.size();
+        o << "líquido " << liquido << ", pagas extra " << extras << ", grupo " << grupo << ", " << p.describe();
         return o.str();
     }
 };
@@ -153,7 +155,7 @@ public:
         c.p = persona(3);
         if (uno(4)) c.laboral = entre(1, 3);
         // The pay near a limit of the pay, often; now and then far above the top of the scale.
-        if (uno(3)) c.pago = LimitesPago[entre(0, std::size(LimitesPago) - 1)] + (uno(4) ? 0 : importe(-150, 150));
+        if (uno(3)) c.pago = LimitesPago[entre(0, static_cast<int>(std::size(LimitesPago)) - 1)] + (uno(4) ? 0 : importe(-150, 150));
         else if (uno(10)) c.pago = std::round(importe(100000, uno(3) ? 99990000 : 5000000));  // whole euros: the box's width
         else c.pago = importe(0, 80000);
         c.gastos = uno(10) ? 0 : std::round(c.pago * entre(0, 80)) / 1000;
