@@ -60,7 +60,7 @@ struct Solicitante {
         o << "grado " << grado << ", causa " << causa << ", régimen " << regimen << (alta ? ", alta" : ", sin alta")
           << (conyuge ? ", cónyuge" : "") << (persona ? ", asistente" : "") << ", nacido "
           << plat::formatDate(nac, "dd-mm-yyyy") << ", dictamen " << plat::formatDate(inv, "dd-mm-yyyy")
-          << ", última base " << ultimaBase << (desglosadas ? ", bases una a una" : ", suma ") << sumaBases
+          << ", última base " << ultimaBase << ", suma " << sumaBases << (desglosadas ? ", bases una a una" : "")
           << ", horas " << horas << "/" << horas10;
         for (const Tramo& p : periodos)
             o << ", del " << plat::formatDate(p.desde, "dd-mm-yyyy") << " al " << plat::formatDate(p.hasta, "dd-mm-yyyy");
