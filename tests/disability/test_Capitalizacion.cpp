@@ -100,6 +100,17 @@ TEST(CapitalizacionEdades, AgesCountCalendarMonthsAndRoundHalvesToEven) {
     EXPECT_EQ(Meses(Date::fromYmd(2005, 3, 1), Date::fromYmd(2005, 1, 31)), -2);
 }
 
+// The limits read the months reached by the day: a birthday in a month without that day falls on its last.
+TEST(CapitalizacionEdades, MonthsReachedCountTheDay) {
+    using Capitalizacion::MesesCumplidos;
+    EXPECT_EQ(MesesCumplidos(Date::fromYmd(1960, 7, 15), Date::fromYmd(1991, 1, 14)), 365);
+    EXPECT_EQ(MesesCumplidos(Date::fromYmd(1960, 7, 15), Date::fromYmd(1991, 1, 15)), 366);
+    EXPECT_EQ(MesesCumplidos(Date::fromYmd(1984, 2, 29), Date::fromYmd(2005, 2, 27)), 251);
+    EXPECT_EQ(MesesCumplidos(Date::fromYmd(1984, 2, 29), Date::fromYmd(2005, 2, 28)), 252) << "21 on the 28th";
+    EXPECT_EQ(MesesCumplidos(Date::fromYmd(2005, 1, 31), Date::fromYmd(2005, 2, 28)), 1);
+    EXPECT_EQ(MesesCumplidos(Date::fromYmd(2005, 4, 4), Date::fromYmd(2005, 4, 4)), 0);
+}
+
 TEST(CapitalizacionOrden, OrdenaTresSortsAscendingInPlace) {
     for (const auto& [a, b, c] : std::vector<std::array<double, 3>>{
              {18, 12, 5}, {5, 18, 12}, {12, 5, 18}, {5, 5, 1}, {1.5, 1.25, 1.75}}) {
