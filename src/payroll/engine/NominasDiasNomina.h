@@ -18,7 +18,7 @@ inline bool GrupoMensual(const CalculoNomina& Calculo) { return Calculo.Grupo < 
 inline constexpr double DiasMesComercial = 30;
 
 // A part-time month is counted on its pattern, as its benefits are, whether or not it has an incapacity: its
-// days worked are pattern days and its prorated extras the pattern's share of the year's.
+// days worked are pattern days, over which its pay and its prorated extras are spread.
 inline bool MesPorPatron(const CalculoNomina& Calculo) {
     return Calculo.ContratoTPH && Calculo.DiasSemana.str().find_first_not_of(' ') != std::string::npos;
 }

@@ -61,9 +61,10 @@ void ProrrataPagasExtra(CalculoNomina& Calculo, const RegistroNomina& Supuesto) 
         const CuentaMes& cuenta = Calculo.Cuenta;
         const int dias = cuenta.unidades.trabajados;
         const double grupo = ProrrataGrupo(Calculo, Supuesto);
-        Calculo.ProrrataExtras = !NominasDiasNomina::GrupoMensual(Calculo) ? grupo * cuenta.Pagados(dias)
-                                 : cuenta.PagaEntera(dias)                 ? grupo
-                                                                           : grupo / DiasMesComercial * cuenta.Pagados(dias);
+        if (!NominasDiasNomina::GrupoMensual(Calculo))
+            Calculo.ProrrataExtras = grupo * cuenta.Pagados(dias);
+        else
+            Calculo.ProrrataExtras = cuenta.PagaEntera(dias) ? grupo : grupo / DiasMesComercial * cuenta.Pagados(dias);
     } else {
         Calculo.ProrrataExtras = ProrrataGrupo(Calculo, Supuesto);
     }
