@@ -160,10 +160,9 @@ protected:
         p.edad = static_cast<int>(ImporteTras("jubilarse a los ").value_or(-1));
         if (!p.derecho) return p;
         const auto cifra = [&](std::initializer_list<const char*> delante) {
-            for (const char* d : delante)
-                if (const auto x = ImporteTras(d)) return *x;
-            ADD_FAILURE() << "sin " << *delante.begin() << "\n" << p.texto;
-            return 0.0;
+            const auto x = PrimerImporteTras(delante);
+            if (!x) ADD_FAILURE() << "sin " << *delante.begin() << "\n" << p.texto;
+            return x.value_or(0);
         };
         p.importe = cifra({"La cuantía de la pensión es de ", "siendo por tanto \r\nde "});
         // With an estimated price index the base is brought to today's money: that one is used.

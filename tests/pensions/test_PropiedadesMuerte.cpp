@@ -125,18 +125,14 @@ protected:
         Familia r;
         r.texto = v->MuerteConclusion().text();
         r.derecho = v->Resultado;
-        const auto cifra = [&](std::initializer_list<const char*> delante) {
-            for (const char* d : delante)
-                if (const auto x = ImporteTras(d)) return *x;
-            return 0.0;
-        };
-        r.base = cifra({"La base reguladora es de ", "es decir "});
-        r.viudo = cifra({"pensión vitalicia de "});
-        r.huerfano = cifra({"Cada huérfano tiene derecho a una pensión de "});
+        r.base = PrimerImporteTras({"La base reguladora es de ", "es decir "}).value_or(0);
+        r.viudo = ImporteTras("pensión vitalicia de ").value_or(0);
+        r.huerfano = ImporteTras("Cada huérfano tiene derecho a una pensión de ").value_or(0);
         // A single relative has the minimum of 65 only at that age: the figure of the other ages is taken.
-        r.familiar = cifra({"En los demás casos, el familiar tiene derecho a una pensión de ",
-                            "Cada familiar tiene derecho a una pensión de "});
-        r.subsidio = cifra({"12 mensualidades\r\nde "});
+        r.familiar = PrimerImporteTras({"En los demás casos, el familiar tiene derecho a una pensión de ",
+                                        "Cada familiar tiene derecho a una pensión de "})
+                         .value_or(0);
+        r.subsidio = ImporteTras("12 mensualidades\r\nde ").value_or(0);
         return r;
     }
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <cctype>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,12 @@ protected:
             ++fin;
         while (fin > desde && (t[fin - 1] == '.' || t[fin - 1] == ',')) --fin;
         return plat::Regional::parseNumber(t.substr(desde, fin - desde));
+    }
+    // The number after the first of `delante` that the conclusions write.
+    std::optional<double> PrimerImporteTras(std::initializer_list<const char*> delante) const {
+        for (const char* d : delante)
+            if (const auto x = ImporteTras(d)) return x;
+        return std::nullopt;
     }
 
     void Graba(const std::string& nombre) { ::Graba(*ui, *v, nombre); }
