@@ -391,6 +391,7 @@ TEST_F(Salario, ProratedExtrasAndMonthlySalary) {
     // A maternity on pattern days: a daily share of the 12 months before it for each pattern day worked.
     CalculoNomina maternidad = patron;
     maternidad.LaborablesMaternidad = 8;
+    maternidad.Cuenta.dias.maternidad = 10;
     maternidad.DiasTrabajados = 12;
     maternidad.Dias12 = 365;
     ProrrataPagasExtra(maternidad, s);

@@ -385,3 +385,47 @@ TEST_F(CuentaDelMes, APartTimeMonthPaysAndDeclaresTheDaysOfTheContract) {
         EXPECT_EQ(w.Calculo.DiasCotizados, std::stoi(c.dias));
     }
 }
+
+// A sick weekend off a contract by days on "LMWJV" is 2 days of IT with no pattern day, so no base: the TC2
+// still declares them on their own 126 line, so that its lines add up to the 30 days contributed. A sick
+// Friday as well is one pattern day, 1.500 / 30 = 50,00 over 3 days.
+TEST_F(CuentaDelMes, AnIncapacityOffAPartTimePatternIsDeclaredOnTheTC2) {
+    const struct {
+        const char* que;
+        const char* desde;
+        const char* dias;  // the 126 line's days and base
+        const char* base;
+    } casos[] = {
+        {"sick Saturday 9 to Sunday 10", "9", "2", ""},
+        {"sick Friday 8 to Sunday 10", "8", "3", "50,00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        NuevoCaso(w, 4, 5, "1500", {{"1", c.desde, "10"}});
+        ContratoParcial(w, "300", "LMWJV", "4500");
+        Calcula(w);
+        ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        const int l = LineaTC2(w, "126");
+        ASSERT_GE(l, 0);
+        EXPECT_EQ(w.Tc2[NominaFrm::MiembroTC2(l, 1)].text(), c.dias);
+        EXPECT_EQ(w.Tc2[NominaFrm::MiembroTC2(l, 3)].text(), c.base);
+    }
+}
+
+// A maternity on Monday 31 October alone is no day of the month's 30: it leaves the part-time month as it
+// was, the group's prorated extras 4.800 / 12 = 400 and the base 1.400 + 400.
+TEST_F(CuentaDelMes, AMaternityTheMonthDoesNotWeighLeavesThePartTimeMonthAsItWas) {
+    for (const auto& incidencias : {std::vector<Incidencia>{}, std::vector<Incidencia>{{"3", "31", "31"}}}) {
+        SCOPED_TRACE(incidencias.size());
+        NuevoCaso(w, 10, 3, "1400", incidencias);
+        PagasExtra(w, "2400");
+        ContratoParcial(w, "200", "LD", "4200");
+        w.NomiParcialHoras.setText("80");
+        w.NomiDias12.setText("365");
+        w.NomiBase12.setText("16800");
+        Calcula(w);
+        ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        EXPECT_DOUBLE_EQ(w.Calculo.ProrrataExtras, 400);
+        EXPECT_EQ(w.tc101[0].text(), "1.800,00");
+    }
+}

@@ -304,6 +304,8 @@ protected:
         }
         if (m.pegado) {
             PegaPatron(m);
+        } else if (m.sinPatron()) {
+            VaciaPatron();
         } else {
             ::Calcula(w);
         }
@@ -354,6 +356,28 @@ protected:
         w.NomiDiasAnt.setFocus();
         EXPECT_EQ(caja.text(), m.patron);
         EXPECT_EQ(mensajes().size(), avisos) << mensajes().back();
+        w.Navegacion("NomiSig1").userClick();
+        if (w.PantallaActual == 2) w.Navegacion("NomiSig2").userClick();
+    }
+    // The clerk empties the weekly pattern's box, shown in a month with an incapacity: refused on leaving it,
+    // with the pattern put back. The case then goes on as one stored without a pattern, which the calculation
+    // refuses.
+    void VaciaPatron() {
+        w.Navegacion("NomiSig0").userClick();
+        ASSERT_EQ(w.PantallaActual, 1);
+        plat::TextBox& caja = w.NomiDiasSemana;
+        if (caja.visible()) {
+            caja.setText("LMWJV");
+            caja.setFocus();
+            caja.setSelStart(0);
+            caja.setSelLength(static_cast<int>(caja.text().size()));
+            const std::size_t avisos = mensajes().size();
+            caja.userPaste("");
+            w.NomiDiasAnt.setFocus();
+            EXPECT_EQ(mensajes().size(), avisos + 1);
+            EXPECT_EQ(caja.text(), "LMWJV");
+            caja.setText("");
+        }
         w.Navegacion("NomiSig1").userClick();
         if (w.PantallaActual == 2) w.Navegacion("NomiSig2").userClick();
     }
@@ -496,13 +520,7 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
                 EXPECT_LE(l.importe, Maximo * coef * l.dias / 30 + Tolerancia) << l.clave;
             }
         }
-        // Temporary proviso, for a fault reported and not yet mended: the TC2 writes no 126 line, so declares
-        // none of its days, when every incapacity day of a part-time month falls off the pattern (no base).
-        const std::array<Estado, 32> estados = Estados(m);
-        bool sinLineaFueraDelPatron = m.parcial();
-        for (int d = 1; d <= DiasDe(m.mes); ++d)
-            if (Incapacidad(estados[d]) && m.laborable(d)) sinLineaFueraDelPatron = false;
-        if (!m.pagaExtra && !sinLineaFueraDelPatron) {
+        if (!m.pagaExtra) {
             for (const auto& [estado, clave] : {std::pair{IT, "02"}, {Maternidad, "20"}, {Accidente, "02"}})
                 if (e[estado] != 0) esperadas.push_back({clave, e[estado]});
         }
@@ -574,12 +592,18 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
             bool fueraDelPatron = m.parcial();
             for (int d = 1; d <= DiasDe(m.mes); ++d)
                 if (antes[d] != despues[d] && m.laborable(d)) fueraDelPatron = false;
-            // Temporary proviso, for a fault reported and not yet mended: a part-time month's first maternity day
-            // on the pattern takes its prorated extras to the 12 months' daily share, even one that counts no day.
+            // Proviso: a part-time month with a maternity on its pattern that the month's 30 days weigh takes its
+            // prorated extras from the 12 months' daily share over the pattern days worked, a rule of its own: the
+            // first such day may lower the base enough to raise the net.
             const auto maternidadEnElPatron = [&](const std::array<Estado, 32>& e) {
+                int dias = DiasDe(m.mes) == 31 && e[31] == Maternidad ? -1 : 0;
+                bool enElPatron = false;
                 for (int d = 1; d <= DiasDe(m.mes); ++d)
-                    if (e[d] == Maternidad && m.laborable(d)) return true;
-                return false;
+                    if (e[d] == Maternidad) {
+                        ++dias;
+                        enElPatron = enElPatron || m.laborable(d);
+                    }
+                return enElPatron && dias > 0;
             };
             const bool extrasDeMaternidad =
                 m.parcial() && !maternidadEnElPatron(antes) && maternidadEnElPatron(despues);

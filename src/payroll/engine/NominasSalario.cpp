@@ -50,9 +50,10 @@ double ExtrasAnio(const RegistroNomina& Supuesto) {
 void ProrrataPagasExtra(CalculoNomina& Calculo, const RegistroNomina& Supuesto) {
     Calculo.ProrrataExtras = 0;
     if (Calculo.TipoPaga == 1 || NominasTiposDeContrato::EsContrato087(Calculo.IndiceContrato)) return;
-    if (Calculo.LaborablesMaternidad > 0 && NominasDiasNomina::MesPorPatron(Calculo)) {
+    if (Calculo.Cuenta.dias.maternidad > 0 && Calculo.LaborablesMaternidad > 0 &&
+        NominasDiasNomina::MesPorPatron(Calculo)) {
         // A maternity on pattern days: an amount for the pattern days worked; the days of the 12 months before
-        // the leave are divided directly.
+        // the leave are divided directly. A maternity the month's 30 days do not weigh (a 31st) changes nothing.
         if (Calculo.Dias12 == 0) throw plat::RuntimeError(plat::ErrorCode::DivisionByZero, "División por cero");
         Calculo.ProrrataExtras = R2(ExtrasAnio(Supuesto) / Calculo.Dias12) * Calculo.DiasTrabajados;
     } else if (NominasDiasNomina::MesPorPatron(Calculo)) {

@@ -359,7 +359,9 @@ void NominaFrm::MuestraTC2() {
         totalHENormales += c.BaseHEOtras;
     }
     const DiasPorEstado& d = c.Cuenta.dias;
-    if (c.BaseATEPIncidencias != 0) {
+    // A month's every day contributed is declared: an incapacity wholly off a part-time pattern has its days and
+    // no base. An extra payment's payroll contributes no incidence base.
+    if (c.BaseATEPIncidencias != 0 || (c.TipoPaga == 0 && d.incidencia() != 0)) {
         totalATEP += c.BaseATEPIncidencias;
         // Each part of the incidence base declares its own days and the share of the base they count; the
         // last part takes what the others leave, so that the parts add up to the base.
