@@ -14,8 +14,8 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "shared/General.h"
 
-// What the property tests of the benefits share: a fixed seed, so that a failure repeats, figures read back
-// from the conclusions as the user reads them, and the round trip of a case through its scenario file.
+// Shared by the generated-case tests of the benefits: a fixed seed, so that a failure repeats, figures read
+// back from the conclusions as the user reads them, and the round trip of a case through its scenario file.
 constexpr unsigned SemillaPropiedades = 2005;
 
 // The year's maximum monthly contribution base, and the shortest month a daily contribution divides a

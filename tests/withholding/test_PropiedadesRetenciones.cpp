@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <iterator>
 #include <random>
 #include <sstream>
@@ -31,12 +30,6 @@ constexpr int MaxHijos = 10, MaxMayores = 5;
 constexpr double LimitesPago[] = {7515, 8215, 8965, 10600, 10750, 11825, 12030, 13135, 13735, 14335, 22000};
 constexpr double LimitesRendimiento[] = {8200, 13000};
 constexpr double LimitesBase[] = {4080, 14076, 26316, 45900};
-
-// PROPIEDADES_SEMILLA=n runs the test on another seed (a local run; the suite keeps its own).
-unsigned Semilla(unsigned fija) {
-    const char* s = std::getenv("PROPIEDADES_SEMILLA");
-    return s ? static_cast<unsigned>(std::strtoul(s, nullptr, 10)) : fija;
-}
 
 struct Hijo {
     int anio, grado;
@@ -297,7 +290,7 @@ protected:
 };
 
 TEST_F(PropiedadesRetenciones, EveryCaseKeepsTheBoundsAndDirectionsOfASoundWithholding) {
-    Azar azar(Semilla(2004));
+    Azar azar(2004);
     for (int n = 0; n < 40; ++n) {
         const Caso c = azar.caso();
         SCOPED_TRACE(c.describe());
@@ -394,7 +387,7 @@ TEST_F(PropiedadesRetenciones, EveryCaseKeepsTheBoundsAndDirectionsOfASoundWithh
 // deductible expenses (twelve monthly contributions: each carries the extras spread over the year), gives
 // back the net asked for within a cent; or the converter says its figures are approximate.
 TEST_F(PropiedadesRetenciones, TheConvertersGrossGivesBackTheNetAskedFor) {
-    Azar azar(Semilla(2005));
+    Azar azar(2005);
     for (int n = 0; n < 40; ++n) {
         const Conversion c = azar.conversion();
         SCOPED_TRACE(c.describe());
