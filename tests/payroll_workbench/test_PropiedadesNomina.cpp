@@ -343,43 +343,45 @@ protected:
     // around it are dropped and lower case becomes capitals, as if the letters were typed.
     void PegaPatron(const Mes& m) {
         static const char* alrededor[][2] = {{"", ""}, {" ", ""}, {"", "\t"}, {"", "\r\n"}};
-        w.Navegacion("NomiSig0").userClick();
-        ASSERT_EQ(w.PantallaActual, 1);
-        plat::TextBox& caja = w.NomiDiasSemana;
-        caja.setFocus();
-        caja.setSelStart(0);
-        caja.setSelLength(static_cast<int>(caja.text().size()));
         std::string letras = m.patron;
         std::transform(letras.begin(), letras.end(), letras.begin(), [](char c) { return c - 'A' + 'a'; });
-        const std::size_t avisos = mensajes().size();
-        caja.userPaste(alrededor[m.pegado][0] + letras + alrededor[m.pegado][1]);
-        w.NomiDiasAnt.setFocus();
-        EXPECT_EQ(caja.text(), m.patron);
-        EXPECT_EQ(mensajes().size(), avisos) << mensajes().back();
-        w.Navegacion("NomiSig1").userClick();
-        if (w.PantallaActual == 2) w.Navegacion("NomiSig2").userClick();
+        EnLaCajaDelPatron([&](plat::TextBox& caja) {
+            const std::size_t avisos = PegaYSale(caja, alrededor[m.pegado][0] + letras + alrededor[m.pegado][1]);
+            EXPECT_EQ(caja.text(), m.patron);
+            EXPECT_EQ(mensajes().size(), avisos) << mensajes().back();
+        });
     }
     // The clerk empties the weekly pattern's box, shown in a month with an incapacity: refused on leaving it,
     // with the pattern put back. The case then goes on as one stored without a pattern, which the calculation
     // refuses.
     void VaciaPatron() {
-        w.Navegacion("NomiSig0").userClick();
-        ASSERT_EQ(w.PantallaActual, 1);
-        plat::TextBox& caja = w.NomiDiasSemana;
-        if (caja.visible()) {
+        EnLaCajaDelPatron([&](plat::TextBox& caja) {
+            if (!caja.visible()) return;
             caja.setText("LMWJV");
-            caja.setFocus();
-            caja.setSelStart(0);
-            caja.setSelLength(static_cast<int>(caja.text().size()));
-            const std::size_t avisos = mensajes().size();
-            caja.userPaste("");
-            w.NomiDiasAnt.setFocus();
+            const std::size_t avisos = PegaYSale(caja, "");
             EXPECT_EQ(mensajes().size(), avisos + 1);
             EXPECT_EQ(caja.text(), "LMWJV");
             caja.setText("");
-        }
+        });
+    }
+    // On to screen 1, `accion` on the pattern's box, then on through the screens to the calculation.
+    template <class Accion>
+    void EnLaCajaDelPatron(Accion accion) {
+        w.Navegacion("NomiSig0").userClick();
+        ASSERT_EQ(w.PantallaActual, 1);
+        accion(w.NomiDiasSemana);
         w.Navegacion("NomiSig1").userClick();
         if (w.PantallaActual == 2) w.Navegacion("NomiSig2").userClick();
+    }
+    // The user's paste over the box's whole text, then the box left; the count of messages before it.
+    std::size_t PegaYSale(plat::TextBox& caja, const std::string& texto) {
+        caja.setFocus();
+        caja.setSelStart(0);
+        caja.setSelLength(static_cast<int>(caja.text().size()));
+        const std::size_t avisos = mensajes().size();
+        caja.userPaste(texto);
+        w.NomiDiasAnt.setFocus();
+        return avisos;
     }
     // The pay slip of the month last calculated, printed: the rows of its common base block, top to bottom
     // (the incidence beside leave, the leave or incidence, the pay, the extras), its TOTAL and its days.
