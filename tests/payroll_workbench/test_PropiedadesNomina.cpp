@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -287,11 +288,16 @@ Mes Genera(std::mt19937& azar) {
 
 // What the test draws besides a month's days, incidences and lines, from a stream of its own so that a seed
 // draws those alike whatever is added here: a withholding rate two times in three, and on part time, one time
-// in three, a pay about the contract's own floor.
+// in three, a pay of half to one and a half times the contract's own floor, in tens of euros a month or whole
+// euros for each pattern day of a daily group's month.
 void GeneraAparte(Mes& m, std::mt19937& azar) {
     const auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
     m.tipoIRPF = entre(0, 2) == 0 ? 0 : entre(2, 30);
-    if (m.parcial() && entre(0, 2) == 0) m.importe = m.mensual() ? 10 * entre(5, 30) : entre(1, 10);
+    if (!m.parcial() || m.patron.empty() || entre(0, 2) != 0) return;
+    const double pago = SuelosParciales(m).comun * entre(5, 15) / 10;
+    int dias = 0;
+    for (int d = 1; d <= DiasDe(m.mes); ++d) dias += m.laborable(d);
+    m.importe = std::max(1, static_cast<int>(m.mensual() ? 10 * std::round(pago / 10) : std::round(pago / dias)));
 }
 
 // What a month comes to, with its TC2 lines.
