@@ -288,16 +288,18 @@ Mes Genera(std::mt19937& azar) {
 
 // What the test draws besides a month's days, incidences and lines, from a stream of its own so that a seed
 // draws those alike whatever is added here: a withholding rate two times in three, and on part time, one time
-// in three, a pay of half to one and a half times the contract's own floor, in tens of euros a month or whole
-// euros for each pattern day of a daily group's month.
+// in three, a pay near the contract's own floor. The AT/EP floor is the general minimum, under which no pay
+// goes (as full time pays no less than 598,50): the pay runs from it, as much for each of 31 days of a daily
+// group's month, to half as much again, in tens of euros a month or whole euros a pattern day; the common
+// floor of groups 1 and 2 lies above some of them.
 void GeneraAparte(Mes& m, std::mt19937& azar) {
     const auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
     m.tipoIRPF = entre(0, 2) == 0 ? 0 : entre(2, 30);
     if (!m.parcial() || m.patron.empty() || entre(0, 2) != 0) return;
-    const double pago = SuelosParciales(m).comun * entre(5, 15) / 10;
+    const double pago = SuelosParciales(m).profesional * 31 / 30 * entre(10, 15) / 10;
     int dias = 0;
     for (int d = 1; d <= DiasDe(m.mes); ++d) dias += m.laborable(d);
-    m.importe = std::max(1, static_cast<int>(m.mensual() ? 10 * std::round(pago / 10) : std::round(pago / dias)));
+    m.importe = static_cast<int>(m.mensual() ? 10 * std::ceil(pago / 10) : std::ceil(pago / dias));
 }
 
 // What a month comes to, with its TC2 lines.
