@@ -469,7 +469,8 @@ TEST_F(CuentaDelMes, AnIncapacityOffAPartTimePatternIsDeclaredOnTheTC2) {
 // Monday 4: 20 of the 21 days, pay 95,24 and floors 136,23 and 136,69; the sick day's 3,33 on each, net of
 // 6,40 + 0,16 + 2,17 + 0,14 (on strike 6,40 + 2,12 + 0,14). A contract by days of 10: 10 x 19,95 = 199,50
 // for both, 190,00 for 20 days, net of 8,93 + 0,16 + 3,00 + 0,19. Group 9 in March (23 pattern days), 5 a day
-// worked: 115 under the 48 hours' floor, the month's, not 31 thirtieths of it.
+// worked: 115 under the 48 hours' floor, the month's, not 31 thirtieths of it; sick on Thursday 31, 110 for 22
+// days and the floors' 22 / 23, 136,82 and 137,28, each with 3,33: net of 6,43 + 0,16 + 2,18 + 0,14.
 TEST_F(CuentaDelMes, APartTimeMonthHasOneFloorFromTheContractsOwnHours) {
     const struct {
         const char* que;
@@ -487,6 +488,8 @@ TEST_F(CuentaDelMes, APartTimeMonthHasOneFloorFromTheContractsOwnHours) {
         {"48 hours, strike on Monday 4", "200", 4, 5, "100", "M", {{"5", "4", "4"}}, "136,23", "136,69", "86,58"},
         {"10 days, sick on Friday 29", "300", 4, 5, "100", "M", {{"1", "29", "29"}}, "193,33", "193,33", "82,96"},
         {"group 9, March, 48 hours", "200", 3, 9, "5", "D", {}, "143,04", "143,52", "105,92"},
+        {"group 9, March, 48 hours, sick on Thursday 31", "200", 3, 9, "5", "D", {{"1", "31", "31"}}, "140,15",
+         "140,61", "101,09"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -153,6 +154,10 @@ struct Pagados {
     double Pesan() const { return alta == 0 ? 0 : double(dias[Trabajo]) * diasAlta / alta; }
     // A month's amount for the days worked: whole for the whole month, else the thirtieths they weigh.
     double Mensual(double importe) const { return entero && dias[Trabajo] == alta ? importe : importe / 30 * Pesan(); }
+    // A month's floor for the days worked: the share they weigh of the month's days, 30 for a monthly group.
+    double Suelo(double minimo, int diasMes) const {
+        return entero && dias[Trabajo] == alta ? minimo : minimo / diasMes * Pesan();
+    }
 };
 Pagados Paga(const Mes& m) {
     Pagados p;
@@ -279,6 +284,22 @@ Mes Genera(std::mt19937& azar) {
     m.pagaExtra = entre(0, 7) == 0;
     m.finiquito = m.baja != 0 && !m.pagaExtra && entre(0, 1) == 0;
     return m;
+}
+
+// What the test draws besides a month's days, incidences and lines, from a stream of its own so that a seed
+// draws those alike whatever is added here: a withholding rate two times in three, and on part time, one time
+// in three, a pay near the contract's own floor. The AT/EP floor is the general minimum, under which no pay
+// goes (as full time pays no less than 598,50): the pay runs from it, as much for each of 31 days of a daily
+// group's month, to half as much again, in tens of euros a month or whole euros a pattern day; the common
+// floor of groups 1 and 2 lies above some of them.
+void GeneraAparte(Mes& m, std::mt19937& azar) {
+    const auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
+    m.tipoIRPF = entre(0, 2) == 0 ? 0 : entre(2, 30);
+    if (!m.parcial() || m.patron.empty() || entre(0, 2) != 0) return;
+    const double pago = SuelosParciales(m).profesional * 31 / 30 * entre(10, 15) / 10;
+    int dias = 0;
+    for (int d = 1; d <= DiasDe(m.mes); ++d) dias += m.laborable(d);
+    m.importe = static_cast<int>(m.mensual() ? 10 * std::ceil(pago / 10) : std::ceil(pago / dias));
 }
 
 // What a month comes to, with its TC2 lines.
@@ -591,13 +612,11 @@ std::optional<Mes> EnOtroMes(const Mes& m, int otro) {
 TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
     plat::Clock::setToday(plat::Date::fromYmd(2005, 6, 30));
     constexpr unsigned Semilla = 2005;
-    // The withholding rate is drawn apart, so that the months a seed draws do not depend on it.
-    std::mt19937 azar(Semilla), tipos(Semilla);
+    std::mt19937 azar(Semilla), aparte(Semilla);
     const auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
     for (int n = 0; n < 150; ++n) {
         Mes m = Genera(azar);
-        m.tipoIRPF = std::uniform_int_distribution<int>(0, 2)(tipos) == 0 ? 0
-                                                                          : std::uniform_int_distribution<int>(2, 30)(tipos);
+        GeneraAparte(m, aparte);
         SCOPED_TRACE(m.describe());
         const Resultado r = Calcula(m);
         if (HasFailure()) return;
@@ -623,7 +642,7 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
             const Suelos suelos = SuelosParciales(m);
             const double techo = Maximo * coef * e[Trabajo] / 30;
             const auto conSuelo = [&](double base, double remuneracion, double suelo, const char* que) {
-                const double minimo = pagados.Mensual(suelo);
+                const double minimo = pagados.Suelo(suelo, m.mensual() ? 30 : DiasDe(m.mes));
                 if (R2(remuneracion) < minimo && minimo < techo / 2) {
                     EXPECT_NEAR(base, minimo, Tolerancia) << que;
                 } else {

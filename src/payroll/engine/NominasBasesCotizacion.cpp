@@ -33,6 +33,15 @@ double HastaSuParte(const CalculoNomina& c, double base, double maximoMes, int n
     return ParcialConIncidencias(c) ? std::min(base, Tope(c, maximoMes, n)) : base;
 }
 
+// A month counted on its pattern has one floor, the contract's own for the month: for the pattern days worked,
+// the share of the month's days of contribution (30 for a monthly group, the calendar's for a daily one) that
+// they weigh, as the pay spreads them, so that each pattern day lowers it alike.
+double SueloDelPatron(const CalculoNomina& c, double mensual) {
+    const int n = c.Cuenta.unidades.trabajados;
+    if (c.Cuenta.PagaEntera(n)) return mensual;
+    return mensual / (NominasDiasNomina::GrupoMensual(c) ? DiasMesComercial : c.DiasMes) * c.Cuenta.Pagados(n);
+}
+
 struct Limites {
     double minimo;
     double maximo;
@@ -52,13 +61,11 @@ double BaseTrabajados(const CalculoNomina& c, double remuneracionProrrata, doubl
     const int trabajados = c.Cuenta.dias.trabajados;
     const bool mensual = NominasDiasNomina::GrupoMensual(c);
     // A month counted on the pattern is paid a month's amount over its days (its prorated extras too): it is
-    // bounded whole, so that no day's rounding takes a cent from it. Its floor is the contract's own in every
-    // month, incidence or not, spread over the pattern days worked as the pay is; its cap the share of its
-    // days of contribution.
-    if (NominasDiasNomina::MesPorPatron(c)) {
-        const double minimo = NominasDiasNomina::Repartido(c.Cuenta, mes.minimo, c.Cuenta.unidades.trabajados);
-        return Acota(remuneracionProrrata, {minimo, mensual ? Tope(c, mes.maximo, trabajados) : trabajados * dia.maximo});
-    }
+    // bounded whole, so that no day's rounding takes a cent from it, within its own floor, incidence or not,
+    // and the share of the maximum its days of contribution carry.
+    if (NominasDiasNomina::MesPorPatron(c))
+        return Acota(remuneracionProrrata, {SueloDelPatron(c, mes.minimo),
+                                            mensual ? Tope(c, mes.maximo, trabajados) : trabajados * dia.maximo});
     if (mensual)
         return Acota(remuneracionProrrata, {Tope(c, mes.minimo, trabajados), Tope(c, mes.maximo, trabajados)});
     const double diaria = General::Divide(remuneracion, trabajados) + c.ProrrataExtras;
