@@ -249,11 +249,10 @@ void InvaFrm::AlCargar() {
         }
     }
     // Each month's base is checked again before every calculation that reads it; on leaving, the array's
-    // handler runs instead.
+    // handler runs instead. The boxes of the months a case does not use are hidden, and so are all when
+    // their sum is typed instead.
     for (int k = 1; k <= TotalBases; ++k)
-        Rango(InvaBase[k], 0, RegistroInvalidez::MaximoBase).ComoCifra().Lleno().Si([this, k] {
-            return NecesitaBases() && InvaBasesDesglosadas.value() == 1 && k <= MesesBases;
-        });
+        Rango(InvaBase[k], 0, RegistroInvalidez::MaximoBase).ComoCifra().Lleno().Si([this] { return NecesitaBases(); });
     // Going forward checks the rows again, as their boxes are left, each start against the birth and each
     // end against the disability: what is contributed after it does not count for it.
     for (int i = 0; i < RegistroInvalidez::FilasPeriodo; ++i) {

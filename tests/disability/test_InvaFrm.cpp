@@ -216,7 +216,7 @@ TEST_F(Inva, NavigationThroughTheBasesScreens) {
 // older months made only of a base the box takes. An emptied box counts as 0 on leaving, but going on
 // refuses it. Total disability from common illness in alta, born 01-01-1965, disability 01-01-2005: 60
 // months on the two bases screens. A month past them, the bases of a case that types their sum, and those
-// of an accident at work are not read.
+// typed before the case became an accident at work are not read.
 TEST_F(Inva, AMonthsBaseKeepsItsRange) {
     const std::string rango = "El número no es correcto. Debe introducir un número entre 0 y 999999";
     const struct {
@@ -237,14 +237,15 @@ TEST_F(Inva, AMonthsBaseKeepsItsRange) {
     for (const auto& f : filas) {
         SCOPED_TRACE("causa " + std::to_string(f.causa) + ", base " + std::to_string(f.k) + " \"" + f.texto + "\"");
         v->BotonNuevo()->userClick();
-        Caso(1, f.causa, 0, D(1, 1, 1965), D(1, 1, 2005), true);
+        // Typed as a common illness, whose bases screens show the 60 months; then the cause of the row.
+        Caso(1, 2, 0, D(1, 1, 1965), D(1, 1, 2005), true);
         v->InvaUltimaBase.setText("24000");
         v->InvaSumaBases.setText("60000");
         v->InvaBasesDesglosadas.setValue(f.desglosadas ? 1 : 0);
         plat::MaskEdBox& caja = v->InvaBase[f.k];
+        v->Navegacion("InvaSig0").userClick();
+        if (f.k > 48 && f.desglosadas) v->Navegacion("InvaSig1").userClick();
         if (f.causa == 2 && f.desglosadas && f.k <= 60) {
-            v->Navegacion("InvaSig0").userClick();
-            if (f.k > 48) v->Navegacion("InvaSig1").userClick();
             plat::MaskEdBox& siguiente = v->InvaBase[f.k == 60 ? 59 : f.k + 1];
             caja.setFocus();
             caja.userSetText(f.texto);
@@ -263,11 +264,12 @@ TEST_F(Inva, AMonthsBaseKeepsItsRange) {
                 }
             }
             siguiente.setFocus();
-            if (f.k > 48) v->Navegacion("InvaAnt2").userClick();
-            v->Navegacion("InvaAnt1").userClick();
         } else {
             caja.setText(f.texto);
         }
+        if (v->Subtitulo().caption() == v->TitulosPantalla[2]) v->Navegacion("InvaAnt2").userClick();
+        v->Navegacion("InvaAnt1").userClick();
+        v->InvaCausa.setListIndex(f.causa);
         ui->boxes.clear();
         Adelante();
         EXPECT_EQ(mensajes(), f.enLaFlecha ? std::vector<std::string>{rango} : std::vector<std::string>{});

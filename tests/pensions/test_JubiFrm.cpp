@@ -262,6 +262,7 @@ TEST_F(Jubi, ReductionAndPartTimeHoursKeepTheirRanges) {
         {a65, 0, &PensionFrm::HorasTP15, "27390", ""},
         {a65, 0, &PensionFrm::HorasTP15, "27391", "0 y 27390"},
         {a65, 0, &PensionFrm::HorasTP15, "-1", "0 y 27390"},
+        {a65, 0, &PensionFrm::HorasTP15, "27.391", "0 y 27390"},
         {a19, 0, &PensionFrm::HorasTP, "7304", ""},
         {a19, 0, &PensionFrm::HorasTP, "7305", "0 y 7304"},
         {a19, 0, &PensionFrm::HorasTP15, "7304", ""},
