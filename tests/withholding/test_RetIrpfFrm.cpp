@@ -350,13 +350,13 @@ TEST_F(RetIrpf, EveryNumberBoxKeepsItsRange) {
 }
 
 // A regularisation stored when its boxes took any number loads as stored. A cause the previous base and rate do
-// not limit ("Otras causas") does not read them and is calculated: (2.800 - 1.000) / 10.000 gives 18 %. A cause
-// they limit refuses the first of them outside its range, with its message, the focus in it and the case as it
-// was.
+// not limit ("Cambio situación familiar 2 a 3", the 11th) does not read them and is calculated: (2.800 - 1.000) /
+// 10.000 gives 18 %. A cause they limit refuses the first of them outside its range, with its message, the focus
+// in it and the case as it was.
 TEST_F(RetIrpf, AStoredRegularisationLoadsAsStoredAndIsRefusedWhereItReadsABoxOutOfRange) {
     CasoSoltero();
     v->Regularizacion[1].setValue(true);
-    v->Causa.setListIndex(14);
+    v->Causa.setListIndex(10);
     v->RetribucionAcumulada.setText("10000");
     v->RetencionAcumulada.setText("1000");
     v->BaseA.setText("-5");
