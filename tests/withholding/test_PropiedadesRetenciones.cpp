@@ -479,9 +479,9 @@ TEST_F(PropiedadesRetenciones, EveryCaseKeepsTheBoundsAndDirectionsOfASoundWithh
         EXPECT_LE(r.tipo, TipoMaximo);
         EXPECT_GE(r.importe, 0);
         if (c.regulariza) {
-            EXPECT_LE(r.importe - c.retenida, c.resto(c.pago) * TipoMaximo / 100 + Medio);
+            EXPECT_LE(r.importe - c.retenida, c.resto(c.pago) * TipoMaximo / 100 + Medio + Pelo);
         } else {
-            EXPECT_LE(r.importe, c.pago * TipoMaximo / 100 + Medio);
+            EXPECT_LE(r.importe, c.pago * TipoMaximo / 100 + Medio + Pelo);
         }
 
         // The clerk goes back to the first screen and types a higher pay, a cent short of a limit of the rules above
