@@ -67,8 +67,9 @@ constexpr double MinimoGrupo[] = {836.10, 693.60, 603.80};
 constexpr double Centimo = 0.01;
 constexpr double Medio = 0.005;  // half a cent: an amount's rounding
 constexpr double Pelo = 1e-6;    // the hair of a sum of amounts in floating point
-// A whole-percent rate of a share x: the nearest whole number, from a share truncated to the hundredth.
-constexpr double RedondeoAbajo = 0.5 + 0.01, RedondeoArriba = 0.5;
+// A whole-percent rate of a share x: the nearest whole number, from a share truncated to the hundredth. Halved in
+// Ceuta and Melilla, the share is rounded to the hundredth again first, a thousandth of 5 upwards.
+constexpr double RedondeoAbajo = 0.5 + 0.01, RedondeoArriba = 0.5, RedondeoCeuta = 0.005;
 constexpr int MaxHijos = 10, MaxMayores = 5;
 
 double CuotaEscala(double base) {
@@ -89,7 +90,7 @@ double Cuota(double base, double anualidades) {
 void EsTipoDe(double tipo, double cuota, double pago, bool ceuta) {
     const double x = cuota / pago * 100 / (ceuta ? 2 : 1);
     EXPECT_GT(tipo, x - RedondeoAbajo - Pelo) << "cuota " << cuota << " sobre " << pago;
-    EXPECT_LT(tipo, x + RedondeoArriba + Pelo) << "cuota " << cuota << " sobre " << pago;
+    EXPECT_LT(tipo, x + RedondeoArriba + (ceuta ? RedondeoCeuta : 0) + Pelo) << "cuota " << cuota << " sobre " << pago;
 }
 
 double Discapacidad(int grado) {
