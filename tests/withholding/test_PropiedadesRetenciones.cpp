@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "VentanaRetenciones.h"
@@ -67,8 +70,9 @@ constexpr double MinimoGrupo[] = {836.10, 693.60, 603.80};
 constexpr double Centimo = 0.01;
 constexpr double Medio = 0.005;  // half a cent: an amount's rounding
 constexpr double Pelo = 1e-6;    // the hair of a sum of amounts in floating point
-// A whole-percent rate of a share x: the nearest whole number, from a share truncated to the hundredth.
-constexpr double RedondeoAbajo = 0.5 + 0.01, RedondeoArriba = 0.5;
+// A whole-percent rate of a share x: the nearest whole number, from a share truncated to the hundredth. Halved in
+// Ceuta and Melilla, the share is rounded to the hundredth again first, a thousandth of 5 upwards.
+constexpr double RedondeoAbajo = 0.5 + 0.01, RedondeoArriba = 0.5, RedondeoCeuta = 0.005;
 constexpr int MaxHijos = 10, MaxMayores = 5;
 
 double CuotaEscala(double base) {
@@ -89,7 +93,7 @@ double Cuota(double base, double anualidades) {
 void EsTipoDe(double tipo, double cuota, double pago, bool ceuta) {
     const double x = cuota / pago * 100 / (ceuta ? 2 : 1);
     EXPECT_GT(tipo, x - RedondeoAbajo - Pelo) << "cuota " << cuota << " sobre " << pago;
-    EXPECT_LT(tipo, x + RedondeoArriba + Pelo) << "cuota " << cuota << " sobre " << pago;
+    EXPECT_LT(tipo, x + RedondeoArriba + (ceuta ? RedondeoCeuta : 0) + Pelo) << "cuota " << cuota << " sobre " << pago;
 }
 
 double Discapacidad(int grado) {
@@ -113,8 +117,8 @@ struct Hijo {
     // What he lowers the base by at least, in place `orden` (from 1, the eldest first) of the `cuantos`
     // descendants he makes: those after him move a place on, to an amount no smaller.
     double Importe(int orden, int cuantos) const {
-        const double propio = MinimoDescendiente[std::min(orden, 4) - 1] + (anio >= PrimerAnioMenorDeTres ? MenorDeTres : 0) +
-                              Discapacidad(grado);
+        const double propio = MinimoDescendiente[std::min(orden, 4) - 1] +
+                              (anio >= PrimerAnioMenorDeTres ? MenorDeTres : 0) + Discapacidad(grado);
         return (entero ? 1 : 0.5) * propio + (cuantos == 3 ? MasDeDosDescendientes : 0);
     }
 };
@@ -221,7 +225,9 @@ public:
     // An amount in cents from a to b.
     double importe(double a, double b) { return std::round(std::uniform_real_distribution<double>(a, b)(g_) * 100) / 100; }
     template <class T>
-    const T& de(const std::vector<T>& v) { return v[static_cast<std::size_t>(entre(0, static_cast<int>(v.size()) - 1))]; }
+    const T& de(const std::vector<T>& v) {
+        return v[static_cast<std::size_t>(entre(0, static_cast<int>(v.size()) - 1))];
+    }
 
     // A descendant under 25 in 2005; born after `menor` when he is to be the youngest.
     Hijo hijo(int menor = 1980) {
@@ -479,9 +485,9 @@ TEST_F(PropiedadesRetenciones, EveryCaseKeepsTheBoundsAndDirectionsOfASoundWithh
         EXPECT_LE(r.tipo, TipoMaximo);
         EXPECT_GE(r.importe, 0);
         if (c.regulariza) {
-            EXPECT_LE(r.importe - c.retenida, c.resto(c.pago) * TipoMaximo / 100 + Medio);
+            EXPECT_LE(r.importe - c.retenida, c.resto(c.pago) * TipoMaximo / 100 + Medio + Pelo);
         } else {
-            EXPECT_LE(r.importe, c.pago * TipoMaximo / 100 + Medio);
+            EXPECT_LE(r.importe, c.pago * TipoMaximo / 100 + Medio + Pelo);
         }
 
         // The clerk goes back to the first screen and types a higher pay, a cent short of a limit of the rules above
@@ -536,7 +542,8 @@ TEST_F(PropiedadesRetenciones, EachFurtherDescendantOrAscendantLowersThePositive
         SCOPED_TRACE(c.describe());
         Figuras antes;
         auto w = Abre(c, antes);
-        std::vector<Hijo> hijos(c.p.hijos.begin(), c.p.hijos.begin() + std::min<std::size_t>(c.p.hijos.size(), MaxHijos));
+        const std::size_t enLista = std::min<std::size_t>(c.p.hijos.size(), MaxHijos);
+        std::vector<Hijo> hijos(c.p.hijos.begin(), c.p.hijos.begin() + static_cast<std::ptrdiff_t>(enLista));
         std::size_t mayores = std::min<std::size_t>(c.p.mayores.size(), MaxMayores);
         for (int k = 0; k < 3; ++k) {
             antes = ConBase(*w, c.pago, antes, BaseHolgada);
@@ -550,11 +557,13 @@ TEST_F(PropiedadesRetenciones, EachFurtherDescendantOrAscendantLowersThePositive
                 const Hijo h = azar.hijo(azar.uno(4) ? 1980 : menor);
                 // His place: after every elder one (one of his year may stand before him; the earlier place is
                 // the smaller amount).
-                const int orden = 1 + static_cast<int>(std::count_if(hijos.begin(), hijos.end(), [&](const Hijo& o) { return o.anio < h.anio; }));
+                const int orden = 1 + static_cast<int>(std::count_if(hijos.begin(), hijos.end(),
+                                                                     [&](const Hijo& o) { return o.anio < h.anio; }));
                 Anade(*w, h);
                 hijos.push_back(h);
                 importe = h.Importe(orden, static_cast<int>(hijos.size()));
-                quien << "descendiente " << h.anio << " grado " << h.grado << (h.entero ? " entero" : "") << ", puesto " << orden;
+                quien << "descendiente " << h.anio << " grado " << h.grado << (h.entero ? " entero" : "") << ", puesto "
+                      << orden;
             } else if (mayores < MaxMayores) {
                 const Mayor m = azar.mayor();
                 Anade(*w, m);
@@ -719,7 +728,8 @@ protected:
         a.p.ceuta = false;
         const double bruto0 = 150000.0 / pagas;
         const double base0 = DeBruto(a, bruto0).base;
-        for (a.p.anualidades = std::round(azar.importe(40000, 60000)); a.p.anualidades < 100000; a.p.anualidades += 250) {
+        for (a.p.anualidades = std::round(azar.importe(40000, 60000)); a.p.anualidades < 100000;
+             a.p.anualidades += 250) {
             const double desde = bruto0 + (a.p.anualidades - base0) / pagas;
             int tipo = TipoDe(a, desde, bruto0, base0);
             for (double bruto = desde; bruto < desde + Recorrido / pagas; bruto += Paso) {
