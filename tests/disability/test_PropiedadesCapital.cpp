@@ -23,7 +23,7 @@ namespace {
 
 using plat::Date;
 
-// LGSS art. 139: the pension of total disability is 55 % of the base, of absolute disability the whole
+// LGSS art. 139 and its rules: the pension of total disability is 55 % of the base, of absolute the whole
 // base, of severe disability the whole base increased by half; the capital of each is its pension's.
 constexpr double PorcentajeGrado[] = {0.55, 1, 1.5};
 // A capital is shown to the cent.

@@ -35,7 +35,8 @@ constexpr Minimos Desde65 = {524.01, 438.71};
 constexpr Minimos De60a64 = {489.72, 408.78};
 constexpr double FactorGranInvalidez = 1.5;
 constexpr int Edad60 = 60, Edad65 = 65;
-// LGSS art. 139.2: total disability, a life pension of 55 % of the base; the other degrees the whole base.
+// LGSS art. 139 and its rules: total disability, a life pension of 55 % of the base; the other degrees the
+// whole base.
 constexpr double PorcentajeTotal = 0.55;
 // The base of an accident at work: the salary of the year over 12 months (Reglamento de Accidentes de
 // Trabajo de 1956, art. 60); of a non-work accident, the bases of 24 months in a row over 28 (Decreto
