@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "comun/Comparaciones.h"
 #include "platform/Regional.h"
 #include "test_CapitVentana.h"
 
@@ -22,7 +23,7 @@ namespace {
 
 using plat::Date;
 
-// LGSS art. 139: the pension of total disability is 55 % of the base, of absolute disability the whole
+// LGSS art. 139 and its rules: the pension of total disability is 55 % of the base, of absolute the whole
 // base, of severe disability the whole base increased by half; the capital of each is its pension's.
 constexpr double PorcentajeGrado[] = {0.55, 1, 1.5};
 // A capital is shown to the cent.
@@ -117,16 +118,6 @@ int LimiteDelTipo(const std::string& nombre) {
     std::smatch m;
     return std::regex_search(nombre, m, menor) ? std::stoi(m[1]) : 0;
 }
-
-// How many comparisons of a check were made, and how many found equal figures.
-struct Cuenta {
-    const char* que;
-    int hechas = 0, iguales = 0;
-    void Anota(double antes, double despues) {
-        ++hechas;
-        if (std::fabs(antes - despues) < 1e-9) ++iguales;
-    }
-};
 
 class PropiedadesCapital : public VentanaCapit {
 protected:
@@ -269,7 +260,8 @@ bool PuedeSubir(const Caso& c, int caja) {
 
 TEST_F(PropiedadesCapital, EveryCaseIsValuedOrRefusedForAnAgeItStates) {
     int grabados = 0;
-    Cuenta mayor{"más edad"}, proporcion{"otra base"}, grado{"otro grado"};
+    Comparaciones mayor{"más edad", MedioCentimo}, proporcion{"otra base", MedioCentimo},
+        grado{"otro grado", MedioCentimo};
     constexpr int Casos = 150;
     for (int n = 0; n < Casos; ++n) {
         const Caso c = Genera();
@@ -426,8 +418,7 @@ TEST_F(PropiedadesCapital, EveryCaseIsValuedOrRefusedForAnAgeItStates) {
     }
     // Most cases compare an older beneficiary, and no comparison finds equal figures most of the time.
     EXPECT_GT(2 * mayor.hechas, Casos);
-    for (const Cuenta& k : {mayor, proporcion, grado})
-        EXPECT_LT(2 * k.iguales, k.hechas) << k.que << ": " << k.iguales << " iguales de " << k.hechas;
+    EsperaDistintas({mayor, proporcion, grado});
 }
 
 }  // namespace

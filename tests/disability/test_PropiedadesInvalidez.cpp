@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/Comparaciones.h"
 #include "comun/Escenarios.h"
 #include "platform/Regional.h"
 #include "shared/General.h"
@@ -34,7 +35,8 @@ constexpr Minimos Desde65 = {524.01, 438.71};
 constexpr Minimos De60a64 = {489.72, 408.78};
 constexpr double FactorGranInvalidez = 1.5;
 constexpr int Edad60 = 60, Edad65 = 65;
-// LGSS art. 139.2: total disability, a life pension of 55 % of the base; the other degrees the whole base.
+// LGSS art. 139 and its rules: total disability, a life pension of 55 % of the base; the other degrees the
+// whole base.
 constexpr double PorcentajeTotal = 0.55;
 // The base of an accident at work: the salary of the year over 12 months (Reglamento de Accidentes de
 // Trabajo de 1956, art. 60); of a non-work accident, the bases of 24 months in a row over 28 (Decreto
@@ -112,14 +114,15 @@ Solicitante Genera(std::mt19937& azar) {
     c.persona = entre(0, 1) == 1;
     c.desglosadas = entre(0, 1) == 1;
     c.inv = Date::fromYmd(2003, 1, 1).addDays(entre(0, 880));
-    // One case in three is the eve of a 60th or 65th birthday in total disability from an accident, whose
-    // base is the amount typed beside it: the case on the eve and its twin on the birthday. Otherwise ages
+    // One case in three is the eve of a 60th or 65th birthday in total disability from an accident, in alta,
+    // whose base is the amount typed beside it: the case on the eve and its twin on the birthday. Otherwise ages
     // from 15 to 70: one case in two within five years of the 60th or 65th birthday, where the minimums of
     // total disability change; one in six born on a 29 February, a birthday most years lack.
     if (entre(0, 2) == 0) {
         c.cumpleanios = true;
         c.grado = 1;
         c.causa = entre(0, 1);
+        c.alta = true;
         const int edad = entre(0, 1) == 0 ? Edad60 : Edad65;
         c.nac = c.inv.addYears(-edad);
         if (c.nac.month() == 2 && c.nac.day() == 29) c.nac = c.nac.addDays(1);
@@ -223,9 +226,9 @@ void Parcial(const Solicitante& c, const Resultado& r) {
     EXPECT_LE(*r.importe, BaseDiariaMaximaCentimos / 100.0 * DiasMes * MesesParcial + Tolerancia) << r.texto;
 }
 
-// 3. Total disability from an accident, about a birthday: the base of the amount typed, 55 % of it within the
-// maximum, lifted to the minimum of the age he has that day, no minimum before 60. Every accident gives the
-// right.
+// 3. Total disability from an accident, in alta, about a birthday: the right with no period of contribution
+// (LGSS art. 124.4), the base of the amount typed, 55 % of it within the maximum, lifted to the minimum of the
+// age he has that day, no minimum before 60.
 void Exacta(const Solicitante& c, const Resultado& r) {
     ASSERT_TRUE(r.derecho) << r.texto;
     ASSERT_TRUE(r.base && r.importe) << r.texto;
@@ -234,16 +237,6 @@ void Exacta(const Solicitante& c, const Resultado& r) {
     const double pension = std::min(::General::Redondea(base * PorcentajeTotal, 2), Maxima);
     EXPECT_NEAR(*r.importe, std::max(pension, Minimo(c, c.Edad())), Tolerancia) << r.texto;
 }
-
-// How many comparisons of a direction were made, and how many found equal figures.
-struct Cuenta {
-    const char* que;
-    int hechas = 0, iguales = 0;
-    void Anota(double antes, double despues) {
-        ++hechas;
-        if (std::fabs(antes - despues) < Tolerancia) ++iguales;
-    }
-};
 
 class PropiedadesInvalidez : public VentanaInvalidez {
 protected:
@@ -307,7 +300,7 @@ protected:
 TEST_F(PropiedadesInvalidez, EveryCaseKeepsTheLawOfASoundPension) {
     std::mt19937 azar(2005);
     const auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
-    Cuenta elevada{"importes elevados"}, posterior{"fecha posterior"}, cumple{"el cumpleaños"};
+    Comparaciones elevada{"importes elevados", Tolerancia}, cumple{"el cumpleaños", Tolerancia};
     for (int n = 0; n < 120; ++n) {
         const Solicitante c = Genera(azar);
         SCOPED_TRACE(c.describe());
@@ -359,7 +352,6 @@ TEST_F(PropiedadesInvalidez, EveryCaseKeepsTheLawOfASoundPension) {
             if (r.derecho && tarde.derecho && tarde.base == r.base &&
                 !(c.grado == 1 && BandaDeEdad(despues) != BandaDeEdad(c))) {
                 EXPECT_NEAR(tarde.importe.value_or(0), *r.importe, Tolerancia) << r.texto << "\n" << tarde.texto;
-                posterior.Anota(*r.importe, tarde.importe.value_or(0));
             }
         }
 
@@ -376,6 +368,5 @@ TEST_F(PropiedadesInvalidez, EveryCaseKeepsTheLawOfASoundPension) {
     }
     // The directions compare different figures most of the time (a later date within the year is meant to
     // find the same).
-    for (const Cuenta& k : {elevada, cumple})
-        EXPECT_LT(2 * k.iguales, k.hechas) << k.que << ": " << k.iguales << " iguales de " << k.hechas;
+    EsperaDistintas({elevada, cumple});
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/Comparaciones.h"
 #include "shared/General.h"
 #include "test_JubiVentana.h"
 
@@ -49,8 +50,6 @@ double TasaLey(int anios) {
     return 8;
 }
 constexpr double TasaMinima = 6, TasaMaxima = 8;
-// The base period: 13 years in 2001, 15 from 2002 (Ley 24/1997, transitional provision 5ª).
-int MesesDelPeriodo(int anio) { return anio >= 2002 ? 180 : 156; }
 constexpr double Centimo = 0.01;
 // List positions of the regimes the law treats apart: the general regime (whose mutualists retire early
 // only from work), replacement at 64 (RD 1194/1985) and partial retirement (RD 1131/2002), neither of them
@@ -137,13 +136,13 @@ void Bases(std::mt19937& azar, Solicitante& s) {
 
 // Applicants of 60 to 68 retiring in 2001 to 2007 (mostly 2005), in any regime, with a career of 12 to 44
 // years in one to three periods that ends near the retirement or, one time in five, long before it. Two in
-// five retire before 65 with a career long enough to retire early.
+// five retire at 61 to 64 with a career long enough to retire early.
 Solicitante Aleatorio(std::mt19937& azar) {
     const auto entre = [&](int a, int b) { return Entre(azar, a, b); };
     Solicitante s;
     s.jub = Date::fromYmd(entre(0, 2) == 0 ? entre(2001, 2007) : 2005, entre(1, 12), entre(1, 28));
     const bool anticipada = entre(0, 4) < 2;
-    s.nac = Nacimiento(s.jub.addYears(-(anticipada ? entre(60, 64) : entre(60, 68))).addDays(-entre(0, 364)));
+    s.nac = Nacimiento(s.jub.addYears(-(anticipada ? entre(61, 64) : entre(60, 68))).addDays(-entre(0, 364)));
     s.regimen = anticipada && entre(0, 2) > 0 ? entre(0, 3) : entre(0, 5);
     const int fin = static_cast<int>(s.jub.serial()) -
                     (!anticipada && entre(0, 4) == 0 ? entre(91, 4000) : entre(0, 60));
@@ -157,7 +156,7 @@ Solicitante Aleatorio(std::mt19937& azar) {
         s.periodos.push_back({Date(desde), Date(cortes[i + 1])});
     }
     s.conyuge = entre(0, 1) == 1;
-    s.voluntario = entre(0, anticipada ? 5 : 2) == 0;
+    s.voluntario = entre(0, anticipada ? 7 : 2) == 0;
     if (entre(0, 1) == 0) {
         s.horas = entre(1, 3000);
         s.horas15 = entre(0, s.horas);
@@ -213,6 +212,8 @@ Solicitante EnBorde(std::mt19937& azar) {
         }
     }
     Bases(azar, s);
+    // A day later may fall in another month, which would move each box to another month's base: the sum.
+    if (s.borde == Borde::Cumple65) s.desglosadas = false;
     return s;
 }
 
@@ -226,16 +227,6 @@ struct Pension {
     int anios = 0;  // for the percentage
     double base = 0, porcentaje = 0, coeficiente = 1, incremento = 0;
     std::string texto;
-};
-
-// How many comparisons of a direction were made, and how many found equal figures.
-struct Cuenta {
-    const char* que;
-    int hechas = 0, iguales = 0;
-    void Anota(double antes, double despues) {
-        ++hechas;
-        if (std::fabs(antes - despues) < Centimo / 2) ++iguales;
-    }
 };
 
 class PropiedadesJubilacion : public VentanaJubilacion {
@@ -351,9 +342,9 @@ void Cotas(const Solicitante& s, const Pension& r) {
 // 2. The age is told to the day, the percentage is the scale's for the years the conclusions count, and an
 // increase is 2 % for each year past 65.
 // 3. Before 65 only the law's early retirements pay (replacement from 64, partial retirement from 60, a
-// mutualist from 60, anyone else from 61 with more than 30 years and a cessation not of his own will), each
-// year short of 65 reduced at a rate of the law's scale, by the years counted: a mutualist leaving of his
-// own will at 8 %, one with 30 years or fewer at 8 % or less.
+// mutualist from 60, anyone else from 61 with 30 years and a cessation not of his own will), each year short
+// of 65 reduced at a rate of the law's range, the scale's for the years counted; a mutualist's at 8 % when
+// he leaves of his own will or has fewer than 30 years.
 void Ley(const Solicitante& s, const Pension& r) {
     EXPECT_EQ(r.edad, s.Edad()) << r.texto;
     if (!r.derecho) return;
@@ -415,7 +406,8 @@ TEST_F(PropiedadesJubilacion, EveryApplicantKeepsTheLawOfASoundPension) {
     Arranque::PensionesFuturas = true;
     std::mt19937 azar(1971);
     const auto entre = [&](int a, int b) { return Entre(azar, a, b); };
-    Cuenta despues{"más tarde"}, masAnios{"más años"}, masBases{"bases más altas"};
+    Comparaciones despues{"más tarde", Centimo / 2}, masAnios{"más años", Centimo / 2},
+        masBases{"bases más altas", Centimo / 2};
     int anticipadas = 0;
     constexpr int Casos = 160;
     for (int n = 0; n < Casos; ++n) {
@@ -424,6 +416,10 @@ TEST_F(PropiedadesJubilacion, EveryApplicantKeepsTheLawOfASoundPension) {
         const Pension r = Calcula(s);
         if (HasFailure()) return;
         if (r.derecho && r.edad < EdadOrdinaria) ++anticipadas;
+        // The months of the base period without a base, among the boxes the window showed.
+        std::vector<int> huecos;
+        for (int i = 0; s.desglosadas && i < RegistroJubilacion::TotalBases; ++i)
+            if (s.bases[i] == 0 && v->JubiBase[i + 1].visible()) huecos.push_back(i);
 
         // The case saved and loaded shows what was typed and gives the same conclusions (one case in eight:
         // the record is the same whatever the case).
@@ -441,9 +437,10 @@ TEST_F(PropiedadesJubilacion, EveryApplicantKeepsTheLawOfASoundPension) {
         // 5. Retiring later with the same career never pays less: on the 65th birthday rather than its eve
         // (and then with neither reduction nor the minimums under 65), else a year later with the same sum of
         // the bases. Compared where the law asks no more of the later date: two years still within its
-        // last fifteen, the same base period (fifteen years from 2002), and, for a mutualist of the general
+        // last fifteen, a base period of the same length (that of 2002 on), and, for a mutualist of the general
         // regime under 65, the work he retires from (out of it only the ordinary retirement at 65 is open:
-        // art. 161.4).
+        // art. 161.4). Past 65, without the increase of art. 163.2 and with neither bound holding it, a later
+        // date pays the same.
         Solicitante tarde = s;
         tarde.jub = s.borde == Borde::Cumple65 ? s.jub.addDays(1) : s.jub.addYears(1);
         if (s.borde == Borde::Cumple65 ||
@@ -453,8 +450,14 @@ TEST_F(PropiedadesJubilacion, EveryApplicantKeepsTheLawOfASoundPension) {
             const Pension t = Calcula(tarde);
             if (t.derecho) Cotas(tarde, t);
             Ley(tarde, t);
-            EXPECT_GE(t.importe, r.importe) << t.texto;
-            despues.Anota(r.importe, t.importe);
+            const bool igual =
+                r.edad >= EdadOrdinaria && r.incremento == 0 && t.incremento == 0 && Libre(s, r) && Libre(tarde, t);
+            if (igual) {
+                EXPECT_NEAR(t.importe, r.importe, Centimo / 2) << t.texto;
+            } else if (r.derecho || t.derecho) {
+                EXPECT_GE(t.importe, r.importe) << t.texto;
+                despues.Anota(r.importe, t.importe);
+            }
         }
 
         // 6. More years never give a lower pension: a career begun a year or more earlier (never before 14), or,
@@ -482,14 +485,10 @@ TEST_F(PropiedadesJubilacion, EveryApplicantKeepsTheLawOfASoundPension) {
         // base stays without one); or, one time in two, a base typed into a month of the period that had none.
         // Proviso: a month without a base counts the minimum base of its month (outside the self-employed,
         // farm and domestic regimes), so a base typed there raises nothing unless it reaches that minimum: the
-        // one typed here does.
-        // Compared where neither bound holds the pension.
+        // one typed here does. Compared where neither bound holds the pension.
         if (Libre(s, r)) {
-            std::vector<int> huecos;
-            for (int i = 0; i < MesesDelPeriodo(s.jub.year()); ++i)
-                if (s.bases[i] == 0) huecos.push_back(i);
             Solicitante altas = s;
-            if (s.desglosadas && !huecos.empty() && entre(0, 1) == 0) {
+            if (!huecos.empty() && entre(0, 1) == 0) {
                 altas.bases[huecos[entre(0, static_cast<int>(huecos.size()) - 1)]] = entre(700, 3000);
             } else {
                 const double alza = 1 + entre(1, 50) / 100.0;
@@ -504,8 +503,7 @@ TEST_F(PropiedadesJubilacion, EveryApplicantKeepsTheLawOfASoundPension) {
     }
     // A fair share retires early, and no direction compares equal figures most of the time.
     EXPECT_GE(anticipadas, Casos / 5);
-    for (const Cuenta& c : {despues, masAnios, masBases})
-        EXPECT_LT(2 * c.iguales, c.hechas) << c.que << ": " << c.iguales << " iguales de " << c.hechas;
+    EsperaDistintas({despues, masAnios, masBases});
 }
 
 }  // namespace
