@@ -70,10 +70,6 @@ struct Familia {
     }
 };
 
-// A cent below, on, or a cent above `cifra` as the user can type it: on it when it is whole cents, else
-// the cents either side of it.
-double AlCentimo(Azar& entre, double cifra) { return std::floor(cifra * 100 + 1e-6) / 100 + entre(-1, 1) / 100.0; }
-
 // An income the law weighs: mostly within the reduction, the rest anywhere near it.
 double RentaQuePesa(Azar& entre, const Familia& f) {
     const double limite = f.limite();
@@ -95,14 +91,14 @@ Familia Genera(Azar& entre) {
             f.ingresos = entre.importe(0, 25000);
             break;
         case 1:  // at the limit, or a cent either side
-            f.ingresos = AlCentimo(entre, f.limite());
+            f.ingresos = entre.alCentimo(f.limite());
             break;
         case 2:  // at the limit plus what the income may take away, or a cent either side
-            f.ingresos = AlCentimo(entre, f.limite() + f.sujeto());
+            f.ingresos = entre.alCentimo(f.limite() + f.sujeto());
             break;
         case 3:  // where the allowance per child comes to the lowest paid, or a cent either side
             if (!f.nacimiento) {
-                f.ingresos = AlCentimo(entre, f.limite() + (Anual2005 - MenorReducida2005) * f.hijos);
+                f.ingresos = entre.alCentimo(f.limite() + (Anual2005 - MenorReducida2005) * f.hijos);
                 break;
             }
             [[fallthrough]];
@@ -188,14 +184,14 @@ TEST_F(PropiedadesFamiliar, EveryFamilyKeepsTheBoundsAndDirectionsOfTheBenefit) 
             // gained, and nothing is paid below the lowest allowance. The disabled children bring their amounts
             // whatever the income.
             const double porHijo = f.anualPorHijo();
-            EXPECT_NEAR(p.anual, porHijo, 0.005 + 1e-9);
-            EXPECT_NEAR(p.mensual, porHijo / 12, 0.005 + 1e-9);
+            EXPECT_NEAR(p.anual, Centimos(porHijo), 0.001);
+            EXPECT_NEAR(p.mensual, Centimos(porHijo / 12), 0.001);
             if (f.ingresos <= f.limite() && f.hijos > 0) {
                 EXPECT_EQ(p.mensual, Mensual2005);
                 EXPECT_EQ(p.anual, Anual2005);
             }
             const double sinMinusvalia = porHijo > 0 ? f.reducido() : 0;
-            EXPECT_NEAR(p.total, sinMinusvalia + f.minusvalidos(), 0.005 + 1e-9);
+            EXPECT_NEAR(p.total, Centimos(sinMinusvalia + f.minusvalidos()), 0.001);
             EXPECT_NEAR(p.anual * f.hijos, sinMinusvalia, 0.005 * f.hijos + 1e-9);
             EXPECT_EQ(p.derecho, p.total > 0);
         } else {
@@ -209,12 +205,13 @@ TEST_F(PropiedadesFamiliar, EveryFamilyKeepsTheBoundsAndDirectionsOfTheBenefit) 
                 const bool entero = f.ingresos <= f.limite();
                 EXPECT_EQ(p.tercero, entero ? Tercero2005 * terceros : 0);
                 const double reducido = entero ? 0 : f.reducido();
+                EXPECT_NEAR(p.reducidaPorHijo, Centimos(reducido / std::max(terceros, 1)), 0.001);
                 EXPECT_NEAR(p.reducidaPorHijo * terceros, reducido, 0.005 * terceros + 1e-9);
-                EXPECT_NEAR(p.reducida, reducido, 0.5 + 1e-9);
+                EXPECT_NEAR(p.reducida, std::floor(reducido + 0.5 + 1e-8), 0.001);
             } else if (terceros == 0) {
                 EXPECT_EQ(p.tercero + p.reducida, 0);
             }
-            EXPECT_EQ(p.derecho, p.multiple + p.tercero + p.reducida > 0);
+            EXPECT_EQ(p.derecho, p.multiple + p.tercero + p.reducidaPorHijo > 0);
         }
 
         // 2. A case saved and loaded gives the same conclusions (every third case: a save is
