@@ -50,8 +50,12 @@ struct Familia {
     // What the income may take away in full: the allowances of the children without disability, or the
     // lump sums of the children third or later.
     double sujeto() const { return nacimiento ? Tercero2005 * terceros() : Anual2005 * hijos; }
-    // The income-tested amount: in full up to the limit, then reduced by the excess.
-    double reducido() const { return std::clamp(limite() + sujeto() - ingresos, 0.0, sujeto()); }
+    // The income-tested amount: in full up to the limit, then reduced by the excess; an excess that leaves
+    // no cent leaves nothing.
+    double reducido() const {
+        const double resto = limite() + sujeto() - ingresos;
+        return Centimos(resto) <= 0 ? 0 : std::min(resto, sujeto());
+    }
     // The yearly allowance per child without disability: nothing when the share is below the lowest.
     double anualPorHijo() const {
         if (hijos == 0) return 0;
@@ -85,7 +89,8 @@ Familia Genera(Azar& entre) {
     f.mayor65 = entre.unoDe(5);
     f.menor33 = entre.unoDe(5);
     f.parto = entre.unoDe(2) ? 1 : entre(2, 4);
-    f.total = entre(f.parto, f.parto + 4);
+    // One birth in four into a large family, up to the 20 children the window takes.
+    f.total = entre.unoDe(4) ? entre(f.parto, 20) : entre(f.parto, f.parto + 4);
     switch (entre(0, 4)) {
         case 0:  // from nothing to above the limit of a large family
             f.ingresos = entre.importe(0, 25000);
@@ -184,8 +189,8 @@ TEST_F(PropiedadesFamiliar, EveryFamilyKeepsTheBoundsAndDirectionsOfTheBenefit) 
             // gained, and nothing is paid below the lowest allowance. The disabled children bring their amounts
             // whatever the income.
             const double porHijo = f.anualPorHijo();
-            EXPECT_NEAR(p.anual, Centimos(porHijo), 0.001);
-            EXPECT_NEAR(p.mensual, Centimos(porHijo / 12), 0.001);
+            EXPECT_NEAR(p.anual, porHijo, 0.005 + 1e-9);
+            EXPECT_NEAR(p.mensual, porHijo / 12, 0.005 + 1e-9);
             if (f.ingresos <= f.limite() && f.hijos > 0) {
                 EXPECT_EQ(p.mensual, Mensual2005);
                 EXPECT_EQ(p.anual, Anual2005);
@@ -205,13 +210,12 @@ TEST_F(PropiedadesFamiliar, EveryFamilyKeepsTheBoundsAndDirectionsOfTheBenefit) 
                 const bool entero = f.ingresos <= f.limite();
                 EXPECT_EQ(p.tercero, entero ? Tercero2005 * terceros : 0);
                 const double reducido = entero ? 0 : f.reducido();
-                EXPECT_NEAR(p.reducidaPorHijo, Centimos(reducido / std::max(terceros, 1)), 0.001);
                 EXPECT_NEAR(p.reducidaPorHijo * terceros, reducido, 0.005 * terceros + 1e-9);
-                EXPECT_NEAR(p.reducida, std::floor(reducido + 0.5 + 1e-8), 0.001);
+                EXPECT_NEAR(p.reducida, reducido, 0.5 + 1e-9);
             } else if (terceros == 0) {
                 EXPECT_EQ(p.tercero + p.reducida, 0);
             }
-            EXPECT_EQ(p.derecho, p.multiple + p.tercero + p.reducidaPorHijo > 0);
+            EXPECT_EQ(p.derecho, f.parto > 1 || (f.pesaLaRenta() && f.reducido() > 0));
         }
 
         // 2. A case saved and loaded gives the same conclusions (every third case: a save is

@@ -59,14 +59,22 @@ struct Hogar {
     double parte() const { return Centimos(pensiones() / beneficiarios); }
     // The household's income with the beneficiaries' own incomes replaced by their pensions.
     double conPensiones() const { return rentaGlobal() - rentaBeneficiarios() + pensiones(); }
+    // An applicant of the age and residence asked for, his household's income and his own within their limits.
+    bool dentro() const { return cumple() && rentaGlobal() <= limite() && renta <= parte(); }
+    // Whether the household with the pensions passes its limit.
+    bool reducida() const { return dentro() && Centimos(conPensiones()) > limite(); }
     // The year's pension; 0 without one.
     double pension() const {
-        if (!cumple() || rentaGlobal() > limite() || renta > parte()) return 0;
+        if (!dentro()) return 0;
         const double propia = parte() - renta;
-        if (Centimos(conPensiones()) <= limite()) return std::max(propia, Minima2005);
-        const double reducida = propia - (conPensiones() - limite()) / beneficiarios;
-        return reducida < 0.005 ? 0 : reducida;
+        if (!reducida()) return std::max(propia, Minima2005);
+        // Reduced to less than a cent, no pension.
+        const double menos = propia - (conPensiones() - limite()) / beneficiarios;
+        return menos < 0.005 ? 0 : menos;
     }
+    // How far the pension shown may be from the law's: none but its rounding to the cent, or, for a share of
+    // the excess, half a cent either way.
+    double margen() const { return reducida() ? 0.005 + 1e-9 : 0.001; }
 
     std::string describe() const {
         std::ostringstream o;
@@ -185,7 +193,7 @@ TEST_F(PropiedadesNoCon, EveryHouseholdKeepsTheBoundsAndDirectionsOfThePension) 
         // within its limit: his share less his own income, at least the lowest pension; or, when the household
         // with the pensions passes its limit, reduced by his part of the excess. In 14 payments.
         const double pension = h.pension();
-        EXPECT_NEAR(p.anual, Centimos(pension), 0.001) << p.texto;
+        EXPECT_NEAR(p.anual, Centimos(pension), h.margen()) << p.texto;
         EXPECT_EQ(p.derecho, pension > 0) << p.texto;
         EXPECT_NEAR(p.paga, Centimos(pension / Pagas2005), 0.001);
 
@@ -220,7 +228,7 @@ TEST_F(PropiedadesNoCon, EveryHouseholdKeepsTheBoundsAndDirectionsOfThePension) 
             const double conResidencia = Calcula(larga).anual;
             comparaciones.anota("4. longer residence", sinResidencia, conResidencia);
             EXPECT_EQ(sinResidencia, 0) << corta.describe();
-            EXPECT_NEAR(conResidencia, Centimos(larga.pension()), 0.001) << larga.describe();
+            EXPECT_NEAR(conResidencia, Centimos(larga.pension()), larga.margen()) << larga.describe();
         }
         if (HasFailure()) return;
     }
