@@ -19,6 +19,8 @@ using plat::Regional::numberText;
 const char* const F1 = "###,###,##0.00";
 const char* const F2 = "##,###,##0.00";
 const char* const kFinParrafo = "\r\n";
+// Half a cent: what is left below it is no cent to pay.
+constexpr double kMedioCentimo = 0.005;
 
 void Parrafo(FamiliarFrm& frm, const std::string& texto) { frm.AddConc(texto + kFinParrafo); }
 
@@ -94,8 +96,9 @@ void Nacimiento(FamiliarFrm& frm) {
         Parrafo(frm, "El interesado/a puede solicitar una prestación por nacimiento de hijo(s).");
         const double I2 = Numero(frm.Ingresos2);
         if (I2 > L2) {
-            // S > 0 here, so n is at least 1.
-            if (L2 + S > I2) {
+            // What the excess leaves of the lump sums: an income at the limit plus the sums leaves no cent,
+            // whatever the last binary digits of their sum. Something left needs S > 0, so n is at least 1.
+            if (L2 + S - I2 >= kMedioCentimo) {
                 S = L2 + S - I2;
                 Parrafo(frm, "Aunque superando los ingresos el límite anual de " + format(L2, "#,###,##0.00") +
                                  " € tiene derecho a ");

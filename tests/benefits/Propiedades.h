@@ -43,6 +43,9 @@ public:
     bool unoDe(int n) { return (*this)(1, n) == 1; }
     // An amount in euros, with cents.
     double importe(int desde, int hasta) { return (*this)(100 * desde, 100 * hasta) / 100.0; }
+    // A cent below, on, or a cent above `cifra` as the user can type it (on it when it is whole cents, else
+    // the cents either side of it), never below 0.
+    double alCentimo(double cifra) { return std::max(std::floor(cifra * 100 + 1e-6) / 100 + (*this)(-1, 1) / 100.0, 0.0); }
     // A day of 2004 or 2005: a leap February is drawn too.
     plat::Date dia() { return plat::Date::fromYmd(2004, 1, 1).addDays((*this)(0, 730)); }
     // The date of joining of a leave that starts on `desde`: one leave in four is in the month of joining.

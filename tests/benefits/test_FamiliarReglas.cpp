@@ -137,6 +137,22 @@ TEST_F(ReglasFamiliar, BirthLumpSumWorkedExamples) {
          {kNacimiento, "No tiene derecho a la prestación por ser las rentas de la unidad",
           "familiar superiores al máximo anual de 14.990,94 €."},
          false},
+        // Fifteen children: L2 = 14990.94 + 12 * 2428.11 = 44128.26, and 44128.26 + 450.76 = 44579.02. An income
+        // a cent below the limit plus the lump sum leaves a cent; at it, nothing is left and nothing is paid.
+        {"large family, income a cent below the limit plus the lump sum", "1", "15", "44579,01",
+         {kNacimiento, "Aunque superando los ingresos el límite anual de 44.128,26 € tiene derecho a ",
+          "una prestación de 0 € totales (0,01 €/Hijo)", kDiferencia},
+         true},
+        {"large family, income at the limit plus the lump sum", "1", "15", "44579,02",
+         {kNacimiento, "No tiene derecho a la prestación por ser las rentas de la unidad",
+          "familiar superiores al máximo anual de 44.128,26 €."},
+         false},
+        // Twins as seventh and eighth children: 14990.94 + 5 * 2428.11 = 27131.49, plus 2 * 450.76 = 28033.01.
+        {"twins in a large family, income at the limit plus the lump sums", "2", "8", "28033,01",
+         {kNacimiento, "No tiene derecho a la prestación por ser las rentas de la unidad",
+          "familiar superiores al máximo anual de 27.131,49 €.", kMultiple,
+          "Esta prestación económica consistirá en un pago único de 2.052,00 €"},
+         true},
         {"income equal to the limit is within it", "1", "3", "14990,94",
          {kNacimiento, kCumple, kPagoUnico, "a partir del tercer nacimiento, es decir 450,76 €."}, true},
         {"twins as third and fourth children", "2", "4", "16000",

@@ -50,8 +50,12 @@ struct Familia {
     // What the income may take away in full: the allowances of the children without disability, or the
     // lump sums of the children third or later.
     double sujeto() const { return nacimiento ? Tercero2005 * terceros() : Anual2005 * hijos; }
-    // The income-tested amount: in full up to the limit, then reduced by the excess.
-    double reducido() const { return std::clamp(limite() + sujeto() - ingresos, 0.0, sujeto()); }
+    // The income-tested amount: in full up to the limit, then reduced by the excess; an excess that leaves
+    // no cent leaves nothing.
+    double reducido() const {
+        const double resto = limite() + sujeto() - ingresos;
+        return Centimos(resto) <= 0 ? 0 : std::min(resto, sujeto());
+    }
     // The yearly allowance per child without disability: nothing when the share is below the lowest.
     double anualPorHijo() const {
         if (hijos == 0) return 0;
@@ -70,10 +74,6 @@ struct Familia {
     }
 };
 
-// A cent below, on, or a cent above `cifra` as the user can type it: on it when it is whole cents, else
-// the cents either side of it.
-double AlCentimo(Azar& entre, double cifra) { return std::floor(cifra * 100 + 1e-6) / 100 + entre(-1, 1) / 100.0; }
-
 // An income the law weighs: mostly within the reduction, the rest anywhere near it.
 double RentaQuePesa(Azar& entre, const Familia& f) {
     const double limite = f.limite();
@@ -89,20 +89,21 @@ Familia Genera(Azar& entre) {
     f.mayor65 = entre.unoDe(5);
     f.menor33 = entre.unoDe(5);
     f.parto = entre.unoDe(2) ? 1 : entre(2, 4);
-    f.total = entre(f.parto, f.parto + 4);
+    // One birth in four into a large family, up to the 20 children the window takes.
+    f.total = entre.unoDe(4) ? entre(f.parto, 20) : entre(f.parto, f.parto + 4);
     switch (entre(0, 4)) {
         case 0:  // from nothing to above the limit of a large family
             f.ingresos = entre.importe(0, 25000);
             break;
         case 1:  // at the limit, or a cent either side
-            f.ingresos = AlCentimo(entre, f.limite());
+            f.ingresos = entre.alCentimo(f.limite());
             break;
         case 2:  // at the limit plus what the income may take away, or a cent either side
-            f.ingresos = AlCentimo(entre, f.limite() + f.sujeto());
+            f.ingresos = entre.alCentimo(f.limite() + f.sujeto());
             break;
         case 3:  // where the allowance per child comes to the lowest paid, or a cent either side
             if (!f.nacimiento) {
-                f.ingresos = AlCentimo(entre, f.limite() + (Anual2005 - MenorReducida2005) * f.hijos);
+                f.ingresos = entre.alCentimo(f.limite() + (Anual2005 - MenorReducida2005) * f.hijos);
                 break;
             }
             [[fallthrough]];
@@ -195,7 +196,7 @@ TEST_F(PropiedadesFamiliar, EveryFamilyKeepsTheBoundsAndDirectionsOfTheBenefit) 
                 EXPECT_EQ(p.anual, Anual2005);
             }
             const double sinMinusvalia = porHijo > 0 ? f.reducido() : 0;
-            EXPECT_NEAR(p.total, sinMinusvalia + f.minusvalidos(), 0.005 + 1e-9);
+            EXPECT_NEAR(p.total, Centimos(sinMinusvalia + f.minusvalidos()), 0.001);
             EXPECT_NEAR(p.anual * f.hijos, sinMinusvalia, 0.005 * f.hijos + 1e-9);
             EXPECT_EQ(p.derecho, p.total > 0);
         } else {
@@ -214,7 +215,7 @@ TEST_F(PropiedadesFamiliar, EveryFamilyKeepsTheBoundsAndDirectionsOfTheBenefit) 
             } else if (terceros == 0) {
                 EXPECT_EQ(p.tercero + p.reducida, 0);
             }
-            EXPECT_EQ(p.derecho, p.multiple + p.tercero + p.reducida > 0);
+            EXPECT_EQ(p.derecho, f.parto > 1 || (f.pesaLaRenta() && f.reducido() > 0));
         }
 
         // 2. A case saved and loaded gives the same conclusions (every third case: a save is

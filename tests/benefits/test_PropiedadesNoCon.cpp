@@ -59,14 +59,22 @@ struct Hogar {
     double parte() const { return Centimos(pensiones() / beneficiarios); }
     // The household's income with the beneficiaries' own incomes replaced by their pensions.
     double conPensiones() const { return rentaGlobal() - rentaBeneficiarios() + pensiones(); }
+    // An applicant of the age and residence asked for, his household's income and his own within their limits.
+    bool dentro() const { return cumple() && rentaGlobal() <= limite() && renta <= parte(); }
+    // Whether the household with the pensions passes its limit.
+    bool reducida() const { return dentro() && Centimos(conPensiones()) > limite(); }
     // The year's pension; 0 without one.
     double pension() const {
-        if (!cumple() || rentaGlobal() > limite() || renta > parte()) return 0;
+        if (!dentro()) return 0;
         const double propia = parte() - renta;
-        if (Centimos(conPensiones()) <= limite()) return std::max(propia, Minima2005);
-        const double reducida = propia - (conPensiones() - limite()) / beneficiarios;
-        return reducida < 0.005 ? 0 : reducida;
+        if (!reducida()) return std::max(propia, Minima2005);
+        // Reduced to less than a cent, no pension.
+        const double menos = propia - (conPensiones() - limite()) / beneficiarios;
+        return menos < 0.005 ? 0 : menos;
     }
+    // How far the pension shown may be from the law's: none but its rounding to the cent, or, for a share of
+    // the excess, half a cent either way.
+    double margen() const { return reducida() ? 0.005 + 1e-9 : 0.001; }
 
     std::string describe() const {
         std::ostringstream o;
@@ -77,12 +85,6 @@ struct Hogar {
         return o.str();
     }
 };
-
-// A cent below, on, or a cent above `cifra` as the user can type it: on it when it is whole cents, else
-// the cents either side of it.
-double AlCentimo(Azar& entre, double cifra) {
-    return std::max(std::floor(cifra * 100 + 1e-6) / 100 + entre(-1, 1) / 100.0, 0.0);
-}
 
 Hogar Genera(Azar& entre) {
     Hogar h;
@@ -103,14 +105,14 @@ Hogar Genera(Azar& entre) {
     switch (entre(0, 4)) {
         case 1:  // the household's income at its limit, or a cent either side, carried by the other members
             h.miembros = std::max(h.miembros, h.beneficiarios + 1);
-            h.otrosMiembros = AlCentimo(entre, h.limite() - h.rentaBeneficiarios());
+            h.otrosMiembros = entre.alCentimo(h.limite() - h.rentaBeneficiarios());
             break;
         case 2:  // with the pensions in place of the beneficiaries' incomes, at the limit or a cent either side
             h.miembros = std::max(h.miembros, h.beneficiarios + 1);
-            h.otrosMiembros = AlCentimo(entre, h.limite() - h.pensiones());
+            h.otrosMiembros = entre.alCentimo(h.limite() - h.pensiones());
             break;
         case 3:  // the applicant's income at his share, or a cent either side
-            h.renta = AlCentimo(entre, h.parte());
+            h.renta = entre.alCentimo(h.parte());
             break;
         default:
             break;
@@ -191,9 +193,9 @@ TEST_F(PropiedadesNoCon, EveryHouseholdKeepsTheBoundsAndDirectionsOfThePension) 
         // within its limit: his share less his own income, at least the lowest pension; or, when the household
         // with the pensions passes its limit, reduced by his part of the excess. In 14 payments.
         const double pension = h.pension();
-        EXPECT_NEAR(p.anual, pension, 0.005 + 1e-9) << p.texto;
+        EXPECT_NEAR(p.anual, Centimos(pension), h.margen()) << p.texto;
         EXPECT_EQ(p.derecho, pension > 0) << p.texto;
-        EXPECT_NEAR(p.paga, pension / Pagas2005, 0.005 + 1e-9);
+        EXPECT_NEAR(p.paga, Centimos(pension / Pagas2005), 0.001);
 
         // 2. A case saved and loaded gives the same conclusions (every third case: a save is
         // a durable write, flushed to disk).
@@ -226,7 +228,7 @@ TEST_F(PropiedadesNoCon, EveryHouseholdKeepsTheBoundsAndDirectionsOfThePension) 
             const double conResidencia = Calcula(larga).anual;
             comparaciones.anota("4. longer residence", sinResidencia, conResidencia);
             EXPECT_EQ(sinResidencia, 0) << corta.describe();
-            EXPECT_NEAR(conResidencia, larga.pension(), 0.005 + 1e-9) << larga.describe();
+            EXPECT_NEAR(conResidencia, Centimos(larga.pension()), larga.margen()) << larga.describe();
         }
         if (HasFailure()) return;
     }
