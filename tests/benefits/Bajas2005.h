@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "Propiedades.h"
@@ -109,21 +108,3 @@ inline void Elige(plat::DTPicker& fecha, const plat::Date& dia, plat::Control& s
     fecha.setValue(dia);
     fecha.form().moveFocus(&siguiente);
 }
-
-// The comparisons of one direction, and how many found the same figure on both sides: a direction that holds
-// because nothing moved checks nothing. Written when the test ends.
-class ComparacionesBaja {
-public:
-    explicit ComparacionesBaja(const char* nombre) : nombre_(nombre) {}
-    ComparacionesBaja(const ComparacionesBaja&) = delete;
-    ComparacionesBaja& operator=(const ComparacionesBaja&) = delete;
-    ~ComparacionesBaja() { std::printf("%s: %d de %d comparaciones con la misma cifra\n", nombre_, iguales_, total_); }
-    void operator()(double antes, double despues) {
-        ++total_;
-        if (antes == despues) ++iguales_;
-    }
-
-private:
-    const char* nombre_;
-    int total_ = 0, iguales_ = 0;
-};

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/Comparaciones.h"
 #include "comun/Escenarios.h"
 #include "frame/VentanaCalculo.h"
 #include "platform/Date.h"
@@ -86,38 +87,6 @@ inline void Marca(plat::CheckBox& casilla, bool marcada) {
     if ((casilla.value() == 1) != marcada) casilla.userClick();
     EXPECT_EQ(casilla.value(), marcada ? 1 : 0) << casilla.name();
 }
-
-// Per check, how many of its comparisons found equal figures: a direction between equal figures cannot
-// fail, so each check must find different figures in most of its comparisons. The shares are printed.
-class Comparaciones {
-public:
-    // One comparison of the check `nombre` between figures `a` and `b`; true when they are equal to the cent.
-    bool anota(const std::string& nombre, double a, double b) {
-        auto it = std::find_if(cuentas_.begin(), cuentas_.end(), [&](const Cuenta& c) { return c.nombre == nombre; });
-        if (it == cuentas_.end()) it = cuentas_.insert(cuentas_.end(), Cuenta{nombre, 0, 0});
-        const bool iguales = std::abs(a - b) < 0.005;
-        ++it->total;
-        it->iguales += iguales;
-        return iguales;
-    }
-    // Prints each check's share of equal figures; each must stay below `maximo`.
-    void informa(double maximo = 0.5) const {
-        for (const Cuenta& c : cuentas_) {
-            const double parte = static_cast<double>(c.iguales) / std::max(c.total, 1);
-            std::cout << "[ equal    ] " << c.nombre << ": " << c.iguales << " of " << c.total << " ("
-                      << std::lround(100 * parte) << " %)" << std::endl;
-            EXPECT_GT(c.total, 0) << c.nombre;
-            EXPECT_LT(parte, maximo) << c.nombre << ": too few comparisons that could fail";
-        }
-    }
-
-private:
-    struct Cuenta {
-        std::string nombre;
-        int total, iguales;
-    };
-    std::vector<Cuenta> cuentas_;
-};
 
 // The number that follows `prefijo` in the first paragraph that begins with it, read up to the first blank
 // (or the end); nullopt when no paragraph begins so.

@@ -158,13 +158,14 @@ protected:
     }
 
     std::unique_ptr<DesempFrm> v;
-    Comparaciones comparaciones;
 };
 
 }  // namespace
 
 TEST_F(PropiedadesDesempleo, EveryApplicantKeepsTheBoundsAndDirectionsOfTheBenefit) {
     Azar entre;
+    Comparaciones primeros{"4. higher base, first 180 days"}, desde181{"4. higher base, from day 181"},
+        dias{"5. longer contribution, days"}, total{"5. longer contribution, total"};
     for (int n = 0; n < 150; ++n) {
         const Paro a = Genera(entre);
         SCOPED_TRACE(a.describe());
@@ -197,10 +198,10 @@ TEST_F(PropiedadesDesempleo, EveryApplicantKeepsTheBoundsAndDirectionsOfTheBenef
         const Prestacion o = Calcula(otra);
         const Prestacion& baja = otra.suma < a.suma ? o : p;
         const Prestacion& alta = otra.suma < a.suma ? p : o;
-        comparaciones.anota("4. higher base, first 180 days", baja.diaria70, alta.diaria70);
+        primeros.Anota(baja.diaria70, alta.diaria70);
         EXPECT_LE(baja.diaria70, alta.diaria70) << "suma " << otra.suma;
         if (p.dias > DiasAl70) {
-            comparaciones.anota("4. higher base, from day 181", baja.diaria60, alta.diaria60);
+            desde181.Anota(baja.diaria60, alta.diaria60);
             EXPECT_LE(baja.diaria60, alta.diaria60) << "suma " << otra.suma;
         }
 
@@ -212,11 +213,11 @@ TEST_F(PropiedadesDesempleo, EveryApplicantKeepsTheBoundsAndDirectionsOfTheBenef
         const Prestacion m = Calcula(mas);
         const Prestacion& corta = mas.dias < a.dias ? m : p;
         const Prestacion& larga = mas.dias < a.dias ? p : m;
-        comparaciones.anota("5. longer contribution, days", corta.dias, larga.dias);
-        comparaciones.anota("5. longer contribution, total", corta.total(), larga.total());
+        dias.Anota(corta.dias, larga.dias);
+        total.Anota(corta.total(), larga.total());
         EXPECT_LT(corta.dias, larga.dias) << mas.dias << " días";
         EXPECT_LT(corta.total(), larga.total()) << mas.dias << " días";
         if (HasFailure()) return;
     }
-    comparaciones.informa();
+    EsperaDistintas({primeros, desde181, dias, total});
 }

@@ -170,14 +170,13 @@ protected:
     static double QuePesa(const Familia& f, const Prestacion& p) {
         return f.nacimiento ? p.tercero + p.reducidaPorHijo * f.terceros() : p.total;
     }
-
-    Comparaciones comparaciones;
 };
 
 }  // namespace
 
 TEST_F(PropiedadesFamiliar, EveryFamilyKeepsTheBoundsAndDirectionsOfTheBenefit) {
     Azar entre;
+    Comparaciones nacimiento{"3. more income, birth"}, porHijo{"3. more income, child allowance"};
     for (int n = 0; n < 150; ++n) {
         const Familia f = Genera(entre);
         SCOPED_TRACE(f.describe());
@@ -235,7 +234,7 @@ TEST_F(PropiedadesFamiliar, EveryFamilyKeepsTheBoundsAndDirectionsOfTheBenefit) 
         const bool masRica = otra.ingresos > f.ingresos;
         const double pobre = QuePesa(f, masRica ? p : o), rica = QuePesa(f, masRica ? o : p);
         if (f.pesaLaRenta()) {
-            comparaciones.anota(f.nacimiento ? "3. more income, birth" : "3. more income, child allowance", pobre, rica);
+            (f.nacimiento ? nacimiento : porHijo).Anota(pobre, rica);
             EXPECT_LE(rica, pobre + 0.005 * std::max(f.terceros(), 1)) << "ingresos " << otra.ingresos;
         } else if (f.nacimiento && f.terceros() > 2) {
             EXPECT_LE(rica, pobre) << "ingresos " << otra.ingresos;
@@ -246,5 +245,5 @@ TEST_F(PropiedadesFamiliar, EveryFamilyKeepsTheBoundsAndDirectionsOfTheBenefit) 
         }
         if (HasFailure()) return;
     }
-    comparaciones.informa();
+    EsperaDistintas({nacimiento, porHijo});
 }

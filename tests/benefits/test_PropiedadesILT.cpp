@@ -313,8 +313,8 @@ protected:
 
 TEST_F(PropiedadesILT, EveryLeaveIsPaidAsTheLawOf2005Says) {
     Azar entre;
-    ComparacionesBaja masBase("IT, una base mayor no paga menos"), masLarga("IT, una baja más larga no paga menos"),
-        sobreElMaximo("IT, una base mayor sobre el máximo paga lo mismo");
+    Comparaciones masBase{"IT, una base mayor no paga menos"}, masLarga{"IT, una baja más larga no paga menos"},
+        sobreElMaximo{"IT, una base mayor sobre el máximo paga lo mismo"};
     for (int n = 0; n < 150; ++n) {
         const Baja b = Genera(entre);
         SCOPED_TRACE(b.describe());
@@ -381,10 +381,10 @@ TEST_F(PropiedadesILT, EveryLeaveIsPaidAsTheLawOf2005Says) {
             const double total = Calcula(mayor).total;
             if (std::abs(BaseLey(mayor) - e.base) < 1e-9) {
                 EXPECT_EQ(total, p.total) << "base " << mayor.base;
-            sobreElMaximo(p.total, total);
+                sobreElMaximo.Anota(p.total, total);
             } else {
                 EXPECT_LE(p.total, total) << "base " << mayor.base;
-                masBase(p.total, total);
+                masBase.Anota(p.total, total);
             }
         }
 
@@ -393,7 +393,11 @@ TEST_F(PropiedadesILT, EveryLeaveIsPaidAsTheLawOf2005Says) {
         larga.dias = std::max(b.dias, Ley::PrimerDiaPagadoHogar - b.prev) + entre(1, 40);
         const double total = Calcula(larga).total;
         EXPECT_LE(p.total, total) << larga.dias << " días";
-        masLarga(p.total, total);
+        masLarga.Anota(p.total, total);
         if (HasFailure()) return;
     }
+    masBase.Acota();
+    masLarga.Acota();
+    // Above the maximum the same figure is the law.
+    sobreElMaximo.Acota(1);
 }

@@ -156,9 +156,9 @@ protected:
 
 TEST_F(PropiedadesMaternidad, EveryRestIsPaidAsTheLawOf2005Says) {
     Azar entre;
-    ComparacionesBaja masBase("Maternidad, una base mayor no paga menos"),
-        masLargo("Maternidad, un descanso más largo no paga menos"),
-        sobreElMaximo("Maternidad, una base mayor sobre el máximo paga lo mismo");
+    Comparaciones masBase{"Maternidad, una base mayor no paga menos"},
+        masLargo{"Maternidad, un descanso más largo no paga menos"},
+        sobreElMaximo{"Maternidad, una base mayor sobre el máximo paga lo mismo"};
     for (int n = 0; n < 150; ++n) {
         const Descanso d = Genera(entre);
         SCOPED_TRACE(d.describe());
@@ -223,10 +223,10 @@ TEST_F(PropiedadesMaternidad, EveryRestIsPaidAsTheLawOf2005Says) {
         const double total = Calcula(mayor).total;
         if (std::abs(Esperado(mayor).base - e.base) < 1e-9) {
             EXPECT_EQ(total, p.total) << "base " << mayor.base;
-            sobreElMaximo(p.total, total);
+            sobreElMaximo.Anota(p.total, total);
         } else {
             EXPECT_LE(p.total, total) << "base " << mayor.base;
-            masBase(p.total, total);
+            masBase.Anota(p.total, total);
         }
 
         // 6. A longer rest never pays less in total.
@@ -234,7 +234,11 @@ TEST_F(PropiedadesMaternidad, EveryRestIsPaidAsTheLawOf2005Says) {
         largo.dias += entre(1, 40);
         const double totalLargo = Calcula(largo).total;
         EXPECT_LE(p.total, totalLargo) << largo.dias << " días";
-        masLargo(p.total, totalLargo);
+        masLargo.Anota(p.total, totalLargo);
         if (HasFailure()) return;
     }
+    masBase.Acota();
+    masLargo.Acota();
+    // Above the maximum the same figure is the law.
+    sobreElMaximo.Acota(1);
 }

@@ -177,12 +177,12 @@ protected:
     }
 
     std::unique_ptr<NoConFrm> v;
-    Comparaciones comparaciones;
 };
 
 }  // namespace
 
 TEST_F(PropiedadesNoCon, EveryHouseholdKeepsTheBoundsAndDirectionsOfThePension) {
+    Comparaciones masRenta{"3. more income"}, residencia{"4. longer residence"};
     Azar entre;
     for (int n = 0; n < 200; ++n) {
         const Hogar h = Genera(entre);
@@ -211,7 +211,7 @@ TEST_F(PropiedadesNoCon, EveryHouseholdKeepsTheBoundsAndDirectionsOfThePension) 
             const Hogar otra = OtraRenta(entre, h);
             const double suya = Calcula(otra).anual;
             const bool masRica = otra.rentaGlobal() > h.rentaGlobal();
-            comparaciones.anota("3. more income", p.anual, suya);
+            masRenta.Anota(p.anual, suya);
             EXPECT_LE(masRica ? suya : p.anual, masRica ? p.anual : suya) << otra.describe();
         }
 
@@ -226,11 +226,11 @@ TEST_F(PropiedadesNoCon, EveryHouseholdKeepsTheBoundsAndDirectionsOfThePension) 
             corta.estancia = h.residencia() - entre(1, 3);
             const double sinResidencia = Calcula(corta).anual;
             const double conResidencia = Calcula(larga).anual;
-            comparaciones.anota("4. longer residence", sinResidencia, conResidencia);
+            residencia.Anota(sinResidencia, conResidencia);
             EXPECT_EQ(sinResidencia, 0) << corta.describe();
             EXPECT_NEAR(conResidencia, Centimos(larga.pension()), larga.margen()) << larga.describe();
         }
         if (HasFailure()) return;
     }
-    comparaciones.informa();
+    EsperaDistintas({masRenta, residencia});
 }

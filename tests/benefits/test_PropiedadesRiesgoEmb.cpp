@@ -163,8 +163,8 @@ protected:
 
 TEST_F(PropiedadesRiesgo, EveryLeaveIsPaidAsTheLawOf2005Says) {
     Azar entre;
-    ComparacionesBaja masBase("Riesgo, una base mayor no paga menos"), masLarga("Riesgo, una baja más larga no paga menos"),
-        sobreElMaximo("Riesgo, una base mayor sobre el máximo paga lo mismo");
+    Comparaciones masBase{"Riesgo, una base mayor no paga menos"}, masLarga{"Riesgo, una baja más larga no paga menos"},
+        sobreElMaximo{"Riesgo, una base mayor sobre el máximo paga lo mismo"};
     for (int n = 0; n < 150; ++n) {
         const Baja b = Genera(entre);
         SCOPED_TRACE(b.describe());
@@ -222,10 +222,10 @@ TEST_F(PropiedadesRiesgo, EveryLeaveIsPaidAsTheLawOf2005Says) {
         const double total = Calcula(mayor).total;
         if (std::abs(BaseLey(mayor) - base) < 1e-9) {
             EXPECT_EQ(total, p.total) << "base " << mayor.base;
-            sobreElMaximo(p.total, total);
+            sobreElMaximo.Anota(p.total, total);
         } else {
             EXPECT_LE(p.total, total) << "base " << mayor.base;
-            masBase(p.total, total);
+            masBase.Anota(p.total, total);
         }
 
         // 6. A longer leave never pays less in total.
@@ -233,7 +233,11 @@ TEST_F(PropiedadesRiesgo, EveryLeaveIsPaidAsTheLawOf2005Says) {
         larga.dias += entre(1, 40);
         const double totalLargo = Calcula(larga).total;
         EXPECT_LE(p.total, totalLargo) << larga.dias << " días";
-        masLarga(p.total, totalLargo);
+        masLarga.Anota(p.total, totalLargo);
         if (HasFailure()) return;
     }
+    masBase.Acota();
+    masLarga.Acota();
+    // Above the maximum the same figure is the law.
+    sobreElMaximo.Acota(1);
 }

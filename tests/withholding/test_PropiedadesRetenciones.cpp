@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "VentanaRetenciones.h"
+#include "comun/Comparaciones.h"
 #include "platform/Regional.h"
 #include "withholding/LiquidosFrm.h"
 
@@ -313,26 +314,6 @@ private:
     std::vector<double> limites_ = LimitesPago();
 };
 
-// The comparisons of one check and how many found the two figures equal: a check whose comparisons mostly find equal
-// figures proves little, so each test bounds that share, and records it.
-class Comparaciones {
-public:
-    explicit Comparaciones(std::string nombre) : nombre_(std::move(nombre)) {}
-    void anota(double una, double otra) {
-        ++total_;
-        if (std::abs(una - otra) < Pelo) ++iguales_;
-    }
-    void acota(double parte) const {
-        ::testing::Test::RecordProperty(nombre_, std::to_string(iguales_) + " iguales de " + std::to_string(total_));
-        EXPECT_GT(total_, 0) << nombre_;
-        EXPECT_LE(iguales_, parte * total_) << nombre_ << ": " << iguales_ << " iguales de " << total_;
-    }
-
-private:
-    std::string nombre_;
-    int total_ = 0, iguales_ = 0;
-};
-
 // An amount as the clerk types it: whole euros without decimals (they fit the box at any size).
 std::string Texto(double importe) {
     return plat::Regional::format(importe, std::floor(importe) == importe ? "0" : "0.00");
@@ -465,7 +446,7 @@ protected:
 // loaded again gives the same conclusions.
 TEST_F(PropiedadesRetenciones, EveryCaseKeepsTheBoundsAndDirectionsOfASoundWithholding) {
     Azar azar(2004);
-    Comparaciones bases("bases al subir el pago"), importes("importes al subir el pago");
+    Comparaciones bases{"bases al subir el pago", Pelo}, importes{"importes al subir el pago", Pelo};
     for (int n = 0; n < 40; ++n) {
         const Caso c = azar.caso();
         SCOPED_TRACE(c.describe());
@@ -510,22 +491,22 @@ TEST_F(PropiedadesRetenciones, EveryCaseKeepsTheBoundsAndDirectionsOfASoundWithh
             const Figuras mas = ConPago(*w, pagos[i]);
             SCOPED_TRACE("pago " + Texto(pagos[i]));
             EXPECT_GE(mas.base, antes.base);
-            bases.anota(mas.base, antes.base);
+            bases.Anota(mas.base, antes.base);
             const bool escalaAparte = c.p.anualidades > 0 && mas.base > c.p.anualidades;
             if (!c.regulariza && !escalaAparte) {
                 EXPECT_GE(mas.importe, antes.importe - Medio);
-                importes.anota(mas.importe, antes.importe);
+                importes.Anota(mas.importe, antes.importe);
             } else if (c.regulariza && c.sinLimites() && !escalaAparte) {
                 EXPECT_GE(mas.importe, antes.importe - (c.resto(pagos[i - 1]) + c.resto(pagos[i])) / 200 - Medio);
-                importes.anota(mas.importe, antes.importe);
+                importes.Anota(mas.importe, antes.importe);
             }
             antes = mas;
         }
         if (HasFailure()) return;
     }
     // Many steps are a cent, and many pays are exempt or capped: the base moves in most of them, the amount in some.
-    bases.acota(0.5);
-    importes.acota(0.75);
+    bases.Acota(0.5);
+    importes.Acota(0.75);
 }
 
 // Each further descendant (by his place among them) or ascendant lowers a positive base by at least the year's
@@ -536,7 +517,7 @@ TEST_F(PropiedadesRetenciones, EachFurtherDescendantOrAscendantLowersThePositive
     // Each ascendant's amounts are shared out and rounded to cents apart: a cent each.
     constexpr double RedondeoAscendiente = 4 * Centimo;
     Azar azar(2006);
-    Comparaciones bases("bases con uno más en la familia"), importes("importes con uno más en la familia");
+    Comparaciones bases{"bases con uno más en la familia", Pelo}, importes{"importes con uno más en la familia", Pelo};
     for (int n = 0; n < 40; ++n) {
         Caso c = azar.caso();
         SCOPED_TRACE(c.describe());
@@ -574,27 +555,27 @@ TEST_F(PropiedadesRetenciones, EachFurtherDescendantOrAscendantLowersThePositive
             const Figuras otro = Conclusiones(*w, 1);
             SCOPED_TRACE(quien.str() + ", importe " + Texto(importe) + ", pago " + Texto(c.pago));
             EXPECT_GE(antes.base - otro.base, std::min(antes.base, importe) - RedondeoAscendiente - Pelo);
-            bases.anota(otro.base, antes.base);
+            bases.Anota(otro.base, antes.base);
             // A regularisation's limits are left out: they switch as the base passes the previous one.
             if (!c.regulariza || c.sinLimites()) {
                 EXPECT_LE(otro.importe, antes.importe + Medio);
                 EXPECT_LE(otro.tipo, antes.tipo);
-                importes.anota(otro.importe, antes.importe);
+                importes.Anota(otro.importe, antes.importe);
             }
             antes = otro;
             if (HasFailure()) return;
         }
     }
     // The base always moves; the amount stays where a contract's minimum rate holds it or the rate keeps its point.
-    bases.acota(0);
-    importes.acota(0.4);
+    bases.Acota(0);
+    importes.Acota(0.4);
 }
 
 // Two pays both above the top band of the scale differ in withholding by the top rate on their difference (half of it
 // in Ceuta and Melilla), within the rounding of each rate to a whole percent; the base moves with the pay there.
 TEST_F(PropiedadesRetenciones, TwoPaysAboveTheTopBandDifferInWithholdingByTheTopRateOnTheirDifference) {
     Azar azar(2007);
-    Comparaciones importes("importes por encima del último tramo");
+    Comparaciones importes{"importes por encima del último tramo", Pelo};
     for (int n = 0; n < 40; ++n) {
         Caso c = azar.caso();
         c.regulariza = false;
@@ -611,10 +592,10 @@ TEST_F(PropiedadesRetenciones, TwoPaysAboveTheTopBandDifferInWithholdingByTheTop
         const double parte = c.p.ceuta ? 0.5 : 1;
         EXPECT_NEAR(otra.importe - una.importe, parte * TipoMaximo / 100 * (otra.base - una.base),
                     RedondeoAbajo / 100 * (c.pago + pago) + Centimo);
-        importes.anota(otra.importe, una.importe);
+        importes.Anota(otra.importe, una.importe);
         if (HasFailure()) return;
     }
-    importes.acota(0);
+    importes.Acota(0);
 }
 
 // At the family's own exempt amount (raised for pensioners and the unemployed) a general contract withholds nothing,
@@ -662,7 +643,7 @@ TEST_F(PropiedadesRetenciones, AtTheFamilysExemptAmountNothingIsWithheldAndAbove
 // the rest of the pay, as a whole percent within the year's limits; the causes that bring limits only lower it.
 TEST_F(PropiedadesRetenciones, TheRegularisationWithholdsTheRestOfTheYearAtTheNewRate) {
     Azar azar(2009);
-    Comparaciones importes("importes con y sin regularización");
+    Comparaciones importes{"importes con y sin regularización", Pelo};
     for (int n = 0; n < 40; ++n) {
         Caso c = azar.caso();
         if (!c.regulariza) azar.regulariza(c);
@@ -675,7 +656,7 @@ TEST_F(PropiedadesRetenciones, TheRegularisationWithholdsTheRestOfTheYearAtTheNe
         w->Navegacion("Anterior2").userClick();
         w->Regularizacion[0].setValue(true);
         const Figuras anual = Conclusiones(*w, 1);
-        importes.anota(r.importe, anual.importe);
+        importes.Anota(r.importe, anual.importe);
         // In Ceuta and Melilla the year's rate is halved but not the regularisation's base for it, and income there
         // counts what was withheld twice: left out.
         const bool dobla = c.rencemea && c.causa == 13;
@@ -691,7 +672,7 @@ TEST_F(PropiedadesRetenciones, TheRegularisationWithholdsTheRestOfTheYearAtTheNe
         }
         if (HasFailure()) return;
     }
-    importes.acota(0.25);
+    importes.Acota(0.25);
 }
 
 // The converter's gross, run through the withholding window with the year's contributions as the deductible
@@ -750,7 +731,7 @@ protected:
 
 TEST_F(PropiedadesConversor, TheConvertersGrossGivesBackTheNetAskedFor) {
     Azar azar(2005);
-    Comparaciones tipos("tipos con y sin anualidades");
+    Comparaciones tipos{"tipos con y sin anualidades", Pelo};
     int aproximadas = 0;
     for (int n = 0; n < 40; ++n) {
         Conversion c = azar.conversion();
@@ -790,13 +771,13 @@ TEST_F(PropiedadesConversor, TheConvertersGrossGivesBackTheNetAskedFor) {
             const Figuras s = DeBruto(sin, bruto);
             EXPECT_LE(r.tipo, s.tipo);
             // At the fall of the rate the base is just past the annuities: they change little there.
-            if (!alSalto) tipos.anota(r.tipo, s.tipo);
+            if (!alSalto) tipos.Anota(r.tipo, s.tipo);
         }
         if (HasFailure()) return;
     }
     RecordProperty("cifras aproximadas", aproximadas);
     EXPECT_GT(aproximadas, 0);
-    tipos.acota(0.5);
+    tipos.Acota(0.5);
 }
 
 }  // namespace
