@@ -122,9 +122,10 @@ void NoConFrm::Conecta() {
     General::FocoCampos(hayError).cajasDe(*this);
     // The pension is asked for today: the age is counted to it.
     EnOrden(FechaNac, "fecha de nacimiento", [] { return plat::Clock::today(); }, "fecha de la solicitud");
+    // The household's income limit counts its members past the applicant, who is one of them.
     for (plat::MaskEdBox* cuenta : {&Estancia, &NumMiembros, &NumBenef}) {
         cuenta->on.keyPress = [](int& k) { k = General::SoloDigitos(k); };
-        Rango(*cuenta, 0, RegistroNoContributiva::MaximoCuenta);
+        Rango(*cuenta, cuenta == &NumMiembros ? 1 : 0, RegistroNoContributiva::MaximoCuenta);
     }
     for (plat::MaskEdBox* importe : {&Renta, &RenBene, &RGlobal}) {
         importe->on.keyPress = [importe](int& k) { General::FiltraTeclaDecimal(k, importe->text()); };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "benefits/NoConFrm.h"
+#include "comun/BordesRango.h"
 #include "comun/CarpetaTemporal.h"
 #include "comun/Escenarios.h"
 #include "platform/Clock.h"
@@ -214,7 +216,7 @@ TEST_F(NoCon, KeyFiltersOfTheCountAndAmountFields) {
         c.campo->setText("");
         Teclea(*c.campo, c.tecleado);
         EXPECT_EQ(c.campo->text(), c.queda) << c.campo->name() << " " << c.tecleado;
-        c.campo->setText("0");  // leaves the field in range for the next move
+        c.campo->setText("1");  // leaves the field in range for the next move
     }
     EXPECT_TRUE(ui->boxes.empty());
 }
@@ -236,6 +238,46 @@ TEST_F(NoCon, AmountsAboveTheRangeAreRefusedOnceAndTheFocusGoesBack) {
     Teclea(v->Nombre, "x");
     v->moveFocus(&v->FechaNac);
     EXPECT_EQ(mensajes().size(), 1u);
+}
+
+// Every number box keeps its range: its edges taken, a step past them refused with its message. The amounts'
+// highest is compared in single precision, where 100000000 is 99999999: the step above is 100000001. The
+// household's limit adds 2.830,142 for each member past the applicant, who is one of them: a household has one
+// member at least.
+TEST_F(NoCon, EveryNumberBoxKeepsItsRange) {
+    const std::string rango = "El número no es correcto. Debe introducir un número entre ";
+    const auto importe = [&](plat::MaskEdBox& c) {
+        return BordesRango{&c, "0", "99999999", "-1", "100000001", rango + "0 y 99999999"};
+    };
+    for (const BordesRango& b : {BordesRango{&v->Estancia, "0", "99", "-1", "100", rango + "0 y 99"},
+                                 BordesRango{&v->NumMiembros, "1", "99", "0", "100", rango + "1 y 99"},
+                                 BordesRango{&v->NumBenef, "0", "99", "-1", "100", rango + "0 y 99"},
+                                 importe(v->Renta), importe(v->RenBene), importe(v->RGlobal)})
+        CompruebaBordes(*ui, b, v->Nombre);
+}
+
+// A case stored when the household could have no member loads as stored; the arrow refuses it with the box's
+// message, the focus in the box and the case as it was. Put right to three members living with a child, the
+// limit is ((3 - 1) x 2.830,142 + 4.043,06) x 2,5 = 24.258,36 and the pension of each of the two beneficiaries
+// (2.830,142 + 4.043,06) / 2 = 3.436,60 less the applicant's 1.200,50 of income: 2.236,10.
+TEST_F(NoCon, AStoredHouseholdOfNoMemberLoadsAsStoredAndIsRefusedWhenCalculated) {
+    RegistroNoContributiva r = Ejemplo("Nadie en casa");
+    r.NumMiembros = 0;
+    Escribe(1, r);
+    Carga("Nadie en casa");
+    EXPECT_TRUE(mensajes().empty());
+    EXPECT_EQ(v->NumMiembros.text(), "0");
+    v->Navegacion("JubiSig0").userClick();
+    EXPECT_EQ(mensajes(),
+              std::vector<std::string>{"El número no es correcto. Debe introducir un número entre 1 y 99"});
+    EXPECT_EQ(v->Subtitulo().caption(), "Datos del solicitante");
+    EXPECT_EQ(v->activeControl(), &v->NumMiembros);
+    EXPECT_EQ(v->NumMiembros.text(), "0");
+    v->NumMiembros.setText("3");
+    const std::vector<std::string> lineas = Conclusiones();
+    EXPECT_NE(std::find(lineas.begin(), lineas.end(), "La pensión a percibir será de 2.236,10 € anuales."),
+              lineas.end())
+        << v->Conclusion().text();
 }
 
 TEST_F(NoCon, ConclusionsOfANewCaseLineByLine) {

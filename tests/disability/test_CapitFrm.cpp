@@ -14,6 +14,7 @@
 #include "platform/RecordFile.h"
 #include "test_CapitVentana.h"
 #include "test_Disposicion.h"
+#include "comun/BordesRango.h"
 
 namespace {
 
@@ -234,6 +235,20 @@ TEST_F(Capit, KeyFiltersAndRangeChecks) {
         EXPECT_EQ(v->activeControl(), c.campo);
         c.campo->setText("1");
     }
+}
+
+// Every number box keeps its range, shown for a widow(er) with a former spouse: its edges taken, a step past them
+// refused with its message. The highest is compared in single precision, where 100000000 is 99999999: the step
+// above is 100000001. The days married share the pension: each spouse has one day at least.
+TEST_F(Capit, EveryNumberBoxKeepsItsRange) {
+    Muerte(3);
+    const std::string rango = "El número no es correcto. Debe introducir un número entre ";
+    const auto dias = [&](plat::MaskEdBox& c) {
+        return BordesRango{&c, "1", "99999999", "0", "100000001", rango + "1 y 99999999"};
+    };
+    for (const BordesRango& b : {BordesRango{&v->Capital, "0", "99999999", "-1", "100000001", rango + "0 y 99999999"},
+                                 dias(v->Dias1), dias(v->Dias2)})
+        CompruebaBordes(*ui, b, v->Nombre);
 }
 
 TEST_F(Capit, SavedScenarioLoadsBackAndKeepsTheSelectedBeneficiaryType) {

@@ -16,6 +16,7 @@
 #include "shared/RutinasImpresion.h"
 #include "test_Disposicion.h"
 #include "test_InvaVentana.h"
+#include "comun/BordesRango.h"
 
 namespace {
 
@@ -164,6 +165,30 @@ TEST_F(Inva, KeyFiltersAndRanges) {
     v->InvaUltimaBase.setText("100000100");
     v->InvaNombre.setFocus();
     EXPECT_EQ(mensajes().back(), "El número no es correcto. Debe introducir un número entre 0 y 99999999");
+}
+
+// Every number box of the data and the sum of the bases keeps its range, shown where the degree and cause read
+// it: its edges taken, a step past them refused with its message. The highest is compared in single precision,
+// where 100000000 is 99999999 and 1000000000 is 999999999: the steps above are 100000001 and 1000000001.
+TEST_F(Inva, EveryNumberBoxKeepsItsRange) {
+    const std::string rango = "El número no es correcto. Debe introducir un número entre ";
+    const auto importe = [&](plat::MaskEdBox& c) {
+        return BordesRango{&c, "0", "99999999", "-1", "100000001", rango + "0 y 99999999"};
+    };
+    // Total disability from a common illness in alta: the periods and their part-time hours.
+    Caso(1, 2, 0, D(1, 1, 1965), D(1, 1, 2005), true);
+    for (const BordesRango& b : {importe(v->HorasTP), importe(v->HorasTP10)}) CompruebaBordes(*ui, b, v->InvaNombre);
+    // From an accident at work: the last annual salary.
+    v->InvaCausa.setListIndex(0);
+    CompruebaBordes(*ui, importe(v->InvaUltimaBase), v->InvaNombre);
+    // The common illness again, its bases as one sum.
+    v->InvaCausa.setListIndex(2);
+    v->InvaUltimaBase.setText("24000");
+    v->Navegacion("InvaSig0").userClick();
+    ASSERT_EQ(v->Subtitulo().caption(), v->TitulosPantalla[1]);
+    v->InvaBasesDesglosadas.setValue(0);
+    CompruebaBordes(*ui, {&v->InvaSumaBases, "0", "999999999", "-1", "1000000001", rango + "0 y 999999999"},
+                    v->InvaBasesDesglosadas);
 }
 
 TEST_F(Inva, NavigationThroughTheBasesScreens) {

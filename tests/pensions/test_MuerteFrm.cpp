@@ -15,6 +15,7 @@
 #include "platform/RecordFile.h"
 #include "shared/RutinasImpresion.h"
 #include "test_MuerteVentana.h"
+#include "comun/BordesRango.h"
 
 namespace {
 
@@ -140,6 +141,32 @@ TEST_F(Muerte, PeriodRowChecks) {
     v->MuerteNombre.setFocus();
     EXPECT_EQ(v->MuertePerHasta[1].text(), "01-01-2000");
     EXPECT_EQ(v->MuertePerDesde[1].text(), "");
+}
+
+// Every number box of the data keeps its range, shown for a widow(er): its edges taken, a step past them refused
+// with its message. The base's highest is compared in single precision, where 1000000000 is 999999999: the step
+// above is 1000000001. The relatives entitled to a lump sum clear no latch when entered: after a refusal, the
+// next is told once a box that clears it has been entered.
+TEST_F(Muerte, EveryNumberBoxKeepsItsRange) {
+    const std::string rango = "El número no es correcto. Debe introducir un número entre ";
+    const auto cuenta = [&](plat::MaskEdBox& c) { return BordesRango{&c, "0", "25", "-1", "26", rango + "0 y 25"}; };
+    v->MuerteDejaViuda.setValue(1);
+    for (const BordesRango& b : {BordesRango{&v->MuerteEdadViuda, "0", "120", "-1", "121", rango + "0 y 120"},
+                                 cuenta(v->MuerteHijos), cuenta(v->MuerteFamiliares),
+                                 BordesRango{&v->MuerteUltimaBase, "0", "999999999", "-1", "1000000001",
+                                             rango + "0 y 999999999"}})
+        CompruebaBordes(*ui, b, v->MuerteNombre);
+    for (const auto& [texto, refusado] : {std::pair{"0", false}, {"25", false}, {"-1", true}, {"26", true}}) {
+        SCOPED_TRACE(texto);
+        v->MuerteNombre.setFocus();
+        v->MuerteFami2.setFocus();
+        v->MuerteFami2.setText(texto);
+        ui->boxes.clear();
+        v->MuerteNombre.setFocus();
+        EXPECT_EQ(mensajes(), refusado ? std::vector<std::string>{rango + "0 y 25"} : std::vector<std::string>{});
+        EXPECT_EQ(v->activeControl(), refusado ? static_cast<plat::Control*>(&v->MuerteFami2) : &v->MuerteNombre);
+        EXPECT_EQ(v->MuerteFami2.text(), texto);
+    }
 }
 
 TEST_F(Muerte, RangeChecksAndKeyFilters) {
