@@ -72,7 +72,7 @@ std::vector<Calculadora> Ventanas() {
         {"DesempFrm", "Nombre",
          {C("Edad", 1, 99), C("Dias", 0, 9999), C("Hijos", 0, 20), C("Horas", 1, 39), I("Suma", 0, 999999)}},
         {"NoConFrm", "Nombre",
-         {C("Estancia", 0, 99), C("NumMiembros", 0, 99), C("NumBenef", 0, 99), I("Renta", 0, 99999999),
+         {C("Estancia", 0, 99), C("NumMiembros", 1, 99), C("NumBenef", 0, 99), I("Renta", 0, 99999999),
           I("RenBene", 0, 99999999), I("RGlobal", 0, 99999999)}},
         {"InvaFrm", "InvaNombre",
          {I("InvaUltimaBase", 0, 99999999), C("HorasTP", 0, 99999999), C("HorasTP10", 0, 99999999),
