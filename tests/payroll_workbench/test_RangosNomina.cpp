@@ -65,6 +65,47 @@ TEST_F(RangosNomina, TheAdditionalDataBoxesKeepTheirRanges) {
              "El importe no es correcto. Debe introducir un número entre 0 y 50000"}});
 }
 
+// The month's part-time hours or days and the days contributed in the month before the leave keep the ranges of
+// the engine's checks: the edges taken, a step past them refused with the engine's message and the focus kept in
+// the box, which takes the engine's default (0 hours; the days of the month, 30 in April; the days of March, 31,
+// for the month before, whose count may reach a quarter's 90 days).
+TEST_F(RangosNomina, TheMonthsCountsKeepTheEnginesRanges) {
+    const struct {
+        const char* contrato;
+        plat::TextBox NominaFrm::*caja;
+        const char *minimo, *maximo, *debajo, *encima, *defecto;
+        const char* mensaje;
+    } filas[] = {
+        {"200", &NominaFrm::NomiParcialHoras, "0", "999", "-1", "1000", "0",
+         "El número de horas no es válido: debe estar entre 0 y 999"},
+        {"300", &NominaFrm::NomiParcialDias, "0", "30", "-1", "31", "30",
+         "El número de días no es válido: debe estar entre 0 y 31"},
+        {"200", &NominaFrm::NomiDiasAnt, "0", "90", "-1", "91", "31",
+         "El número de días cotizados en el mes anterior no es correcto. Debe introducir un número entre 0 y 31"},
+    };
+    for (const auto& f : filas) {
+        plat::TextBox& caja = w.*f.caja;
+        SCOPED_TRACE(caja.name());
+        NuevoCaso(w, 4, 5, "600", {{"3", "11", "15"}});
+        EligeContrato(w, f.contrato);
+        w.NomiDiasSemana.setText("LMXJV");
+        w.Navegacion("NomiSig0").userClick();
+        ASSERT_EQ(w.PantallaActual, 1) << (mensajes().empty() ? "" : mensajes()[0]);
+        ASSERT_TRUE(EnPantalla(caja));
+        for (const char* texto : {f.minimo, f.maximo, f.debajo, f.encima}) {
+            SCOPED_TRACE(texto);
+            const bool fuera = texto == f.debajo || texto == f.encima;
+            caja.setFocus();
+            caja.setText(texto);
+            ui->boxes.clear();
+            w.NomiNombre.setFocus();
+            EXPECT_EQ(mensajes(), fuera ? std::vector<std::string>{f.mensaje} : std::vector<std::string>{});
+            EXPECT_EQ(w.activeControl(), fuera ? &caja : static_cast<plat::Control*>(&w.NomiNombre));
+            EXPECT_EQ(caja.text(), fuera ? f.defecto : texto);
+        }
+    }
+}
+
 // The settlement's holiday salary and extra payments are a month's (or a day's) amounts, as the extra payments
 // of the contract screen are, and keep their range.
 TEST_F(RangosNomina, TheSettlementsBoxesKeepTheirRanges) {
