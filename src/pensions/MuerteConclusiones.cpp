@@ -14,6 +14,8 @@ namespace {
 using namespace MuerteSupervivencia;
 
 const std::string CRLF = "\r\n";
+// The smallest amount a base is made of.
+constexpr double MinimoBase = 0.01;
 
 std::string fmt(double x) { return plat::Regional::format(x, "###,###,##0.00"); }
 std::string plain(double x) { return plat::Regional::numberText(x); }
@@ -37,8 +39,7 @@ void MuerteFrm::CalculaConclusiones() {
     const int n = Cuenta(MuerteHijos);
     const int m = Cuenta(MuerteFamiliares);
     const int k = Cuenta(MuerteFami2);
-    // A negative amount would show negative lump sums: the base never goes below 0.
-    const double importe = General::Maximo(General::ADoble(MuerteUltimaBase.text()), 0);
+    const double importe = General::ADoble(MuerteUltimaBase.text());
     const float h = VARIOS::ValorCampo(HorasTP.text());
     const bool viudo = MuerteDejaViuda.value() == 1;
     const bool cargas = MuerteHayCargas.value() == 1;
@@ -72,6 +73,9 @@ void MuerteFrm::CalculaConclusiones() {
         AddCon("Cumple el periodo mínimo de 500 días cotizados dentro de los últimos " + plazo + CRLF);
     }
 
+    // A base left at 0, as a new case has it, emptied or below 0 is no base (nothing fills it, as the
+    // minimum bases fill a worker's months): the calculation stops on its box.
+    if (importe <= 0) throw CajaIlegible(MuerteUltimaBase, MinimoBase, RegistroMuerte::ImporteMaximo);
     const Base base = BaseReguladora(s, c, importe);
     const double B = base.B;
     const std::string& pagas = base.pagas;

@@ -340,6 +340,62 @@ TEST_F(Reglas, NegativeBaseAmountIsRefusedOnTheArrow) {
     EXPECT_EQ(v->MuerteConclusion().text(), "");
 }
 
+// A base left at 0, as a new case has it, or emptied, is no base: nothing fills it, and the pensions would
+// be the minimums with lump sums of 0,00 €. Once the periods are met the calculation stops on the box, named
+// by its caption for the situation, with the amounts it takes; the case is kept. A salary of 12.000 after an
+// accident at work is a base of 12.000 / 12 = 1.000; a pensioner's base is his pension's, 1.000; a case
+// without the periods needs no base.
+TEST_F(Reglas, ABaseLeftAt0StopsOnItsBox) {
+    const struct {
+        const char* caso;
+        int situacion, causa;
+        const char* base;
+        bool periodo;
+        std::string esperado;  // the refusal, or the first line of the conclusions
+    } filas[] = {
+        {"accident at work, salary left at 0", 1, 2, "0", false,
+         "El dato \"Salario real del año anterior\" no es un número entre 0,01 y 999999999."},
+        {"accident at work, salary emptied", 1, 2, "", false,
+         "El dato \"Salario real del año anterior\" no es un número."},
+        {"accident at work, below a euro below 0", 1, 2, "-0,5", false,
+         "El dato \"Salario real del año anterior\" no es un número entre 0,01 y 999999999."},
+        {"accident at work, salary of 12.000", 1, 2, "12000", false, "La base reguladora es de 1.000,00 €."},
+        {"pensioner, base left at 0", 2, 1, "0", false,
+         "El dato \"Base reguladora que sirvió para determinar la pensión\" no es un número entre 0,01 y "
+         "999999999."},
+        {"pensioner, base of 1.000", 2, 1, "1000", false,
+         "La base reguladora será la de la pensión, es decir 1.000,00 €, "},
+        {"common illness, periods met, sum left at 0", 1, 1, "0", true,
+         "El dato \"Suma de cotizaciones de 24 meses elegidos dentro de 15 años anteriores\" no es un número "
+         "entre 0,01 y 999999999."},
+        {"common illness without the periods", 1, 1, "0", false,
+         "No cumple el periodo mínimo de 500 días cotizados en los últimos 5 años."},
+    };
+    for (const auto& f : filas) {
+        SCOPED_TRACE(f.caso);
+        v->BotonNuevo()->userClick();
+        v->MuerteNombre.setText("Ana");
+        Caso(f.situacion, f.causa, f.base);
+        Viudo(50);
+        if (f.periodo) Periodo(0, "01-01-1995", "31-12-2004");
+        ui->boxes.clear();
+        Calcula();
+        if (f.esperado.starts_with("El dato")) {
+            EXPECT_EQ(mensajes(), std::vector<std::string>{f.esperado});
+            EXPECT_EQ(v->activeControl(), &v->MuerteUltimaBase);
+            EXPECT_EQ(v->MuerteUltimaBase.text(), f.base);
+            EXPECT_EQ(v->MuerteNombre.text(), "Ana");
+            EXPECT_EQ(v->MuerteConclusion().text(), "");
+            EXPECT_FALSE(v->Ok().visible());
+            EXPECT_FALSE(v->Mal().visible());
+        } else {
+            EXPECT_TRUE(mensajes().empty());
+            ASSERT_FALSE(Lineas().empty());
+            EXPECT_EQ(Lineas()[0], f.esperado);
+        }
+    }
+}
+
 TEST(MuerteSupervivencia, PartTimeWindow) {
     EXPECT_EQ(MuerteSupervivencia::VentanaTiempoParcial(1826), 1825);
     EXPECT_EQ(MuerteSupervivencia::VentanaTiempoParcial(0), 3650);
