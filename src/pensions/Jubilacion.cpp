@@ -29,6 +29,8 @@ PeriodoBase PeriodoPorAnio(int anio) {
 
 namespace {
 constexpr int MesesExigidos = 180;
+// The smallest amount a base is made of.
+constexpr double MinimoImporte = 0.01;
 const plat::Date Inicio1960 = plat::Date::fromYmd(1960, 1, 1);
 const plat::Date Inicio1967 = plat::Date::fromYmd(1967, 1, 1);
 constexpr int EdadMaximaAbono = 65;
@@ -276,8 +278,12 @@ void PensionFrm::CalculaConclusiones() {
 
     Pensiones::IPCEstimado = false;
     double base = 0;
+    // A sum left at 0, as a new case has it, emptied or below 0 is no base, nor are bases all left so where no
+    // minimum fills them: the calculation stops on the box.
     if (JubiBasesDesglosadas.value() != 1) {
-        base = General::Redondea(General::ADoble(JubiSumaBases.text()) / DivisorBaseReguladora, 2);
+        const double suma = General::ADoble(JubiSumaBases.text());
+        if (suma <= 0) throw CajaIlegible(JubiSumaBases, MinimoImporte, RegistroJubilacion::MaximoSumaBases);
+        base = General::Redondea(suma / DivisorBaseReguladora, 2);
     } else {
         const bool integrar = !(regimen == 2 || regimen == 3 || regimen == 4);
         const auto br = JubiBaseReguladora(integrar);
@@ -288,6 +294,7 @@ void PensionFrm::CalculaConclusiones() {
             return;
         }
         base = *br;
+        if (!integrar && base <= 0) throw CajaIlegible(JubiBase[1], MinimoImporte, RegistroJubilacion::MaximoBase);
     }
 
     float factor = 1;

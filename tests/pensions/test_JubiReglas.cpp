@@ -9,6 +9,7 @@
 
 #include "pensions/Jubilacion.h"
 #include "pensions/Pensiones.h"
+#include "shared/General.h"
 #include "platform/RuntimeError.h"
 #include "test_JubiVentana.h"
 
@@ -329,6 +330,58 @@ TEST_F(JubiReglas, TwoYearsWithinTheLastFifteenOnTheirBound) {
         EXPECT_EQ(Contiene("Luego NO CUMPLE el periodo mínimo de 2 años de cotización dentro de los"), !c.cumple);
         EXPECT_EQ(Contiene("438,71 €/mes"), c.cumple);
         EXPECT_EQ(v->Resultado, c.cumple);
+    }
+}
+
+// A sum of bases left at 0, as a new case has it, is no base: the pension would be the minimum on a
+// base of 0,00. The calculation stops on the box, named with the amounts it takes, the case kept; so do
+// monthly bases all left at 0 where no minimum fills them (the self-employed), while the general regime
+// fills each month with its minimum base. A sum of 210.000 over the divisor of 210 is a base of 1.000,00.
+TEST_F(JubiReglas, ABaseLeftAt0StopsOnItsBox) {
+    const struct {
+        const char* caso;
+        int regimen;
+        bool desglosadas;
+        const char* texto;
+        std::string esperado;  // the refusal, or a piece of the conclusions
+    } filas[] = {
+        {"sum left at 0", 0, false, "0",
+         "El dato \"Suma ponderada de las bases de cotización\" no es un número entre 0,01 y 99999999."},
+        {"sum of 210.000", 0, false, "210000", "siendo la base reguladora de 1.000,00 €."},
+        {"self-employed, bases all left at 0", 1, true, "0",
+         "El dato \"01. may-05\" no es un número entre 0,01 y 999999."},
+        {"general regime, bases all left at 0: the minimums", 0, true, "0", "El interesado cumple los periodos"},
+    };
+    for (const auto& f : filas) {
+        SCOPED_TRACE(f.caso);
+        v->BotonNuevo()->userClick();
+        v->JubiNombre.setText("Ana");
+        Caso(D(1, 1, 1940), D(15, 6, 2005), f.regimen);
+        Periodo(0, D(1, 1, 1970), D(31, 5, 2005));
+        ui->boxes.clear();
+        v->Navegacion("JubiSig0").userClick();
+        v->JubiBasesDesglosadas.setValue(f.desglosadas ? 1 : 0);
+        if (f.desglosadas)
+            for (int k = 1; k <= RegistroJubilacion::TotalBases; ++k) v->JubiBase[k].setText(f.texto);
+        plat::MaskEdBox& caja = f.desglosadas ? v->JubiBase[1] : v->JubiSumaBases;
+        caja.setText(f.texto);
+        // Each arrow as far as the conclusions, or the refusal.
+        for (int paso = 1; paso <= 5 && mensajes().empty() &&
+                           v->JubiSubtitulo().caption() != "CONCLUSIONES SOBRE LA PENSIÓN DE JUBILACIÓN";
+             ++paso)
+            v->Navegacion("JubiSig" + std::to_string(paso)).userClick();
+        if (f.esperado.starts_with("El dato")) {
+            EXPECT_EQ(mensajes(), std::vector<std::string>{f.esperado});
+            EXPECT_EQ(v->activeControl(), &caja);
+            EXPECT_EQ(General::ADoble(caja.text()), 0);
+            EXPECT_EQ(v->JubiNombre.text(), "Ana");
+            EXPECT_EQ(v->Conclusion().text(), "");
+            EXPECT_FALSE(v->Resultado);
+        } else {
+            EXPECT_TRUE(mensajes().empty());
+            EXPECT_TRUE(Contiene(f.esperado)) << v->Conclusion().text();
+            EXPECT_TRUE(v->Resultado);
+        }
     }
 }
 
