@@ -151,8 +151,9 @@ Solicitante Genera(std::mt19937& azar) {
         c.horas10 = entre(0, c.horas);
     }
     // A month's base: one case in two where the minimums lift the pensions, else up to past the maximum; on
-    // a birthday three times in four where they lift it.
-    const double nivel = c.cumpleanios ? (entre(0, 3) > 0 ? entre(200, 700) : entre(700, 4500))
+    // a birthday seven times in eight where they lift it on either day (55 % of at most 600 € and a fifth,
+    // 396 €, under the least of them, 408,78 €), so that the two days give different pensions.
+    const double nivel = c.cumpleanios ? (entre(0, 7) > 0 ? entre(200, 600) : entre(700, 4500))
                          : entre(0, 1) == 0 ? entre(200, 1000)
                                             : entre(1000, 4500);
     // Within a fifth of x, in cents.
