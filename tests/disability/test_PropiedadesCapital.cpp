@@ -490,4 +490,35 @@ TEST_F(PropiedadesCapital, DayByDayAcrossEachAgeLimit) {
     }
 }
 
+// Year by year along the life tables a capital reads: the widow(er) alone along the survivors' table, from
+// his second year (past the infant mortality of the first) to its last age, 104; the worker from his 16th
+// birthday to the last age the tables keep for a declaration the same year as the accident or five years
+// later (102, 97). A life annuity is worth less with each year of age, as every line of the 2005 tables
+// shows: each year older values the same base strictly lower, so a line out of its place shows as a rise.
+TEST_F(PropiedadesCapital, YearByYearAlongTheLifeTables) {
+    const Date referencia = Date::fromYmd(2005, 3, 1);
+    struct Barrido {
+        int causa, tipo, anios, desde, hasta;
+    };
+    const Barrido barridos[] = {{kMuerte, 2, 0, 2, 104}, {1, 0, 0, 16, 102}, {1, 0, 5, 16, 97}};
+    for (const Barrido& b : barridos) {
+        Caso c;
+        c.causa = b.causa;
+        c.tipo = b.tipo;
+        c.referencia = referencia;
+        c.anios = b.anios;
+        std::optional<double> anterior;
+        for (int edad = b.desde; edad <= b.hasta; ++edad) {
+            c.nacimientos[0] = referencia.addYears(-edad);
+            SCOPED_TRACE(c.describe());
+            const Salida s = Calcula(c);
+            ASSERT_TRUE(s.valorado) << s.mensaje;
+            if (anterior) {
+                EXPECT_LT(s.importe(), *anterior);
+            }
+            anterior = s.importe();
+        }
+    }
+}
+
 }  // namespace

@@ -142,13 +142,18 @@ Solicitante Genera(std::mt19937& azar) {
         c.periodos.push_back({desde, hasta});
         desde = hasta.addDays(entre(1, 1500));
     }
+    // One common illness in two has worked without a break from his 18th birthday, or from 25 years before,
+    // to the disability date: the period the law asks for, so that the bases are read.
+    if (!c.cumpleanios && c.causa == 2 && c.nac.addYears(18) < c.inv && entre(0, 1) == 0)
+        c.periodos = {{std::max(c.nac.addYears(18), c.inv.addYears(-25)), c.inv}};
     if (entre(0, 3) == 0) {
         c.horas = entre(0, 9000);
         c.horas10 = entre(0, c.horas);
     }
     // A month's base: one case in two where the minimums lift the pensions, else up to past the maximum; on
-    // a birthday three times in four where they lift it.
-    const double nivel = c.cumpleanios ? (entre(0, 3) > 0 ? entre(200, 700) : entre(700, 4500))
+    // a birthday seven times in eight where they lift it on either day (55 % of at most 600 € and a fifth,
+    // 396 €, under the least of them, 408,78 €), so that the two days give different pensions.
+    const double nivel = c.cumpleanios ? (entre(0, 7) > 0 ? entre(200, 600) : entre(700, 4500))
                          : entre(0, 1) == 0 ? entre(200, 1000)
                                             : entre(1000, 4500);
     // Within a fifth of x, in cents.
@@ -200,6 +205,16 @@ int BandaDeEdad(const Solicitante& c) {
     return edad >= Edad65 ? 2 : edad >= Edad60 ? 1 : 0;
 }
 
+// A factor for every amount typed that takes the pension strictly between its bounds, at a point drawn
+// between them (a pension held at a bound could not move): the daily base of partial disability within the
+// year's, the others' base at its percentage between the minimum and the maximum.
+double FactorEntreCotas(const Solicitante& c, const Resultado& r, std::mt19937& azar) {
+    const auto entre = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(azar); };
+    if (c.grado == 0) return entre(0.05, BaseDiariaMaximaCentimos / 100.0) / c.ultimaBase;
+    const double pension = r.base.value_or(0) * (c.grado == 1 ? PorcentajeTotal : 1);
+    return pension > 0 ? entre(Minimo(c, c.Edad()) + 1, Maxima - 1) / pension : 1.5;
+}
+
 // 1. A pension lies between the minimum the law gives its degree, age and family and the year's maximum; a
 // minimum lifts only a pension below it, and only to itself. Provisos: partial disability is a lump sum,
 // outside the pensions' bounds (check 2); a severe disability with a paid carer adds half the pension after
@@ -241,8 +256,8 @@ void Exacta(const Solicitante& c, const Resultado& r) {
 class PropiedadesInvalidez : public VentanaInvalidez {
 protected:
     // A new case typed over the data screen as it shows its fields, then each bases screen the case needs,
-    // then the conclusions.
-    Resultado Calcula(const Solicitante& c) {
+    // as far as the conclusions or a screen that refuses to go on: whether the case showed its bases.
+    bool Teclea(const Solicitante& c) {
         ui->boxes.clear();
         v->BotonNuevo()->userClick();
         VentanaInvalidez::Caso(c.grado, c.causa, c.regimen, c.nac, c.inv, c.alta);
@@ -256,17 +271,22 @@ protected:
         }
         if (v->InvaUltimaBase.visible()) v->InvaUltimaBase.setText(plat::Regional::numberText(c.ultimaBase));
         v->Navegacion("InvaSig0").userClick();
-        if (EnBases()) {
+        const bool bases = EnBases();
+        if (bases) {
             v->InvaBasesDesglosadas.setValue(c.desglosadas ? 1 : 0);
             if (!c.desglosadas) v->InvaSumaBases.setText(plat::Regional::numberText(c.sumaBases));
         }
         // Each bases screen shows 48 boxes, those of the months the case needs.
-        for (int pantalla = 1; pantalla <= 2 && EnBases(); ++pantalla) {
+        for (int pantalla = 1; pantalla <= 2 && v->Subtitulo().caption() == v->TitulosPantalla[pantalla]; ++pantalla) {
             if (c.desglosadas)
                 for (int k = 48 * pantalla - 47; k <= 48 * pantalla; ++k)
                     if (v->InvaBase[k].visible()) v->InvaBase[k].setText(plat::Regional::numberText(c.bases[k - 1]));
             v->Navegacion("InvaSig" + std::to_string(pantalla)).userClick();
         }
+        return bases;
+    }
+    Resultado Calcula(const Solicitante& c) {
+        Teclea(c);
         return Lee();
     }
     bool EnBases() const { return v->Subtitulo().caption().rfind("Bases de cotización", 0) == 0; }
@@ -300,7 +320,7 @@ protected:
 TEST_F(PropiedadesInvalidez, EveryCaseKeepsTheLawOfASoundPension) {
     std::mt19937 azar(2005);
     const auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
-    Comparaciones elevada{"importes elevados", Tolerancia}, cumple{"el cumpleaños", Tolerancia};
+    Comparaciones escalados{"otros importes", Tolerancia}, cumple{"el cumpleaños", Tolerancia};
     for (int n = 0; n < 120; ++n) {
         const Solicitante c = Genera(azar);
         SCOPED_TRACE(c.describe());
@@ -311,20 +331,47 @@ TEST_F(PropiedadesInvalidez, EveryCaseKeepsTheLawOfASoundPension) {
         Parcial(c, r);
 
         // 4. Every amount typed raised by one factor never lowers the regulatory base, and a higher base never
-        // a pension (nor partial disability's lump sum); the amounts never decide the right. An empty month
-        // stays a gap: raising a gap to less than its month's minimum would lower the base, as the general
-        // regime counts a gap as that minimum.
-        const Solicitante elevado = c.Elevado(1 + entre(1, 30) / 20.0);
-        const Resultado alta = Calcula(elevado);
-        Cotas(elevado, alta);
-        Parcial(elevado, alta);
-        EXPECT_EQ(alta.derecho, r.derecho) << alta.texto;
-        if (r.derecho && alta.derecho) {
-            if (r.base) {
-                EXPECT_GE(alta.base.value_or(0), *r.base) << alta.texto;
+        // a pension (nor partial disability's lump sum); the amounts never decide the right. The factor, up or
+        // down, takes the pension between its bounds. An empty month stays a gap: raising a gap to less than its
+        // month's minimum would lower the base, as the general regime counts a gap as that minimum.
+        const double factor = r.derecho ? FactorEntreCotas(c, r, azar) : 1 + entre(1, 30) / 20.0;
+        const Solicitante otro = c.Elevado(factor);
+        const Resultado o = Calcula(otro);
+        Cotas(otro, o);
+        Parcial(otro, o);
+        EXPECT_EQ(o.derecho, r.derecho) << o.texto;
+        if (r.derecho && o.derecho) {
+            const Resultado& baja = factor > 1 ? r : o;
+            const Resultado& alta = factor > 1 ? o : r;
+            if (baja.base) {
+                EXPECT_GE(alta.base.value_or(0), *baja.base) << alta.texto;
             }
-            EXPECT_GE(alta.importe.value_or(0), *r.importe - Tolerancia) << r.texto << "\n" << alta.texto;
-            elevada.Anota(*r.importe, alta.importe.value_or(0));
+            EXPECT_GE(alta.importe.value_or(0), baja.importe.value_or(0) - Tolerancia) << baja.texto << "\n" << alta.texto;
+            escalados.Anota(baja.importe.value_or(0), alta.importe.value_or(0));
+        }
+
+        // 8. A regulatory base of 0 is no base: the case with every amount it could read left at 0 stops on the
+        // box its base comes from (the one beside the last base, the sum of the bases or the first month), named
+        // with the amounts it takes, the case kept, no conclusions and neither picture. Proviso: the general
+        // regime counts a month left at 0 as its minimum base, so months typed 0 there still make a base.
+        if (r.derecho) {
+            const Solicitante cero = c.Elevado(0);
+            ui->boxes.clear();
+            const bool bases = Teclea(cero);
+            if (bases && cero.desglosadas && cero.regimen == 0) {
+                Cotas(cero, Lee());
+            } else {
+                plat::MaskEdBox& caja = !bases ? v->InvaUltimaBase : cero.desglosadas ? v->InvaBase[1] : v->InvaSumaBases;
+                ASSERT_EQ(mensajes().size(), 1u) << cero.describe();
+                EXPECT_EQ(mensajes()[0].rfind("El dato \"", 0), 0u) << mensajes()[0];
+                EXPECT_NE(mensajes()[0].find("\" no es un número entre 0,01 y "), std::string::npos) << mensajes()[0];
+                EXPECT_EQ(v->activeControl(), &caja) << mensajes()[0];
+                EXPECT_EQ(caja.text(), "0");
+                EXPECT_EQ(v->InvaFechaNac.value(), c.nac);
+                EXPECT_EQ(v->InvaConclusion().text(), "");
+                EXPECT_FALSE(v->Ok().visible());
+                EXPECT_FALSE(v->Mal().visible());
+            }
         }
 
         if (c.cumpleanios) {
@@ -368,5 +415,5 @@ TEST_F(PropiedadesInvalidez, EveryCaseKeepsTheLawOfASoundPension) {
     }
     // The directions compare different figures most of the time (a later date within the year is meant to
     // find the same).
-    EsperaDistintas({elevada, cumple});
+    EsperaDistintas({escalados, cumple});
 }
