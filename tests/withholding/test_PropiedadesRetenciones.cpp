@@ -472,8 +472,10 @@ TEST_F(PropiedadesRetenciones, EveryCaseKeepsTheBoundsAndDirectionsOfASoundWithh
         }
 
         // The clerk goes back to the first screen and types a higher pay, a cent short of a limit of the rules above
-        // it, a cent past it, then a cent or a few thousand euros more. The exemption limits, the cap for low pay and
-        // the minimum rates need no proviso: the cap starts at nothing where the exemption ends.
+        // it, a cent past it, then up to a few thousand euros more. The exemption limits, the cap for low pay and
+        // the minimum rates need no proviso: the cap starts at nothing where the exemption ends. A step of cents moves
+        // the figures by less than a cent but where a rule jumps, and a base or rate of 0 cannot fall (the amount is
+        // then what was withheld so far): those steps are checked, not counted among the comparisons.
         // Provisos. The annuities to the children are taxed through the scale apart from the rest of the base
         // (when they are less than the base): past them the quota grows at the scale's lowest rate, its share of the
         // pay falls, and the rate, a whole percent, may fall a point with it. In a regularisation the rest of the
@@ -485,28 +487,30 @@ TEST_F(PropiedadesRetenciones, EveryCaseKeepsTheBoundsAndDirectionsOfASoundWithh
             const double limite = azar.de(limites);
             pagos.insert(pagos.end(), {limite - Centimo, limite + Centimo});
         }
-        pagos.push_back(pagos.back() + (azar.uno(3) ? Centimo : azar.importe(1, 3000)));
+        pagos.push_back(pagos.back() + azar.importe(1, 3000));
         Figuras antes = r;
         for (std::size_t i = 1; i < pagos.size(); ++i) {
             const Figuras mas = ConPago(*w, pagos[i]);
             SCOPED_TRACE("pago " + Texto(pagos[i]));
+            const bool cuenta = pagos[i] - pagos[i - 1] >= 1;
             EXPECT_GE(mas.base, antes.base);
-            bases.Anota(mas.base, antes.base);
+            if (cuenta && antes.base > 0) bases.Anota(mas.base, antes.base);
             const bool escalaAparte = c.p.anualidades > 0 && mas.base > c.p.anualidades;
+            const bool cuentaImporte = cuenta && antes.tipo > 0;
             if (!c.regulariza && !escalaAparte) {
                 EXPECT_GE(mas.importe, antes.importe - Medio);
-                importes.Anota(mas.importe, antes.importe);
+                if (cuentaImporte) importes.Anota(mas.importe, antes.importe);
             } else if (c.regulariza && c.sinLimites() && !escalaAparte) {
                 EXPECT_GE(mas.importe, antes.importe - (c.resto(pagos[i - 1]) + c.resto(pagos[i])) / 200 - Medio);
-                importes.Anota(mas.importe, antes.importe);
+                if (cuentaImporte) importes.Anota(mas.importe, antes.importe);
             }
             antes = mas;
         }
         if (HasFailure()) return;
     }
-    // Many steps are a cent, and many pays are exempt or capped: the base moves in most of them, the amount in some.
-    bases.Acota(0.5);
-    importes.Acota(0.75);
+    // Past the steps of cents and the figures of 0, more pay moves the base and the amount.
+    bases.Acota(0.1);
+    importes.Acota(0.1);
 }
 
 // Each further descendant (by his place among them) or ascendant lowers a positive base by at least the year's
@@ -568,7 +572,7 @@ TEST_F(PropiedadesRetenciones, EachFurtherDescendantOrAscendantLowersThePositive
     }
     // The base always moves; the amount stays where a contract's minimum rate holds it or the rate keeps its point.
     bases.Acota(0);
-    importes.Acota(0.4);
+    importes.Acota(0.35);
 }
 
 // Two pays both above the top band of the scale differ in withholding by the top rate on their difference (half of it
