@@ -171,8 +171,13 @@ TEST_F(CuentaDelMes, AnIncapacitysBenefitIsPaidForTheContractsCalendarDays) {
         {"terminated on the 15th, sick 10 to 15", 4, 0, "15-04-2005", {{"1", "10", "15"}}, 900, 180, "", "6"},
         // The contract's days 15 to 20; 10 days worked.
         {"started on the 15th, sick 1 to 20", 4, 15, "", {{"1", "1", "20"}}, 1000, 180, "", "6"},
-        // The accident's first day is before the contract: its days 15 to 20 are all paid, 6 x 75.
-        {"started on the 15th, accident 10 to 20", 4, 15, "", {{"2", "10", "20"}}, 1000, 450, "6 450,00", "6"},
+        // An accident at work begins on the contract's first day at the earliest: typed from the 10th, it
+        // begins on the 15th, paid as salary, and its days 16 to 20 are paid, 5 x 75; 11 days worked.
+        {"started on the 15th, accident 10 to 20", 4, 15, "", {{"2", "10", "20"}}, 1100, 375, "5 375,00", "5"},
+        // Hired Tuesday 15 February: the 15th, paid as salary, and the 23rd to the 28th are 7 days worked;
+        // the 16th to the 22nd 7 days of benefit. Typed from the 1st, the same.
+        {"started on 15 February, accident 15 to 22", 2, 15, "", {{"2", "15", "22"}}, 700, 525, "7 525,00", "7"},
+        {"started on 15 February, accident 1 to 22", 2, 15, "", {{"2", "1", "22"}}, 700, 525, "7 525,00", "7"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);

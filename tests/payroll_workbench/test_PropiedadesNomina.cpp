@@ -99,8 +99,8 @@ struct Mes {
 };
 
 // What each day of the month is: incidences count inside the contract only, the first day of a work
-// accident is paid as salary, and a strike or leave on a day off a part-time pattern takes no day the
-// contract works.
+// accident (the contract's first day at the earliest) is paid as salary, and a strike or leave on a day off a
+// part-time pattern takes no day the contract works.
 std::array<Estado, 32> Estados(const Mes& m) {
     std::array<Estado, 32> e;
     e.fill(Fuera);
@@ -108,7 +108,7 @@ std::array<Estado, 32> Estados(const Mes& m) {
     for (const Tramo& t : m.incidencias)
         for (int d = std::max(t.desde, m.primero()); d <= std::min(t.hasta, m.ultimo()); ++d) {
             const bool libre = Ausencia(t.tipo) && m.parcial() && !m.laborable(d);
-            e[d] = (t.tipo == 2 && d == t.desde) || libre ? Trabajo : EstadoDeTipo(t.tipo);
+            e[d] = (t.tipo == 2 && d == std::max(t.desde, m.primero())) || libre ? Trabajo : EstadoDeTipo(t.tipo);
         }
     return e;
 }
