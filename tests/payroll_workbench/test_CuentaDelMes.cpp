@@ -218,8 +218,8 @@ TEST_F(CuentaDelMes, ALineByTheDayContributedPaysNoDayOfUnpaidLeave) {
         {"September, leave 2 to 23", 9, {{"4", "2", "23"}}, 80, "918,90"},
         // The month's last days: 28 of 30 worked, 1.400 + 280, and 2 x 19,95.
         {"February, leave 27 to 28", 2, {{"4", "27", "28"}}, 280, "1.719,90"},
-        // The incapacity days are paid: 30 x 10; 1.250 + 300 and 5 x 50.
-        {"April, sick 10 to 14", 4, {{"1", "10", "14"}}, 300, "1.800,00"},
+        // The incapacity days are paid, 30 x 10, but contribute on their own base: 1.250 + 250 and 5 x 50.
+        {"April, sick 10 to 14", 4, {{"1", "10", "14"}}, 300, "1.750,00"},
         {"April, strike 1 to 5", 4, {{"5", "1", "5"}}, 250, "1.500,00"},
     };
     for (const auto& c : casos) {
@@ -232,6 +232,41 @@ TEST_F(CuentaDelMes, ALineByTheDayContributedPaysNoDayOfUnpaidLeave) {
         ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
         EXPECT_DOUBLE_EQ(w.Calculo.ImporteLinea[1], c.porDia);
         EXPECT_EQ(w.tc101[0].text(), c.comun);
+    }
+}
+
+// What a line pays for an incapacity day is contributed once, on that day's own base, never again among the
+// days worked. April, group 5, "01" 1.500 a month and a second line, previous bases 1.800 over 30 days (60 a
+// day). With no incidence the month's base is 1.500 + 300 = 1.800 and the worker pays 114,30 (4,70 % 84,60,
+// 1,55 % 27,90 and 0,10 % 1,80 of 1.800). A sick Sunday 10 is paid by the line by the day contributed (10 "X")
+// and by the computable "92", paid whole on incapacity days: the days worked contribute 1.450 + 290 and the
+// sick day its own 60, the same 1.800 and 114,30. Sick 11 to 20: 1.000 + 200 and 10 x 60.
+TEST_F(CuentaDelMes, WhatALinePaysForAnIncapacityDayIsContributedOnce) {
+    const struct {
+        const char* que;
+        const char* concepto;
+        const char* importe;
+        const char* unidad;
+        std::vector<Incidencia> incidencias;
+        double linea;  // the second line's pay
+    } casos[] = {
+        {"10 X, no incidence", "44", "10", "X", {}, 300},
+        {"10 X, sick Sunday 10", "44", "10", "X", {{"1", "10", "10"}}, 300},
+        {"10 X, sick 11 to 20", "44", "10", "X", {{"1", "11", "20"}}, 300},
+        {"92 300 M, sick Sunday 10", "92", "300", "M", {{"1", "10", "10"}}, 300},
+        {"92 300 M, sick 11 to 20", "92", "300", "M", {{"1", "11", "20"}}, 300},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        CasoMensual(w, 4, 5, "1500", c.incidencias, "1800");
+        w.NomiConcepto[1].setText(c.concepto);
+        w.NomiImporte[1].setText(c.importe);
+        w.NomiPeriod[1].setText(c.unidad);
+        Calcula(w);
+        ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        EXPECT_DOUBLE_EQ(w.Calculo.ImporteLinea[1], c.linea);
+        EXPECT_EQ(w.tc101[0].text(), "1.800,00");
+        EXPECT_DOUBLE_EQ(w.Calculo.TotalSS, 114.30);
     }
 }
 
