@@ -270,6 +270,42 @@ TEST_F(CuentaDelMes, WhatALinePaysForAnIncapacityDayIsContributedOnce) {
     }
 }
 
+// An accident whose one day of benefit is a 31st, which the month's 30 days do not weigh, has no TC2 line of
+// its own days: after a sick leave's line its offset "03" takes a line of its own, without the leave's epigraph
+// and days, so that the screen declares the leave's days once. March, 3.000 a month, previous bases 3.000 over
+// 30 days: the accident's day pays 75,00.
+TEST_F(CuentaDelMes, AnAccidentsOffsetOnItsOwnLineRepeatsNoOtherIncidencesDays) {
+    const struct {
+        const char* que;
+        std::vector<Incidencia> incidencias;
+        const char* dias126;  // the days of the one TC2 line of epigraph 126
+    } casos[] = {
+        // The leave's days 16 to 19 are offset ("01") beside its line.
+        {"sick 2 to 20, accident 30 to 31", {{"1", "2", "20"}, {"2", "30", "31"}}, "19"},
+        // Nothing of the leave is offset: its line has no offset beside it.
+        {"sick 2 to 10, accident 30 to 31", {{"1", "2", "10"}, {"2", "30", "31"}}, "9"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        CasoMensual(w, 3, 5, "3000", c.incidencias, "3000");
+        Calcula(w);
+        ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        std::vector<std::string> dias126;
+        int lineas03 = 0;
+        for (int l = 0; w.Tc2.exists(NominaFrm::MiembroTC2(l, 0)); ++l) {
+            const auto celda = [&](int k) { return w.Tc2[NominaFrm::MiembroTC2(l, k)].text(); };
+            if (celda(0) == "126") dias126.push_back(celda(1));
+            if (celda(4) != "03") continue;
+            ++lineas03;
+            EXPECT_EQ(celda(0) + "|" + celda(1) + "|" + celda(2), "||");
+            EXPECT_EQ(celda(6) + " " + celda(7), "1 75,00");
+        }
+        EXPECT_EQ(dias126, std::vector<std::string>{c.dias126});
+        EXPECT_EQ(lineas03, 1);
+        EXPECT_EQ(w.Tc2Tot[5].text(), "75,00");
+    }
+}
+
 // A part-time month is counted on its pattern whether or not it has an incapacity, so that a sick day never
 // raises its pay, base or net. Contract 200 of 80 hours, group 5, previous bases 4.050 over 90 days (45 a
 // day). April on "MJVSD" has 22 pattern days; Monday 4 and Wednesday 6 are off it, so a strike or leave on
