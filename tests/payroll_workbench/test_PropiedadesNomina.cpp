@@ -456,14 +456,17 @@ std::optional<Mes> ConUnDiaMas(const Mes& m, std::mt19937& azar, int& dia) {
 // The same month in another month of 2005 of another length, when its absences read alike there: an
 // incapacity that reaches the month's end reaches the other's, from the same day; every other day exists in
 // the other month and, for an incapacity, does not reach its end; some day is worked in both (a month of
-// absence alone is 30 days of it).
+// absence alone is 30 days of it). An accident's days are its benefit days, from its second: its first day is
+// worked, so an accident of one day is a day worked.
 std::optional<Mes> EnOtroMes(const Mes& m, int otro) {
     Mes g = m;
     g.mes = otro;
     for (Tramo& t : g.incidencias) {
         const bool alFinal = t.hasta == DiasDe(m.mes);
+        const int primero = t.tipo == 2 ? t.desde + 1 : t.desde;
         if (t.desde > DiasDe(otro)) return std::nullopt;
-        if (Incapacidad(EstadoDeTipo(t.tipo))) {
+        if (Incapacidad(EstadoDeTipo(t.tipo)) && primero <= t.hasta) {
+            if (primero > DiasDe(otro)) return std::nullopt;
             if (alFinal) t.hasta = DiasDe(otro);
             else if (t.hasta >= DiasDe(otro)) return std::nullopt;
         } else if (t.hasta > DiasDe(otro)) {
@@ -609,8 +612,9 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
             };
             const bool extrasDeMaternidad =
                 m.parcial() && !maternidadEnElPatron(antes) && maternidadEnElPatron(despues);
-            // A daily group's base is its daily pay rounded to the cent times its days.
-            const double redondeo = Tolerancia + (m.mensual() ? 0 : 0.005 * e.cotizados());
+            // A daily group's base is its daily pay rounded to the cent times its days, on both sides.
+            const double redondeo =
+                Tolerancia + (m.mensual() ? 0 : 0.005 * (e.cotizados() + Contribuidos(*mas).cotizados()));
             if (s.calculado) {
                 EXPECT_LE(s.c.TotalDevengado - s.prestaciones(), c.TotalDevengado - r.prestaciones() + Tolerancia);
                 EXPECT_LE(s.salario, r.salario + Tolerancia);
