@@ -53,6 +53,14 @@ protected:
         w.NomiBaseATEPAnt.setText("1500");
         w.NomiDiasAnt.setText(dias);
     }
+    // Contract 200, part time by hours.
+    static void PorHoras(NominaFrm& w) {
+        for (ComboBox* lista : {&w.TipoContrato, &w.NomiContrato}) {
+            int i = 0;
+            while (i < lista->listCount() && !lista->list(i).starts_with("200")) ++i;
+            lista->setListIndex(i);
+        }
+    }
     // The window shown and active, on a month (1 to 12) and a group.
     void Abre(NominaFrm& w, int mes, int grupo) {
         w.Inicia();
@@ -268,12 +276,7 @@ TEST_F(QtRecibo, ACodeEditedAndBroughtBackKeepsItsRowsLetter) {
 TEST_F(QtRecibo, AWeeklyPatternPastedIsCheckedOnLeavingTheBox) {
     NominaFrm w;
     Abre(w, 4, 5);
-    // Contract 200, part time by hours.
-    for (ComboBox* lista : {&w.TipoContrato, &w.NomiContrato}) {
-        int i = 0;
-        while (i < lista->listCount() && !lista->list(i).starts_with("200")) ++i;
-        lista->setListIndex(i);
-    }
+    PorHoras(w);
     w.NomiConcepto[0].setText("01");
     w.NomiImporte[0].setText("600");
     // A sick leave: the pattern box shows, the days of the leave being counted on it.
@@ -343,11 +346,7 @@ TEST_F(QtRecibo, AWeeklyPatternPastedIsCheckedOnLeavingTheBox) {
 TEST_F(QtRecibo, ADeleteLeavesTheCaretWhereTheCharacterWas) {
     NominaFrm w;
     Abre(w, 4, 5);
-    for (ComboBox* lista : {&w.TipoContrato, &w.NomiContrato}) {
-        int i = 0;
-        while (i < lista->listCount() && !lista->list(i).starts_with("200")) ++i;
-        lista->setListIndex(i);
-    }
+    PorHoras(w);
     w.NomiConcepto[0].setFocus();
     for (char c : std::string("01")) w.NomiConcepto[0].userKey(c);
     w.NomiNombre.setFocus();
