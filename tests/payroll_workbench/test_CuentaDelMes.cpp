@@ -173,8 +173,13 @@ TEST_F(CuentaDelMes, AnIncapacitysBenefitIsPaidForTheContractsCalendarDays) {
         {"terminated on the 15th, maternity 10 to 30", 6, 0, "15-06-2005", {{"3", "10", "30"}}, 900, 0, "6 ", "6"},
         // The contract's days 15 to 20; 10 days worked.
         {"started on the 15th, sick 1 to 20", 4, 15, "", {{"1", "1", "20"}}, 1000, 180, "", "6"},
-        // The accident's first day is before the contract: its days 15 to 20 are all paid, 6 x 75.
-        {"started on the 15th, accident 10 to 20", 4, 15, "", {{"2", "10", "20"}}, 1000, 450, "6 450,00", "6"},
+        // An accident at work begins on the contract's first day at the earliest: typed from the 10th, it
+        // begins on the 15th, paid as salary, and its days 16 to 20 are paid, 5 x 75; 11 days worked.
+        {"started on the 15th, accident 10 to 20", 4, 15, "", {{"2", "10", "20"}}, 1100, 375, "5 375,00", "5"},
+        // Hired Tuesday 15 February: the 15th, paid as salary, and the 23rd to the 28th are 7 days worked;
+        // the 16th to the 22nd 7 days of benefit. Typed from the 1st, the same.
+        {"started on 15 February, accident 15 to 22", 2, 15, "", {{"2", "15", "22"}}, 700, 525, "7 525,00", "7"},
+        {"started on 15 February, accident 1 to 22", 2, 15, "", {{"2", "1", "22"}}, 700, 525, "7 525,00", "7"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);
@@ -216,8 +221,8 @@ TEST_F(CuentaDelMes, ALineByTheDayContributedPaysNoDayOfUnpaidLeave) {
         {"September, leave 2 to 23", 9, {{"4", "2", "23"}}, 80, "918,90"},
         // The month's last days: 28 of 30 worked, 1.400 + 280, and 2 x 19,95.
         {"February, leave 27 to 28", 2, {{"4", "27", "28"}}, 280, "1.719,90"},
-        // The incapacity days are paid: 30 x 10; 1.250 + 300 and 5 x 50.
-        {"April, sick 10 to 14", 4, {{"1", "10", "14"}}, 300, "1.800,00"},
+        // The incapacity days are paid, 30 x 10, but contribute on their own base: 1.250 + 250 and 5 x 50.
+        {"April, sick 10 to 14", 4, {{"1", "10", "14"}}, 300, "1.750,00"},
         {"April, strike 1 to 5", 4, {{"5", "1", "5"}}, 250, "1.500,00"},
     };
     for (const auto& c : casos) {
@@ -230,6 +235,77 @@ TEST_F(CuentaDelMes, ALineByTheDayContributedPaysNoDayOfUnpaidLeave) {
         ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
         EXPECT_DOUBLE_EQ(w.Calculo.ImporteLinea[1], c.porDia);
         EXPECT_EQ(w.tc101[0].text(), c.comun);
+    }
+}
+
+// What a line pays for an incapacity day is contributed once, on that day's own base, never again among the
+// days worked. April, group 5, "01" 1.500 a month and a second line, previous bases 1.800 over 30 days (60 a
+// day). With no incidence the month's base is 1.500 + 300 = 1.800 and the worker pays 114,30 (4,70 % 84,60,
+// 1,55 % 27,90 and 0,10 % 1,80 of 1.800). A sick Sunday 10 is paid by the line by the day contributed (10 "X")
+// and by the computable "92", paid whole on incapacity days: the days worked contribute 1.450 + 290 and the
+// sick day its own 60, the same 1.800 and 114,30. Sick 11 to 20: 1.000 + 200 and 10 x 60.
+TEST_F(CuentaDelMes, WhatALinePaysForAnIncapacityDayIsContributedOnce) {
+    const struct {
+        const char* que;
+        const char* concepto;
+        const char* importe;
+        const char* unidad;
+        std::vector<Incidencia> incidencias;
+        double linea;  // the second line's pay
+    } casos[] = {
+        {"10 X, no incidence", "44", "10", "X", {}, 300},
+        {"10 X, sick Sunday 10", "44", "10", "X", {{"1", "10", "10"}}, 300},
+        {"10 X, sick 11 to 20", "44", "10", "X", {{"1", "11", "20"}}, 300},
+        {"92 300 M, sick Sunday 10", "92", "300", "M", {{"1", "10", "10"}}, 300},
+        {"92 300 M, sick 11 to 20", "92", "300", "M", {{"1", "11", "20"}}, 300},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        CasoMensual(w, 4, 5, "1500", c.incidencias, "1800");
+        w.NomiConcepto[1].setText(c.concepto);
+        w.NomiImporte[1].setText(c.importe);
+        w.NomiPeriod[1].setText(c.unidad);
+        Calcula(w);
+        ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        EXPECT_DOUBLE_EQ(w.Calculo.ImporteLinea[1], c.linea);
+        EXPECT_EQ(w.tc101[0].text(), "1.800,00");
+        EXPECT_DOUBLE_EQ(w.Calculo.TotalSS, 114.30);
+    }
+}
+
+// An accident whose one day of benefit is a 31st, which the month's 30 days do not weigh, has no TC2 line of
+// its own days: after a sick leave's line its offset "03" takes a line of its own, without the leave's epigraph
+// and days, so that the screen declares the leave's days once. March, 3.000 a month, previous bases 3.000 over
+// 30 days: the accident's day pays 75,00.
+TEST_F(CuentaDelMes, AnAccidentsOffsetOnItsOwnLineRepeatsNoOtherIncidencesDays) {
+    const struct {
+        const char* que;
+        std::vector<Incidencia> incidencias;
+        const char* dias126;  // the days of the one TC2 line of epigraph 126
+    } casos[] = {
+        // The leave's days 16 to 19 are offset ("01") beside its line.
+        {"sick 2 to 20, accident 30 to 31", {{"1", "2", "20"}, {"2", "30", "31"}}, "19"},
+        // Nothing of the leave is offset: its line has no offset beside it.
+        {"sick 2 to 10, accident 30 to 31", {{"1", "2", "10"}, {"2", "30", "31"}}, "9"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        CasoMensual(w, 3, 5, "3000", c.incidencias, "3000");
+        Calcula(w);
+        ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        std::vector<std::string> dias126;
+        int lineas03 = 0;
+        for (int l = 0; w.Tc2.exists(NominaFrm::MiembroTC2(l, 0)); ++l) {
+            const auto celda = [&](int k) { return w.Tc2[NominaFrm::MiembroTC2(l, k)].text(); };
+            if (celda(0) == "126") dias126.push_back(celda(1));
+            if (celda(4) != "03") continue;
+            ++lineas03;
+            EXPECT_EQ(celda(0) + "|" + celda(1) + "|" + celda(2), "||");
+            EXPECT_EQ(celda(6) + " " + celda(7), "1 75,00");
+        }
+        EXPECT_EQ(dias126, std::vector<std::string>{c.dias126});
+        EXPECT_EQ(lineas03, 1);
+        EXPECT_EQ(w.Tc2Tot[5].text(), "75,00");
     }
 }
 

@@ -103,8 +103,8 @@ struct Mes {
 };
 
 // What each day of the month is: incidences count inside the contract only, the first day of a work
-// accident is paid as salary, and a strike or leave on a day off a part-time pattern takes no day the
-// contract works.
+// accident (the contract's first day at the earliest) is paid as salary, and a strike or leave on a day off a
+// part-time pattern takes no day the contract works.
 std::array<Estado, 32> Estados(const Mes& m) {
     std::array<Estado, 32> e;
     e.fill(Fuera);
@@ -112,7 +112,7 @@ std::array<Estado, 32> Estados(const Mes& m) {
     for (const Tramo& t : m.incidencias)
         for (int d = std::max(t.desde, m.primero()); d <= std::min(t.hasta, m.ultimo()); ++d) {
             const bool libre = Ausencia(t.tipo) && m.parcial() && !m.laborable(d);
-            e[d] = (t.tipo == 2 && d == t.desde) || libre ? Trabajo : EstadoDeTipo(t.tipo);
+            e[d] = (t.tipo == 2 && d == std::max(t.desde, m.primero())) || libre ? Trabajo : EstadoDeTipo(t.tipo);
         }
     return e;
 }
@@ -585,14 +585,17 @@ std::optional<Mes> ConUnDiaMas(const Mes& m, std::mt19937& azar, int& dia) {
 // The same month in another month of 2005 of another length, when its absences read alike there: an
 // incapacity that reaches the month's end reaches the other's, from the same day; every other day exists in
 // the other month and, for an incapacity, does not reach its end; some day is worked in both (a month of
-// absence alone is 30 days of it).
+// absence alone is 30 days of it). An accident's days are its benefit days, from its second: its first day is
+// worked, so an accident of one day is a day worked.
 std::optional<Mes> EnOtroMes(const Mes& m, int otro) {
     Mes g = m;
     g.mes = otro;
     for (Tramo& t : g.incidencias) {
         const bool alFinal = t.hasta == DiasDe(m.mes);
+        const int primero = t.tipo == 2 ? t.desde + 1 : t.desde;
         if (t.desde > DiasDe(otro)) return std::nullopt;
-        if (Incapacidad(EstadoDeTipo(t.tipo))) {
+        if (Incapacidad(EstadoDeTipo(t.tipo)) && primero <= t.hasta) {
+            if (primero > DiasDe(otro)) return std::nullopt;
             if (alFinal) t.hasta = DiasDe(otro);
             else if (t.hasta >= DiasDe(otro)) return std::nullopt;
         } else if (t.hasta > DiasDe(otro)) {
@@ -773,8 +776,9 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
             bool fueraDelPatron = m.parcial();
             for (int d = 1; d <= DiasDe(m.mes); ++d)
                 if (antes[d] != despues[d] && m.laborable(d)) fueraDelPatron = false;
-            // A daily group's base is its daily pay rounded to the cent times its days.
-            const double redondeo = Tolerancia + (m.mensual() ? 0 : 0.005 * e.cotizados());
+            // A daily group's base is its daily pay rounded to the cent times its days, on both sides.
+            const double redondeo =
+                Tolerancia + (m.mensual() ? 0 : 0.005 * (e.cotizados() + Contribuidos(*mas).cotizados()));
             if (s.calculado) {
                 EXPECT_LE(s.c.TotalDevengado - s.prestaciones(), c.TotalDevengado - r.prestaciones() + Tolerancia);
                 EXPECT_LE(s.salario, r.salario + Tolerancia);

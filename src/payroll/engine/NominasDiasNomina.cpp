@@ -40,8 +40,9 @@ std::uint8_t Laborables(const CalculoNomina& Calculo, int desde, int hasta) {
 enum Estado { SinAlta, Trabajado, Permiso, Huelga, IT, Accidente, Maternidad, NumEstados };
 
 // What each day of the month is, inside the contract; the first day of a work accident is paid as salary,
-// so it stays worked. A day is one thing: two incidences on one day are an overflow, as the counters'
-// own overflow when they hold more days than the month.
+// so it stays worked (an accident at work cannot begin before the contract: it begins on the contract's first
+// day at the earliest). A day is one thing: two incidences on one day are an overflow, as the counters' own
+// overflow when they hold more days than the month.
 std::array<Estado, 32> EstadosDelMes(const RegistroNomina& Supuesto, int primero, int ultimo) {
     std::array<Estado, 32> estado;
     estado.fill(SinAlta);
@@ -57,7 +58,7 @@ std::array<Estado, 32> EstadosDelMes(const RegistroNomina& Supuesto, int primero
         for (int d = desde; d <= hasta; ++d) {
             if (tomado[d]) plat::raiseOverflow();
             tomado[d] = true;
-            if (que != Accidente || d != Supuesto.DiaInicioIncidencia[i]) estado[d] = que;
+            if (que != Accidente || d != desde) estado[d] = que;
         }
     }
     return estado;
@@ -238,9 +239,9 @@ void CalculaDiasNomina(CalculoNomina& Calculo, const RegistroNomina& Supuesto) {
         int desde = Supuesto.DiaInicioIncidencia[i], hasta = Supuesto.DiaFinIncidencia[i];
         const double clase = plat::Regional::val(Supuesto.Incidencia[i].str());
         if ((clase == 1 || clase == 2 || clase == 3) && desde <= hasta) {
-            // A benefit is due only for the contract's days (an accident's first day, paid as salary, stays
-            // the one typed, before them); a last day before the first stays the counters' overflow.
-            desde = std::max(desde, clase == 2 ? primero - 1 : primero);
+            // A benefit is due only for the contract's days, and an accident begins on them; a last day
+            // before the first stays the counters' overflow.
+            desde = std::max(desde, primero);
             hasta = std::min(hasta, ultimo);
             if (desde > hasta) continue;
         }
