@@ -582,15 +582,17 @@ TEST_F(CuentaDelMes, APartTimeMonthHasOneFloorFromTheContractsOwnHours) {
 }
 
 // A part-time maternity day takes the month's prorated extras as any incidence day does: the group's share
-// spread over the pattern days worked, whatever the days of the 12 months before the rest. October on "LD",
-// group 3, contract 200 of 40 hours, "92" 1.400 a month (paid on incidence days too), two extras of 2.400,
-// previous bases 4.500 over 90 days (50 a day). The 10 pattern days are 9 of the month's 30: the 31st, a
-// Monday, is no day of them. No incidence, or a maternity on the 31st alone: 4.800 / 12 = 400 and 1.400 +
-// 400, net of 84,60 + 27,90 + 1,80. Maternity on Monday 24: 400 x 8 / 9 = 355,56, 1.755,56, and 50 of
-// maternity in box 105, net of 82,51 + 27,21 + 1,76; on Sunday 23 and Monday 24, 400 x 7 / 9 = 311,11, net of
-// 80,42 + 26,52 + 1,71. A daily group reckons the 31st: its share, 4.800 / 365 = 13,15 a day, over 9 of the 10
-// pattern days of the 31 calendar days is 13,15 x 9 x 31 / 10 = 366,89, and the 1.400 pays its 10 days whole;
-// net of 83,04 + 27,39 + 1,77.
+// spread over the pattern days worked, whatever the days of the 12 months before the rest. As any incidence day
+// it contributes on its own daily base alone: what the month's line pays for it enters no remuneration. October
+// on "LD", group 3, contract 200 of 40 hours, "92" 1.400 a month (paid on incidence days too), two extras of
+// 2.400, previous bases 4.500 over 90 days (50 a day). The 10 pattern days are 9 of the month's 30: the 31st, a
+// Monday, is no day of them. No incidence, or a maternity on the 31st alone: 4.800 / 12 = 400 and 1.400 + 400,
+// net of 84,60 + 27,90 + 1,80. Maternity on Monday 24: 400 x 8 / 9 = 355,56 and the 1.400's 8 days worked,
+// 1.244,44: 1.600,00, and the day's 50 in box 105 (the company's), net of 75,20 + 24,80 + 1,60. On Sunday 23
+// and Monday 24: 400 x 7 / 9 = 311,11 and 1.088,89, 1.400,00 and 100 in box 105, net of 65,80 + 21,70 + 1,40.
+// A daily group reckons the 31st: its share, 4.800 / 365 = 13,15 a day, over 9 of the 10 pattern days of the
+// 31 calendar days is 13,15 x 9 x 31 / 10 = 366,89, and the 1.400 (which pays its 10 days whole) remunerates
+// the same 27,9 days, 1.400 / 30 x 27,9 = 1.302,00: 1.668,89, net of 78,44 + 25,87 + 1,67.
 TEST_F(CuentaDelMes, APartTimeMaternityDayTakesTheExtrasAsAnyIncidence) {
     const struct {
         const char* que;
@@ -603,9 +605,9 @@ TEST_F(CuentaDelMes, APartTimeMaternityDayTakesTheExtrasAsAnyIncidence) {
     } casos[] = {
         {"no incidence", 3, {}, 400, "1.800,00", "", "1.285,70"},
         {"maternity on the 31st", 3, {{"3", "31", "31"}}, 400, "1.800,00", "", "1.285,70"},
-        {"maternity on Monday 24", 3, {{"3", "24", "24"}}, 355.56, "1.755,56", "50,00", "1.288,52"},
-        {"maternity on Sunday 23 and Monday 24", 3, {{"3", "23", "24"}}, 311.11, "1.711,11", "100,00", "1.291,35"},
-        {"group 9, maternity on Monday 24", 9, {{"3", "24", "24"}}, 366.885, "1.766,89", "50,00", "1.287,80"},
+        {"maternity on Monday 24", 3, {{"3", "24", "24"}}, 355.56, "1.600,00", "50,00", "1.298,40"},
+        {"maternity on Sunday 23 and Monday 24", 3, {{"3", "23", "24"}}, 311.11, "1.400,00", "100,00", "1.311,10"},
+        {"group 9, maternity on Monday 24", 9, {{"3", "24", "24"}}, 366.885, "1.668,89", "50,00", "1.294,02"},
     };
     const auto calcula = [this](int grupo, const std::vector<Incidencia>& incidencias) {
         NuevoMes(w, 10, grupo, "1400", incidencias);

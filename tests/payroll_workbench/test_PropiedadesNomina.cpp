@@ -714,9 +714,10 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
 
         // 5. The printed slip adds up: the rows of its common base make the TOTAL beside it, which is the base
         // itself unless a bound took the pay (the incidence row keeps the daily base's thousandths), and it
-        // declares the days contributed. Its pay row holds the month's pay lines, "01" and "02", and its extras
-        // row the group's share of the two extras (a twelfth of the year's, or a 365th a day) spread over the days
-        // worked as the pay is, a maternity as any incidence.
+        // declares the days contributed. Its pay row holds what the month's pay lines, "01" and "02", pay for
+        // the days worked: a line by the day contributed pays the incidence days too, but those contribute on their
+        // own daily base alone. Its extras row holds the group's share of the two extras (a twelfth of the year's,
+        // or a 365th a day) spread over the days worked as the pay is, a maternity as any incidence.
         if (!m.pagaExtra) {
             double filas = 0;
             for (double v : recibo.filas) filas += v;
@@ -727,7 +728,8 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
             if (!m.parcial()) {
                 EXPECT_EQ(recibo.dias, std::vector<double>{double(cotizados)});
             }
-            EXPECT_NEAR(recibo.remuneracion, r.salario + r.porDia, Tolerancia);
+            const double porDiaTrabajado = m.unidadDia == 'X' ? R2(m.porDia * e[Trabajo]) : r.porDia;
+            EXPECT_NEAR(recibo.remuneracion, r.salario + porDiaTrabajado, Tolerancia);
             const double parte = R2(2.0 * m.paga / (m.mensual() ? 12 : 365));
             EXPECT_NEAR(recibo.prorrata, R2(m.mensual() ? pagados.Mensual(parte) : parte * pagados.Pesan()), 0.0101);
         }
