@@ -99,8 +99,9 @@ TEST_F(CuentaDelMes, AMonthlyGroupsMonthIsCountedOnceInThirtyDays) {
 }
 
 // A day of strike or unpaid leave is one day of the 30-day month wherever it falls, the month's last day too:
-// the month's difference to 30 goes to the days worked. Only a month with no day worked is 30 days of its
-// absence, and an incapacity that reaches the month's end keeps the difference. 3.000 a month, group 5:
+// the month's difference to 30 goes to the days worked. An incapacity that reaches the month's end keeps the
+// difference; with no day worked the month's incapacity takes it all the same, so that the absence costs its
+// own days; only a month of absence alone is 30 days of it. 3.000 a month, group 5, previous bases 50 a day:
 // a day of strike leaves 29 days, 2.900 and 2.813,40 x 29 / 30 = 2.719,62; a day of leave is contributed on
 // 19,95, 2.739,57, and the TC2 declares 30 days.
 TEST_F(CuentaDelMes, ADayOfStrikeOrLeaveCostsOneDayWhereverItFalls) {
@@ -129,9 +130,18 @@ TEST_F(CuentaDelMes, ADayOfStrikeOrLeaveCostsOneDayWhereverItFalls) {
         {"strike 15 to 28 February", 2, {{"5", "15", "28"}}, 1600, "1.500,48", "16", "1", ""},
         // No day worked: the 31 days of March are 30 of leave, 30 x 19,95.
         {"leave all March", 3, {{"4", "1", "31"}}, 0, "598,50", "30", "", ""},
-        // No day worked in February: the leave that ends it takes the two days, 14 x 50 + 16 x 19,95.
-        {"sick 1 to 14 and leave 15 to 28 February", 2, {{"1", "1", "14"}, {"4", "15", "28"}}, 0, "1.019,20", "30",
-         "", "14"},
+        // No day worked in February: the sick leave takes the two days, 16 x 50 + 14 x 19,95.
+        {"sick 1 to 14 and leave 15 to 28 February", 2, {{"1", "1", "14"}, {"4", "15", "28"}}, 0, "1.079,30", "30",
+         "", "16"},
+        // A January sick to the 29th, or to the 30th, and on strike on the 31st: 29 days of IT either way, 29 x 50
+        // (the 30th, worked, is the day the 31-day month does not weigh). A maternity to the 30th and a day of
+        // leave: 29 days of maternity (in box 105) and the leave's 19,95.
+        {"sick 1 to 29 and strike on 31 January", 1, {{"1", "1", "29"}, {"5", "31", "31"}}, 0, "1.450,00", "29", "1",
+         "29"},
+        {"sick 1 to 30 and strike on 31 January", 1, {{"1", "1", "30"}, {"5", "31", "31"}}, 0, "1.450,00", "29", "1",
+         "29"},
+        {"maternity 1 to 30 and leave on 31 January", 1, {{"3", "1", "30"}, {"4", "31", "31"}}, 0, "19,95", "30", "",
+         "29"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);

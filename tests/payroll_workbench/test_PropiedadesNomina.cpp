@@ -125,26 +125,31 @@ struct Dias {
     int cotizados() const { return n[Trabajo] + n[Permiso] + incidencia(); }
 };
 
-// The days the month contributes by status. A monthly group employed the whole month reckons 30 days: an
-// incapacity that reaches the month's end takes the difference (February's two days, the 31st), as does an
-// absence of the whole month; a day of strike or leave is one day wherever it falls. Days worked are what the
-// rest leave.
+// The status that takes a monthly group's difference to 30 days (February's two days, the 31st), so that a day
+// of strike or leave is one day wherever it falls: an incapacity that reaches the month's end, else the days
+// worked, else the month's last incapacity (on the pattern, when the pattern's days are counted); a month of
+// absence alone is 30 days of the absence that ends it.
+Estado Diferencia(const Mes& m, const std::array<Estado, 32>& e, bool conTrabajo, bool patron) {
+    const Estado fin = e[DiasDe(m.mes)];
+    if (Incapacidad(fin)) return fin;
+    if (conTrabajo) return Trabajo;
+    for (int d = DiasDe(m.mes); d >= 1; --d)
+        if (Incapacidad(e[d]) && (!patron || m.laborable(d))) return e[d];
+    return fin;
+}
+
+// The days the month contributes by status. A monthly group employed the whole month reckons 30 days.
 Dias Contribuidos(const Mes& m) {
     const std::array<Estado, 32> e = Estados(m);
     Dias n;
     for (int d = 1; d <= DiasDe(m.mes); ++d) ++n[e[d]];
-    if (m.mensual() && m.mesEntero()) {
-        const Estado fin = e[DiasDe(m.mes)];
-        if (Incapacidad(fin) || n[Trabajo] == 0) n[fin] += 30 - DiasDe(m.mes);
-        n[Trabajo] = 30 - n[Permiso] - n[Huelga] - n.incidencia();
-    }
+    if (m.mensual() && m.mesEntero()) n[Diferencia(m, e, n[Trabajo] > 0, false)] += 30 - DiasDe(m.mes);
     return n;
 }
 
 // The days a month pays by status: on part time its pattern days, and the contract's pattern days (a monthly
 // group employed the whole month reckons 30 days: a 31st on the pattern is none of them, taken off the status
-// that ends the month when that is an incapacity or no day is worked, else off the days worked); on full time
-// its days of contribution.
+// that takes the difference to 30); on full time its days of contribution.
 struct Pagados {
     Dias dias;
     int alta = 0;      // the contract's days paid
@@ -176,8 +181,7 @@ Pagados Paga(const Mes& m) {
             ++p.alta;
         }
     if (mes30 && DiasDe(m.mes) == 31 && m.laborable(31)) {
-        const Estado fin = e[31];
-        --p.dias[Incapacidad(fin) || p.dias[Trabajo] == 0 ? fin : Trabajo];
+        --p.dias[Diferencia(m, e, p.dias[Trabajo] > 0, true)];
         --p.alta;
     }
     return p;

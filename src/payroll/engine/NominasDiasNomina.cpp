@@ -95,13 +95,19 @@ CuentaMes CuentaDelMes(const CalculoNomina& Calculo, const RegistroNomina& Supue
     cuenta.diasAlta = std::max(ultimo - primero + 1, 0);
     if (mes30) {
         // The month's difference to 30 days goes to an incapacity that reaches its end (its days run to the
-        // 30th); else to the days worked, so that a day of strike or leave costs one day wherever it falls; a
-        // month with no day worked is 30 days of the absence that ends it.
+        // 30th); else to the days worked, so that a day of strike or leave costs one day wherever it falls; with
+        // no day worked, for the same reason, to the month's last incapacity that the count holds. A month of
+        // absence alone is 30 days of the absence that ends it.
+        const auto incapacidad = [](Estado e) { return e == IT || e == Accidente || e == Maternidad; };
         const Estado fin = estado[Calculo.DiasMes];
-        const auto ajusta = [&](DiasPorEstado& d, int diferencia) {
-            const bool incapacidad = fin == IT || fin == Accidente || fin == Maternidad;
-            (incapacidad || d.trabajados == 0 ? contador(d, fin) : d.trabajados) += diferencia;
+        const auto toma = [&](DiasPorEstado& d) {
+            if (incapacidad(fin)) return fin;
+            if (d.trabajados > 0) return Trabajado;
+            for (int dia = Calculo.DiasMes; dia >= 1; --dia)
+                if (incapacidad(estado[dia]) && contador(d, estado[dia]) > 0) return estado[dia];
+            return fin;
         };
+        const auto ajusta = [&](DiasPorEstado& d, int diferencia) { contador(d, toma(d)) += diferencia; };
         ajusta(cuenta.dias, static_cast<int>(DiasMesComercial) - Calculo.DiasMes);
         cuenta.diasAlta = static_cast<int>(DiasMesComercial);
         // A 31-day month read as 30 days has one pattern day less, taken the same way.
