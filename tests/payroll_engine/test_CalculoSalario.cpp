@@ -78,15 +78,18 @@ TEST_F(Salario, APayLineOverTheDaysCounted) {
         double importe;
         const char* unidad;
         double linea;
+        double remuneracion = -1;  // what of it enters the remunerations, -1 for all of it
     };
     const Caso casos[] = {
-        // Each contributed day once: the incidence days are already among the days contributed.
+        // Each contributed day once: the incidence days are already among the days contributed. What they are
+        // paid enters no remuneration: they contribute on their own daily base.
         {"per day contributed, no incidence", 4, 1, false, {}, "SP", 40, "X", 1200},
-        {"per day contributed, monthly group with sick leave", 4, 1, false, {{"1", 11, 20}}, "SP", 40, "X", 1200},
-        {"per day contributed, daily group with sick leave", 5, 9, false, {{"1", 11, 20}}, "SP", 40, "X", 1240},
+        {"per day contributed, monthly group with sick leave", 4, 1, false, {{"1", 11, 20}}, "SP", 40, "X", 1200,
+         800},
+        {"per day contributed, daily group with sick leave", 5, 9, false, {{"1", 11, 20}}, "SP", 40, "X", 1240, 840},
         // Unpaid leave is contributed (on the minimum base) but not paid; a strike is neither.
         {"per day contributed, unpaid leave and sick leave", 4, 1, false, {{"1", 11, 20}, {"4", 21, 25}}, "SP", 40,
-         "X", 1000},
+         "X", 1000, 600},
         {"per day contributed, strike", 4, 1, false, {{"5", 21, 25}}, "SP", 40, "X", 1000},
         // A monthly group reckons 30 days whatever the month's length: 10 days of incapacity leave 20 days
         // paid of 30 in February and March alike, and a whole February or March is the month's amount.
@@ -116,7 +119,7 @@ TEST_F(Salario, APayLineOverTheDaysCounted) {
         CalculaDevengos(c, s);
         ASSERT_EQ(c.NumLineas, 1);
         EXPECT_DOUBLE_EQ(c.ImporteLinea[0], k.linea);
-        EXPECT_DOUBLE_EQ(c.RemuneracionCC, k.linea);
+        EXPECT_DOUBLE_EQ(c.RemuneracionCC, k.remuneracion < 0 ? k.linea : k.remuneracion);
     }
 }
 

@@ -99,8 +99,9 @@ TEST_F(CuentaDelMes, AMonthlyGroupsMonthIsCountedOnceInThirtyDays) {
 }
 
 // A day of strike or unpaid leave is one day of the 30-day month wherever it falls, the month's last day too:
-// the month's difference to 30 goes to the days worked. Only a month with no day worked is 30 days of its
-// absence, and an incapacity that reaches the month's end keeps the difference. 3.000 a month, group 5:
+// the month's difference to 30 goes to the days worked. An incapacity that reaches the month's end keeps the
+// difference; with no day worked the month's incapacity takes it all the same, so that the absence costs its
+// own days; only a month of absence alone is 30 days of it. 3.000 a month, group 5, previous bases 50 a day:
 // a day of strike leaves 29 days, 2.900 and 2.813,40 x 29 / 30 = 2.719,62; a day of leave is contributed on
 // 19,95, 2.739,57, and the TC2 declares 30 days.
 TEST_F(CuentaDelMes, ADayOfStrikeOrLeaveCostsOneDayWhereverItFalls) {
@@ -129,9 +130,18 @@ TEST_F(CuentaDelMes, ADayOfStrikeOrLeaveCostsOneDayWhereverItFalls) {
         {"strike 15 to 28 February", 2, {{"5", "15", "28"}}, 1600, "1.500,48", "16", "1", ""},
         // No day worked: the 31 days of March are 30 of leave, 30 x 19,95.
         {"leave all March", 3, {{"4", "1", "31"}}, 0, "598,50", "30", "", ""},
-        // No day worked in February: the leave that ends it takes the two days, 14 x 50 + 16 x 19,95.
-        {"sick 1 to 14 and leave 15 to 28 February", 2, {{"1", "1", "14"}, {"4", "15", "28"}}, 0, "1.019,20", "30",
-         "", "14"},
+        // No day worked in February: the sick leave takes the two days, 16 x 50 + 14 x 19,95.
+        {"sick 1 to 14 and leave 15 to 28 February", 2, {{"1", "1", "14"}, {"4", "15", "28"}}, 0, "1.079,30", "30",
+         "", "16"},
+        // A January sick to the 29th, or to the 30th, and on strike on the 31st: 29 days of IT either way, 29 x 50
+        // (the 30th, worked, is the day the 31-day month does not weigh). A maternity to the 30th and a day of
+        // leave: 29 days of maternity (in box 105) and the leave's 19,95.
+        {"sick 1 to 29 and strike on 31 January", 1, {{"1", "1", "29"}, {"5", "31", "31"}}, 0, "1.450,00", "29", "1",
+         "29"},
+        {"sick 1 to 30 and strike on 31 January", 1, {{"1", "1", "30"}, {"5", "31", "31"}}, 0, "1.450,00", "29", "1",
+         "29"},
+        {"maternity 1 to 30 and leave on 31 January", 1, {{"3", "1", "30"}, {"4", "31", "31"}}, 0, "19,95", "30", "",
+         "29"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);
@@ -173,8 +183,13 @@ TEST_F(CuentaDelMes, AnIncapacitysBenefitIsPaidForTheContractsCalendarDays) {
         {"terminated on the 15th, maternity 10 to 30", 6, 0, "15-06-2005", {{"3", "10", "30"}}, 900, 0, "6 ", "6"},
         // The contract's days 15 to 20; 10 days worked.
         {"started on the 15th, sick 1 to 20", 4, 15, "", {{"1", "1", "20"}}, 1000, 180, "", "6"},
-        // The accident's first day is before the contract: its days 15 to 20 are all paid, 6 x 75.
-        {"started on the 15th, accident 10 to 20", 4, 15, "", {{"2", "10", "20"}}, 1000, 450, "6 450,00", "6"},
+        // An accident at work begins on the contract's first day at the earliest: typed from the 10th, it
+        // begins on the 15th, paid as salary, and its days 16 to 20 are paid, 5 x 75; 11 days worked.
+        {"started on the 15th, accident 10 to 20", 4, 15, "", {{"2", "10", "20"}}, 1100, 375, "5 375,00", "5"},
+        // Hired Tuesday 15 February: the 15th, paid as salary, and the 23rd to the 28th are 7 days worked;
+        // the 16th to the 22nd 7 days of benefit. Typed from the 1st, the same.
+        {"started on 15 February, accident 15 to 22", 2, 15, "", {{"2", "15", "22"}}, 700, 525, "7 525,00", "7"},
+        {"started on 15 February, accident 1 to 22", 2, 15, "", {{"2", "1", "22"}}, 700, 525, "7 525,00", "7"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);
@@ -216,8 +231,8 @@ TEST_F(CuentaDelMes, ALineByTheDayContributedPaysNoDayOfUnpaidLeave) {
         {"September, leave 2 to 23", 9, {{"4", "2", "23"}}, 80, "918,90"},
         // The month's last days: 28 of 30 worked, 1.400 + 280, and 2 x 19,95.
         {"February, leave 27 to 28", 2, {{"4", "27", "28"}}, 280, "1.719,90"},
-        // The incapacity days are paid: 30 x 10; 1.250 + 300 and 5 x 50.
-        {"April, sick 10 to 14", 4, {{"1", "10", "14"}}, 300, "1.800,00"},
+        // The incapacity days are paid, 30 x 10, but contribute on their own base: 1.250 + 250 and 5 x 50.
+        {"April, sick 10 to 14", 4, {{"1", "10", "14"}}, 300, "1.750,00"},
         {"April, strike 1 to 5", 4, {{"5", "1", "5"}}, 250, "1.500,00"},
     };
     for (const auto& c : casos) {
@@ -230,6 +245,77 @@ TEST_F(CuentaDelMes, ALineByTheDayContributedPaysNoDayOfUnpaidLeave) {
         ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
         EXPECT_DOUBLE_EQ(w.Calculo.ImporteLinea[1], c.porDia);
         EXPECT_EQ(w.tc101[0].text(), c.comun);
+    }
+}
+
+// What a line pays for an incapacity day is contributed once, on that day's own base, never again among the
+// days worked. April, group 5, "01" 1.500 a month and a second line, previous bases 1.800 over 30 days (60 a
+// day). With no incidence the month's base is 1.500 + 300 = 1.800 and the worker pays 114,30 (4,70 % 84,60,
+// 1,55 % 27,90 and 0,10 % 1,80 of 1.800). A sick Sunday 10 is paid by the line by the day contributed (10 "X")
+// and by the computable "92", paid whole on incapacity days: the days worked contribute 1.450 + 290 and the
+// sick day its own 60, the same 1.800 and 114,30. Sick 11 to 20: 1.000 + 200 and 10 x 60.
+TEST_F(CuentaDelMes, WhatALinePaysForAnIncapacityDayIsContributedOnce) {
+    const struct {
+        const char* que;
+        const char* concepto;
+        const char* importe;
+        const char* unidad;
+        std::vector<Incidencia> incidencias;
+        double linea;  // the second line's pay
+    } casos[] = {
+        {"10 X, no incidence", "44", "10", "X", {}, 300},
+        {"10 X, sick Sunday 10", "44", "10", "X", {{"1", "10", "10"}}, 300},
+        {"10 X, sick 11 to 20", "44", "10", "X", {{"1", "11", "20"}}, 300},
+        {"92 300 M, sick Sunday 10", "92", "300", "M", {{"1", "10", "10"}}, 300},
+        {"92 300 M, sick 11 to 20", "92", "300", "M", {{"1", "11", "20"}}, 300},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        CasoMensual(w, 4, 5, "1500", c.incidencias, "1800");
+        w.NomiConcepto[1].setText(c.concepto);
+        w.NomiImporte[1].setText(c.importe);
+        w.NomiPeriod[1].setText(c.unidad);
+        Calcula(w);
+        ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        EXPECT_DOUBLE_EQ(w.Calculo.ImporteLinea[1], c.linea);
+        EXPECT_EQ(w.tc101[0].text(), "1.800,00");
+        EXPECT_DOUBLE_EQ(w.Calculo.TotalSS, 114.30);
+    }
+}
+
+// An accident whose one day of benefit is a 31st, which the month's 30 days do not weigh, has no TC2 line of
+// its own days: after a sick leave's line its offset "03" takes a line of its own, without the leave's epigraph
+// and days, so that the screen declares the leave's days once. March, 3.000 a month, previous bases 3.000 over
+// 30 days: the accident's day pays 75,00.
+TEST_F(CuentaDelMes, AnAccidentsOffsetOnItsOwnLineRepeatsNoOtherIncidencesDays) {
+    const struct {
+        const char* que;
+        std::vector<Incidencia> incidencias;
+        const char* dias126;  // the days of the one TC2 line of epigraph 126
+    } casos[] = {
+        // The leave's days 16 to 19 are offset ("01") beside its line.
+        {"sick 2 to 20, accident 30 to 31", {{"1", "2", "20"}, {"2", "30", "31"}}, "19"},
+        // Nothing of the leave is offset: its line has no offset beside it.
+        {"sick 2 to 10, accident 30 to 31", {{"1", "2", "10"}, {"2", "30", "31"}}, "9"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        CasoMensual(w, 3, 5, "3000", c.incidencias, "3000");
+        Calcula(w);
+        ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        std::vector<std::string> dias126;
+        int lineas03 = 0;
+        for (int l = 0; w.Tc2.exists(NominaFrm::MiembroTC2(l, 0)); ++l) {
+            const auto celda = [&](int k) { return w.Tc2[NominaFrm::MiembroTC2(l, k)].text(); };
+            if (celda(0) == "126") dias126.push_back(celda(1));
+            if (celda(4) != "03") continue;
+            ++lineas03;
+            EXPECT_EQ(celda(0) + "|" + celda(1) + "|" + celda(2), "||");
+            EXPECT_EQ(celda(6) + " " + celda(7), "1 75,00");
+        }
+        EXPECT_EQ(dias126, std::vector<std::string>{c.dias126});
+        EXPECT_EQ(lineas03, 1);
+        EXPECT_EQ(w.Tc2Tot[5].text(), "75,00");
     }
 }
 
@@ -506,15 +592,17 @@ TEST_F(CuentaDelMes, APartTimeMonthHasOneFloorFromTheContractsOwnHours) {
 }
 
 // A part-time maternity day takes the month's prorated extras as any incidence day does: the group's share
-// spread over the pattern days worked, whatever the days of the 12 months before the rest. October on "LD",
-// group 3, contract 200 of 40 hours, "92" 1.400 a month (paid on incidence days too), two extras of 2.400,
-// previous bases 4.500 over 90 days (50 a day). The 10 pattern days are 9 of the month's 30: the 31st, a
-// Monday, is no day of them. No incidence, or a maternity on the 31st alone: 4.800 / 12 = 400 and 1.400 +
-// 400, net of 84,60 + 27,90 + 1,80. Maternity on Monday 24: 400 x 8 / 9 = 355,56, 1.755,56, and 50 of
-// maternity in box 105, net of 82,51 + 27,21 + 1,76; on Sunday 23 and Monday 24, 400 x 7 / 9 = 311,11, net of
-// 80,42 + 26,52 + 1,71. A daily group reckons the 31st: its share, 4.800 / 365 = 13,15 a day, over 9 of the 10
-// pattern days of the 31 calendar days is 13,15 x 9 x 31 / 10 = 366,89, and the 1.400 pays its 10 days whole;
-// net of 83,04 + 27,39 + 1,77.
+// spread over the pattern days worked, whatever the days of the 12 months before the rest. As any incidence day
+// it contributes on its own daily base alone: what the month's line pays for it enters no remuneration. October
+// on "LD", group 3, contract 200 of 40 hours, "92" 1.400 a month (paid on incidence days too), two extras of
+// 2.400, previous bases 4.500 over 90 days (50 a day). The 10 pattern days are 9 of the month's 30: the 31st, a
+// Monday, is no day of them. No incidence, or a maternity on the 31st alone: 4.800 / 12 = 400 and 1.400 + 400,
+// net of 84,60 + 27,90 + 1,80. Maternity on Monday 24: 400 x 8 / 9 = 355,56 and the 1.400's 8 days worked,
+// 1.244,44: 1.600,00, and the day's 50 in box 105 (the company's), net of 75,20 + 24,80 + 1,60. On Sunday 23
+// and Monday 24: 400 x 7 / 9 = 311,11 and 1.088,89, 1.400,00 and 100 in box 105, net of 65,80 + 21,70 + 1,40.
+// A daily group reckons the 31st: its share, 4.800 / 365 = 13,15 a day, over 9 of the 10 pattern days of the
+// 31 calendar days is 13,15 x 9 x 31 / 10 = 366,89, and the 1.400 (which pays its 10 days whole) remunerates
+// the same 27,9 days, 1.400 / 30 x 27,9 = 1.302,00: 1.668,89, net of 78,44 + 25,87 + 1,67.
 TEST_F(CuentaDelMes, APartTimeMaternityDayTakesTheExtrasAsAnyIncidence) {
     const struct {
         const char* que;
@@ -527,9 +615,9 @@ TEST_F(CuentaDelMes, APartTimeMaternityDayTakesTheExtrasAsAnyIncidence) {
     } casos[] = {
         {"no incidence", 3, {}, 400, "1.800,00", "", "1.285,70"},
         {"maternity on the 31st", 3, {{"3", "31", "31"}}, 400, "1.800,00", "", "1.285,70"},
-        {"maternity on Monday 24", 3, {{"3", "24", "24"}}, 355.56, "1.755,56", "50,00", "1.288,52"},
-        {"maternity on Sunday 23 and Monday 24", 3, {{"3", "23", "24"}}, 311.11, "1.711,11", "100,00", "1.291,35"},
-        {"group 9, maternity on Monday 24", 9, {{"3", "24", "24"}}, 366.885, "1.766,89", "50,00", "1.287,80"},
+        {"maternity on Monday 24", 3, {{"3", "24", "24"}}, 355.56, "1.600,00", "50,00", "1.298,40"},
+        {"maternity on Sunday 23 and Monday 24", 3, {{"3", "23", "24"}}, 311.11, "1.400,00", "100,00", "1.311,10"},
+        {"group 9, maternity on Monday 24", 9, {{"3", "24", "24"}}, 366.885, "1.668,89", "50,00", "1.294,02"},
     };
     const auto calcula = [this](int grupo, const std::vector<Incidencia>& incidencias) {
         NuevoMes(w, 10, grupo, "1400", incidencias);

@@ -1620,7 +1620,8 @@ TEST_F(Nomina, AStoredCaseKeepsItsWeeklyPatternAsStored) {
 
 // A contract counted on its pattern works at least one day: the pattern box emptied is refused on leaving it
 // with the box's message, the pattern put back. Blanks around a pasted pattern (a spreadsheet's cell brings a
-// blank, a tab or a line end) are dropped. Contract 200, group 5, April, 600 a month, sick 11 to 15, previous
+// blank, a tab or a line end) are dropped before its seven letters are counted, so the whole week keeps its
+// Sunday; past seven, the letters are cut. Contract 200, group 5, April, 600 a month, sick 11 to 15, previous
 // bases 1.500 over 28 days: on the pattern pasted last, "LMWJVS", Thursday 14 and Friday 15, days 4 and 5 of
 // the leave, are paid 2 x 53,57 x 60% = 64,28.
 TEST_F(Nomina, TheWeeklyPatternIsNeverEmptyAndBlanksAreNoLetters) {
@@ -1633,6 +1634,8 @@ TEST_F(Nomina, TheWeeklyPatternIsNeverEmptyAndBlanksAreNoLetters) {
     } casos[] = {
         {"", "LMWJVSD", true},      {"   ", "LMWJVSD", true}, {" lmw", "LMW", false},
         {"lmw ", "LMW", false},     {"lmw\t", "LMW", false}, {"lmw\r\n", "LMW", false},
+        {" lmwjvsd", "LMWJVSD", false}, {"\tLMWJVSD", "LMWJVSD", false}, {"LMWJVSD\r\n", "LMWJVSD", false},
+        {" lmwjvsdl", "LMWJVSD", false},
         {"\tlmwjvs", "LMWJVS", false},
     };
     for (const auto& c : casos) {

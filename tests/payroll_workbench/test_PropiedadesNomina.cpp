@@ -103,8 +103,8 @@ struct Mes {
 };
 
 // What each day of the month is: incidences count inside the contract only, the first day of a work
-// accident is paid as salary, and a strike or leave on a day off a part-time pattern takes no day the
-// contract works.
+// accident (the contract's first day at the earliest) is paid as salary, and a strike or leave on a day off a
+// part-time pattern takes no day the contract works.
 std::array<Estado, 32> Estados(const Mes& m) {
     std::array<Estado, 32> e;
     e.fill(Fuera);
@@ -112,7 +112,7 @@ std::array<Estado, 32> Estados(const Mes& m) {
     for (const Tramo& t : m.incidencias)
         for (int d = std::max(t.desde, m.primero()); d <= std::min(t.hasta, m.ultimo()); ++d) {
             const bool libre = Ausencia(t.tipo) && m.parcial() && !m.laborable(d);
-            e[d] = (t.tipo == 2 && d == t.desde) || libre ? Trabajo : EstadoDeTipo(t.tipo);
+            e[d] = (t.tipo == 2 && d == std::max(t.desde, m.primero())) || libre ? Trabajo : EstadoDeTipo(t.tipo);
         }
     return e;
 }
@@ -125,26 +125,31 @@ struct Dias {
     int cotizados() const { return n[Trabajo] + n[Permiso] + incidencia(); }
 };
 
-// The days the month contributes by status. A monthly group employed the whole month reckons 30 days: an
-// incapacity that reaches the month's end takes the difference (February's two days, the 31st), as does an
-// absence of the whole month; a day of strike or leave is one day wherever it falls. Days worked are what the
-// rest leave.
+// The status that takes a monthly group's difference to 30 days (February's two days, the 31st), so that a day
+// of strike or leave is one day wherever it falls: an incapacity that reaches the month's end, else the days
+// worked, else the month's last incapacity (on the pattern, when the pattern's days are counted); a month of
+// absence alone is 30 days of the absence that ends it.
+Estado Diferencia(const Mes& m, const std::array<Estado, 32>& e, bool conTrabajo, bool patron) {
+    const Estado fin = e[DiasDe(m.mes)];
+    if (Incapacidad(fin)) return fin;
+    if (conTrabajo) return Trabajo;
+    for (int d = DiasDe(m.mes); d >= 1; --d)
+        if (Incapacidad(e[d]) && (!patron || m.laborable(d))) return e[d];
+    return fin;
+}
+
+// The days the month contributes by status. A monthly group employed the whole month reckons 30 days.
 Dias Contribuidos(const Mes& m) {
     const std::array<Estado, 32> e = Estados(m);
     Dias n;
     for (int d = 1; d <= DiasDe(m.mes); ++d) ++n[e[d]];
-    if (m.mensual() && m.mesEntero()) {
-        const Estado fin = e[DiasDe(m.mes)];
-        if (Incapacidad(fin) || n[Trabajo] == 0) n[fin] += 30 - DiasDe(m.mes);
-        n[Trabajo] = 30 - n[Permiso] - n[Huelga] - n.incidencia();
-    }
+    if (m.mensual() && m.mesEntero()) n[Diferencia(m, e, n[Trabajo] > 0, false)] += 30 - DiasDe(m.mes);
     return n;
 }
 
 // The days a month pays by status: on part time its pattern days, and the contract's pattern days (a monthly
 // group employed the whole month reckons 30 days: a 31st on the pattern is none of them, taken off the status
-// that ends the month when that is an incapacity or no day is worked, else off the days worked); on full time
-// its days of contribution.
+// that takes the difference to 30); on full time its days of contribution.
 struct Pagados {
     Dias dias;
     int alta = 0;      // the contract's days paid
@@ -176,8 +181,7 @@ Pagados Paga(const Mes& m) {
             ++p.alta;
         }
     if (mes30 && DiasDe(m.mes) == 31 && m.laborable(31)) {
-        const Estado fin = e[31];
-        --p.dias[Incapacidad(fin) || p.dias[Trabajo] == 0 ? fin : Trabajo];
+        --p.dias[Diferencia(m, e, p.dias[Trabajo] > 0, true)];
         --p.alta;
     }
     return p;
@@ -585,14 +589,17 @@ std::optional<Mes> ConUnDiaMas(const Mes& m, std::mt19937& azar, int& dia) {
 // The same month in another month of 2005 of another length, when its absences read alike there: an
 // incapacity that reaches the month's end reaches the other's, from the same day; every other day exists in
 // the other month and, for an incapacity, does not reach its end; some day is worked in both (a month of
-// absence alone is 30 days of it).
+// absence alone is 30 days of it). An accident's days are its benefit days, from its second: its first day is
+// worked, so an accident of one day is a day worked.
 std::optional<Mes> EnOtroMes(const Mes& m, int otro) {
     Mes g = m;
     g.mes = otro;
     for (Tramo& t : g.incidencias) {
         const bool alFinal = t.hasta == DiasDe(m.mes);
+        const int primero = t.tipo == 2 ? t.desde + 1 : t.desde;
         if (t.desde > DiasDe(otro)) return std::nullopt;
-        if (Incapacidad(EstadoDeTipo(t.tipo))) {
+        if (Incapacidad(EstadoDeTipo(t.tipo)) && primero <= t.hasta) {
+            if (primero > DiasDe(otro)) return std::nullopt;
             if (alFinal) t.hasta = DiasDe(otro);
             else if (t.hasta >= DiasDe(otro)) return std::nullopt;
         } else if (t.hasta > DiasDe(otro)) {
@@ -711,9 +718,10 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
 
         // 5. The printed slip adds up: the rows of its common base make the TOTAL beside it, which is the base
         // itself unless a bound took the pay (the incidence row keeps the daily base's thousandths), and it
-        // declares the days contributed. Its pay row holds the month's pay lines, "01" and "02", and its extras
-        // row the group's share of the two extras (a twelfth of the year's, or a 365th a day) spread over the days
-        // worked as the pay is, a maternity as any incidence.
+        // declares the days contributed. Its pay row holds what the month's pay lines, "01" and "02", pay for
+        // the days worked: a line by the day contributed pays the incidence days too, but those contribute on their
+        // own daily base alone. Its extras row holds the group's share of the two extras (a twelfth of the year's,
+        // or a 365th a day) spread over the days worked as the pay is, a maternity as any incidence.
         if (!m.pagaExtra) {
             double filas = 0;
             for (double v : recibo.filas) filas += v;
@@ -724,7 +732,8 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
             if (!m.parcial()) {
                 EXPECT_EQ(recibo.dias, std::vector<double>{double(cotizados)});
             }
-            EXPECT_NEAR(recibo.remuneracion, r.salario + r.porDia, Tolerancia);
+            const double porDiaTrabajado = m.unidadDia == 'X' ? R2(m.porDia * e[Trabajo]) : r.porDia;
+            EXPECT_NEAR(recibo.remuneracion, r.salario + porDiaTrabajado, Tolerancia);
             const double parte = R2(2.0 * m.paga / (m.mensual() ? 12 : 365));
             EXPECT_NEAR(recibo.prorrata, R2(m.mensual() ? pagados.Mensual(parte) : parte * pagados.Pesan()), 0.0101);
         }
@@ -773,8 +782,9 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
             bool fueraDelPatron = m.parcial();
             for (int d = 1; d <= DiasDe(m.mes); ++d)
                 if (antes[d] != despues[d] && m.laborable(d)) fueraDelPatron = false;
-            // A daily group's base is its daily pay rounded to the cent times its days.
-            const double redondeo = Tolerancia + (m.mensual() ? 0 : 0.005 * e.cotizados());
+            // A daily group's base is its daily pay rounded to the cent times its days, on both sides.
+            const double redondeo =
+                Tolerancia + (m.mensual() ? 0 : 0.005 * (e.cotizados() + Contribuidos(*mas).cotizados()));
             if (s.calculado) {
                 EXPECT_LE(s.c.TotalDevengado - s.prestaciones(), c.TotalDevengado - r.prestaciones() + Tolerancia);
                 EXPECT_LE(s.salario, r.salario + Tolerancia);

@@ -262,18 +262,20 @@ TEST(QtForm, ADeleteInAMultiLineBoxLeavesTheCaretInPlace) {
     type(edit, "cd");
     ASSERT_EQ(notas.text(), "ab\r\ncd");
     press(edit, Qt::Key_Up);
-    press(edit, Qt::Key_Home);
-    press(edit, Qt::Key_Delete);
-    settle();
-    EXPECT_EQ(notas.text(), "b\r\ncd");
-    EXPECT_EQ(edit->textCursor().position(), 0);
-    EXPECT_EQ(notas.selStart(), 0);
-    press(edit, Qt::Key_End);
-    press(edit, Qt::Key_Delete);
-    settle();
-    EXPECT_EQ(notas.text(), "bcd");
-    EXPECT_EQ(edit->textCursor().position(), 1);
-    EXPECT_EQ(notas.selStart(), 1);
+    // At the first line's start, then at its end: the line break goes, the lines join.
+    const struct {
+        Qt::Key hasta;
+        const char* queda;
+        int caret;
+    } pasos[] = {{Qt::Key_Home, "b\r\ncd", 0}, {Qt::Key_End, "bcd", 1}};
+    for (const auto& p : pasos) {
+        press(edit, p.hasta);
+        press(edit, Qt::Key_Delete);
+        settle();
+        EXPECT_EQ(notas.text(), p.queda);
+        EXPECT_EQ(edit->textCursor().position(), p.caret);
+        EXPECT_EQ(notas.selStart(), p.caret);
+    }
     f.unload();
 }
 

@@ -53,6 +53,14 @@ protected:
         w.NomiBaseATEPAnt.setText("1500");
         w.NomiDiasAnt.setText(dias);
     }
+    // Contract 200, part time by hours.
+    static void PorHoras(NominaFrm& w) {
+        for (ComboBox* lista : {&w.TipoContrato, &w.NomiContrato}) {
+            int i = 0;
+            while (i < lista->listCount() && !lista->list(i).starts_with("200")) ++i;
+            lista->setListIndex(i);
+        }
+    }
     // The window shown and active, on a month (1 to 12) and a group.
     void Abre(NominaFrm& w, int mes, int grupo) {
         w.Inicia();
@@ -262,17 +270,13 @@ TEST_F(QtRecibo, ACodeEditedAndBroughtBackKeepsItsRowsLetter) {
 }
 
 // A weekly pattern pasted (Ctrl+V, the box's menu, the middle button where the system has one) is checked on
-// leaving the box by Tab as typed letters are: "lmw" becomes "LMW"; "LMWX" and "LMWLMWJ" are refused with the
-// box's message, the text it had before the paste back and the focus in the box.
+// leaving the box by Tab as typed letters are: "lmw" becomes "LMW", and the whole week after a blank or a tab,
+// as a spreadsheet's cell brings it, keeps its seven letters; "LMWX" and "LMWLMWJ" are refused with the box's
+// message, the text it had before the paste back and the focus in the box.
 TEST_F(QtRecibo, AWeeklyPatternPastedIsCheckedOnLeavingTheBox) {
     NominaFrm w;
     Abre(w, 4, 5);
-    // Contract 200, part time by hours.
-    for (ComboBox* lista : {&w.TipoContrato, &w.NomiContrato}) {
-        int i = 0;
-        while (i < lista->listCount() && !lista->list(i).starts_with("200")) ++i;
-        lista->setListIndex(i);
-    }
+    PorHoras(w);
     w.NomiConcepto[0].setText("01");
     w.NomiImporte[0].setText("600");
     // A sick leave: the pattern box shows, the days of the leave being counted on it.
@@ -307,7 +311,8 @@ TEST_F(QtRecibo, AWeeklyPatternPastedIsCheckedOnLeavingTheBox) {
     const std::string mensaje = "El dato \"Días de la semana trabajados\" no es correcto. Debe introducir una sola "
                                 "vez la letra de cada día trabajado: L, M, W, J, V, S o D";
     for (const Modo& m : modos)
-        for (const auto& [pegado, queda] : {std::pair{"lmw", "LMW"}, {"LMWX", ""}, {"LMWLMWJ", ""}}) {
+        for (const auto& [pegado, queda] : {std::pair{"lmw", "LMW"}, {" lmwjvsd", "LMWJVSD"}, {"\tLMWJVSD", "LMWJVSD"},
+                                            {"LMWX", ""}, {"LMWLMWJ", ""}}) {
             SCOPED_TRACE(std::string(m.nombre) + " " + pegado);
             caja.setText("JV");
             qtBackend().windowOf(w)->activateWindow();
@@ -331,6 +336,54 @@ TEST_F(QtRecibo, AWeeklyPatternPastedIsCheckedOnLeavingTheBox) {
                 EXPECT_EQ(edit->text(), "JV");
             }
         }
+    w.unload();
+}
+
+// One Delete takes the character after the caret and leaves the caret where that character was, in every
+// box of the window: the name, an amount, the hours of the month (digits only) and the weekly pattern (its
+// letters once each). Each box is typed whole, which leaves the caret at its end, and the caret is then moved
+// back by the arrows. Part time by hours, sick 11 to 15 April: the pattern's box shows.
+TEST_F(QtRecibo, ADeleteLeavesTheCaretWhereTheCharacterWas) {
+    NominaFrm w;
+    Abre(w, 4, 5);
+    PorHoras(w);
+    w.NomiConcepto[0].setFocus();
+    for (char c : std::string("01")) w.NomiConcepto[0].userKey(c);
+    w.NomiNombre.setFocus();
+    Baja(w, "11", "15", "90");
+    const struct {
+        TextBox* caja;
+        int pantalla;
+        const char* escrito;
+        int caret;
+        const char* queda;
+    } casos[] = {
+        {&w.NomiNombre, 0, "Ana", 1, "Aa"},
+        {&w.NomiImporte[0], 0, "1500", 1, "100"},
+        {&w.NomiParcialHoras, 1, "120", 1, "10"},
+        {&w.NomiDiasSemana, 1, "LMWJV", 2, "LMJV"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caja->name());
+        if (c.pantalla == 1 && w.PantallaActual == 0) w.Navegacion("NomiSig0").userClick();
+        ASSERT_EQ(w.PantallaActual, c.pantalla);
+        qtBackend().windowOf(w)->activateWindow();
+        c.caja->setFocus();
+        settle();
+        auto* edit = qobject_cast<QLineEdit*>(qtBackend().widgetOf(*c.caja));
+        ASSERT_EQ(QApplication::focusWidget(), edit);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, c.escrito);
+        ASSERT_EQ(c.caja->text(), c.escrito);
+        QTest::keyClick(edit, Qt::Key_Home);
+        for (int i = 0; i < c.caret; ++i) QTest::keyClick(edit, Qt::Key_Right);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        settle();
+        EXPECT_EQ(c.caja->text(), c.queda);
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.queda));
+        EXPECT_EQ(edit->cursorPosition(), c.caret);
+        EXPECT_EQ(c.caja->selStart(), c.caret);
+    }
     w.unload();
 }
 

@@ -1,7 +1,8 @@
 # A weekly pattern pasted into its box is checked on leaving the box as typed letters are: lower case becomes
 # capitals, and a letter outside L, M, W, J, V, S, D or a day's letter twice is refused with the box's message,
 # the text put back as it was before the paste and the focus in the box, on leaving it by a click elsewhere or
-# by the arrow. A paste longer than the box's seven letters is cut where the box ends.
+# by the arrow. The blanks around a paste are dropped on leaving the box before its letters are counted, and
+# past the week's seven letters the rest is cut.
 # The case of nomina_dias_semana: contract 200, group 5, April, 600 a month, two extras of 600, sick leave from
 # the 11th to the 15th, a previous base of 1.500 over 28 days. On the pattern "LMW" (12 days of April, 3 of them
 # sick) the month pays 600 / 12 x 9 = 450, its common base is 450 + 75 of extras (the 100 of a month over 9
@@ -64,11 +65,12 @@ click NomiSig1
 expect NomiSubtitulo Datos adicionales para diversas contingencias
 expect NomiDiasSemana LMW
 focused NomiDiasSemana
-# More letters than the box holds: the paste stops at the seventh, and the rest of the week is taken.
+# More letters than the week's seven: on leaving the box the first seven stay, here the rest of the week
+# before "LMW".
 set NomiDiasSemana 
 set NomiDiasSemana LMW
 paste NomiDiasSemana jvsdlmw
-expect NomiDiasSemana jvsdLMW
+expect NomiDiasSemana jvsdlmwLMW
 focus NomiDiasAnt
 expect NomiDiasSemana JVSDLMW
 # Back to "LMW" from code, for the figures below.
@@ -85,4 +87,21 @@ expect PagaSal(0) 450
 expect Tc2(18) 126
 expect Tc2(21) 160,71
 print PagaPorCC
+# The whole week pasted after a blank, as a spreadsheet's cell brings it, keeps its Sunday. On the 30 days of
+# April, 5 of them sick, the month pays 600 / 30 x 25 = 500,00, and the sick Thursday 14 and Friday 15, days 4
+# and 5 of the leave, 2 x 53,57 x 60 % = 64,28. The bases are 500 + 83,33 of extras (100 x 25 / 30) and 5 x
+# 53,57 = 267,85, 851,18 in all; the worker pays 4,70 % of each part, 27,42 + 12,59, 1,55 % 13,19 and 0,10 %
+# 0,85: 54,05, and the net is 564,28 - 54,05 = 510,23. Cut to "LMWJVS" before its blank was dropped, the
+# month paid 484,62 and its net was 495,99.
+click NomiAnt3
+expect NomiSubtitulo Datos adicionales para diversas contingencias
+set NomiDiasSemana 
+paste NomiDiasSemana  lmwjvsd
+expect NomiDiasSemana  lmwjvsd
+focus NomiDiasAnt
+expect NomiDiasSemana LMWJVSD
+click NomiSig1
+expect NomiSubtitulo Recibo de nóminas del trabajador
+expect PagaSal(0) 500
+expect PagaLiquido 510,23
 click NomiBotonExit

@@ -16,8 +16,9 @@ struct DiasPorEstado {
 
 // One count of a payroll month that every figure of the month reads. Each day of the month is one thing:
 // outside the contract, worked, unpaid leave, strike, IT, work accident or maternity. A monthly group
-// employed the whole month reckons 30 days (the status of the month's last day takes the difference to 30,
-// so days worked are what the others leave of 30); a daily group, or a month begun or ended within it,
+// employed the whole month reckons 30 days (an incapacity that reaches the month's end takes the difference to
+// 30, else the days worked, else the month's last incapacity, so that a day of strike or leave is one day
+// wherever it falls); a daily group, or a month begun or ended within it,
 // calendar days. A part-time month counted on its pattern pays and bounds its hours by pattern days, and
 // contributes the same days as full time.
 struct CuentaMes {

@@ -40,8 +40,9 @@ std::uint8_t Laborables(const CalculoNomina& Calculo, int desde, int hasta) {
 enum Estado { SinAlta, Trabajado, Permiso, Huelga, IT, Accidente, Maternidad, NumEstados };
 
 // What each day of the month is, inside the contract; the first day of a work accident is paid as salary,
-// so it stays worked. A day is one thing: two incidences on one day are an overflow, as the counters'
-// own overflow when they hold more days than the month.
+// so it stays worked (an accident at work cannot begin before the contract: it begins on the contract's first
+// day at the earliest). A day is one thing: two incidences on one day are an overflow, as the counters' own
+// overflow when they hold more days than the month.
 std::array<Estado, 32> EstadosDelMes(const RegistroNomina& Supuesto, int primero, int ultimo) {
     std::array<Estado, 32> estado;
     estado.fill(SinAlta);
@@ -57,7 +58,7 @@ std::array<Estado, 32> EstadosDelMes(const RegistroNomina& Supuesto, int primero
         for (int d = desde; d <= hasta; ++d) {
             if (tomado[d]) plat::raiseOverflow();
             tomado[d] = true;
-            if (que != Accidente || d != Supuesto.DiaInicioIncidencia[i]) estado[d] = que;
+            if (que != Accidente || d != desde) estado[d] = que;
         }
     }
     return estado;
@@ -94,13 +95,19 @@ CuentaMes CuentaDelMes(const CalculoNomina& Calculo, const RegistroNomina& Supue
     cuenta.diasAlta = std::max(ultimo - primero + 1, 0);
     if (mes30) {
         // The month's difference to 30 days goes to an incapacity that reaches its end (its days run to the
-        // 30th); else to the days worked, so that a day of strike or leave costs one day wherever it falls; a
-        // month with no day worked is 30 days of the absence that ends it.
+        // 30th); else to the days worked, so that a day of strike or leave costs one day wherever it falls; with
+        // no day worked, for the same reason, to the month's last incapacity that the count holds. A month of
+        // absence alone is 30 days of the absence that ends it.
+        const auto incapacidad = [](Estado e) { return e == IT || e == Accidente || e == Maternidad; };
         const Estado fin = estado[Calculo.DiasMes];
-        const auto ajusta = [&](DiasPorEstado& d, int diferencia) {
-            const bool incapacidad = fin == IT || fin == Accidente || fin == Maternidad;
-            (incapacidad || d.trabajados == 0 ? contador(d, fin) : d.trabajados) += diferencia;
+        const auto toma = [&](DiasPorEstado& d) {
+            if (incapacidad(fin)) return fin;
+            if (d.trabajados > 0) return Trabajado;
+            for (int dia = Calculo.DiasMes; dia >= 1; --dia)
+                if (incapacidad(estado[dia]) && contador(d, estado[dia]) > 0) return estado[dia];
+            return fin;
         };
+        const auto ajusta = [&](DiasPorEstado& d, int diferencia) { contador(d, toma(d)) += diferencia; };
         ajusta(cuenta.dias, static_cast<int>(DiasMesComercial) - Calculo.DiasMes);
         cuenta.diasAlta = static_cast<int>(DiasMesComercial);
         // A 31-day month read as 30 days has one pattern day less, taken the same way.
@@ -238,9 +245,9 @@ void CalculaDiasNomina(CalculoNomina& Calculo, const RegistroNomina& Supuesto) {
         int desde = Supuesto.DiaInicioIncidencia[i], hasta = Supuesto.DiaFinIncidencia[i];
         const double clase = plat::Regional::val(Supuesto.Incidencia[i].str());
         if ((clase == 1 || clase == 2 || clase == 3) && desde <= hasta) {
-            // A benefit is due only for the contract's days (an accident's first day, paid as salary, stays
-            // the one typed, before them); a last day before the first stays the counters' overflow.
-            desde = std::max(desde, clase == 2 ? primero - 1 : primero);
+            // A benefit is due only for the contract's days, and an accident begins on them; a last day
+            // before the first stays the counters' overflow.
+            desde = std::max(desde, primero);
             hasta = std::min(hasta, ultimo);
             if (desde > hasta) continue;
         }

@@ -1,6 +1,7 @@
 #include "payroll/engine/NominasSalario.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "payroll/engine/NominasConceptos.h"
 #include "payroll/engine/NominasDiasNomina.h"
@@ -116,11 +117,19 @@ void ProcesaConcepto(CalculoNomina& Calculo, const std::string& codigo, double i
         unidad = "A";
     }
     double v = 0;
+    // What a line pays for incapacity days enters no remuneration: those days contribute on their own daily
+    // base, which already holds it.
+    std::optional<double> remunera;
     if (codigo == "AN") {
         Calculo.Anticipos += importe;
     } else if (unidad == "M") {
         v = importe * k;
-        if (!pagaExtra) v = ImportePorDias(Calculo, v, flags);
+        if (!pagaExtra) {
+            std::string sinIncapacidad = flags;
+            sinIncapacidad[1] = 'S';
+            remunera = ImportePorDias(Calculo, v, sinIncapacidad);
+            v = ImportePorDias(Calculo, v, flags);
+        }
     } else if (unidad == "D" || unidad == "X") {
         // In an extra payment a daily line is a month of days, of which k is accrued: the payroll month's
         // days are already in k. A day of unpaid leave is contributed but not paid.
@@ -129,6 +138,7 @@ void ProcesaConcepto(CalculoNomina& Calculo, const std::string& codigo, double i
                             : unidad == "D" ? Calculo.DiasTrabajados
                                             : cuenta.trabajados + cuenta.incidencia();
         v = importe * dias * k;
+        if (unidad == "X" && !pagaExtra) remunera = importe * cuenta.trabajados;
     } else if (unidad == "A") {
         v = importe;
     } else if (unidad == "E") {
@@ -136,8 +146,9 @@ void ProcesaConcepto(CalculoNomina& Calculo, const std::string& codigo, double i
     }
 
     v = R2(v);
-    if (flags[3] == 'S') Calculo.RemuneracionCC += v;
-    if (flags[4] == 'S') Calculo.RemuneracionATEP += v;
+    const double remuneracion = remunera ? R2(*remunera) : v;
+    if (flags[3] == 'S') Calculo.RemuneracionCC += remuneracion;
+    if (flags[4] == 'S') Calculo.RemuneracionATEP += remuneracion;
     // Partial unemployment leaves only the employer's share of the pay on the slip.
     if (Calculo.CoefDesempleo > 0 && unidad != "A") v = R2((1 - Calculo.CoefDesempleo) * v);
     // Goods are deducted at the value the slip pays them, or the net pays them again as cash.

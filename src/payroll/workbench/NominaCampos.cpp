@@ -211,8 +211,9 @@ void NominaFrm::ConectaCampos() {
         NomiNombre.setSelStart(0);
         NomiNombre.setSelLength(0);
     };
-    // The weekly pattern, as the engine reads it: each day's letter once, in capitals.
-    NomiDiasSemana.setMaxLength(static_cast<int>(std::string_view(kLetrasSemana).size()));
+    // The weekly pattern, as the engine reads it: each day's letter once, in capitals. The box sets no
+    // length of its own: a pasted pattern's blanks go before its seven letters are counted (below), and the
+    // letters typed, each once, are seven at most.
     NomiDiasSemana.on.keyPress = [this](int& k) {
         if (k < ' ') return;
         General::TeclaMayuscula(k);
@@ -227,11 +228,13 @@ void NominaFrm::ConectaCampos() {
         }
     };
     // What no key filter saw (a text pasted) is checked on leaving the box as typed letters are, without the
-    // blanks around it; an emptied box is refused too. A pattern the clerk left as loaded stays as stored.
+    // blanks around it and past the week's seven letters; an emptied box is refused too. A pattern the clerk
+    // left as loaded stays as stored.
     Rango(NomiDiasSemana, [this](bool& fuera) {
         plat::TextBox& c = NomiDiasSemana;
         if (!c.userChanged()) return;
-        const std::string dias = plat::CodePage::upper(SinBlancosAlrededor(c.text()));
+        const std::string dias = plat::CodePage::leftChars(plat::CodePage::upper(SinBlancosAlrededor(c.text())),
+                                                           std::string_view(kLetrasSemana).size());
         if (dias.empty() || !PatronSemanal(dias)) {
             const std::string antes = c.userEditedFrom();
             RechazaSemana();

@@ -361,7 +361,8 @@ void NominaFrm::MuestraTC2() {
     const DiasPorEstado& d = c.Cuenta.dias;
     // A month's every day contributed is declared: an incapacity wholly off a part-time pattern has its days and
     // no base. An extra payment's payroll contributes no incidence base.
-    if (c.BaseATEPIncidencias != 0 || (c.TipoPaga == 0 && d.incidencia() != 0)) {
+    const bool lineasIncidencia = c.BaseATEPIncidencias != 0 || (c.TipoPaga == 0 && d.incidencia() != 0);
+    if (lineasIncidencia) {
         totalATEP += c.BaseATEPIncidencias;
         // Each part of the incidence base declares its own days and the share of the base they count; the
         // last part takes what the others leave, so that the parts add up to the base.
@@ -395,7 +396,13 @@ void NominaFrm::MuestraTC2() {
         }
     }
     // An accident's benefit is offset even when its one day is a 31st, which the month's count does not weigh.
+    // Such an accident has no line of its own days: after another incidence's line, its offset takes a line
+    // of its own, without that incidence's epigraph and days.
     if (c.ImporteAT != 0 || (c.BaseATEPIncidencias != 0 && d.accidente != 0)) {
+        if (lineasIncidencia && d.accidente == 0) {
+            FijaDatosLineaTC2("", "", "", "");
+            siguienteNueva = true;
+        }
         compensacion("03", c.DiasAccidente, c.ImporteAT, "F.Ini.ATEP");
         totalCompITAccidente += c.ImporteAT;
     }
