@@ -3,6 +3,7 @@
 # takes the start and the focus stays in it; the arrow, clicked again, counts the corrected row.
 open MuerteFrm
 type MuerteNombre Ana Ruiz
+type MuerteUltimaBase 28000
 type MuertePerDesde(0) 01-01-1990
 focus MuertePerHasta(0)
 type MuertePerHasta(0) 31-12-2004
