@@ -860,8 +860,11 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
             completo.contrato = Completo;
             completo.pegado = 0;
             const Resultado t = Calcula(completo);
-            EXPECT_LE(c.BaseCCTotal, t.c.BaseCCTotal + Tolerancia);
-            EXPECT_LE(c.BaseATEP, t.c.BaseATEP + Tolerancia);
+            // A daily group's full-time base is its daily pay rounded to the cent times its days.
+            const double redondeo =
+                Tolerancia + (m.mensual() ? 0 : 0.005 * (cotizados + Contribuidos(completo).cotizados()));
+            EXPECT_LE(c.BaseCCTotal, t.c.BaseCCTotal + redondeo);
+            EXPECT_LE(c.BaseATEP, t.c.BaseATEP + redondeo);
         }
 
         // 11. A monthly group employed the whole month gets the same salary, bases and days in a month of

@@ -425,6 +425,8 @@ protected:
     // The pay raised (whole euros) until the base reaches `base`, from the conclusions of `pago`: above the top
     // of the reduction for labour income the base moves with the pay.
     Figuras ConBase(RetIrpfFrm& w, double& pago, Figuras f, double base) {
+        // The base read back and the one asked for may be the same cents apart by a hair.
+        base -= Pelo;
         for (int i = 0; i < 4 && f.base < base; ++i) {
             // A base of 0 hides how far the reductions reach.
             pago = std::ceil(pago + base - f.base + (f.base == 0 ? 20000 : 0));
