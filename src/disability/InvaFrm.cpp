@@ -252,7 +252,9 @@ void InvaFrm::AlCargar() {
     // handler runs instead. The boxes of the months a case does not use are hidden, and so are all when
     // their sum is typed instead.
     for (int k = 1; k <= TotalBases; ++k)
-        Rango(InvaBase[k], 0, RegistroInvalidez::MaximoBase).ComoCifra().Lleno().Si([this] { return NecesitaBases(); });
+        Rango(InvaBase[k], 0, RegistroInvalidez::MaximoBase).ComoCifra(VARIOS::Tope::Entera).Lleno().Si([this] {
+            return NecesitaBases();
+        });
     // Going forward checks the rows again, as their boxes are left, each start against the birth and each
     // end against the disability: what is contributed after it does not count for it.
     for (int i = 0; i < RegistroInvalidez::FilasPeriodo; ++i) {

@@ -302,10 +302,10 @@ VentanaCalculo::CampoRango& VentanaCalculo::Rango(plat::Control& campo, Limites 
     return r;
 }
 
-VentanaCalculo::CampoRango& VentanaCalculo::CampoRango::ComoCifra() {
-    comprueba = [&caja = *campo, limites = limites](bool& fuera) {
+VentanaCalculo::CampoRango& VentanaCalculo::CampoRango::ComoCifra(VARIOS::Tope tope) {
+    comprueba = [&caja = *campo, limites = limites, tope](bool& fuera) {
         const auto [inferior, superior] = limites();
-        VARIOS::ValidaCifra(caja, inferior, superior, fuera);
+        VARIOS::ValidaCifra(caja, inferior, superior, fuera, tope);
     };
     return *this;
 }

@@ -18,6 +18,7 @@
 #include "platform/Form.h"
 #include "platform/RecordFile.h"
 #include "platform/Variant.h"
+#include "shared/VARIOS.h"
 
 // A navigation image on a screen. destino -1: the window wires its own click handler.
 // Declared by what it does: Flecha::Adelante("Siguiente", 0, 1).Validando(), Flecha::Atras("Anterior", 1, 0).
@@ -249,7 +250,7 @@ protected:
         }
         // The number box is checked by the number the case reads from it (the regional reading, "1.500"
         // being 1500, not the leading number): a text that is no number is refused with its limits.
-        CampoRango& ComoCifra();
+        CampoRango& ComoCifra(VARIOS::Tope tope = VARIOS::Tope::Cifra);
         // A box with a check of its own still has limits, told when the case cannot take its text.
         CampoRango& Entre(double inferior, double superior) {
             limites = [inferior, superior] { return std::pair<plat::Variant, plat::Variant>{inferior, superior}; };

@@ -46,12 +46,13 @@ void ValidaNumero(plat::Control& campo, const plat::Variant& inferior, const pla
     RechazaNumero(campo, inferior, superior, hayError);
 }
 
-void ValidaCifra(plat::Control& campo, const plat::Variant& inferior, const plat::Variant& superior, bool& hayError) {
+void ValidaCifra(plat::Control& campo, const plat::Variant& inferior, const plat::Variant& superior, bool& hayError,
+                 Tope tope) {
     if (hayError) return;
     const std::string texto = General::SinBlancos(campo.valueText());
     const std::optional<double> numero = texto.empty() ? 0.0 : plat::Regional::parseNumber(texto);
-    // Its whole part, as the leading number of ValidaNumero is: 999999,99 is within 0 and 999999.
-    if (numero && std::trunc(*numero) >= ValorCampo(inferior) && std::trunc(*numero) <= ValorCampo(superior)) {
+    if (numero && *numero >= ValorCampo(inferior) &&
+        (tope == Tope::Entera ? std::trunc(*numero) : *numero) <= ValorCampo(superior)) {
         hayError = false;
         return;
     }

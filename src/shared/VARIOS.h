@@ -17,10 +17,14 @@ double PesetasAEuros(std::int32_t pesetas);
 // A bound may be a field's text: it is compared by its value and shown in the message as written.
 void ValidaNumero(plat::Control& campo, const plat::Variant& inferior, const plat::Variant& superior, bool& hayError);
 void ValidaFecha(plat::Control& campo, bool& hayError);
+// What the upper bound of ValidaCifra limits: a rule's figure (hours, a percentage), the figure itself; an
+// amount's width, its whole part, so that its cents are taken (999999,99 within 0 and 999999).
+enum class Tope { Cifra, Entera };
 // ValidaNumero of the number the calculations read from the field (General::ADoble: "1.500" is 1500, not
-// 1,5), its whole part against the bounds: a text that is no number is refused with the same message as
-// one outside them; an empty field counts as 0.
-void ValidaCifra(plat::Control& campo, const plat::Variant& inferior, const plat::Variant& superior, bool& hayError);
+// 1,5): a text that is no number is refused with the same message as one outside the bounds; an empty
+// field counts as 0. Below the lower bound is outside, whatever its fraction.
+void ValidaCifra(plat::Control& campo, const plat::Variant& inferior, const plat::Variant& superior, bool& hayError,
+                 Tope tope = Tope::Cifra);
 // The refusal of ValidaNumero: its message, the focus back and the latch set.
 void RechazaNumero(plat::Control& campo, const plat::Variant& inferior, const plat::Variant& superior, bool& hayError);
 

@@ -201,7 +201,7 @@ TEST_F(PropiedadesFamiliar, EveryFamilyKeepsTheBoundsAndDirectionsOfTheBenefit) 
         } else {
             // 1. A birth of children third or later brings 450.76 for each up to the limit; past it, the excess
             // is taken from those lump sums, shared out among them with nothing lost or gained (the total in
-            // whole euros, as the Parts write it); a multiple birth brings its own lump sum whatever the
+            // whole euros, as the rules write it); a multiple birth brings its own lump sum whatever the
             // income.
             const int terceros = f.terceros();
             EXPECT_EQ(p.multiple, PartoMultiple2005(f.parto));

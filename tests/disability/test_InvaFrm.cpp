@@ -255,6 +255,7 @@ TEST_F(Inva, AMonthsBaseKeepsItsRange) {
         {2, true, 1, "999999", false, false},   {2, true, 1, "1000000", true, true},
         {2, true, 1, "999999,99", false, false}, {2, true, 1, "1.000.000", true, true},
         {2, true, 1, "abc", true, true},        {2, true, 1, "", false, true},
+        {2, true, 1, "-0,01", true, true},
         {2, true, 60, "999999", false, false},  {2, true, 60, "1000000", true, true},
         {2, true, 61, "1000000", false, false}, {2, false, 1, "1000000", false, false},
         {0, true, 1, "1000000", false, false},

@@ -233,7 +233,7 @@ protected:
     }
 };
 
-// Whether the capital may rise as the beneficiary in box `caja` grows older, the Parts meaning it:
+// Whether the capital may rise as the beneficiary in box `caja` grows older, as the tables have it:
 // - a child in his first year and a half: the survivors' table values a year-old above a newborn (infant
 //   mortality: tarif1.nom 20,56046 at 0, 20,59268 at 1);
 // - type 10, the eldest of three descendants: without a widow(er), his pension is valued by a two-life

@@ -250,8 +250,8 @@ TEST_F(Jubi, EveryAmountKeepsItsRange) {
 // with the range stated, the text kept: the partial retirement's reduction of the working day, 25 % to
 // 85 % (2005), read only when it is partial; the part-time hours, at most a full-time year's 1.826 for each
 // year begun since the 16th birthday, in all (50 years at 65: 91.300) and in the last 15 (27.390), read as
-// the rules read them ("1.000" is 1000), their whole part against the limits as every box does. The edges
-// are taken, a step outside refused.
+// the rules read them ("1.000" is 1000), fraction and all against the limits. The edges are taken, a step
+// outside refused.
 TEST_F(Jubi, ReductionAndPartTimeHoursKeepTheirRanges) {
     const plat::Date a65 = D(10, 1, 1940), a19 = D(16, 6, 1985), a15 = D(16, 6, 1989);
     const int parcial = 5;
@@ -266,14 +266,17 @@ TEST_F(Jubi, ReductionAndPartTimeHoursKeepTheirRanges) {
         {a65, parcial, &PensionFrm::JubiRedJor, "24", "25 y 85"},
         {a65, parcial, &PensionFrm::JubiRedJor, "85", ""},
         {a65, parcial, &PensionFrm::JubiRedJor, "86", "25 y 85"},
-        {a65, parcial, &PensionFrm::JubiRedJor, "85,5", ""},
-        {a65, parcial, &PensionFrm::JubiRedJor, "24,5", "25 y 85"},
+        {a65, parcial, &PensionFrm::JubiRedJor, "85,01", "25 y 85"},
+        {a65, parcial, &PensionFrm::JubiRedJor, "24,99", "25 y 85"},
+        {a65, parcial, &PensionFrm::JubiRedJor, "84,99", ""},
         {a65, parcial, &PensionFrm::JubiRedJor, "", "25 y 85"},
         {a65, 0, &PensionFrm::JubiRedJor, "86", ""},
         {a65, 0, &PensionFrm::HorasTP, "0", ""},
         {a65, 0, &PensionFrm::HorasTP, "-1", "0 y 91300"},
         {a65, 0, &PensionFrm::HorasTP, "91300", ""},
         {a65, 0, &PensionFrm::HorasTP, "91301", "0 y 91300"},
+        {a65, 0, &PensionFrm::HorasTP, "91.300,5", "0 y 91300"},
+        {a65, 0, &PensionFrm::HorasTP, "-0,5", "0 y 91300"},
         {a65, 0, &PensionFrm::HorasTP, "1.000", ""},
         {a65, 0, &PensionFrm::HorasTP, "x", "0 y 91300"},
         {a65, 0, &PensionFrm::HorasTP15, "27390", ""},

@@ -104,7 +104,7 @@ open PensionFrm
 type JubiNombre Reducción límite
 choose JubiRegimen Jubilación Parcial
 set JubiRedJor 
-type JubiRedJor 85,99
+type JubiRedJor 85
 click BotonGraba
 click BotonGrabar
 click BotonNuevo
