@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/Comparaciones.h"
 #include "platform/Regional.h"
 #include "test_MuerteVentana.h"
 
@@ -16,11 +17,15 @@ namespace {
 
 using plat::Date;
 
-// 2005, euros a month.
+// Ley 2/2004, de Presupuestos Generales del Estado para 2005, euros a month of the yearly figures in 14
+// payments: art. 39, the most a pension pays (30.227,68 a year); art. 44.Cinco, the minimum pensions: a
+// widow(er) of 65 or more 6.141,94, of 60 to 64 (or under 60 with family burdens) 5.722,92, under 60
+// 4.566,80; an orphan, and each relative, 1.856,68 a beneficiary.
 constexpr double Maxima = 2159.12;
 constexpr double MinimoViudo65 = 438.71, MinimoViudo60 = 408.78, MinimoViudoMenor60 = 326.2;
 constexpr double MinimoOrfandad = 132.62;  // also each relative's
-// The relatives alone: one of them, or several, each the orphan's minimum and a share of the increase.
+// The same article for relatives with no widow(er) nor orphan: one alone under 65 takes 4.566,80; several
+// share 2.710,12 a year over each one's minimum.
 constexpr double MinimoFamiliarSolo = 326.2, IncrementoFamiliares = 193.58;
 // A figure as written, to the cent.
 constexpr double Centimo = 0.005;
@@ -38,7 +43,8 @@ struct Fallecido {
     int edad = 99, hijos = 0, familiares = 0, subsidio = 0, horas = 0;
     std::vector<Tramo> periodos;  // at most five: the sixth row is left for one more
 
-    // The widow(er)'s percentage, which passes to the orphans when there is none.
+    // The widow(er)'s percentage of the base, which passes to the orphans when there is none: 52 %, 70 % with
+    // family burdens (Decreto 3158/1966, art. 31, as RD 1465/2001 left it); each orphan's a fifth (art. 36).
     double porcentaje() const { return cargas ? 0.7 : 0.52; }
     // The orphans and relatives share what a widow(er) takes: one is left, or the deceased drew an
     // unemployment subsidy.
@@ -138,6 +144,7 @@ protected:
 };
 
 TEST_F(PropiedadesMuerte, EveryFamilyKeepsTheBoundsOfSoundPensions) {
+    Comparaciones huerfano{"un huérfano más"}, base{"una base más alta"};
     std::mt19937 azar(2005);
     const auto entre = [&](int a, int b) { return Entre(azar, a, b); };
     for (int n = 0; n < 100; ++n) {
@@ -210,6 +217,7 @@ TEST_F(PropiedadesMuerte, EveryFamilyKeepsTheBoundsOfSoundPensions) {
         ++otro.hijos;
         const Familia o = Calcula(otro);
         if (!(!f.conViudo() && f.cargas && hijos == 2)) {
+            if (r.derecho) huerfano.Anota(o.total(otro), r.total(f));
             EXPECT_GE(o.total(otro), r.total(f) - Centimo * (3 + 2 * (hijos + familiares))) << r.texto << "\n" << o.texto;
         }
 
@@ -217,6 +225,7 @@ TEST_F(PropiedadesMuerte, EveryFamilyKeepsTheBoundsOfSoundPensions) {
         Fallecido alto = f;
         alto.importe = std::floor(f.importe * (1 + entre(1, 50) / 100.0) * 100) / 100;
         const Familia a = Calcula(alto);
+        if (r.derecho) base.Anota(a.total(alto), r.total(f));
         EXPECT_GE(a.viudo, r.viudo) << a.texto;
         EXPECT_GE(a.huerfano, r.huerfano) << a.texto;
         EXPECT_GE(a.familiar, r.familiar) << a.texto;
@@ -232,6 +241,7 @@ TEST_F(PropiedadesMuerte, EveryFamilyKeepsTheBoundsOfSoundPensions) {
 
         if (HasFailure()) return;
     }
+    EsperaDistintas({huerfano, base});
 }
 
 }  // namespace
