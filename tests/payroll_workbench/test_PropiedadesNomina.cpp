@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "comun/Comparaciones.h"
 #include "payroll/engine/NominasDiasNomina.h"
 #include "payroll_workbench/CasoNomina.h"
 #include "platform/Clock.h"
@@ -22,6 +23,8 @@
 // month is comes from the test's own reading of the case, not from the engine's count.
 namespace {
 
+// The bases of 2005 (Ley 2/2004, art. 100, and Orden TAS/77/2005): at most 2.813,40 € a month in every group;
+// at AT/EP at least the minimum wage plus a sixth, 598,50 €.
 constexpr double Maximo = 2813.40;
 constexpr double MinimoATEP = 598.50;
 constexpr double Tolerancia = 0.00501;  // half a cent, and the float's own error
@@ -290,20 +293,25 @@ Mes Genera(std::mt19937& azar) {
     return m;
 }
 
+// A pay near a part-time contract's own floor, `decimas` tenths of it. The AT/EP floor is the general minimum,
+// under which no pay goes (as full time pays no less than 598,50): the pay runs from it, as much for each of 31
+// days of a daily group's month, to half as much again, in tens of euros a month or whole euros a pattern day;
+// the common floor of groups 1 and 2 lies above some of them.
+int PagaBaja(const Mes& m, int decimas) {
+    const double pago = SuelosParciales(m).profesional * 31 / 30 * decimas / 10;
+    int dias = 0;
+    for (int d = 1; d <= DiasDe(m.mes); ++d) dias += m.laborable(d);
+    return static_cast<int>(m.mensual() ? 10 * std::ceil(pago / 10) : std::ceil(pago / dias));
+}
+
 // What the test draws besides a month's days, incidences and lines, from a stream of its own so that a seed
 // draws those alike whatever is added here: a withholding rate two times in three, and on part time, one time
-// in three, a pay near the contract's own floor. The AT/EP floor is the general minimum, under which no pay
-// goes (as full time pays no less than 598,50): the pay runs from it, as much for each of 31 days of a daily
-// group's month, to half as much again, in tens of euros a month or whole euros a pattern day; the common
-// floor of groups 1 and 2 lies above some of them.
+// in three, a pay near the contract's own floor.
 void GeneraAparte(Mes& m, std::mt19937& azar) {
     const auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
     m.tipoIRPF = entre(0, 2) == 0 ? 0 : entre(2, 30);
     if (!m.parcial() || m.patron.empty() || entre(0, 2) != 0) return;
-    const double pago = SuelosParciales(m).profesional * 31 / 30 * entre(10, 15) / 10;
-    int dias = 0;
-    for (int d = 1; d <= DiasDe(m.mes); ++d) dias += m.laborable(d);
-    m.importe = static_cast<int>(m.mensual() ? 10 * std::ceil(pago / 10) : std::ceil(pago / dias));
+    m.importe = PagaBaja(m, entre(10, 15));
 }
 
 // What a month comes to, with its TC2 lines.
@@ -538,9 +546,9 @@ protected:
 bool LineaATEP(const Linea& l) { return l.clave == "00" || l.clave == "02" || l.clave == "20"; }
 bool LineaDelMes(const Linea& l) { return l.epigrafe != "126" && (LineaATEP(l) || l.clave == "01"); }
 
-// A group's monthly minimum of common contingencies.
+// A group's monthly minimum of common contingencies (Orden TAS/77/2005): groups 1 to 3, then 4 to 11.
 double MinimoCC(int grupo) {
-    constexpr double minimos[] = {836.10, 693.60, 603.90, 598.50};
+    constexpr double minimos[] = {836.10, 693.60, 603.80, 598.50};
     return minimos[std::min(grupo, 4) - 1];
 }
 // The daily AT/EP base of an incidence day on full time: the previous month's, within the day's bounds.
@@ -621,6 +629,11 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
     constexpr unsigned Semilla = 2005;
     std::mt19937 azar(Semilla), aparte(Semilla);
     const auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
+    // The checks that compare two months, each with its count of comparisons that found equal figures.
+    Comparaciones porDia{"6. por día o por mes"}, salario{"7. un día más: salario"}, base{"7. un día más: base común"},
+        cotizado{"8. permiso o huelga: base común"}, cuesta{"9. un día de ausencia cuesta"},
+        gemelo{"10. parcial y su gemelo completo: base común"}, otroMes{"11. en un mes de otra longitud: salario"},
+        servicio{"12. un día más de servicio"};
     for (int n = 0; n < 150; ++n) {
         Mes m = Genera(azar);
         GeneraAparte(m, aparte);
@@ -766,6 +779,7 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
         if (m.pagaExtra && !m.mensual()) {
             const Resultado mensual = Calcula(m, true);
             EXPECT_NEAR(r.salario, mensual.salario, Tolerancia);
+            porDia.Anota(r.salario, mensual.salario);
         }
 
         // 7. One more day of leave, strike or incidence never raises the salary, a base, the contributions or
@@ -788,7 +802,11 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
             if (s.calculado) {
                 EXPECT_LE(s.c.TotalDevengado - s.prestaciones(), c.TotalDevengado - r.prestaciones() + Tolerancia);
                 EXPECT_LE(s.salario, r.salario + Tolerancia);
+                // Equal salaries: an extra payment alone, or a day the contract does not pay (off the pattern,
+                // outside the contract, an accident's first day).
+                salario.Anota(s.salario, r.salario);
                 if (!fueraDelPatron) {
+                    base.Anota(s.c.BaseCCTotal, c.BaseCCTotal);
                     EXPECT_LE(s.c.BaseCCTotal, c.BaseCCTotal + redondeo);
                     EXPECT_LE(s.c.BaseATEP, c.BaseATEP + redondeo);
                     EXPECT_LE(s.c.TotalSS, c.TotalSS + ToleranciaCuotas);
@@ -820,6 +838,9 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
             EXPECT_NEAR(s.c.BaseCCTrabajados, c.BaseCCTrabajados, Tolerancia);
             EXPECT_NEAR(s.c.BaseATEPTrabajados, c.BaseATEPTrabajados, Tolerancia);
             EXPECT_GE(conPermiso.c.BaseCCTotal, conHuelga.c.BaseCCTotal - Tolerancia);
+            // What may differ is the leave's contribution: equal where the absence takes no day the contract
+            // works, or a bound holds the base.
+            cotizado.Anota(conPermiso.c.BaseCCTotal, conHuelga.c.BaseCCTotal);
         }
 
         // 9. One day of strike or unpaid leave costs the same on any day of the contract (on part time, on any
@@ -838,9 +859,12 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
                 SCOPED_TRACE("un día de tipo " + std::to_string(tipo) + " el " + std::to_string(d1) + " o el " +
                              std::to_string(d2));
                 Mes otro = uno;
+                const Resultado sin = Calcula(uno);
                 uno.incidencias.push_back({tipo, d1, d1});
                 otro.incidencias.push_back({tipo, d2, d2});
                 const Resultado a = Calcula(uno), b = Calcula(otro);
+                // The two days' figures are equal by the law: what is counted is whether the day costs anything.
+                if (sin.calculado && a.calculado) cuesta.Anota(a.c.TotalDevengado, sin.c.TotalDevengado);
                 EXPECT_NEAR(a.c.TotalDevengado, b.c.TotalDevengado, Tolerancia);
                 EXPECT_NEAR(a.c.BaseCCTotal, b.c.BaseCCTotal, Tolerancia);
                 EXPECT_NEAR(a.c.BaseATEP, b.c.BaseATEP, Tolerancia);
@@ -855,16 +879,30 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
         for (const Tramo& t : m.incidencias)
             for (int d = std::max(t.desde, m.primero()); d <= std::min(t.hasta, m.ultimo()); ++d)
                 enElPatron = enElPatron && m.laborable(d);
-        if (m.parcial() && enElPatron) {
-            Mes completo = m;
+        // With the same pay both contribute it when the part-time month works all its pattern days: where
+        // they are equal, the pair is compared again paid only near the part-time floor (no other line, no
+        // extras), which the full-time floor raises. An extra payment alone has no base on either side: not
+        // counted.
+        const auto conSuGemelo = [&](const Mes& parcial, const Resultado& p) {
+            Mes completo = parcial;
             completo.contrato = Completo;
             completo.pegado = 0;
             const Resultado t = Calcula(completo);
             // A daily group's full-time base is its daily pay rounded to the cent times its days.
-            const double redondeo =
-                Tolerancia + (m.mensual() ? 0 : 0.005 * (cotizados + Contribuidos(completo).cotizados()));
-            EXPECT_LE(c.BaseCCTotal, t.c.BaseCCTotal + redondeo);
-            EXPECT_LE(c.BaseATEP, t.c.BaseATEP + redondeo);
+            const int dias = Contribuidos(parcial).cotizados() + Contribuidos(completo).cotizados();
+            const double redondeo = Tolerancia + (parcial.mensual() ? 0 : 0.005 * dias);
+            EXPECT_LE(p.c.BaseCCTotal, t.c.BaseCCTotal + redondeo);
+            EXPECT_LE(p.c.BaseATEP, t.c.BaseATEP + redondeo);
+            return !parcial.pagaExtra && gemelo.Anota(p.c.BaseCCTotal, t.c.BaseCCTotal);
+        };
+        if (m.parcial() && enElPatron && conSuGemelo(m, r)) {
+            Mes baja = m;
+            baja.importe = PagaBaja(m, 10 + n % 6);
+            baja.unidadDia = 0;
+            baja.paga = 0;
+            baja.horasExtra = 0;
+            SCOPED_TRACE("con el importe " + std::to_string(baja.importe));
+            conSuGemelo(baja, Calcula(baja));
         }
 
         // 11. A monthly group employed the whole month gets the same salary, bases and days in a month of
@@ -876,6 +914,7 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
                 SCOPED_TRACE("en el mes " + std::to_string(otro));
                 const Resultado s = Calcula(*g);
                 EXPECT_NEAR(s.salario, r.salario, Tolerancia);
+                otroMes.Anota(s.salario, r.salario);
                 EXPECT_NEAR(s.c.BaseCCTotal, c.BaseCCTotal, Tolerancia);
                 EXPECT_NEAR(s.c.BaseATEP, c.BaseATEP, Tolerancia);
                 EXPECT_EQ(s.c.DiasCotizados, c.DiasCotizados);
@@ -892,6 +931,8 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
                 SCOPED_TRACE("un día más: alta " + std::to_string(mas.alta) + ", baja " + std::to_string(mas.baja));
                 const Resultado s = Calcula(mas);
                 if (s.calculado) {
+                    servicio.Anota(m.pagaExtra ? s.c.TotalDevengado : s.finiquito(),
+                                   m.pagaExtra ? c.TotalDevengado : r.finiquito());
                     EXPECT_GE(s.finiquito(), r.finiquito() - Tolerancia);
                     if (m.pagaExtra) {
                         EXPECT_GE(s.c.TotalDevengado, c.TotalDevengado - Tolerancia);
@@ -916,4 +957,9 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
         for (const FilaTC1& f : r.tc1) EXPECT_NEAR(f.cuota, f.base * f.tipo / 100, ToleranciaCuotas) << f.caja;
         if (HasFailure()) return;
     }
+    EsperaDistintas({salario, base, cotizado, cuesta, gemelo, servicio});
+    // Equalities whose inputs differ by construction (a line by the day or by the month, a month of another
+    // length): their share is only shown.
+    porDia.Acota(1);
+    otroMes.Acota(1);
 }
