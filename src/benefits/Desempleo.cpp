@@ -105,6 +105,8 @@ void Conclusiones(DesempFrm& frm, const RegistroDesempleo& registro) {
     const std::int32_t dias = DuracionPrestacion(registro.Dias);
     frm.AddConc("Tiene derecho a " + std::to_string(dias) + " días de prestación." + CRLF);
 
+    // A sum left at 0 would be paid the minimum as if it were a base: the calculation stops on its box.
+    DesempFrm::ExigeBase(frm.Suma, registro.Suma, RegistroDesempleo::MaximoSuma);
     const double base = General::Redondea(registro.Suma / DiasBaseReguladora, 2);
     const Topes tabla = TopesDiarios(registro.Hijos);
     const Topes topes = {General::Redondea(factor * tabla.minimo, 2), General::Redondea(factor * tabla.maximo, 2)};

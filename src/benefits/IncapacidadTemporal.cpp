@@ -151,6 +151,32 @@ void CasoE(const RegistroIncapacidadTemporal& r, const Bases& b, const Tramos& t
 
 bool RegimenGeneral(int s) { return s == Ordinario || s == TiempoParcial || s == Formacion; }
 
+// The boxes the case's base is made of each hold a figure: one left at 0 stops the calculation on it. A
+// training contract's base is fixed; the extra payments and overtime only add to a base.
+void ExigeBases(ILTFrm& frm, const RegistroIncapacidadTemporal& r) {
+    const auto exige = [](plat::MaskEdBox& caja, double valor, double minimo = ILTFrm::MinimoBase) {
+        ILTFrm::ExigeBase(caja, valor, RegistroIncapacidadTemporal::MaximoImporte, minimo);
+    };
+    switch (r.Situacion) {
+        case TiempoParcial:
+            exige(frm.B12, r.B12);
+            exige(frm.D12, r.D12, 1);
+            break;
+        case Autonomos:
+        case Agrario:
+        case Hogar:
+            exige(frm.Bccant, r.Bccant);
+            break;
+        case Ordinario:
+            if (BajaEnMesDeAlta(r.fAlta, r.f1)) exige(frm.Bact, r.Bact);
+            else if (r.TBaja == AccidenteTrabajo) exige(frm.Batant, r.Batant);
+            else exige(frm.Bccant, r.Bccant);
+            break;
+        default:
+            break;
+    }
+}
+
 }  // namespace
 
 bool BajaEnMesDeAlta(const plat::Date& fAlta, const plat::Date& f1) {
@@ -224,6 +250,7 @@ void Conclusiones(ILTFrm& frm, RegistroIncapacidadTemporal& registro) {
     if (!frm.Sup2.visible()) registro.Prev = 0;
     frm.Resultado = false;
     frm.Conclusion().setText("");
+    ExigeBases(frm, registro);
 
     Parrafos p;
     p("El interesado/a desea solicitar una prestación por Incapacidad Temporal.");

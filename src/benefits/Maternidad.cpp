@@ -70,6 +70,9 @@ void Conclusiones(MaterFrm& frm, const RegistroMaternidad& registro) {
                                        2);
     frm.Resultado = Requisito(frm, r);
     if (!frm.Resultado) return;
+    // The base is made of one box: a part-time contract's year of bases, or the month's base.
+    if (r.Situacion == RegimenTiempoParcial) MaterFrm::ExigeBase(frm.B12, r.B12, RegistroMaternidad::MaximoImporte);
+    else MaterFrm::ExigeBase(frm.Bccant, r.Bccant, RegistroMaternidad::MaximoImporte);
     const std::int32_t n = r.f1.daysUntil(r.f2) + 1;
     Parrafo(frm, "Base Reguladora para la prestación:" + format(B, "###,##0.00") + " €");
     if (frm.jtpcnd.value() == 1) PrestacionJornadaReducida(frm, r, B, n);

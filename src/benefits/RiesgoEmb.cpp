@@ -21,6 +21,17 @@ std::int32_t DiasBaja(const RegistroRiesgoEmbarazo& r) { return std::max(r.f1.da
 
 double Prestacion(double base, std::int32_t dias) { return General::Redondea(base * PorcentajePrestacion, 2) * dias; }
 
+// The box the base is made of holds a figure: one left at 0 stops the calculation on it. The extra
+// payments only add to the month of joining's salary.
+void ExigeBaseDelCaso(RiesgoEmbarazo& frm, const RegistroRiesgoEmbarazo& r) {
+    const auto exige = [](plat::MaskEdBox& caja, double valor) {
+        RiesgoEmbarazo::ExigeBase(caja, valor, RegistroRiesgoEmbarazo::MaximoImporte);
+    };
+    if (r.Situacion == TiempoParcial) exige(frm.B12, r.B12);
+    else if (r.Situacion == RegimenGeneral && MismoMes(r.fAlta, r.f1)) exige(frm.Bact, r.Bact);
+    else exige(frm.Bccant, r.Bccant);
+}
+
 }  // namespace
 
 double BaseReguladora(const RegistroRiesgoEmbarazo& r) {
@@ -91,6 +102,7 @@ void Conclusiones(RiesgoEmbarazo& frm, const RegistroRiesgoEmbarazo& r) {
         Parrafo(frm, "un mínimo de 180 días, dentro de los últimos 5 años.");
     }
 
+    if (cumple) ExigeBaseDelCaso(frm, r);
     const std::int32_t n = DiasBaja(r);
     const double t = Prestacion(b, n);
     Parrafo(frm, "Base Reguladora para la prestación:" + format(b, "###,##0.00") + " €/diarios");

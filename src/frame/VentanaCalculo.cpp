@@ -226,6 +226,10 @@ bool VentanaCalculo::CalculaGuardado(const std::function<bool()>& calculo) {
     return false;
 }
 
+void VentanaCalculo::ExigeBase(plat::TextBox& caja, double valor, double maximo, double minimo) {
+    if (valor < minimo) throw CajaIlegible(caja, minimo, maximo);
+}
+
 void VentanaCalculo::FallaCalculo(const std::string& mensaje, const CajaIlegible* caja) {
     calculado_.reset();
     Resultado = false;

@@ -166,6 +166,12 @@ public:
         double minimo, maximo;  // what the field holds
         std::string mensaje;
     };
+    // The smallest amount a base is made of.
+    static constexpr double MinimoBase = 0.01;
+    // A figure a base is made of, as the case read it from `caja`: one below `minimo` (a box left at 0, as a
+    // new case has it, emptied or below 0) makes no base, and the calculation stops on the box with the
+    // figures it takes.
+    static void ExigeBase(plat::TextBox& caja, double valor, double maximo, double minimo = MinimoBase);
     // A case the rules cannot value, what() saying why: the calculation fails with that message.
     class CasoRechazado : public plat::RuntimeError {
     public:

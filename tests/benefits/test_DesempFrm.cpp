@@ -11,6 +11,7 @@
 #include "benefits/DesempFrm.h"
 #include "comun/BordesRango.h"
 #include "comun/CarpetaTemporal.h"
+#include "comun/ResultadoCaja.h"
 #include "comun/Escenarios.h"
 #include "platform/Backend.h"
 #include "platform/Clock.h"
@@ -278,6 +279,44 @@ TEST_F(Desemp, UnDatoQueNoSeConvierteDejaLaVentanaEnLosDatos) {
     EXPECT_EQ(v->Supuesto.Dias, 2160);
     EXPECT_EQ(v->Supuesto.Hijos, 2);
     EXPECT_EQ(v->Supuesto.Horas, 30);
+}
+
+// A sum left at 0, as a new case has it, is no base: it would be paid the minimum as if it were one. With a
+// right to the benefit the calculation stops on its box, named by its caption with the amounts it takes, the
+// focus in it and the case kept; without one no base is needed. 5.400 over 180 days is 30,00 a day: 70 %,
+// 21,00, and 60 %, 18,00, within the limits without children (14,62 and 31,97).
+TEST_F(Desemp, UnaSumaDejadaEn0SeRechazaEnSuCaja) {
+    const std::string suma = "El dato \"Suma de cotizaciones de los últimos 180 días\"";
+    const struct {
+        const char* caso;
+        const char* edad;
+        const char* dias;
+        const char* texto;
+        bool derecho;
+        std::string esperado;  // the refusal, or a line of the conclusions
+    } filas[] = {
+        {"suma en 0", "41", "720", "0", true, suma + " no es un número entre 0,01 y 999999."},
+        {"suma vaciada", "41", "720", "", true, suma + " no es un número."},
+        {"suma negativa", "41", "720", "-1", true,
+         "El número no es correcto. Debe introducir un número entre 0 y 999999"},
+        {"suma de 5.400", "41", "720", "5400", true, "Los primeros 180 días tendrá una prestación de 21,00 € diarios."},
+        {"sin los 360 días, suma en 0", "41", "359", "0", false, "No tiene derecho a prestación."},
+        {"a los 65 años, suma en 0", "65", "720", "0", false, "no le corresponde prestación por desempleo."},
+    };
+    for (const auto& f : filas) {
+        SCOPED_TRACE(f.caso);
+        v->BotonNuevo()->userClick();
+        v->Nombre.setText("María Gómez");
+        v->Edad.setText(f.edad);
+        v->Fecha.setValue(D(10, 6, 2005));
+        v->fIni.setValue(D(6, 6, 2005));
+        v->Dias.setText(f.dias);
+        v->Suma.setText(f.texto);
+        ui->boxes.clear();
+        Siguiente();
+        CompruebaResultado(*ui, *v, v->Suma, f.texto, f.esperado, f.derecho);
+        EXPECT_EQ(v->Nombre.text(), "María Gómez");
+    }
 }
 
 TEST_F(Desemp, UnaSumaDemasiadoGrandeNoTerminaElPrograma) {

@@ -112,6 +112,7 @@ TEST_F(ILT, ALoadedSpecialRegimeGetsItsTwoCausesFirst) {
 TEST_F(ILT, OvertimeFieldShowsItsAmountAndKeepsWholeEuros) {
     Fecha(v->fAlta, "01-01-2005");
     v->TBaja.userChoose(2);
+    v->Batant.setText("3000");
     struct Fila {
         const char* tecleado;
         const char* mostrado;
@@ -217,6 +218,8 @@ TEST_F(ILT, StoredHoursPastAFullYearLoadAsStoredAndAreRefusedWhenCalculated) {
     v->Situacion.userChoose(IncapacidadTemporal::TiempoParcial);
     v->TBaja.userChoose(IncapacidadTemporal::AccidenteTrabajo);
     v->Nombre.setText("Horas");
+    v->B12.setText("2700");
+    v->D12.setText("90");
     v->HorasAno.setText("9999");
     Graba("Horas");
     v->BotonNuevo()->userClick();
@@ -233,6 +236,34 @@ TEST_F(ILT, StoredHoursPastAFullYearLoadAsStoredAndAreRefusedWhenCalculated) {
     EXPECT_EQ(v->activeControl(), &v->HorasAno);
     EXPECT_EQ(v->Subtitulo().caption(), "Datos del solicitante");
     EXPECT_EQ(v->HorasAno.text(), "9999");
+}
+
+// A case stored with its base left at 0 loads as stored; calculating it refuses the base on its box, the case
+// kept, and a base typed then gives the benefit: 1.500 a month over 30 days from 10-06-2005, 885,00.
+TEST_F(ILT, AStoredCaseWithItsBaseLeftAt0LoadsAndIsRefusedWhenCalculated) {
+    RegistroIncapacidadTemporal r;
+    r.Estado = " ";
+    r.NombreSupuesto = "Sin base";
+    r.Nombre = "Rosa";
+    r.DM = 1;
+    r.fAlta = D("01-01-2005");
+    r.f1 = D("10-06-2005");
+    r.f2 = D("09-07-2005");
+    r.DSem = "LMXJVSD";
+    plat::RecordFile("ILT.nom", RegistroIncapacidadTemporal::Longitud).put(1, r);
+    Carga("Sin base");
+    EXPECT_TRUE(mensajes().empty());
+    EXPECT_EQ(v->Nombre.text(), "Rosa");
+    EXPECT_EQ(v->Bccant.text(), "0");
+    Calcula();
+    EXPECT_EQ(mensajes(), V({"El dato \"Base de cotización por C. Comunes, en el mes anterior al de la baja\" no es "
+                             "un número entre 0,01 y 99999999."}));
+    EXPECT_EQ(v->activeControl(), &v->Bccant);
+    EXPECT_EQ(v->Subtitulo().caption(), "Datos del solicitante");
+    EXPECT_EQ(v->Nombre.text(), "Rosa");
+    v->Bccant.setText("1500");
+    Calcula();
+    EXPECT_NE(v->Conclusion().text().find("El importe total de la prestación es de 885,00 €"), std::string::npos);
 }
 
 TEST_F(ILT, KeyFiltersOfAmountsAndCounts) {

@@ -134,6 +134,7 @@ TEST_F(InformeILT, EachRegimePrintsTheLinesOfItsVisibleFields) {
 }
 
 TEST_F(InformeILT, ALongConclusionContinuesOnANewPage) {
+    v->Bact.setText("1200");
     Calcula();
     std::string largo;
     for (int i = 1; i <= 40; ++i) largo += "Línea " + std::to_string(i) + "\r\n";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "benefits/IncapacidadTemporal.h"
+#include "comun/ResultadoCaja.h"
 #include "test_ILT.h"
 
 namespace {
@@ -207,6 +208,72 @@ TEST_F(ReglasILT, WorkedExamplesGiveTheirDaysAndCents) {
     }
 }
 
+// A base made of a box left at 0, as a new case has it, is no base: the leave would be paid 0,00 €. The
+// calculation stops on the box the regime's base is made of, named by its caption with the figures it takes,
+// the focus in it and the case kept; emptied or below 0, the box's range refuses it first. A training
+// contract's base is fixed and reads no box. A leave of 30 days from Friday 10-06-2005 on 1.500 a month, 50,00
+// a day: 12 days at 30,00 paid by the employer, 5 at 30,00 and 10 at 37,50 by the INSS, 885,00; an accident
+// at work, 29 days at 37,50, 1.087,50; part time, 4.500 over 90 days, Monday to Friday: 10, 3 and 7 of those
+// days, 300,00 + 90,00 + 262,50 = 652,50.
+TEST_F(ReglasILT, ABaseLeftAt0StopsOnItsBox) {
+    const std::string rango = "El número no es correcto. Debe introducir un número entre 0 y 99999999";
+    const auto fuera = [](const char* rotulo, const char* minimo) {
+        return std::string("El dato \"") + rotulo + "\" no es un número entre " + minimo + " y 99999999.";
+    };
+    const char* const bccant = "Base de cotización por C. Comunes, en el mes anterior al de la baja";
+    const char* const parcial = "Suma Bases Cot. 3 últimos meses";
+    const std::vector<std::pair<const char*, const char*>> semana = {{"HorasAno", "913"}, {"DSem", "LMXJV"}};
+    const struct {
+        const char* nombre;
+        int situacion, causa;
+        const char* alta;
+        const char* caja;  // the box the base is made of, typed last
+        const char* texto;
+        std::vector<std::pair<const char*, const char*>> otros;
+        std::string esperado;  // the refusal, or a paragraph of the conclusions
+    } filas[] = {
+        {"base left at 0", Ordinario, Enfermedad, "01-01-2005", "Bccant", "0", {}, fuera(bccant, "0,01")},
+        {"base emptied", Ordinario, Enfermedad, "01-01-2005", "Bccant", "", {}, rango},
+        {"base below 0", Ordinario, Enfermedad, "01-01-2005", "Bccant", "-1", {}, rango},
+        {"base of 1.500", Ordinario, Enfermedad, "01-01-2005", "Bccant", "1500", {},
+         "El importe total de la prestación es de 885,00 €"},
+        {"accident at work, its base left at 0", Ordinario, AccidenteTrabajo, "01-01-2005", "Batant", "0",
+         {{"Bccant", "1500"}}, fuera("Base de cotización por A.T. y E.P., en el mes anterior al de la baja", "0,01")},
+        {"accident at work, its base of 1.500", Ordinario, AccidenteTrabajo, "01-01-2005", "Batant", "1500", {},
+         "El importe de la prestación es de 1.087,50 €"},
+        {"month of joining, salary left at 0", Ordinario, Enfermedad, "01-06-2005", "Bact", "0",
+         {{"Bccant", "1500"}, {"Extra", "2"}, {"IExtra", "1500"}}, fuera("Salario Base Mensual", "0,01")},
+        {"month of joining, salary of 1.500", Ordinario, Enfermedad, "01-06-2005", "Bact", "1500", {},
+         "El importe total de la prestación es de 885,00 €"},
+        {"part time, sum left at 0", TiempoParcial, Enfermedad, "01-01-2005", "B12", "0", {{"D12", "90"}},
+         fuera(parcial, "0,01")},
+        {"part time, sum emptied", TiempoParcial, Enfermedad, "01-01-2005", "B12", "", {{"D12", "90"}}, rango},
+        {"part time, days left at 0", TiempoParcial, Enfermedad, "01-01-2005", "D12", "0", {{"B12", "4500"}},
+         fuera("Días a los que corresponde", "1")},
+        {"part time, 4.500 over 90 days", TiempoParcial, Enfermedad, "01-01-2005", "B12", "4500", {{"D12", "90"}},
+         "El importe total de la prestación es de 652,50 €"},
+        {"self-employed, base left at 0", Autonomos, Enfermedad, "01-01-2005", "Bccant", "0", {},
+         fuera("Base de cotización en el mes anterior al de la baja", "0,01")},
+        {"household, base left at 0", Hogar, Accidente, "01-01-2005", "Bccant", "0", {},
+         fuera("Base de cotización en el mes anterior al de la baja", "0,01")},
+        {"training contract: no base typed", Formacion, Enfermedad, "01-01-2005", "Bccant", "0", {},
+         "El importe total de la prestación es de 264,86 €"},
+    };
+    for (const auto& f : filas) {
+        SCOPED_TRACE(f.nombre);
+        v->BotonNuevo()->userClick();
+        v->Nombre.setText("Ana");
+        std::vector<std::pair<const char*, const char*>> campos = f.otros;
+        if (f.situacion == TiempoParcial) campos.insert(campos.end(), semana.begin(), semana.end());
+        campos.emplace_back(f.caja, f.texto);
+        Prepara({f.nombre, f.situacion, f.causa, 1, f.alta, "10-06-2005", "09-07-2005", campos, {}});
+        ui->boxes.clear();
+        Calcula();
+        CompruebaResultado(*ui, *v, dynamic_cast<plat::TextBox&>(*v->find(f.caja)), f.texto, f.esperado);
+        EXPECT_EQ(v->Nombre.text(), "Ana");
+    }
+}
+
 // A leave that ends before it starts, or that starts before the worker joined, cannot happen: whatever
 // the regime, the arrow names both dates and calculates nothing.
 TEST_F(ReglasILT, DatesThatCannotHappenAreRefused) {
@@ -274,6 +341,8 @@ TEST_F(ReglasILT, PartTimeReferencePeriodByHours) {
     // past 3652 hours be a negative number of days.
     const Fila filas[] = {{"913", "2738", "183"}, {"1826", "1825", "365"}, {"0", "3650", "0"}};
     v->Situacion.setListIndex(TiempoParcial);
+    v->B12.setText("2700");
+    v->D12.setText("90");
     for (const Fila& f : filas) {
         v->HorasAno.setText(f.horas);
         Calcula();

@@ -296,6 +296,7 @@ TEST_F(Mater, ADamagedRecordIsRefusedAndTheWindowKeepsItsCase) {
 }
 
 TEST_F(Mater, DatesOutOfOrderKeepTheWindowOnItsDataScreen) {
+    v->Bccant.setText("1500");
     v->f1.setValue(Fecha(1, 3, 2005));
     v->f2.setValue(Fecha(28, 2, 2005));
     Calcula();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "benefits/Maternidad.h"
+#include "comun/ResultadoCaja.h"
 #include "shared/RutinasImpresion.h"
 #include "test_MaterVentana.h"
 
@@ -260,6 +261,47 @@ TEST_F(MaterReglas, AnAmountPastItsBoxIsRefusedOnTheArrow) {
     EXPECT_FALSE(v->Resultado);
 }
 
+// A base made of a box left at 0, as a new case has it, is no base: the rest would be paid 0,00 €. Once the
+// contribution is met the calculation stops on the box the base is made of, named by its caption with the
+// amounts it takes, the focus in it and the case kept; a part-time contract that misses it needs no base.
+// The rest of 112 days on 1.500 a month is 50,00 a day, 5.600,00; a part-time year of 18.250 over 365 days too.
+TEST_F(MaterReglas, ABaseLeftAt0StopsOnItsBox) {
+    const std::string bccant =
+        "El dato \"Base de cotización por Contingencias Comunes, en el mes anterior al inicio del descanso\"";
+    const std::string b12 = "El dato \"Suma de las bases de cotización durante el último año\"";
+    const struct {
+        const char* caso;
+        bool parcial;
+        int dias;  // part time: joined so many days before the rest, with 913 hours a year
+        const char* texto;
+        bool derecho;
+        std::string esperado;  // the refusal, or a line of the conclusions
+    } filas[] = {
+        {"base left at 0", false, 0, "0", true, bccant + " no es un número entre 0,01 y 999999."},
+        {"base emptied", false, 0, "", true, bccant + " no es un número."},
+        {"base below 0", false, 0, "-1", true,
+         "El número no es correcto. Debe introducir un número entre 0 y 999999"},
+        {"base of 1.500", false, 0, "1500", true, "El importe de la prestación es de 5.600,00 €"},
+        {"part time, sum left at 0", true, 400, "0", true, b12 + " no es un número entre 0,01 y 999999."},
+        {"part time, sum emptied", true, 400, "", true, b12 + " no es un número."},
+        {"part time, sum of 18.250", true, 400, "18250", true, "El importe de la prestación es de 5.600,00 €"},
+        {"part time without the contribution, sum left at 0", true, 300, "0", false,
+         "y no cumple el mínimo de 180 días de cotización dentro de los últimos 2738 días."},
+    };
+    for (const auto& f : filas) {
+        SCOPED_TRACE(f.caso);
+        v->BotonNuevo()->userClick();
+        v->fAlta.setValue(Fecha(1, 1, 2000));
+        v->Nombre.setText("Ana");
+        if (f.parcial) Parcial("913", f.dias, f.texto);
+        else General(f.texto, 1);
+        ui->boxes.clear();
+        Calcula();
+        CompruebaResultado(*ui, *v, f.parcial ? v->B12 : v->Bccant, f.texto, f.esperado, f.derecho);
+        EXPECT_EQ(v->Nombre.text(), "Ana");
+    }
+}
+
 // The report's paragraphs: the texts printed on one line joined, in printing order.
 std::vector<std::string> Parrafos(const plat::headless::PrintedDocument& d) {
     std::map<double, std::string> porLinea;
@@ -320,6 +362,7 @@ TEST_F(MaterReglas, ReportPrintsTheDataTheRegimeNeedsThenTheConclusions) {
 
 TEST_F(MaterReglas, ReportCutsTheConclusionsAtEachLineBreak) {
     RutinasImpresion::Estado() = {};
+    v->Bccant.setText("1500");
     Calcula();
     v->Conclusion().setText("uno\r\n\r\ndos");
     v->BotonPrint()->userClick();

@@ -12,6 +12,7 @@
 #include "benefits/RiesgoEmbarazo.h"
 #include "comun/BordesRango.h"
 #include "comun/CarpetaTemporal.h"
+#include "comun/ResultadoCaja.h"
 #include "comun/Escenarios.h"
 #include "platform/Clock.h"
 #include "platform/RecordFile.h"
@@ -368,6 +369,62 @@ TEST_F(Riesgo, ConclusionsByCase) {
             EXPECT_NE(std::find(lineas.begin(), lineas.end(), l), lineas.end()) << f.caso << ": " << l;
         EXPECT_EQ(v->Resultado, f.resultado) << f.caso;
         EXPECT_EQ(v->Mal().visible(), !f.resultado) << f.caso;
+    }
+}
+
+// A base made of a box left at 0, as a new case has it, is no base: the leave would be paid 0,00 €. Once the
+// contribution is met the calculation stops on the box the regime's base is made of, named by its caption with
+// the amounts it takes, the focus in it and the case kept; a part-time contract that misses it needs no base.
+// A leave of 30 days in May on 1.500 a month, or 4.500 over three months, is 50,00 a day, 37,50 at 75 %,
+// 1.125,00.
+TEST_F(Riesgo, ABaseLeftAt0StopsOnItsBox) {
+    const auto fuera = [](const char* rotulo) {
+        return std::string("El dato \"") + rotulo + "\" no es un número entre 0,01 y 99999999.";
+    };
+    const char* const bccant = "Base de cotización en el mes anterior al de la baja";
+    const Date mayo = Date::fromYmd(2005, 5, 1), fin = Date::fromYmd(2005, 5, 30);
+    const Date antes = Date::fromYmd(2004, 1, 10);
+    enum Caja { Bccant, Bact, B12 };
+    const struct {
+        const char* caso;
+        int regimen;
+        Date alta;
+        Caja caja;
+        const char* texto;
+        const char* horas;
+        bool derecho;
+        std::string esperado;  // the refusal, or a line of the conclusions
+    } filas[] = {
+        {"base left at 0", 0, antes, Bccant, "0", "0", true, fuera(bccant)},
+        {"base emptied", 0, antes, Bccant, "", "0", true, std::string("El dato \"") + bccant + "\" no es un número."},
+        {"base below 0", 0, antes, Bccant, "-1", "0", true,
+         "El número no es correcto. Debe introducir un número entre 0 y 99999999"},
+        {"base of 1.500", 0, antes, Bccant, "1500", "0", true, "La indemnización de 75% es de 1125,00 €"},
+        {"month of joining, salary left at 0", 0, mayo, Bact, "0", "0", true, fuera("Salario Base Mensual")},
+        {"month of joining, salary of 1.500", 0, mayo, Bact, "1500", "0", true,
+         "La indemnización de 75% es de 1125,00 €"},
+        {"self-employed, base left at 0", 2, antes, Bccant, "0", "0", true, fuera(bccant)},
+        {"part time, sum left at 0", 1, mayo.addDays(-400), B12, "0", "913", true,
+         fuera("Suma Bases Cot. 3 últimos meses")},
+        {"part time, sum of 4.500", 1, mayo.addDays(-400), B12, "4500", "913", true,
+         "El importe total de la prestación de 75% de base reguladora es de 1.125,00 €"},
+        {"part time without the contribution, sum left at 0", 1, mayo.addDays(-300), B12, "0", "456", false,
+         "y no cumple el mínimo de 180 días de cotización dentro de los últimos 3195 días."},
+    };
+    for (const auto& f : filas) {
+        SCOPED_TRACE(f.caso);
+        v->BotonNuevo()->userClick();
+        v->Nombre.setText("Marta Ruiz");
+        v->Situacion.setListIndex(f.regimen);
+        Fechas(f.alta, mayo, fin);
+        v->D12.setText(f.horas);
+        plat::MaskEdBox& caja = f.caja == Bccant ? v->Bccant : f.caja == Bact ? v->Bact : v->B12;
+        caja.setText(f.texto);
+        ui->boxes.clear();
+        Calcula();
+        CompruebaResultado(*ui, *v, caja, f.texto, f.esperado, f.derecho);
+        EXPECT_EQ(v->Nombre.text(), "Marta Ruiz");
+        EXPECT_EQ(EnConclusiones(), !EsRechazo(f.esperado));
     }
 }
 

@@ -6,6 +6,7 @@ choose TBaja #2
 focus fAlta
 set fAlta 01-01-2000
 focus Nombre
+type Batant 1500
 type He 123456789
 click Siguiente
 expect Subtitulo Datos del solicitante

@@ -3,6 +3,7 @@
 # joining-month panel once it does not.
 open ILTFrm
 type Nombre Marta Ruiz
+type Bact 1500
 choose TBaja #2
 focus fAlta
 set fAlta 01-01-2000
@@ -15,6 +16,7 @@ expect Subtitulo CONCLUSIONES SOBRE INDEMNIZACION POR INCAPACIDAD TEMPORAL
 click BotonExit
 open RiesgoEmbarazo
 type Nombre Lucía Gómez
+type Bccant 1500
 set Extra 99
 focus f1
 set f1 15-09-2005

@@ -27,6 +27,7 @@ click ImpresionImprime
 click NomiBotonExit
 open ILTFrm
 type Nombre Ana
+type Bact 1200
 click Siguiente
 click BotonPrint
 click BotonExit

@@ -87,19 +87,25 @@ expect Subtitulo Datos del solicitante
 focused Nombre
 click BotonExit
 open ILTFrm
+type Bact 1500
 click Siguiente
+expect Subtitulo CONCLUSIONES SOBRE INDEMNIZACION POR INCAPACIDAD TEMPORAL
 click BotonNuevo
 expect Subtitulo Datos del solicitante
 focused Nombre
 click BotonExit
 open MaterFrm
+type Bccant 1500
 click Siguiente
+expect Subtitulo CONCLUSIONES SOBRE INDEMNIZACION POR MATERNIDAD
 click BotonNuevo
 expect Subtitulo Datos del solicitante
 focused Nombre
 click BotonExit
 open RiesgoEmbarazo
+type Bact 1500
 click Siguiente
+expect Subtitulo CONCLUSIONES SOBRE PRESTACIÓN POR RIESGO DURANTE EMBARAZO
 click BotonNuevo
 expect Subtitulo Datos del solicitante
 focused Nombre

@@ -26,6 +26,7 @@ click BotonExit
 # box behind; after the conclusions come forward, the data field that kept the focus takes no keys
 # and Tab goes to the conclusions box.
 open ILTFrm
+type Bact 1500
 type Nombre Ana
 backtab
 focused IExtra
