@@ -771,6 +771,8 @@ TEST_F(PropiedadesConversor, TheConvertersGrossGivesBackTheNetAskedFor) {
             EXPECT_EQ(r.tipo, tipo);
             EXPECT_NEAR(bruto * (1 - r.tipo / 100) - cotizacion, c.liquido, Centimo);
         }
+        // Annuities taxed apart from the rest of the base never raise the rate: a case with them against its twin
+        // without, and one drawn without against its twin with a quarter of its year's gross.
         if (c.p.anualidades > 0) {
             Conversion sin = c;
             sin.p.anualidades = 0;
@@ -778,6 +780,12 @@ TEST_F(PropiedadesConversor, TheConvertersGrossGivesBackTheNetAskedFor) {
             EXPECT_LE(r.tipo, s.tipo);
             // At the fall of the rate the base is just past the annuities: they change little there.
             if (!alSalto) tipos.Anota(r.tipo, s.tipo);
+        } else if (bruto * (12 + c.extras) > 20000) {
+            Conversion con = c;
+            con.p.anualidades = std::round(bruto * (12 + c.extras) / 4);
+            const Figuras a = DeBruto(con, bruto);
+            EXPECT_LE(a.tipo, r.tipo);
+            tipos.Anota(a.tipo, r.tipo);
         }
         if (HasFailure()) return;
     }
