@@ -32,8 +32,6 @@ struct RegistroCapitalizacion {
     plat::FixedText<100> Reservado;
 
     static constexpr double Maximo = 99999999;
-    // The smallest base a capital is computed from.
-    static constexpr double Minimo = 0.01;
     static constexpr int Causas = 4;
     static constexpr int Beneficiarios = 17;
     static constexpr int Muerte = 3;

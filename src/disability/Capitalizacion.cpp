@@ -336,8 +336,7 @@ void Conclusiones(CapitFrm& frm) {
     // A base that is no number, or is not above 0 (a box left as a new case has it), gives no capital: the
     // calculation fails on its box.
     const std::optional<double> base = Base(frm);
-    if (!base || *base <= 0)
-        throw CapitFrm::CajaIlegible(frm.Capital, RegistroCapitalizacion::Minimo, RegistroCapitalizacion::Maximo);
+    CapitFrm::ExigeBase(frm.Capital, base.value_or(0), RegistroCapitalizacion::Maximo);
 
     const plat::Date F = frm.fConce.value(), D = frm.fCapi.value();
     const plat::Date edad = frm.Edad.value(), edadB = frm.EdadB.value();

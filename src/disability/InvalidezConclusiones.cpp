@@ -79,14 +79,11 @@ const char* const NoPension = "*** NO TIENE DERECHO A PENSIÓN ***";
 std::string Numero(double x) { return plat::Regional::numberText(x); }
 std::string Dinero(double x) { return plat::Regional::format(x, "###,###,##0.00"); }
 
-// The smallest amount a base is made of.
-constexpr double MinimoImporte = 0.01;
-
 // The amount typed in a box a base is made of. A box left at 0, or emptied, makes no base: the calculation
 // stops on it, with the amounts it takes.
 double Importe(plat::MaskEdBox& caja, double maximo) {
     const double importe = General::NumeroOCero(caja.valueText());
-    if (importe <= 0) throw VentanaCalculo::CajaIlegible(caja, MinimoImporte, maximo);
+    VentanaCalculo::ExigeBase(caja, importe, maximo);
     return importe;
 }
 
@@ -289,7 +286,7 @@ std::optional<double> InvaFrm::BasePorSumaOMeses(const Caso& c, double mesesExig
         // Where no minimum fills a month left at 0, bases all left so make no base either.
         bool ceros = base && !integrar;
         for (int k = 1; ceros && k <= meses; ++k) ceros = General::NumeroOCero(InvaBase[k].text()) == 0;
-        if (ceros) throw CajaIlegible(InvaBase[1], MinimoImporte, RegistroInvalidez::MaximoBase);
+        if (ceros) throw CajaIlegible(InvaBase[1], MinimoBase, RegistroInvalidez::MaximoBase);
         return base;
     }
     const double suma = Importe(InvaSumaBases, RegistroInvalidez::MaximoSumaBases);

@@ -29,8 +29,6 @@ PeriodoBase PeriodoPorAnio(int anio) {
 
 namespace {
 constexpr int MesesExigidos = 180;
-// The smallest amount a base is made of.
-constexpr double MinimoImporte = 0.01;
 const plat::Date Inicio1960 = plat::Date::fromYmd(1960, 1, 1);
 const plat::Date Inicio1967 = plat::Date::fromYmd(1967, 1, 1);
 constexpr int EdadMaximaAbono = 65;
@@ -282,7 +280,7 @@ void PensionFrm::CalculaConclusiones() {
     // minimum fills them: the calculation stops on the box.
     if (JubiBasesDesglosadas.value() != 1) {
         const double suma = General::ADoble(JubiSumaBases.text());
-        if (suma <= 0) throw CajaIlegible(JubiSumaBases, MinimoImporte, RegistroJubilacion::MaximoSumaBases);
+        ExigeBase(JubiSumaBases, suma, RegistroJubilacion::MaximoSumaBases);
         base = General::Redondea(suma / DivisorBaseReguladora, 2);
     } else {
         const bool integrar = !(regimen == 2 || regimen == 3 || regimen == 4);
@@ -294,7 +292,7 @@ void PensionFrm::CalculaConclusiones() {
             return;
         }
         base = *br;
-        if (!integrar && base <= 0) throw CajaIlegible(JubiBase[1], MinimoImporte, RegistroJubilacion::MaximoBase);
+        if (!integrar && base <= 0) throw CajaIlegible(JubiBase[1], MinimoBase, RegistroJubilacion::MaximoBase);
     }
 
     float factor = 1;

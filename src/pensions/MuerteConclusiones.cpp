@@ -14,8 +14,6 @@ namespace {
 using namespace MuerteSupervivencia;
 
 const std::string CRLF = "\r\n";
-// The smallest amount a base is made of.
-constexpr double MinimoBase = 0.01;
 
 std::string fmt(double x) { return plat::Regional::format(x, "###,###,##0.00"); }
 std::string plain(double x) { return plat::Regional::numberText(x); }
@@ -75,7 +73,7 @@ void MuerteFrm::CalculaConclusiones() {
 
     // A base left at 0, as a new case has it, emptied or below 0 is no base (nothing fills it, as the
     // minimum bases fill a worker's months): the calculation stops on its box.
-    if (importe <= 0) throw CajaIlegible(MuerteUltimaBase, MinimoBase, RegistroMuerte::ImporteMaximo);
+    ExigeBase(MuerteUltimaBase, importe, RegistroMuerte::ImporteMaximo);
     const Base base = BaseReguladora(s, c, importe);
     const double B = base.B;
     const std::string& pagas = base.pagas;
