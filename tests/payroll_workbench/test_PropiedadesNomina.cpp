@@ -304,9 +304,9 @@ int PagaBaja(const Mes& m, int decimas) {
     return static_cast<int>(m.mensual() ? 10 * std::ceil(pago / 10) : std::ceil(pago / dias));
 }
 
-// What the test draws besides a month's days, incidences and lines, from a stream of its own so that a seed
-// draws those alike whatever is added here: a withholding rate two times in three, and on part time, one time
-// in three, a pay near the contract's own floor.
+// The draws made apart from the month itself, from a random engine of their own, so that the same number
+// still gives the same months whatever is added here: a withholding rate two times in three, and on part
+// time, one time in three, a pay near the contract's own floor.
 void GeneraAparte(Mes& m, std::mt19937& azar) {
     const auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
     m.tipoIRPF = entre(0, 2) == 0 ? 0 : entre(2, 30);
