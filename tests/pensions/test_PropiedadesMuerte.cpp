@@ -29,7 +29,9 @@ constexpr double MinimoOrfandad = 132.62;  // also each relative's
 constexpr double MinimoFamiliarSolo = 326.2, IncrementoFamiliares = 193.58;
 // A figure as written, to the cent.
 constexpr double Centimo = 0.005;
-constexpr int Desempleo = 9;
+constexpr int Desempleo = 9, TiempoParcial = 10;
+constexpr int EnfermedadComun = 1;
+const std::string HorasFuera = "El número no es correcto. Debe introducir un número entre 0 y 1826";
 
 struct Tramo {
     Date desde, hasta;
@@ -237,6 +239,29 @@ TEST_F(PropiedadesMuerte, EveryFamilyKeepsTheBoundsOfSoundPensions) {
             Fallecido mas = f;
             mas.periodos.push_back(PeriodoAntes(azar, f.muerte, 6000));
             EXPECT_EQ(Calcula(mas).texto, r.texto);
+        }
+
+        // 7. A part-time worker's hours a year run to a full-time year's 1.826 (RD 1131/2002, art. 3: the hours
+        // over 5 are the days a year holds): on the same death of a common illness, tenths of an hour past it
+        // are refused on the box, stating the range, and the hours typed keep the conclusions' look-back.
+        if (n % 4 == 0) {
+            Fallecido parcial = f;
+            parcial.situacion = TiempoParcial;
+            parcial.causa = EnfermedadComun;
+            const std::string conclusiones = Calcula(parcial).texto;
+            ASSERT_TRUE(v->HorasTP.visible());
+            const std::string pasadas = "1.826," + std::to_string(entre(1, 9));
+            SCOPED_TRACE("horas " + pasadas);
+            v->HorasTP.setText(pasadas);
+            ui->boxes.clear();
+            VentanaMuerte::Calcula();
+            EXPECT_EQ(mensajes(), std::vector<std::string>{HorasFuera});
+            EXPECT_EQ(v->activeControl(), &v->HorasTP);
+            EXPECT_EQ(v->HorasTP.text(), pasadas);
+            v->HorasTP.setText(std::to_string(f.horas));
+            ui->boxes.clear();
+            VentanaMuerte::Calcula();
+            EXPECT_EQ(Lee().texto, conclusiones);
         }
 
         if (HasFailure()) return;
