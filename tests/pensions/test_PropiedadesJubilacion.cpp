@@ -55,6 +55,7 @@ constexpr double Centimo = 0.01;
 // only from work), replacement at 64 (RD 1194/1985) and partial retirement (RD 1131/2002), neither of them
 // reduced.
 constexpr int General = 0, Autonomos = 1, Hogar = 3, Sustitucion = 4, Parcial = 5;
+const std::string ReduccionFuera = "El número no es correcto. Debe introducir un número entre 25 y 85";
 constexpr int EdadSustitucion = 64;
 
 // The edges the generator lands on.
@@ -498,6 +499,22 @@ TEST_F(PropiedadesJubilacion, EveryApplicantKeepsTheLawOfASoundPension) {
             const Pension a = Calcula(altas);
             EXPECT_GE(a.importe, r.importe) << altas.describe();
             masBases.Anota(r.importe, a.importe);
+        }
+
+        // 8. A partial retirement gives up 25 % to 85 % of the working day (RD 1131/2002, art. 10): a tenth of a
+        // point outside is refused on the data step, stating the range, the reduction typed kept.
+        if (s.regimen == Parcial) {
+            const std::string fuera = (n % 2 == 0 ? "85," : "24,") + std::to_string(1 + n % 9);
+            SCOPED_TRACE("reducción " + fuera);
+            v->BotonNuevo()->userClick();
+            Caso(s.nac, s.jub, s.regimen);
+            v->JubiRedJor.setText(fuera);
+            ui->boxes.clear();
+            v->Navegacion("JubiSig0").userClick();
+            EXPECT_EQ(mensajes(), std::vector<std::string>{ReduccionFuera});
+            EXPECT_EQ(v->activeControl(), &v->JubiRedJor);
+            EXPECT_EQ(v->JubiRedJor.text(), fuera);
+            ui->boxes.clear();
         }
         if (HasFailure()) return;
     }
