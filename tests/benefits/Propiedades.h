@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "comun/Comparaciones.h"
+#include "comun/EnPantalla.h"
 #include "comun/Escenarios.h"
 #include "frame/VentanaCalculo.h"
 #include "platform/Date.h"
@@ -22,7 +23,7 @@
 // figures they share, the user's typing into the boxes on screen, figures read back from the conclusions as
 // the user reads them, the tally of comparisons that found equal figures, and the round trip of a case
 // through its scenario file.
-constexpr unsigned SemillaPropiedades = 2005;
+const unsigned SemillaPropiedades = SemillaDe(2005);
 
 // The year's maximum monthly contribution base (Ley 2/2004, budget of 2005, art. 100), and the shortest
 // month a daily contribution divides a month's base by.
@@ -66,27 +67,6 @@ inline double PagaExtra(double base, int pagas) {
 
 // An amount as the user types it.
 inline std::string Tecleado(double importe) { return plat::Regional::format(importe, "0.00"); }
-
-// The user types over the whole text of a box the window shows; the box then holds what was typed (no key
-// dropped by its filter).
-inline void TecleaEnPantalla(plat::TextBox& caja, const std::string& texto) {
-    EXPECT_TRUE(caja.shown() && !caja.covered()) << caja.name() << " is not on screen";
-    TecleaSobre(caja, texto);
-    EXPECT_EQ(caja.text(), texto) << caja.name();
-}
-// The user types a date into a date box the window shows.
-inline void TecleaEnPantalla(plat::DTPicker& caja, const plat::Date& fecha) {
-    EXPECT_TRUE(caja.shown() && !caja.covered()) << caja.name() << " is not on screen";
-    Teclea(caja, plat::formatDate(fecha, "dd-mm-yyyy"));
-    caja.finishTyping();
-    EXPECT_EQ(caja.value(), fecha) << caja.name();
-}
-// The user's click on a check box the window shows, when it does not hold `marcada` yet.
-inline void Marca(plat::CheckBox& casilla, bool marcada) {
-    EXPECT_TRUE(casilla.shown() && !casilla.covered()) << casilla.name() << " is not on screen";
-    if ((casilla.value() == 1) != marcada) casilla.userClick();
-    EXPECT_EQ(casilla.value(), marcada ? 1 : 0) << casilla.name();
-}
 
 // The number that follows `prefijo` in the first paragraph that begins with it, read up to the first blank
 // (or the end); nullopt when no paragraph begins so.
