@@ -9,6 +9,7 @@
 
 #include "comun/BasesDeLey.h"
 #include "comun/Comparaciones.h"
+#include "comun/EligeEnPantalla.h"
 #include "comun/EnPantalla.h"
 #include "shared/General.h"
 #include "test_DiasDesde.h"
@@ -258,25 +259,32 @@ class PropiedadesJubilacion : public VentanaJubilacion {
 protected:
     // The applicant typed into a new case, as the window shows the boxes, and taken to the conclusions.
     Pension Calcula(const Solicitante& s) {
+        const auto importe = [](double x) { return plat::Regional::format(x, "0.00"); };
         v->BotonNuevo()->userClick();
-        Caso(s.nac, s.jub, s.regimen);
-        v->JubiConyuge.setValue(s.conyuge ? 1 : 0);
-        v->JubiVoluntario.setValue(s.voluntario ? 1 : 0);
-        if (v->JubiRedJor.visible()) v->JubiRedJor.setText(std::to_string(s.reduccion));
-        v->HorasTP.setText(s.horas != 0 ? std::to_string(s.horas) : "");
-        v->HorasTP15.setText(s.horas15 != 0 ? std::to_string(s.horas15) : "");
-        for (std::size_t i = 0; i < s.periodos.size(); ++i)
-            Periodo(static_cast<int>(i), s.periodos[i].desde, s.periodos[i].hasta);
+        TecleaEnPantalla(v->JubiFechaNac, s.nac);
+        TecleaEnPantalla(v->JubiFechaJub, s.jub);
+        EligeEnPantalla(v->JubiRegimen, s.regimen);
+        Marca(v->JubiConyuge, s.conyuge);
+        Marca(v->JubiVoluntario, s.voluntario);
+        if (s.regimen == Parcial) TecleaEnPantalla(v->JubiRedJor, std::to_string(s.reduccion));
+        if (s.horas != 0) TecleaEnPantalla(v->HorasTP, std::to_string(s.horas));
+        if (s.horas15 != 0) TecleaEnPantalla(v->HorasTP15, std::to_string(s.horas15));
+        for (std::size_t i = 0; i < s.periodos.size(); ++i) {
+            const int fila = static_cast<int>(i);
+            TecleaEnPantalla(v->JubiPerDesde[fila], Texto(s.periodos[i].desde));
+            TecleaEnPantalla(v->JubiPerHasta[fila], Texto(s.periodos[i].hasta));
+        }
         v->Navegacion("JubiSig0").userClick();
-        v->JubiBasesDesglosadas.setValue(s.desglosadas ? 1 : 0);
-        if (!s.desglosadas) v->JubiSumaBases.setText(plat::Regional::format(s.suma, "0.00"));
-        // Each step of bases shows 48 boxes, those of the base period.
+        Marca(v->JubiBasesDesglosadas, s.desglosadas);
+        if (!s.desglosadas) TecleaEnPantalla(v->JubiSumaBases, importe(s.suma));
+        // Each step of bases shows 48 boxes, those of the base period, newest first: a base typed goes into the
+        // older months of its year, which are typed over in turn.
         constexpr int PorPaso = 48;
         for (int paso = 1; paso <= 4 && v->JubiSubtitulo().caption() != "CONCLUSIONES SOBRE LA PENSIÓN DE JUBILACIÓN";
              ++paso) {
             if (s.desglosadas)
                 for (int i = (paso - 1) * PorPaso + 1; i <= paso * PorPaso; ++i)
-                    if (v->JubiBase[i].visible()) v->JubiBase[i].setText(plat::Regional::format(s.bases[i - 1], "0.00"));
+                    if (v->JubiBase[i].visible()) TecleaEnPantalla(v->JubiBase[i], importe(s.bases[i - 1]));
             v->Navegacion("JubiSig" + std::to_string(paso)).userClick();
         }
         return Lee();
@@ -652,8 +660,10 @@ TEST_F(PropiedadesJubilacion, EveryApplicantKeepsTheLawOfASoundPension) {
             const std::string fuera = (n % 2 == 0 ? "85," : "24,") + std::to_string(1 + n % 9);
             SCOPED_TRACE("reducción " + fuera);
             v->BotonNuevo()->userClick();
-            Caso(s.nac, s.jub, s.regimen);
-            v->JubiRedJor.setText(fuera);
+            TecleaEnPantalla(v->JubiFechaNac, s.nac);
+            TecleaEnPantalla(v->JubiFechaJub, s.jub);
+            EligeEnPantalla(v->JubiRegimen, s.regimen);
+            TecleaEnPantalla(v->JubiRedJor, fuera);
             ui->boxes.clear();
             v->Navegacion("JubiSig0").userClick();
             EXPECT_EQ(mensajes(), std::vector<std::string>{ReduccionFuera});
