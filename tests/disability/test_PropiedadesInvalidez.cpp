@@ -12,6 +12,7 @@
 
 #include "comun/BasesDeLey.h"
 #include "comun/Comparaciones.h"
+#include "comun/EligeEnPantalla.h"
 #include "comun/EnPantalla.h"
 #include "comun/Escenarios.h"
 #include "platform/Regional.h"
@@ -326,31 +327,42 @@ protected:
     // A new case typed over the data screen as it shows its fields, then each bases screen the case needs,
     // as far as the conclusions or a screen that refuses to go on: whether the case showed its bases.
     bool Teclea(const Solicitante& c) {
+        const auto fecha = [](const Date& d) { return plat::formatDate(d, "dd-mm-yyyy"); };
+        const auto importe = [](double x) { return plat::Regional::numberText(x); };
         ui->boxes.clear();
         v->BotonNuevo()->userClick();
-        VentanaInvalidez::Caso(c.grado, c.causa, c.regimen, c.nac, c.inv, c.alta);
-        if (v->InvaConyuge.visible()) v->InvaConyuge.setValue(c.conyuge ? 1 : 0);
-        if (v->InvaPersona.visible()) v->InvaPersona.setValue(c.persona ? 1 : 0);
+        EligeEnPantalla(v->InvaInvalidez, c.grado);
+        EligeEnPantalla(v->InvaCausa, c.causa);
+        EligeEnPantalla(v->InvaRegimen, c.regimen);
+        TecleaEnPantalla(v->InvaFechaNac, c.nac);
+        TecleaEnPantalla(v->InvaFechaInv, c.inv);
+        Marca(v->InvaAltaSS, c.alta);
+        if (v->InvaConyuge.visible()) Marca(v->InvaConyuge, c.conyuge);
+        if (v->InvaPersona.visible()) Marca(v->InvaPersona, c.persona);
         if (v->InvaFrmPer.visible()) {
-            for (std::size_t i = 0; i < c.periodos.size(); ++i)
-                Periodo(static_cast<int>(i), c.periodos[i].desde, c.periodos[i].hasta);
-            v->HorasTP.setText(std::to_string(c.horas));
-            v->HorasTP10.setText(std::to_string(c.horas10));
+            for (std::size_t i = 0; i < c.periodos.size(); ++i) {
+                const int fila = static_cast<int>(i);
+                TecleaEnPantalla(v->InvaPerDesde[fila], fecha(c.periodos[i].desde));
+                TecleaEnPantalla(v->InvaPerHasta[fila], fecha(c.periodos[i].hasta));
+            }
+            TecleaEnPantalla(v->HorasTP, std::to_string(c.horas));
+            TecleaEnPantalla(v->HorasTP10, std::to_string(c.horas10));
         }
-        if (v->InvaUltimaBase.visible()) v->InvaUltimaBase.setText(plat::Regional::numberText(c.ultimaBase));
+        if (v->InvaUltimaBase.visible()) TecleaEnPantalla(v->InvaUltimaBase, importe(c.ultimaBase));
         v->Navegacion("InvaSig0").userClick();
         const bool bases = EnBases();
         if (bases) {
-            v->InvaBasesDesglosadas.setValue(c.desglosadas ? 1 : 0);
-            if (!c.desglosadas) v->InvaSumaBases.setText(plat::Regional::numberText(c.sumaBases));
+            Marca(v->InvaBasesDesglosadas, c.desglosadas);
+            if (!c.desglosadas) TecleaEnPantalla(v->InvaSumaBases, importe(c.sumaBases));
         }
-        // Each bases screen shows 48 boxes, those of the months the case needs.
+        // Each bases screen shows 48 boxes, those of the months the case needs, newest first: a base typed
+        // goes into the older months of its year, which are typed over in turn.
         tecleadas = 0;
         for (int pantalla = 1; pantalla <= 2 && v->Subtitulo().caption() == v->TitulosPantalla[pantalla]; ++pantalla) {
             if (c.desglosadas)
                 for (int k = 48 * pantalla - 47; k <= 48 * pantalla; ++k)
                     if (v->InvaBase[k].visible()) {
-                        v->InvaBase[k].setText(plat::Regional::numberText(c.bases[k - 1]));
+                        TecleaEnPantalla(v->InvaBase[k], importe(c.bases[k - 1]));
                         tecleadas = k;
                     }
             v->Navegacion("InvaSig" + std::to_string(pantalla)).userClick();
