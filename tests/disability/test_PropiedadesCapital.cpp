@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <random>
 #include <regex>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "comun/Comparaciones.h"
+#include "comun/EligeEnPantalla.h"
+#include "comun/EnPantalla.h"
 #include "platform/Regional.h"
 #include "test_CapitVentana.h"
 
@@ -26,6 +29,14 @@ using plat::Date;
 // LGSS art. 139 and its rules: the pension of total disability is 55 % of the base, of absolute the whole
 // base, of severe disability the whole base increased by half; the capital of each is its pension's.
 constexpr double PorcentajeGrado[] = {0.55, 1, 1.5};
+// The survivors' pensions valued (Orden de 13-2-1967 and LGSS art. 175): the widow(er)'s 45 % of the base
+// (the share the capital values), a descendant or relative alone 65 % (the widow(er)'s share passes to him).
+constexpr double PorcentajeViudo = 0.45, PorcentajeSolo = 0.65;
+constexpr int kAscendiente = 1, kViudo = 2, kDosViudos = 3;
+// The tables value 1 euro of yearly pension at 5 % yearly compound interest, paid at the start of each year
+// (data/README.md, tools/make_actuarial_tables.py): an annuity-certain of n years is worth the sum of 1,05^-t
+// for t under n, and no annuity more than the perpetuity, 1 / (1 - 1 / 1,05) = 21.
+constexpr double Interes = 0.05;
 // A capital is shown to the cent.
 constexpr double MedioCentimo = 0.005;
 
@@ -119,27 +130,69 @@ int LimiteDelTipo(const std::string& nombre) {
     return std::regex_search(nombre, m, menor) ? std::stoi(m[1]) : 0;
 }
 
+// A value of an actuarial table as a clerk reads it: line `linea` (from 1) of the file, the value in column
+// `columna` (from 1) after a key of `clave` characters, each value 9 characters with a decimal comma, kept in
+// single precision as the tables are read.
+float Tabla(const std::string& fichero, int clave, int linea, int columna) {
+    std::ifstream f(std::string(CALC_DATA_DIR) + "/" + fichero);
+    std::string texto;
+    for (int k = 0; k < linea && std::getline(f, texto); ++k) {
+    }
+    const auto campo = texto.substr(static_cast<std::size_t>(clave + 9 * (columna - 1)), 9);
+    return static_cast<float>(plat::Regional::parseNumber(campo.substr(campo.find_first_not_of(' '))).value_or(-1));
+}
+
+// A whole-year age: calendar months over 12, rounded to the nearest year, halves to even.
+int AniosRedondeados(int meses) { return static_cast<int>(std::nearbyint(meses / 12.0)); }
+
+// The capital a clerk works out of the tables for a case of one life: the disabled worker's whole-life
+// annuity (tarif2.nom, men) at the age he reaches on the declaration at his degree's percentage; the
+// survivors' (tarif1.nom, women) at 45 % for a widow(er), the two widow(er)s' shared by their days married,
+// 65 % for a relative alone. None for the other types.
+std::optional<double> CapitalDeLey(const Caso& c) {
+    const auto edad = [&](int caja) {
+        const Date& nacido = c.nacimientos[static_cast<std::size_t>(caja)];
+        return AniosRedondeados(12 * (c.referencia.year() - nacido.year()) + c.referencia.month() - nacido.month());
+    };
+    const auto vitalicia = [](int anios) { return static_cast<double>(Tabla("tarif1.nom", 3, anios + 1, 1)); };
+    double factor = 0;
+    if (c.causa != kMuerte) {
+        factor = Tabla("tarif2.nom", 3, edad(0) + c.anios + 1, 1) * PorcentajeGrado[c.causa];
+    } else if (c.tipo == kAscendiente) {
+        factor = vitalicia(edad(2)) * PorcentajeSolo;
+    } else if (c.tipo == kViudo) {
+        factor = vitalicia(edad(0)) * PorcentajeViudo;
+    } else if (c.tipo == kDosViudos) {
+        const float dias = static_cast<float>(c.dias1) + static_cast<float>(c.dias2);
+        const float p1 = static_cast<float>(c.dias1) / dias, p2 = static_cast<float>(c.dias2) / dias;
+        factor = PorcentajeViudo * (p1 * vitalicia(edad(0)) + p2 * vitalicia(edad(1)));
+    } else {
+        return std::nullopt;
+    }
+    return c.base / 100.0 * factor;
+}
+
 class PropiedadesCapital : public VentanaCapit {
 protected:
-    std::mt19937 azar{2005};
+    std::mt19937 azar{SemillaDe(2005)};
     int entre(int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); }
 
     std::array<plat::DTPicker*, kCajas> Cajas(CapitFrm& w) { return {&w.Edad, &w.EdadB, &w.Edad1, &w.Edad2, &w.Edad3}; }
 
-    // The case typed into a window, on its data screen, in the boxes its cause and type show.
+    // The case typed into the window's data screen, in the boxes its cause and type show.
     void Escribe(CapitFrm& w, const Caso& c) {
-        w.Situacion.setListIndex(c.causa);
-        if (w.Papel.visible()) w.Papel.setListIndex(c.tipo);
-        w.Capital.setText(c.Base());
-        w.fConce.setValue(c.referencia);
-        if (w.fCapi.visible()) w.fCapi.setValue(c.referencia.addYears(c.anios));
+        EligeEnPantalla(w.Situacion, c.causa);
+        if (c.causa == kMuerte) EligeEnPantalla(w.Papel, c.tipo);
+        TecleaEnPantalla(w.Capital, c.Base());
+        TecleaEnPantalla(w.fConce, c.referencia);
+        if (c.causa != kMuerte) TecleaEnPantalla(w.fCapi, c.referencia.addYears(c.anios));
         if (w.Dias1.visible()) {
-            w.Dias1.setText(std::to_string(c.dias1));
-            w.Dias2.setText(std::to_string(c.dias2));
+            TecleaEnPantalla(w.Dias1, std::to_string(c.dias1));
+            TecleaEnPantalla(w.Dias2, std::to_string(c.dias2));
         }
         const auto cajas = Cajas(w);
         for (int k = 0; k < kCajas; ++k)
-            if (cajas[k]->visible()) cajas[k]->setValue(c.nacimientos[k]);
+            if (cajas[k]->visible()) TecleaEnPantalla(*cajas[k], c.nacimientos[k]);
     }
     void ALosDatos() {
         if (v->Subtitulo().caption() != "Datos del solicitante") v->Navegacion("Anterior").userClick();
@@ -174,6 +227,7 @@ protected:
 
     // The boxes the case reads: those its cause and type show.
     std::vector<int> Leidas(const Caso& c) {
+        ALosDatos();
         Escribe(*v, c);
         std::vector<int> r;
         const auto cajas = Cajas(*v);
@@ -259,7 +313,7 @@ bool PuedeSubir(const Caso& c, int caja) {
 }
 
 TEST_F(PropiedadesCapital, EveryCaseIsValuedOrRefusedForAnAgeItStates) {
-    int grabados = 0;
+    int grabados = 0, deLey = 0;
     Comparaciones mayor{"más edad", MedioCentimo}, proporcion{"otra base", MedioCentimo},
         grado{"otro grado", MedioCentimo};
     constexpr int Casos = 150;
@@ -285,6 +339,12 @@ TEST_F(PropiedadesCapital, EveryCaseIsValuedOrRefusedForAnAgeItStates) {
         if (s.valorado) {
             EXPECT_GT(s.importe(), 0) << s.capital;
             EXPECT_TRUE(ui->boxes.empty()) << s.mensaje;
+            // The capital of one life is the base times the tables' annuity at the law's percentage, to the
+            // cent.
+            if (const auto ley = CapitalDeLey(c)) {
+                EXPECT_NEAR(s.importe(), *ley, MedioCentimo + 1e-6) << s.capital;
+                ++deLey;
+            }
         } else {
             // 2. A refusal names one person the case reads, with his age as the months count it (the worker
             // under 16 by the months he has completed), the age visibly outside the range it states or at
@@ -418,6 +478,7 @@ TEST_F(PropiedadesCapital, EveryCaseIsValuedOrRefusedForAnAgeItStates) {
     }
     // Most cases compare an older beneficiary, and no comparison finds equal figures most of the time.
     EXPECT_GT(2 * mayor.hechas, Casos);
+    EXPECT_GT(10 * deLey, Casos) << "few cases of one life valued";
     EsperaDistintas({mayor, proporcion, grado});
 }
 
@@ -519,6 +580,43 @@ TEST_F(PropiedadesCapital, YearByYearAlongTheLifeTables) {
             anterior = s.importe();
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The tables' figures as the note of every capital states them, at 5 % a year: the annuity-certain of the
+// years a descendant has left to his limit age (21, or 23) is the sum of 1,05^-t over them, to the table's
+// five decimals, and 0 from the limit on; a temporary life annuity on him is never worth more than that
+// annuity-certain; every whole-life annuity, of the survivors and of the disabled worker, is worth at least
+// its first payment and less than the perpetuity of 21.
+TEST_F(PropiedadesCapital, TheTablesValueAtFivePerCentAsTheNoteSays) {
+    Caso c;
+    c.tipo = kViudo;
+    c.referencia = Date::fromYmd(2005, 3, 1);
+    c.nacimientos[0] = c.referencia.addYears(-60);
+    ASSERT_TRUE(Calcula(c).valorado);
+    EXPECT_NE(v->Conclusion().text().find("considerando un 5 por 100 anual de interés de"), std::string::npos);
+
+    const double v1 = 1 / (1 + Interes);
+    for (const int limite : {21, 23}) {
+        const int columna = limite == 21 ? 1 : 2;
+        for (int edad = 0; edad <= 22; ++edad) {
+            SCOPED_TRACE("límite " + std::to_string(limite) + ", edad " + std::to_string(edad));
+            double cierta = 0;
+            for (int t = 0; t < limite - edad; ++t) cierta += std::pow(v1, t);
+            EXPECT_NEAR(Tabla("tarif9.nom", 2, edad + 1, columna), cierta, 0.000005 + 1e-7);
+            EXPECT_LE(Tabla("tarif4.nom", 2, edad + 1, columna), Tabla("tarif9.nom", 2, edad + 1, columna));
+        }
+    }
+    const double perpetua = 1 / (1 - v1);
+    for (const auto& [fichero, ultima] : {std::pair{"tarif1.nom", 104}, std::pair{"tarif2.nom", 102}})
+        for (int edad = 0; edad <= ultima; ++edad) {
+            const float valor = Tabla(fichero, 3, edad + 1, 1);
+            EXPECT_GE(valor, 1) << fichero << " " << edad;
+            EXPECT_LT(valor, perpetua) << fichero << " " << edad;
+        }
 }
 
 }  // namespace

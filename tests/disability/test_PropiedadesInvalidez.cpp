@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "comun/BasesDeLey.h"
 #include "comun/Comparaciones.h"
+#include "comun/EligeEnPantalla.h"
+#include "comun/EnPantalla.h"
 #include "comun/Escenarios.h"
 #include "platform/Regional.h"
 #include "shared/General.h"
@@ -47,6 +50,15 @@ constexpr double MesesSalario = 12, DivisorVeinticuatroMeses = 28;
 // (Ley 2/2004, art. 100), the minimum 19,95 € (598,50 € a month).
 constexpr double MesesParcial = 24, DiasMes = 30;
 constexpr int BaseDiariaMaximaCentimos = 9378, BaseDiariaMinimaCentimos = 1995;
+// The base of a common illness (LGSS art. 140 and Decreto 1646/1972, art. 7, as Ley 24/1997 left it): the
+// bases of the months of the least period it asks for, at most 96, over that number of months with a sixth
+// more for the extra payments (1,1666 a month), 112 for 96 months. The least period in alta: under 26, half
+// the time from the 16th birthday in whole half-years; from 26, a quarter of the time from the 20th, in whole
+// half-years, at least 60 months (LGSS art. 138.2). Not in alta, 15 years (180 months, LGSS art. 138.3). The
+// last 24 months count as they were; each older one is brought up to the price index of the 25th month
+// before, and in the general regime a month without a base counts that month's minimum base.
+constexpr int EdadJoven = 26, MesesMinimos = 60, MesesSinAlta = 180, MesesMaximos = 96, MesesSinActualizar = 24;
+constexpr double FactorMes = 1.1666, DivisorMaximo = 112;
 // The severe minimums keep their thousandths: the figures are compared to the thousandth.
 constexpr double Tolerancia = 0.0005;
 
@@ -253,34 +265,106 @@ void Exacta(const Solicitante& c, const Resultado& r) {
     EXPECT_NEAR(*r.importe, std::max(pension, Minimo(c, c.Edad())), Tolerancia) << r.texto;
 }
 
+double r2(double x) { return ::General::Redondea(x, 2); }
+
+// The regulatory base and the pension a clerk works out from what was typed (the first `tecleadas` monthly
+// boxes; a new case leaves the others at 0): the base by cause, degree and alta, the pension the degree's
+// share of it within the maximum, lifted to the minimum of the degree, age and family, severe disability's
+// half more for a carer.
+struct DeLey {
+    double base, pension;
+};
+DeLey PensionDeLey(const Solicitante& c, int tecleadas, const IndicePrecios& ipc) {
+    DeLey l{};
+    if (c.causa == 0) {
+        l.base = r2(c.ultimaBase / MesesSalario);
+    } else if (c.causa == 1 && (c.grado == 1 || c.alta)) {
+        l.base = r2(c.ultimaBase / DivisorVeinticuatroMeses);
+    } else {
+        // Total disability counts the age in whole years by the calendar, the others in years of 365,25 days.
+        const int edad = c.grado == 1 ? c.Edad() : static_cast<int>(std::floor(c.nac.daysUntil(c.inv) / 365.25));
+        const auto mesesDesde = [&](int anios) {
+            const Date cumple = Date::fromYmd(c.nac.year() + anios, c.nac.month(), c.nac.day());
+            return (c.inv.year() * 12 + c.inv.month()) - (cumple.year() * 12 + cumple.month());
+        };
+        int meses = MesesSinAlta;
+        if (c.alta && edad < EdadJoven) {
+            meses = mesesDesde(16) / 6 * 6 / 2;
+        } else if (c.alta) {
+            meses = std::max(mesesDesde(20) / 6 * 6 / 4, MesesMinimos);
+        }
+        if (!c.desglosadas) {
+            l.base = r2(c.sumaBases / (meses > MesesMaximos ? DivisorMaximo : meses * FactorMes));
+        } else {
+            const int n = std::min(meses, MesesMaximos);
+            const auto [anio25, mes25] = MesAntes(c.inv, MesesSinActualizar + 1);
+            double suma = 0;
+            for (int k = 1; k <= n; ++k) {
+                const auto [anio, mes] = MesAntes(c.inv, k);
+                double b = k <= tecleadas ? c.bases[static_cast<std::size_t>(k - 1)] : 0;
+                if (b == 0 && c.regimen == 0) b = BaseMinima(anio, mes);
+                suma += r2(k <= MesesSinActualizar ? b : b * ipc(anio25, mes25) / ipc(anio, mes));
+            }
+            l.base = r2(suma / (n < MesesMaximos ? n * FactorMes : DivisorMaximo));
+        }
+    }
+    l.pension = std::min(r2(l.base * (c.grado == 1 ? PorcentajeTotal : 1)), Maxima);
+    l.pension = std::max(l.pension, Minimo(c, c.Edad()));
+    if (c.grado == 3 && c.persona) l.pension += r2(l.pension / 2);
+    return l;
+}
+
+// 0. A pension's regulatory base and amount are the clerk's, to the cent (severe minimums to the thousandth).
+void ComoLaLey(const Solicitante& c, const Resultado& r, int tecleadas, const IndicePrecios& ipc) {
+    if (!r.derecho || c.grado == 0) return;
+    const DeLey ley = PensionDeLey(c, tecleadas, ipc);
+    EXPECT_NEAR(r.base.value_or(-1), ley.base, Tolerancia) << r.texto;
+    EXPECT_NEAR(r.importe.value_or(-1), ley.pension, Tolerancia) << r.texto;
+}
+
 class PropiedadesInvalidez : public VentanaInvalidez {
 protected:
     // A new case typed over the data screen as it shows its fields, then each bases screen the case needs,
     // as far as the conclusions or a screen that refuses to go on: whether the case showed its bases.
     bool Teclea(const Solicitante& c) {
+        const auto fecha = [](const Date& d) { return plat::formatDate(d, "dd-mm-yyyy"); };
+        const auto importe = [](double x) { return plat::Regional::numberText(x); };
         ui->boxes.clear();
         v->BotonNuevo()->userClick();
-        VentanaInvalidez::Caso(c.grado, c.causa, c.regimen, c.nac, c.inv, c.alta);
-        if (v->InvaConyuge.visible()) v->InvaConyuge.setValue(c.conyuge ? 1 : 0);
-        if (v->InvaPersona.visible()) v->InvaPersona.setValue(c.persona ? 1 : 0);
+        EligeEnPantalla(v->InvaInvalidez, c.grado);
+        EligeEnPantalla(v->InvaCausa, c.causa);
+        EligeEnPantalla(v->InvaRegimen, c.regimen);
+        TecleaEnPantalla(v->InvaFechaNac, c.nac);
+        TecleaEnPantalla(v->InvaFechaInv, c.inv);
+        Marca(v->InvaAltaSS, c.alta);
+        if (v->InvaConyuge.visible()) Marca(v->InvaConyuge, c.conyuge);
+        if (v->InvaPersona.visible()) Marca(v->InvaPersona, c.persona);
         if (v->InvaFrmPer.visible()) {
-            for (std::size_t i = 0; i < c.periodos.size(); ++i)
-                Periodo(static_cast<int>(i), c.periodos[i].desde, c.periodos[i].hasta);
-            v->HorasTP.setText(std::to_string(c.horas));
-            v->HorasTP10.setText(std::to_string(c.horas10));
+            for (std::size_t i = 0; i < c.periodos.size(); ++i) {
+                const int fila = static_cast<int>(i);
+                TecleaEnPantalla(v->InvaPerDesde[fila], fecha(c.periodos[i].desde));
+                TecleaEnPantalla(v->InvaPerHasta[fila], fecha(c.periodos[i].hasta));
+            }
+            TecleaEnPantalla(v->HorasTP, std::to_string(c.horas));
+            TecleaEnPantalla(v->HorasTP10, std::to_string(c.horas10));
         }
-        if (v->InvaUltimaBase.visible()) v->InvaUltimaBase.setText(plat::Regional::numberText(c.ultimaBase));
+        if (v->InvaUltimaBase.visible()) TecleaEnPantalla(v->InvaUltimaBase, importe(c.ultimaBase));
         v->Navegacion("InvaSig0").userClick();
         const bool bases = EnBases();
         if (bases) {
-            v->InvaBasesDesglosadas.setValue(c.desglosadas ? 1 : 0);
-            if (!c.desglosadas) v->InvaSumaBases.setText(plat::Regional::numberText(c.sumaBases));
+            Marca(v->InvaBasesDesglosadas, c.desglosadas);
+            if (!c.desglosadas) TecleaEnPantalla(v->InvaSumaBases, importe(c.sumaBases));
         }
-        // Each bases screen shows 48 boxes, those of the months the case needs.
+        // Each bases screen shows 48 boxes, those of the months the case needs, newest first: a base typed
+        // goes into the older months of its year, which are typed over in turn.
+        tecleadas = 0;
         for (int pantalla = 1; pantalla <= 2 && v->Subtitulo().caption() == v->TitulosPantalla[pantalla]; ++pantalla) {
             if (c.desglosadas)
                 for (int k = 48 * pantalla - 47; k <= 48 * pantalla; ++k)
-                    if (v->InvaBase[k].visible()) v->InvaBase[k].setText(plat::Regional::numberText(c.bases[k - 1]));
+                    if (v->InvaBase[k].visible()) {
+                        TecleaEnPantalla(v->InvaBase[k], importe(c.bases[k - 1]));
+                        tecleadas = k;
+                    }
             v->Navegacion("InvaSig" + std::to_string(pantalla)).userClick();
         }
         return bases;
@@ -290,6 +374,9 @@ protected:
         return Lee();
     }
     bool EnBases() const { return v->Subtitulo().caption().rfind("Bases de cotización", 0) == 0; }
+    // The monthly boxes the last case typed, from the first.
+    int tecleadas = 0;
+    const IndicePrecios ipc;
     // From screen 0, the arrows to the conclusions.
     Resultado Avanza() {
         ui->boxes.clear();
@@ -318,7 +405,7 @@ protected:
 }  // namespace
 
 TEST_F(PropiedadesInvalidez, EveryCaseKeepsTheLawOfASoundPension) {
-    std::mt19937 azar(2005);
+    std::mt19937 azar(SemillaDe(2005));
     const auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
     Comparaciones escalados{"otros importes", Tolerancia}, cumple{"el cumpleaños", Tolerancia};
     for (int n = 0; n < 120; ++n) {
@@ -327,6 +414,7 @@ TEST_F(PropiedadesInvalidez, EveryCaseKeepsTheLawOfASoundPension) {
         const Resultado r = Calcula(c);
         if (HasFailure()) return;
 
+        ComoLaLey(c, r, tecleadas, ipc);
         Cotas(c, r);
         Parcial(c, r);
 
@@ -337,6 +425,7 @@ TEST_F(PropiedadesInvalidez, EveryCaseKeepsTheLawOfASoundPension) {
         const double factor = r.derecho ? FactorEntreCotas(c, r, azar) : 1 + entre(1, 30) / 20.0;
         const Solicitante otro = c.Elevado(factor);
         const Resultado o = Calcula(otro);
+        ComoLaLey(otro, o, tecleadas, ipc);
         Cotas(otro, o);
         Parcial(otro, o);
         EXPECT_EQ(o.derecho, r.derecho) << o.texto;
@@ -381,6 +470,7 @@ TEST_F(PropiedadesInvalidez, EveryCaseKeepsTheLawOfASoundPension) {
             Solicitante dia = c;
             dia.inv = c.inv.addDays(1);
             const Resultado d = Calcula(dia);
+            ComoLaLey(dia, d, tecleadas, ipc);
             Exacta(dia, d);
             if (r.importe && d.importe) {
                 EXPECT_GE(*d.importe, *r.importe - Tolerancia) << d.texto;
@@ -394,6 +484,7 @@ TEST_F(PropiedadesInvalidez, EveryCaseKeepsTheLawOfASoundPension) {
             Solicitante despues = c;
             despues.inv = FueraDeLaDuda(c.nac, std::min(c.inv.addDays(entre(1, 365)), Date::fromYmd(2005, 12, 31)));
             const Resultado tarde = Calcula(despues);
+            ComoLaLey(despues, tarde, tecleadas, ipc);
             Cotas(despues, tarde);
             Parcial(despues, tarde);
             if (r.derecho && tarde.derecho && tarde.base == r.base &&

@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "comun/BasesDeLey.h"
 #include "comun/Comparaciones.h"
+#include "comun/EligeEnPantalla.h"
+#include "comun/EnPantalla.h"
 #include "shared/General.h"
+#include "test_DiasDesde.h"
 #include "test_JubiVentana.h"
 
 // The law of 2005 on applicants drawn at random (seeded, so that a failure repeats) and typed into the
@@ -50,11 +54,32 @@ double TasaLey(int anios) {
     return 8;
 }
 constexpr double TasaMinima = 6, TasaMaxima = 8;
+// Art. 162.1 (Ley 24/1997): the regulatory base is the bases of the 180 months before the retirement over
+// 210, reached by steps (transitional provision 5ª): 156 months over 182 in 2001, all 180 from 2002. The
+// last 24 months count as they were; each older one is brought up to the price index of the 25th month
+// before. The general regime counts a month without a base at that month's minimum base (art. 162.1.2).
+struct PeriodoBase {
+    int meses, divisor;
+};
+PeriodoBase PeriodoDe(int anio) { return anio == 2001 ? PeriodoBase{156, 182} : PeriodoBase{180, 210}; }
+constexpr int MesesSinActualizar = 24;
+// Months contributed up to 90 days before the retirement close the base period in the general regime: it
+// counts back from the month after the last day contributed when that day closes its month, else from that
+// day's month.
+constexpr int DiasCercaBaja = 90;
+// Part-time hours (RD 1131/2002): five hours a day, each day counting a day and a half.
+constexpr double HorasDia = 5, DiasPorDiaParcial = 1.5;
+// Each year of contribution from 1960 counts; a mutualist (contributing before 1967 outside the
+// self-employed and domestic regimes) is credited, for each year of age on 01-01-1967 past 20 up to 65,
+// 250,4 days (Orden de 18-1-1967).
+const Date Inicio1960 = Date::fromYmd(1960, 1, 1);
+constexpr double AbonoPorAnio = 250.4;
+constexpr int EdadSinAbono = 20, EdadAbonoMaxima = 65;
 constexpr double Centimo = 0.01;
 // List positions of the regimes the law treats apart: the general regime (whose mutualists retire early
 // only from work), replacement at 64 (RD 1194/1985) and partial retirement (RD 1131/2002), neither of them
 // reduced.
-constexpr int General = 0, Autonomos = 1, Hogar = 3, Sustitucion = 4, Parcial = 5;
+constexpr int General = 0, Autonomos = 1, Agrario = 2, Hogar = 3, Sustitucion = 4, Parcial = 5;
 const std::string ReduccionFuera = "El número no es correcto. Debe introducir un número entre 25 y 85";
 constexpr int EdadSustitucion = 64;
 
@@ -234,25 +259,32 @@ class PropiedadesJubilacion : public VentanaJubilacion {
 protected:
     // The applicant typed into a new case, as the window shows the boxes, and taken to the conclusions.
     Pension Calcula(const Solicitante& s) {
+        const auto importe = [](double x) { return plat::Regional::format(x, "0.00"); };
         v->BotonNuevo()->userClick();
-        Caso(s.nac, s.jub, s.regimen);
-        v->JubiConyuge.setValue(s.conyuge ? 1 : 0);
-        v->JubiVoluntario.setValue(s.voluntario ? 1 : 0);
-        if (v->JubiRedJor.visible()) v->JubiRedJor.setText(std::to_string(s.reduccion));
-        v->HorasTP.setText(s.horas != 0 ? std::to_string(s.horas) : "");
-        v->HorasTP15.setText(s.horas15 != 0 ? std::to_string(s.horas15) : "");
-        for (std::size_t i = 0; i < s.periodos.size(); ++i)
-            Periodo(static_cast<int>(i), s.periodos[i].desde, s.periodos[i].hasta);
+        TecleaEnPantalla(v->JubiFechaNac, s.nac);
+        TecleaEnPantalla(v->JubiFechaJub, s.jub);
+        EligeEnPantalla(v->JubiRegimen, s.regimen);
+        Marca(v->JubiConyuge, s.conyuge);
+        Marca(v->JubiVoluntario, s.voluntario);
+        if (s.regimen == Parcial) TecleaEnPantalla(v->JubiRedJor, std::to_string(s.reduccion));
+        if (s.horas != 0) TecleaEnPantalla(v->HorasTP, std::to_string(s.horas));
+        if (s.horas15 != 0) TecleaEnPantalla(v->HorasTP15, std::to_string(s.horas15));
+        for (std::size_t i = 0; i < s.periodos.size(); ++i) {
+            const int fila = static_cast<int>(i);
+            TecleaEnPantalla(v->JubiPerDesde[fila], Texto(s.periodos[i].desde));
+            TecleaEnPantalla(v->JubiPerHasta[fila], Texto(s.periodos[i].hasta));
+        }
         v->Navegacion("JubiSig0").userClick();
-        v->JubiBasesDesglosadas.setValue(s.desglosadas ? 1 : 0);
-        if (!s.desglosadas) v->JubiSumaBases.setText(plat::Regional::format(s.suma, "0.00"));
-        // Each step of bases shows 48 boxes, those of the base period.
+        Marca(v->JubiBasesDesglosadas, s.desglosadas);
+        if (!s.desglosadas) TecleaEnPantalla(v->JubiSumaBases, importe(s.suma));
+        // Each step of bases shows 48 boxes, those of the base period, newest first: a base typed goes into the
+        // older months of its year, which are typed over in turn.
         constexpr int PorPaso = 48;
         for (int paso = 1; paso <= 4 && v->JubiSubtitulo().caption() != "CONCLUSIONES SOBRE LA PENSIÓN DE JUBILACIÓN";
              ++paso) {
             if (s.desglosadas)
                 for (int i = (paso - 1) * PorPaso + 1; i <= paso * PorPaso; ++i)
-                    if (v->JubiBase[i].visible()) v->JubiBase[i].setText(plat::Regional::format(s.bases[i - 1], "0.00"));
+                    if (v->JubiBase[i].visible()) TecleaEnPantalla(v->JubiBase[i], importe(s.bases[i - 1]));
             v->Navegacion("JubiSig" + std::to_string(paso)).userClick();
         }
         return Lee();
@@ -327,6 +359,122 @@ Limites LimitesDe(const Solicitante& s, const Pension& r) {
 bool Libre(const Solicitante& s, const Pension& r) {
     const Limites l = LimitesDe(s, r);
     return r.derecho && r.importe > l.minimo * l.parte + Centimo && r.importe < l.maximo * l.parte - Centimo;
+}
+
+double r2(double x) { return ::General::Redondea(x, 2); }
+
+// Whole years and months of contribution as the conclusions count them: 15 days or more past the years
+// make one more year.
+int AniosDeDias(double dias) {
+    const int anios = static_cast<int>(std::floor(dias / 365));
+    const auto resto = static_cast<long long>(::General::Redondea(dias, 0)) % 365;
+    return anios + (::General::Redondea(resto / 30.0, 0) > 0 ? 1 : 0);
+}
+
+// The pension a clerk works out from what was typed: the age, the right, the years for the percentage with
+// the mutualist's credit, the percentage, the reduction, the increase, the regulatory base of the bases or
+// their sum over the period's divisor, the bounds and the share of a partial retirement.
+Pension PensionDeLey(const Solicitante& s, const IndicePrecios& ipc) {
+    Pension p;
+    p.edad = s.Edad();
+    const auto diasParcial = [](int horas) {
+        return ::General::Redondea(::General::Redondea(horas / HorasDia, 0) * DiasPorDiaParcial, 0);
+    };
+    // Years for the percentage: the days from 1960 on, the part-time days, rounded up, and the credit.
+    const bool mutualista = s.Mutualista();
+    double dias = 0;
+    int aniosAbono = 0;
+    if (mutualista) {
+        const int edad67 = std::min(s.EdadEn(Inicio1967), EdadAbonoMaxima);
+        const double abono = edad67 <= EdadSinAbono ? 0 : (edad67 - EdadSinAbono) * AbonoPorAnio;
+        aniosAbono = static_cast<int>(std::floor(abono / 365));
+        dias = static_cast<double>(static_cast<long long>(::General::Redondea(abono, 0)) % 365);
+    }
+    for (const Tramo& t : s.periodos) dias += std::max(t.hasta, Inicio1960).serial() - std::max(t.desde, Inicio1960).serial();
+    dias += diasParcial(s.horas);
+    p.anios = static_cast<int>(std::ceil(dias / 365.25)) + aniosAbono;
+
+    // The right: the least age of the regime (replacement 64, partial 60, a mutualist 60 unless more than 90
+    // days out of work), else an early retirement from 61 with more than 30 years, out of his own will; 15
+    // years in all and 2 in the last 15.
+    const double cotizado = DiasDesde(s.periodos, s.jub, 36525) + diasParcial(s.horas);
+    const double recientes = DiasDesde(s.periodos, s.jub, AniosVentana) + diasParcial(s.horas15);
+    double ultimo = Date::fromYmd(1901, 1, 1).serial();
+    for (const Tramo& t : s.periodos) ultimo = std::max(ultimo, t.hasta.serial());
+    int edadMinima = s.regimen == Sustitucion ? EdadSustitucion
+                     : s.regimen == Parcial   ? EdadMutualista
+                     : (s.regimen == General || s.regimen == Agrario) && std::any_of(s.periodos.begin(), s.periodos.end(),
+                                                                              [](const Tramo& t) { return t.desde < Inicio1967; })
+                         ? EdadMutualista
+                         : EdadOrdinaria;
+    if (s.regimen == General && s.jub.serial() - ultimo > DiasCercaBaja) edadMinima = EdadOrdinaria;
+    if (p.edad < edadMinima && !(AniosDeDias(cotizado) > AniosAnticipada && !s.voluntario && p.edad >= EdadAnticipada))
+        return p;
+    if (AniosDeDias(cotizado) < AniosMinimos || AniosDeDias(recientes) < AniosRecientes) return p;
+    p.derecho = true;
+
+    p.porcentaje = PorcentajeLey(p.anios);
+    if (p.edad > EdadOrdinaria && AniosDeDias(cotizado) >= 35) p.incremento = IncrementoPorAnio * (p.edad - EdadOrdinaria);
+    const bool sustitucion = s.regimen == Sustitucion && p.edad >= EdadSustitucion;
+    if (!sustitucion && s.regimen != Parcial && p.edad < EdadOrdinaria) {
+        const bool escala = !s.voluntario && (mutualista ? p.anios > AniosAnticipada : p.anios >= AniosAnticipada);
+        p.coeficiente = 1 - (escala ? TasaLey(p.anios) : TasaMaxima) / 100 * (EdadOrdinaria - p.edad);
+    }
+
+    // The regulatory base.
+    const PeriodoBase periodo = PeriodoDe(s.jub.year());
+    if (!s.desglosadas) {
+        p.base = r2(s.suma / periodo.divisor);
+    } else {
+        Date referencia = s.jub;
+        if (s.regimen == General && std::fabs(s.jub.serial() - ultimo) <= DiasCercaBaja) {
+            const Date dia(ultimo);
+            referencia = dia.addDays(1).month() != dia.month() ? dia.addDays(1) : dia;
+        }
+        const bool integra = s.regimen == General || s.regimen >= Sustitucion;
+        const auto mes = [&](int i) { return MesAntes(referencia, i); };
+        const auto baseDe = [&](int i) {
+            const auto [anio, m] = mes(i);
+            const double b = s.bases[static_cast<std::size_t>(i - 1)];
+            return integra && b == 0 ? BaseMinima(anio, m) : b;
+        };
+        const auto [anio25, mes25] = mes(MesesSinActualizar + 1);
+        double suma = 0;
+        for (int i = 1; i <= periodo.meses; ++i) {
+            const auto [anio, m] = mes(i);
+            suma += r2(i <= MesesSinActualizar ? baseDe(i) : baseDe(i) * ipc(anio25, mes25) / ipc(anio, m));
+        }
+        p.base = r2(suma / periodo.divisor);
+        // Bases brought up by an estimated index are told in today's money.
+        if (anio25 > 2004) {
+            const Date hoy = plat::Clock::today();
+            p.base = r2(p.base * ipc(hoy.year(), hoy.month()) / ipc(s.jub.year(), s.jub.month()));
+        }
+    }
+
+    double importe = r2(p.base * p.porcentaje / 100 * p.coeficiente * (1 + p.incremento / 100));
+    const float factor = s.jub.year() > 2005 ? plat::Regional::toSingle(std::pow(1.02, s.jub.year() - 2005)) : 1.0f;
+    const bool de65 = p.edad >= EdadOrdinaria || sustitucion;
+    const double minimo =
+        r2(factor * (de65 ? (s.conyuge ? Minimo65Conyuge : Minimo65) : (s.conyuge ? MinimoMenor65Conyuge : MinimoMenor65)));
+    const double maximo = r2(factor * Maxima);
+    importe = importe < minimo ? minimo : importe > maximo ? maximo : importe;
+    p.importe = s.regimen == Parcial ? r2(importe * (100 - s.reduccion) / 100) : importe;
+    return p;
+}
+
+// 0. The conclusions give the clerk's figures: the right; and with it the years for the percentage, the
+// percentage, the reduction and the increase exactly, the regulatory base and the pension to the cent.
+void ComoLaLey(const Solicitante& s, const Pension& r, const IndicePrecios& ipc) {
+    const Pension ley = PensionDeLey(s, ipc);
+    EXPECT_EQ(r.derecho, ley.derecho) << r.texto;
+    if (!r.derecho || !ley.derecho) return;
+    EXPECT_EQ(r.anios, ley.anios) << r.texto;
+    EXPECT_EQ(r.porcentaje, ley.porcentaje) << r.texto;
+    EXPECT_NEAR(r.coeficiente, ley.coeficiente, 1e-9) << r.texto;
+    EXPECT_EQ(r.incremento, ley.incremento) << r.texto;
+    EXPECT_NEAR(r.base, ley.base, Centimo / 2) << r.texto;
+    EXPECT_NEAR(r.importe, ley.importe, Centimo / 2) << r.texto;
 }
 
 // 1. A pension lies between its bounds, and is the base's share at its percentage and reduction unless a
@@ -405,7 +553,8 @@ void Bordes(const Solicitante& s, const Pension& r) {
 
 TEST_F(PropiedadesJubilacion, EveryApplicantKeepsTheLawOfASoundPension) {
     Arranque::PensionesFuturas = true;
-    std::mt19937 azar(1971);
+    std::mt19937 azar(SemillaDe(1971));
+    const IndicePrecios ipc;
     const auto entre = [&](int a, int b) { return Entre(azar, a, b); };
     Comparaciones despues{"más tarde", Centimo / 2}, masAnios{"más años", Centimo / 2},
         masBases{"bases más altas", Centimo / 2};
@@ -431,6 +580,7 @@ TEST_F(PropiedadesJubilacion, EveryApplicantKeepsTheLawOfASoundPension) {
             SigueHastaConclusiones();
             EXPECT_EQ(Lee().texto, r.texto);
         }
+        ComoLaLey(s, r, ipc);
         if (r.derecho) Cotas(s, r);
         Ley(s, r);
         Bordes(s, r);
@@ -449,6 +599,7 @@ TEST_F(PropiedadesJubilacion, EveryApplicantKeepsTheLawOfASoundPension) {
              s.DiasEnLosUltimos(AniosVentana, tarde.jub) >= AniosRecientes * 365 &&
              !(s.regimen == General && s.Mutualista() && tarde.Edad() < EdadOrdinaria))) {
             const Pension t = Calcula(tarde);
+            ComoLaLey(tarde, t, ipc);
             if (t.derecho) Cotas(tarde, t);
             Ley(tarde, t);
             const bool igual =
@@ -478,6 +629,7 @@ TEST_F(PropiedadesJubilacion, EveryApplicantKeepsTheLawOfASoundPension) {
                 mas.horas15 += horas;
             }
             const Pension m = Calcula(mas);
+            ComoLaLey(mas, m, ipc);
             EXPECT_GE(m.importe, r.importe) << mas.describe();
             masAnios.Anota(r.importe, m.importe);
         }
@@ -497,6 +649,7 @@ TEST_F(PropiedadesJubilacion, EveryApplicantKeepsTheLawOfASoundPension) {
                 for (double& b : altas.bases) b = ::General::Redondea(b * alza, 2);
             }
             const Pension a = Calcula(altas);
+            ComoLaLey(altas, a, ipc);
             EXPECT_GE(a.importe, r.importe) << altas.describe();
             masBases.Anota(r.importe, a.importe);
         }
@@ -507,8 +660,10 @@ TEST_F(PropiedadesJubilacion, EveryApplicantKeepsTheLawOfASoundPension) {
             const std::string fuera = (n % 2 == 0 ? "85," : "24,") + std::to_string(1 + n % 9);
             SCOPED_TRACE("reducción " + fuera);
             v->BotonNuevo()->userClick();
-            Caso(s.nac, s.jub, s.regimen);
-            v->JubiRedJor.setText(fuera);
+            TecleaEnPantalla(v->JubiFechaNac, s.nac);
+            TecleaEnPantalla(v->JubiFechaJub, s.jub);
+            EligeEnPantalla(v->JubiRegimen, s.regimen);
+            TecleaEnPantalla(v->JubiRedJor, fuera);
             ui->boxes.clear();
             v->Navegacion("JubiSig0").userClick();
             EXPECT_EQ(mensajes(), std::vector<std::string>{ReduccionFuera});

@@ -8,11 +8,16 @@
 #include <vector>
 
 #include "comun/Comparaciones.h"
+#include "comun/EligeEnPantalla.h"
+#include "comun/EnPantalla.h"
 #include "platform/Regional.h"
+#include "shared/General.h"
+#include "test_DiasDesde.h"
 #include "test_MuerteVentana.h"
 
-// Bounds and directions every sound family of survivors keeps, checked on deaths drawn at random (seeded,
-// so that a failure repeats) and run through the window: the data screen, the rules and the scenario file.
+// The law of 2005 on deaths drawn at random (seeded, so that a failure repeats) and typed into the boxes the
+// data screen shows: the right and every survivor's figure worked out from what was typed, to the cent, then
+// the bounds and directions every sound family keeps, and the round trip through the scenario file.
 namespace {
 
 using plat::Date;
@@ -27,10 +32,22 @@ constexpr double MinimoOrfandad = 132.62;  // also each relative's
 // The same article for relatives with no widow(er) nor orphan: one alone under 65 takes 4.566,80; several
 // share 2.710,12 a year over each one's minimum.
 constexpr double MinimoFamiliarSolo = 326.2, IncrementoFamiliares = 193.58;
+// Each orphan's share of the base, and each relative's (Orden de 13-2-1967, arts. 17 and 22).
+constexpr double PorcentajeHuerfano = 0.2, PorcentajeFamiliar = 0.2;
+// The base: a pensioner's own base; otherwise the bases of 24 months over 28 (an illness or an accident
+// outside work), or the wage of the year over 12 (an accident at work, an occupational disease).
+constexpr double DivisorBases = 28, DivisorSalario = 12;
+// The contribution the right needs (LGSS art. 174): one not in alta, 15 years in all (5.475 days); a common
+// illness in alta, 500 days within the 5 years before the death; a part-time worker's within a look-back
+// that grows as his hours a year fall short of a full-time year's 1.826 (RD 1131/2002, art. 5: 5 years and
+// up to 5 more), his days weighted by 5 hours a day.
+constexpr double DiasQuinceAnios = 5475, DiasComun = 500, AniosComun = 5, AniosTodaLaVida = 90;
+constexpr float HorasAnioCompleto = 1826;
+constexpr double HorasDia = 5;
 // A figure as written, to the cent.
 constexpr double Centimo = 0.005;
-constexpr int Desempleo = 9, TiempoParcial = 10;
-constexpr int EnfermedadComun = 1;
+constexpr int Alta = 1, Agrario = 6, HogarAutonomos = 7, NoAlta = 8, Desempleo = 9, TiempoParcial = 10;
+constexpr int EnfermedadComun = 1, AccidenteNoLaboral = 3;
 const std::string HorasFuera = "El número no es correcto. Debe introducir un número entre 0 y 1826";
 
 struct Tramo {
@@ -51,6 +68,10 @@ struct Fallecido {
     // The orphans and relatives share what a widow(er) takes: one is left, or the deceased drew an
     // unemployment subsidy.
     bool conViudo() const { return viudo || situacion == Desempleo; }
+    bool pensionista() const { return situacion >= 2 && situacion <= 5; }
+    // The periods the data screen shows: those that decide the right of one not in alta or of a common
+    // illness; a pensioner's right is his pension's.
+    bool muestraPeriodos() const { return !pensionista() && (causa == EnfermedadComun || situacion == NoAlta); }
     std::string describe() const {
         const auto f = [](const Date& d) { return plat::formatDate(d, "dd-mm-yyyy"); };
         std::ostringstream o;
@@ -84,14 +105,21 @@ Fallecido Genera(std::mt19937& azar) {
     const bool pensionista = f.situacion >= 2 && f.situacion <= 5;
     f.importe = (pensionista ? entre(150, 4000) : entre(2000, 90000)) + entre(0, 99) / 100.0;
     f.viudo = entre(0, 1) == 1;
-    f.edad = entre(20, 90);
-    f.cargas = entre(0, 2) == 0;
-    f.varios = entre(0, 4) == 0;
+    // The widow(er)'s boxes show only when one is left: a new case keeps its 99 years and no burdens.
+    const int edad = entre(20, 90);
+    const bool cargas = entre(0, 2) == 0, varios = entre(0, 4) == 0;
+    if (f.viudo) {
+        f.edad = edad;
+        f.cargas = cargas;
+        f.varios = varios;
+    }
     f.hijos = entre(0, 2) == 0 ? 0 : entre(1, 7);
     f.familiares = entre(0, 2) == 0 ? entre(1, 4) : 0;
     f.subsidio = entre(0, 3) == 0 ? entre(1, 2) : 0;
-    f.horas = entre(0, 1826);
+    const int horas = entre(0, 1826);
+    if (f.situacion == TiempoParcial) f.horas = horas;
     for (int n = entre(0, 4); n > 0; --n) f.periodos.push_back(PeriodoAntes(azar, f.muerte, 3000));
+    if (!f.muestraPeriodos()) f.periodos.clear();
     return f;
 }
 
@@ -107,24 +135,84 @@ struct Familia {
     }
 };
 
+double r2(double x) { return ::General::Redondea(x, 2); }
+
+// The family's figures as a clerk works them out from the death typed: the right, the base and each
+// member's pension, the minimums lifting and the maximum cutting them.
+Familia Ley(const Fallecido& f) {
+    Familia l;
+    const int s = f.situacion, c = f.causa, n = f.hijos, m = f.familiares;
+    if (s == NoAlta && DiasDesde(f.periodos, f.muerte, AniosTodaLaVida) < DiasQuinceAnios) return l;
+    if (c == EnfermedadComun && (s == Alta || s == Agrario || s == HogarAutonomos || s == Desempleo || s == TiempoParcial)) {
+        double dias = 0;
+        if (s == TiempoParcial) {
+            const float horas = static_cast<float>(f.horas);
+            const double ventana =
+                ::General::Redondea(((1.0f - horas / HorasAnioCompleto) * 5.0f + 5.0f) * 365.0f, 0);
+            dias = r2(DiasDesde(f.periodos, f.muerte, ventana) * (horas / HorasDia) / 365);
+        } else {
+            dias = DiasDesde(f.periodos, f.muerte, AniosComun);
+        }
+        if (dias < DiasComun) return l;
+    }
+    l.derecho = true;
+    const bool porBases = s == Agrario || s == HogarAutonomos || c == EnfermedadComun || c == AccidenteNoLaboral;
+    l.base = f.pensionista() ? f.importe : r2(f.importe / (porBases ? DivisorBases : DivisorSalario));
+    const double B = l.base, p = f.porcentaje();
+    const double minimoViudo = f.edad >= 65                ? MinimoViudo65
+                               : f.edad >= 60 || n > 0     ? MinimoViudo60
+                                                           : MinimoViudoMenor60;
+    l.viudo = std::min(std::max(r2(B * p), minimoViudo), Maxima);
+    const double cuota = r2(B * PorcentajeHuerfano);
+    if (n > 0) {
+        const double minimo = MinimoOrfandad + MinimoViudoMenor60 / n;
+        l.huerfano = r2(f.conViudo() ? std::max(std::min(cuota, (B - l.viudo) / n), MinimoOrfandad)
+                        : n < 3      ? std::max(cuota + r2(B * p / n), minimo)
+                        : n < 6      ? std::max(cuota + r2((B - n * cuota) / n), minimo)
+                                     : std::max(r2(B / n), minimo));
+    }
+    if (m > 0) {
+        // What the widow(er) and the orphans take leaves the relatives' share; with none but relatives they
+        // take what a widow(er) and an orphan would, shared, each at least the minimum and its share of the
+        // increase.
+        if (f.conViudo() || n > 0) {
+            const double otros = (f.conViudo() ? l.viudo : 0) + n * l.huerfano;
+            l.familiar = std::max(MinimoOrfandad, std::min(r2(B * PorcentajeFamiliar), (B - otros) / m));
+        } else {
+            const double M = std::min(r2(B * PorcentajeFamiliar) + r2(B * p), r2(B / m));
+            l.familiar = m == 1 ? std::max(MinimoFamiliarSolo, M) : std::max(M, MinimoOrfandad + r2(IncrementoFamiliares / m));
+        }
+    }
+    if (f.subsidio > 0) l.subsidio = std::max(r2(B * PorcentajeFamiliar), MinimoOrfandad);
+    return l;
+}
+
 class PropiedadesMuerte : public VentanaMuerte {
 protected:
-    // The death typed into a new case and taken to the conclusions.
+    // The death typed into a new case, each box only as the data screen shows it, and taken to the
+    // conclusions.
     Familia Calcula(const Fallecido& f) {
         v->BotonNuevo()->userClick();
-        Caso(f.situacion, f.causa, plat::Regional::format(f.importe, "0.00"), f.muerte);
-        v->MuerteFechaPension.setValue(f.concesion);
-        v->MuerteDejaViuda.setValue(f.viudo ? 1 : 0);
-        v->MuerteEdadViuda.setText(std::to_string(f.edad));
-        v->MuerteHayCargas.setValue(f.cargas ? 1 : 0);
-        v->MuerteVariosConyuges.setValue(f.varios ? 1 : 0);
-        v->MuerteHijos.setText(std::to_string(f.hijos));
-        v->MuerteFamiliares.setText(std::to_string(f.familiares));
-        v->MuerteFami2.setText(std::to_string(f.subsidio));
-        v->HorasTP.setText(std::to_string(f.horas));
-        for (std::size_t i = 0; i < f.periodos.size(); ++i)
-            Periodo(static_cast<int>(i), plat::formatDate(f.periodos[i].desde, "dd-mm-yyyy"),
-                    plat::formatDate(f.periodos[i].hasta, "dd-mm-yyyy"));
+        EligeEnPantalla(v->MuerteSituacion, f.situacion - 1);
+        EligeEnPantalla(v->MuerteCausa, f.causa - 1);
+        TecleaEnPantalla(v->MuerteFechaMuerte, f.muerte);
+        if (f.pensionista()) TecleaEnPantalla(v->MuerteFechaPension, f.concesion);
+        Marca(v->MuerteDejaViuda, f.viudo);
+        if (f.viudo) {
+            TecleaEnPantalla(v->MuerteEdadViuda, std::to_string(f.edad));
+            Marca(v->MuerteHayCargas, f.cargas);
+            Marca(v->MuerteVariosConyuges, f.varios);
+        }
+        TecleaEnPantalla(v->MuerteHijos, std::to_string(f.hijos));
+        TecleaEnPantalla(v->MuerteFamiliares, std::to_string(f.familiares));
+        TecleaEnPantalla(v->MuerteFami2, std::to_string(f.subsidio));
+        TecleaEnPantalla(v->MuerteUltimaBase, plat::Regional::format(f.importe, "0.00"));
+        if (f.situacion == TiempoParcial) TecleaEnPantalla(v->HorasTP, std::to_string(f.horas));
+        for (std::size_t i = 0; i < f.periodos.size(); ++i) {
+            const int fila = static_cast<int>(i);
+            TecleaEnPantalla(v->MuertePerDesde[fila], plat::formatDate(f.periodos[i].desde, "dd-mm-yyyy"));
+            TecleaEnPantalla(v->MuertePerHasta[fila], plat::formatDate(f.periodos[i].hasta, "dd-mm-yyyy"));
+        }
         VentanaMuerte::Calcula();
         return Lee();
     }
@@ -145,9 +233,9 @@ protected:
     }
 };
 
-TEST_F(PropiedadesMuerte, EveryFamilyKeepsTheBoundsOfSoundPensions) {
+TEST_F(PropiedadesMuerte, EveryFamilyIsPaidTheLawsFiguresWithinTheBoundsOfSoundPensions) {
     Comparaciones huerfano{"un huérfano más"}, base{"una base más alta"};
-    std::mt19937 azar(2005);
+    std::mt19937 azar(SemillaDe(2005));
     const auto entre = [&](int a, int b) { return Entre(azar, a, b); };
     for (int n = 0; n < 100; ++n) {
         const Fallecido f = Genera(azar);
@@ -159,7 +247,8 @@ TEST_F(PropiedadesMuerte, EveryFamilyKeepsTheBoundsOfSoundPensions) {
         VentanaMuerte::Calcula();
         EXPECT_EQ(Lee().texto, r.texto);
 
-        const double B = r.base, p = f.porcentaje();
+        const Familia ley = Ley(f);
+        const double B = ley.base;
         const int hijos = f.hijos, familiares = f.familiares;
 
         // Each member's minimum. The widow(er)'s rises at 60 and at 65, and with orphans; an orphan with no
@@ -172,33 +261,24 @@ TEST_F(PropiedadesMuerte, EveryFamilyKeepsTheBoundsOfSoundPensions) {
         const double minFamiliar = !familiaresSolos ? MinimoOrfandad
                                    : familiares == 1 ? MinimoFamiliarSolo
                                                      : MinimoOrfandad + IncrementoFamiliares / std::max(familiares, 1);
-        // Each member's share of the base: the widow(er)'s percentage; a fifth for each orphan, with the
-        // widow(er)'s percentage shared when none is left; a fifth for each relative, or with none but
-        // relatives, what a widow(er) and an orphan would take, shared.
-        const double cuotaHuerfano = 0.2 * B + (f.conViudo() ? 0 : p * B / std::max(hijos, 1));
-        const double cuotaFamiliar = familiaresSolos ? std::min((0.2 + p) * B, B / std::max(familiares, 1)) : 0.2 * B;
-
+        // 2. The right, the base and every member's pension are the law's, worked out from what was typed: the
+        // widow(er)'s 52 % or 70 % of the base, each orphan's and relative's share, to the cent unless a minimum
+        // lifts it or the maximum cuts it.
+        EXPECT_EQ(r.derecho, ley.derecho) << r.texto;
         if (r.derecho) {
-            // 2. Every member's pension lies between its minimum and its share of the base, unless the
-            // minimum lifts it; none above the maximum pension.
+            EXPECT_NEAR(r.base, ley.base, Centimo) << r.texto;
             if (f.viudo) {
-                EXPECT_GE(r.viudo, minViudo - Centimo) << r.texto;
-                EXPECT_LE(r.viudo, std::max(minViudo, p * B) + 2 * Centimo) << r.texto;
-                EXPECT_LE(r.viudo, Maxima) << r.texto;
+                EXPECT_NEAR(r.viudo, ley.viudo, Centimo) << r.texto;
             }
             if (hijos > 0) {
-                EXPECT_GE(r.huerfano, minHuerfano - Centimo) << r.texto;
-                EXPECT_LE(r.huerfano, std::max(minHuerfano, cuotaHuerfano) + 2 * Centimo) << r.texto;
+                EXPECT_NEAR(r.huerfano, ley.huerfano, Centimo) << r.texto;
             }
             if (familiares > 0) {
-                EXPECT_GE(r.familiar, minFamiliar - Centimo) << r.texto;
-                EXPECT_LE(r.familiar, std::max(minFamiliar, cuotaFamiliar) + 2 * Centimo) << r.texto;
+                EXPECT_NEAR(r.familiar, ley.familiar, Centimo + 1e-9) << r.texto;
             }
             if (f.subsidio > 0) {
-                EXPECT_GE(r.subsidio, MinimoOrfandad - Centimo) << r.texto;
-                EXPECT_LE(r.subsidio, std::max(MinimoOrfandad, 0.2 * B) + Centimo) << r.texto;
+                EXPECT_NEAR(r.subsidio, ley.subsidio, Centimo) << r.texto;
             }
-
             // 3. The survivors' pensions together stay within the base, but for those a minimum lifts.
             // Proviso: with no widow(er) and fewer than three orphans each orphan takes a fifth and half the
             // widow(er)'s percentage; with family burdens (70 %) two orphans take 110 % of the base.
@@ -233,9 +313,9 @@ TEST_F(PropiedadesMuerte, EveryFamilyKeepsTheBoundsOfSoundPensions) {
         EXPECT_GE(a.familiar, r.familiar) << a.texto;
         EXPECT_GE(a.subsidio, r.subsidio) << a.texto;
 
-        // 6. More days of contribution never take a right away, nor change a figure: the periods only
-        // decide the right.
-        if (r.derecho && f.periodos.size() < RegistroMuerte::FilasPeriodo) {
+        // 6. More days of contribution, where the screen shows the periods, never take a right away, nor change
+        // a figure: the periods only decide the right.
+        if (r.derecho && f.muestraPeriodos() && f.periodos.size() < RegistroMuerte::FilasPeriodo) {
             Fallecido mas = f;
             mas.periodos.push_back(PeriodoAntes(azar, f.muerte, 6000));
             EXPECT_EQ(Calcula(mas).texto, r.texto);
@@ -249,16 +329,17 @@ TEST_F(PropiedadesMuerte, EveryFamilyKeepsTheBoundsOfSoundPensions) {
             parcial.situacion = TiempoParcial;
             parcial.causa = EnfermedadComun;
             const std::string conclusiones = Calcula(parcial).texto;
-            ASSERT_TRUE(v->HorasTP.visible());
             const std::string pasadas = "1.826," + std::to_string(entre(1, 9));
             SCOPED_TRACE("horas " + pasadas);
-            v->HorasTP.setText(pasadas);
+            VentanaMuerte::Calcula();
+            v->Navegacion("MuerteAnt1").userClick();
+            TecleaEnPantalla(v->HorasTP, pasadas);
             ui->boxes.clear();
             VentanaMuerte::Calcula();
             EXPECT_EQ(mensajes(), std::vector<std::string>{HorasFuera});
             EXPECT_EQ(v->activeControl(), &v->HorasTP);
             EXPECT_EQ(v->HorasTP.text(), pasadas);
-            v->HorasTP.setText(std::to_string(f.horas));
+            TecleaEnPantalla(v->HorasTP, std::to_string(f.horas));
             ui->boxes.clear();
             VentanaMuerte::Calcula();
             EXPECT_EQ(Lee().texto, conclusiones);
