@@ -221,7 +221,8 @@ TEST_F(PropiedadesMaternidad, EveryRestIsPaidAsTheLawOf2005Says) {
             const double parte = (Ley::JornadaCompleta - d.porcentaje) / Ley::JornadaCompleta;
             const double reducida = Cifra(p.texto, "Base Reguladora reducida para la segunda prestación:").value_or(-1);
             EXPECT_NEAR(reducida, parte * e.base, 0.005 + 1e-9);
-            const double estirados = (d.dias - d.reducida) / parte;
+            // In whole hundredths, so that a half day stays one.
+            const double estirados = (d.dias - d.reducida) * Ley::JornadaCompleta / (Ley::JornadaCompleta - d.porcentaje);
             EXPECT_NEAR(Cifra(p.texto, "Días durante los cuales recibirá esta prestación:").value_or(-1), estirados, 0.5);
             EXPECT_NEAR(p.total, Ley::Porcentaje * e.base * d.dias, reducida / 2 + 0.005 * estirados);
         }

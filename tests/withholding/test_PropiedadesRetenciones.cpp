@@ -174,6 +174,9 @@ struct Persona {
     }
 };
 
+// The amount boxes hold ten characters: cents only below ten million euros.
+double EnLaCaja(double importe) { return importe < 1e7 ? importe : std::round(importe); }
+
 // A case of the withholding window: the person, the year's pay and maybe a mid-year regularisation.
 struct Caso {
     Persona p;
@@ -191,8 +194,8 @@ struct Caso {
     // Another pay for the case: its expenses and reductions keep their share of it.
     void cambiaPago(double nuevo) {
         const double parte = pago > 0 ? nuevo / pago : 0;
-        gastos = std::round(gastos * parte * 100) / 100;
-        reducciones = std::round(reducciones * parte * 100) / 100;
+        gastos = EnLaCaja(std::round(gastos * parte * 100) / 100);
+        reducciones = EnLaCaja(std::round(reducciones * parte * 100) / 100);
         pago = nuevo;
     }
     // The pay exempt from withholding for this family and labour situation; NoExenta when there is none.
@@ -286,7 +289,7 @@ public:
         else if (uno(10)) c.pago = std::round(importe(100000, uno(3) ? 99990000 : 5000000));  // whole euros: the box's width
         else c.pago = importe(0, 80000);
         c.gastos = uno(10) ? 0 : std::round(c.pago * entre(0, 80)) / 1000;
-        if (uno(6)) c.reducciones = importe(0, c.pago / 5);
+        if (uno(6)) c.reducciones = EnLaCaja(importe(0, c.pago / 5));
         if (uno(5)) regulariza(c);
         return c;
     }
@@ -451,9 +454,8 @@ Retencion RetencionAnual(const Caso& c, bool mitadCeuta) {
     r.base = BaseEnCentimos(c);
     const Centimos pago = EnCentimos(c.pago);
     const double exento = c.exento();
-    // The exemption ends at the table's highest amount, whatever the increases.
     const Centimos limite = exento == NoExenta ? -1 : EnCentimos(exento);
-    const bool sinRetencion = limite >= 0 && pago <= limite && pago <= EnCentimos(PagoExento[1][2]);
+    const bool sinRetencion = limite >= 0 && pago <= limite;
     Centimos centesimas = 0;  // of a percent, truncated
     if (!sinRetencion && pago > 0) {
         centesimas = CuotaEnCentimos(r.base, EnCentimos(c.p.anualidades)) * 10000 / pago;
@@ -687,9 +689,7 @@ TEST_F(PropiedadesRetenciones, EveryCaseKeepsTheBoundsAndDirectionsOfASoundWithh
             const double limite = azar.de(limites);
             pagos.insert(pagos.end(), {limite - Centimo, limite + Centimo});
         }
-        // The pay's box holds ten characters: from ten million, whole euros.
-        const double mas = pagos.back() + azar.importe(1, 3000);
-        pagos.push_back(mas < 1e7 ? mas : std::round(mas));
+        pagos.push_back(EnLaCaja(pagos.back() + azar.importe(1, 3000)));
         Figuras antes = r;
         for (std::size_t i = 1; i < pagos.size(); ++i) {
             const Figuras mas = ConPago(*w, c, pagos[i]);
