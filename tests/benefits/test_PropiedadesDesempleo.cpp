@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "Propiedades.h"
 #include "benefits/DesempFrm.h"
@@ -36,6 +37,34 @@ constexpr int CotizacionMinima2005 = 360, CotizacionPlena2005 = 2160;
 int Duracion2005(int dias) { return dias < CotizacionMinima2005 ? 0 : std::min(dias / 180 * 60, 720); }
 // LGSS art. 207: no benefit from the ordinary retirement age.
 constexpr int Jubilacion2005 = 65;
+// LGSS art. 209.1 and 209.2: the benefit is asked for within the fifteen business days that follow the situation's
+// start; a later request loses the days it is late. The window counts Monday to Friday from the start to the request,
+// both included, and names the days lost as those it counted.
+constexpr int PlazoSolicitud2005 = 15;
+// Where a business day is a holiday depends on the place: the applicants' requests are kept clear of every fixed-date
+// holiday of 2004 and 2005, national or of a community (the window's list has 2 January and 25 July), and of Easter,
+// so that business days are Monday to Friday.
+constexpr std::pair<int, int> FestivosFijos[] = {{1, 1}, {2, 1}, {6, 1}, {19, 3}, {23, 4}, {1, 5}, {2, 5}, {24, 6},
+                                                 {25, 7}, {15, 8}, {11, 9}, {12, 10}, {1, 11}, {6, 12}, {8, 12}, {25, 12}, {26, 12}};
+// Holy Thursday to Easter Monday of 2004 and 2005.
+const plat::Date Pascuas[] = {plat::Date::fromYmd(2004, 4, 8), plat::Date::fromYmd(2005, 3, 24)};
+constexpr int DiasPascua = 5;
+
+// Monday (2) to Friday (6).
+bool EsLaborable(const plat::Date& d) { return d.weekday() >= 2 && d.weekday() <= 6; }
+bool EsFestivo(const plat::Date& d) {
+    for (const auto& [dia, mes] : FestivosFijos)
+        if (d.day() == dia && d.month() == mes) return true;
+    for (const plat::Date& p : Pascuas)
+        if (p.daysUntil(d) >= 0 && p.daysUntil(d) < DiasPascua) return true;
+    return false;
+}
+// The business days from `desde` to `hasta`, both included.
+int DiasHabiles(const plat::Date& desde, const plat::Date& hasta) {
+    int n = 0;
+    for (plat::Date d = desde; d.daysUntil(hasta) >= 0; d = d.addDays(1)) n += EsLaborable(d) ? 1 : 0;
+    return n;
+}
 
 // One applicant.
 struct Paro {
@@ -84,8 +113,24 @@ Paro Genera(Azar& entre) {
     Paro p;
     // One in eight at or past the retirement age, which has no right, and one in eight the year before it.
     p.edad = entre.unoDe(8) ? entre(Jubilacion2005, 70) : entre.unoDe(7) ? Jubilacion2005 - 1 : entre(18, 64);
-    p.inicio = entre.dia();
-    p.espera = entre(0, 30);
+    // Half the requests on the last business day of the deadline or the one after it (a weekend may follow
+    // either); none over a holiday.
+    const bool alPlazo = entre.unoDe(2);
+    const int habiles = PlazoSolicitud2005 + entre(0, 1);
+    do {
+        p.inicio = entre.dia();
+        if (alPlazo) {
+            p.espera = 0;
+            while (DiasHabiles(p.inicio, p.inicio.addDays(p.espera)) < habiles) ++p.espera;
+            while (entre.unoDe(2) && !EsLaborable(p.inicio.addDays(p.espera + 1))) ++p.espera;
+        } else {
+            p.espera = entre(0, 30);
+        }
+    } while ([&p] {
+        for (int k = 0; k <= p.espera; ++k)
+            if (EsFestivo(p.inicio.addDays(k))) return true;
+        return false;
+    }());
     // Half the applicants on the first day of a step of the duration or the day before it.
     p.dias = entre.unoDe(2) ? entre(200, 2400) : CotizacionMinima2005 + 180 * entre(0, 10) - entre(0, 1);
     // No children, one, two, or more, each as often.
@@ -164,8 +209,8 @@ protected:
 
 TEST_F(PropiedadesDesempleo, EveryApplicantKeepsTheBoundsAndDirectionsOfTheBenefit) {
     Azar entre;
-    Comparaciones primeros{"4. higher base, first 180 days"}, desde181{"4. higher base, from day 181"},
-        dias{"5. longer contribution, days"}, total{"5. longer contribution, total"};
+    Comparaciones primeros{"5. higher base, first 180 days"}, desde181{"5. higher base, from day 181"},
+        dias{"6. longer contribution, days"}, total{"6. longer contribution, total"};
     for (int n = 0; n < 150; ++n) {
         const Paro a = Genera(entre);
         SCOPED_TRACE(a.describe());
@@ -184,14 +229,26 @@ TEST_F(PropiedadesDesempleo, EveryApplicantKeepsTheBoundsAndDirectionsOfTheBenef
             EXPECT_NEAR(p.diaria60, p.dias > DiasAl70 ? a.diaria(Al60) : 0, 0.001);
         }
 
-        // 3. A case saved and loaded gives the same conclusions (every third case: a save is
+        // 3. A request past the fifteen business days loses the days it counted, and says so; one within them
+        // loses nothing.
+        if (a.conDerecho()) {
+            const int habiles = DiasHabiles(a.inicio, a.inicio.addDays(a.espera));
+            const bool tarde = p.texto.find("fuera del plazo de 15 días") != std::string::npos;
+            EXPECT_EQ(tarde, habiles > PlazoSolicitud2005) << habiles << " días hábiles";
+            if (tarde) {
+                EXPECT_EQ(Cifra(p.texto, "prestación correspondiente a ").value_or(-1), habiles);
+            }
+            EXPECT_TRUE(p.derecho);
+        }
+
+        // 4. A case saved and loaded gives the same conclusions (every third case: a save is
         // a durable write, flushed to disk).
         if (n % 3 == 0) {
             EXPECT_EQ(ConclusionTrasCargar(*ui, *v, "caso " + std::to_string(n), [this] { Siguiente(); }), p.texto);
         }
         if (!a.conDerecho()) continue;
 
-        // 4. A higher base never gives a lower daily amount: the case against one whose first amount lies
+        // 5. A higher base never gives a lower daily amount: the case against one whose first amount lies
         // between the limits.
         Paro otra = a;
         otra.suma = SumaEntreLimites(entre, a);
@@ -205,7 +262,7 @@ TEST_F(PropiedadesDesempleo, EveryApplicantKeepsTheBoundsAndDirectionsOfTheBenef
             EXPECT_LE(baja.diaria60, alta.diaria60) << "suma " << otra.suma;
         }
 
-        // 5. A longer contribution never gives fewer days or less in total: the case against one in another step
+        // 6. A longer contribution never gives fewer days or less in total: the case against one in another step
         // of the duration.
         Paro mas = a;
         mas.dias = a.dias < CotizacionPlena2005 ? (a.dias / 180 + 1) * 180 + entre(0, 179)

@@ -20,7 +20,8 @@ enum Regimen { General, Parcial, Autonomos, Agrario, Hogar };
 namespace Ley {
 // Estatuto de los Trabajadores, art. 48.4, and LGSS art. 133 bis: sixteen weeks of rest, two more for each child
 // from the second of a multiple birth.
-constexpr int DiasDescanso = 112, DiasPorHijo = 14;
+constexpr int SemanasDescanso = 16, SemanasPorHijo = 2, DiasSemana = 7;
+constexpr int DiasDescanso(int hijos) { return DiasSemana * (SemanasDescanso + SemanasPorHijo * (hijos - 1)); }
 // LGSS art. 133 quater: 100 % of the regulatory base, that of temporary incapacity from common contingencies
 // (Real Decreto 1251/2001): the month before's base over its days with a daily contribution, over 30 otherwise.
 constexpr double Porcentaje = 1.00;
@@ -35,7 +36,8 @@ constexpr double JornadaCompleta = 100;
 struct Descanso {
     int situacion = General, dm = 1;
     plat::Date alta, desde;
-    int dias = Ley::DiasDescanso;  // of the rest, both ends included
+    int dias = Ley::DiasDescanso(1);  // of the rest, both ends included
+    int hijos = 0;                    // of the birth, when the rest is the whole one the law gives for it
     double base = 1500;            // the month before; a part-time contract's year is twelve of them
     int horas = 913;               // a part-time contract's yearly hours
     int reducida = -1;             // the day of the rest the reduced working day starts on, -1 for none
@@ -54,7 +56,8 @@ struct Descanso {
         std::ostringstream o;
         o << "régimen " << situacion << ", dm " << dm << ", alta " << plat::formatDate(alta, "dd-mm-yyyy")
           << ", descanso " << plat::formatDate(desde, "dd-mm-yyyy") << " " << dias << " días, base " << base
-          << ", horas " << horas << ", jornada reducida desde el día " << reducida << " al " << porcentaje << " %";
+          << ", horas " << horas << ", jornada reducida desde el día " << reducida << " al " << porcentaje << " %"
+          << ", hijos del parto " << hijos;
         return o.str();
     }
 };
@@ -64,8 +67,13 @@ Descanso Genera(Azar& entre) {
     d.situacion = entre(General, Hogar);
     d.dm = entre(0, 1);
     d.desde = entre.dia();
-    // One rest in two of sixteen weeks, after a single or a multiple birth.
-    d.dias = entre.unoDe(2) ? Ley::DiasDescanso + Ley::DiasPorHijo * entre(0, 3) : entre(1, 160);
+    // One rest in two the whole one of a single or a multiple birth.
+    if (entre.unoDe(2)) {
+        d.hijos = entre(1, 4);
+        d.dias = Ley::DiasDescanso(d.hijos);
+    } else {
+        d.dias = entre(1, 160);
+    }
     const double minimo = d.situacion == Hogar                                ? Ley2005::BaseHogar
                           : d.situacion == Autonomos || d.situacion == Agrario ? Ley2005::BaseMinimaAutonomos
                                                                                : Ley2005::BaseMinimaMes;
@@ -200,11 +208,21 @@ TEST_F(PropiedadesMaternidad, EveryRestIsPaidAsTheLawOf2005Says) {
         if (d.reducida < 0) {
             EXPECT_EQ(Cifra(p.texto, "El número de días a subsidiar es de ").value_or(-1), d.dias);
             EXPECT_NEAR(p.total, Ley::Porcentaje * e.base * d.dias, 0.005);
+            // The whole rest of a birth: sixteen weeks for one child, two weeks more for each further one, every
+            // day at the whole base, to the cent.
+            if (d.hijos > 0) {
+                const int semanas = Ley::SemanasDescanso + Ley::SemanasPorHijo * (d.hijos - 1);
+                EXPECT_EQ(Cifra(p.texto, "El número de días a subsidiar es de ").value_or(-1), Ley::DiasSemana * semanas)
+                    << semanas << " semanas";
+                EXPECT_EQ(std::llround(p.total * 100), std::llround(Ley::Porcentaje * e.base * 100) * Ley::DiasSemana * semanas)
+                    << semanas << " semanas";
+            }
         } else {
             const double parte = (Ley::JornadaCompleta - d.porcentaje) / Ley::JornadaCompleta;
             const double reducida = Cifra(p.texto, "Base Reguladora reducida para la segunda prestación:").value_or(-1);
             EXPECT_NEAR(reducida, parte * e.base, 0.005 + 1e-9);
-            const double estirados = (d.dias - d.reducida) / parte;
+            // In whole hundredths, so that a half day stays one.
+            const double estirados = (d.dias - d.reducida) * Ley::JornadaCompleta / (Ley::JornadaCompleta - d.porcentaje);
             EXPECT_NEAR(Cifra(p.texto, "Días durante los cuales recibirá esta prestación:").value_or(-1), estirados, 0.5);
             EXPECT_NEAR(p.total, Ley::Porcentaje * e.base * d.dias, reducida / 2 + 0.005 * estirados);
         }

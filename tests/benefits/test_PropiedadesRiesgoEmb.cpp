@@ -206,9 +206,10 @@ TEST_F(PropiedadesRiesgo, EveryLeaveIsPaidAsTheLawOf2005Says) {
         // 2. The daily base the law gives, the year's maximum included.
         EXPECT_NEAR(p.base, base, 0.005 + 1e-9);
 
-        // 3. 75 % of the base for each day of the leave, the daily amount rounded to cents.
+        // 3. 75 % of the base for each day of the leave, the daily amount rounded to cents: to the cent.
         EXPECT_EQ(p.dias, b.dias);
         EXPECT_NEAR(p.total, Ley::Porcentaje * base * b.dias, CentimoDiario * b.dias);
+        EXPECT_NEAR(p.total, Centimos(Ley::Porcentaje * base) * b.dias, 0.005);
 
         // 4. A case saved and loaded gives the same conclusions (every third case: a save is a durable write,
         // flushed to disk).

@@ -41,3 +41,14 @@ inline void Marca(plat::CheckBox& casilla, bool marcada) {
     if ((casilla.value() == 1) != marcada) casilla.userClick();
     EXPECT_EQ(casilla.value(), marcada ? 1 : 0) << casilla.name();
 }
+// The user's click on an option or a button the window shows.
+inline void PulsaEnPantalla(plat::Control& control) {
+    EXPECT_TRUE(control.shown() && !control.covered()) << control.name() << " is not on screen";
+    control.userClick();
+}
+// The user's choice of the entry at `posicion` in a list the window shows.
+inline void EligeEnPantalla(plat::ListControl& lista, int posicion) {
+    EXPECT_TRUE(lista.shown() && !lista.covered()) << lista.name() << " is not on screen";
+    lista.userChoose(posicion);
+    EXPECT_EQ(lista.listIndex(), posicion) << lista.name();
+}

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "VentanaRetenciones.h"
 #include "comun/Comparaciones.h"
+#include "comun/EnPantalla.h"
 #include "platform/Regional.h"
 #include "withholding/LiquidosFrm.h"
 
@@ -44,20 +46,35 @@ constexpr double IncrementoPensionista = 600, IncrementoDesempleado = 1200;
 // Up to a pay of 22.000 € the quota never passes 35 % of the pay above the exempt amount.
 constexpr double PagoTopeCuota = 22000, TopeCuota = 35;
 
-// The reduction for labour income: 3.500 € up to a net income of 8.200 €, falling to 2.400 € at 13.000 €.
+// The reduction for labour income: 3.500 € up to a net income of 8.200 €, less 0,2291 of each euro above it, and
+// 2.400 € past 13.000 €. As much again for a worker who prolongs his working life past 65, and again for one who
+// moves for a job; an active worker with a disability 2.800 € more, 6.200 € from 65 % or with assistance or reduced
+// mobility.
 constexpr double LimitesRendimiento[] = {8200, 13000};
+constexpr double ReduccionTrabajo[] = {3500, 2400};
+constexpr long long ReduccionPorDiezmil = 2291;  // 0,2291 of each euro
+constexpr double TrabajadorDiscapacitado = 2800, TrabajadorDiscapacitadoAsistido = 6200;
+// The personal minimum: 3.400 €, 800 € more from 65 and 1.000 € more from 75.
+constexpr double MinimoPersonal = 3400, Mayor65 = 800, Mayor75 = 1000;
+constexpr int Edad65 = 65, Edad75 = 75;
+// A compensatory pension paid to the spouse lowers the base by itself.
 
 // A descendant under 25: 1.400 €, 1.500 €, 2.200 € and 2.300 € for the first, second, third and each later one
 // (the eldest first), 1.200 € more under three; the base 600 € lower once they are more than two. An ascendant over
-// 65 (or disabled): 800 €, 1.000 € more over 75, shared among the descendants who live with him. A disability of
-// 33 % (65 %): 2.000 € (5.000 €), and 2.000 € for assistance with reduced mobility or from 65 %. A descendant
-// counted by halves brings half of his.
+// 65 (or disabled): 800 €, 1.000 € more over 75, shared among the descendants who live with him (each of the four
+// amounts shared and summed apart, then to the cent). A disability of 33 % (65 %): 2.000 € (5.000 €), and 2.000 €
+// for assistance with reduced mobility or from 65 %. A descendant counted by halves brings half of his; one adopted
+// brings the amount for under three in the year of adoption and the next two, when adopted as a minor (by the years
+// alone, less than 19 apart). The amounts are those of 2004, kept for 2005, and so are the ages: counted at the end of
+// 2004.
 constexpr double MinimoDescendiente[] = {1400, 1500, 2200, 2300};
 constexpr double MenorDeTres = 1200;
 constexpr double MasDeDosDescendientes = 600;
 constexpr double MinimoAscendiente = 800, MayorDe75 = 1000;
 constexpr double Discapacidad33 = 2000, Discapacidad65 = 5000, Asistencia = 2000;
-constexpr int UltimoAnioDe75 = 1929, PrimerAnioMenorDeTres = 2003;  // over 75 and under three in 2004 and 2005 alike
+constexpr int AnioDeLasEdades = 2004;
+constexpr int UltimoAnioDe75 = AnioDeLasEdades - Edad75, PrimerAnioMenorDeTres = AnioDeLasEdades - 2;
+constexpr int AniosAdopcion = 3, DiferenciaMenorDeEdad = 19;
 
 // The worker's contributions of 2005 (Ley 2/2004, art. 100): 4,70 % for common contingencies on the group's base,
 // and on the general base 1,55 % for unemployment (1,60 % with a contract of fixed duration) and 0,10 % for
@@ -97,9 +114,10 @@ void EsTipoDe(double tipo, double cuota, double pago, bool ceuta) {
     EXPECT_LT(tipo, x + RedondeoArriba + (ceuta ? RedondeoCeuta : 0) + Pelo) << "cuota " << cuota << " sobre " << pago;
 }
 
-double Discapacidad(int grado) {
-    return (grado == 3 ? Discapacidad65 : grado > 0 ? Discapacidad33 : 0) + (grado >= 2 ? Asistencia : 0);
-}
+// A disability's minimum by the grades of the family's lists (0 none, 1 from 33 %, 2 the same with reduced mobility,
+// 3 from 65 %), without and with the assistance.
+double MinimoDiscapacidad(int grado) { return grado == 3 ? Discapacidad65 : grado > 0 ? Discapacidad33 : 0; }
+double Discapacidad(int grado) { return MinimoDiscapacidad(grado) + (grado >= 2 ? Asistencia : 0); }
 
 // The worker's monthly contribution on a monthly gross, the extras spread over the year.
 double Cotizacion(double bruto, int extras, int grupo, int contrato) {
@@ -156,6 +174,9 @@ struct Persona {
     }
 };
 
+// The amount boxes hold ten characters: cents only below ten million euros.
+double EnLaCaja(double importe) { return importe < 1e7 ? importe : std::round(importe); }
+
 // A case of the withholding window: the person, the year's pay and maybe a mid-year regularisation.
 struct Caso {
     Persona p;
@@ -173,8 +194,8 @@ struct Caso {
     // Another pay for the case: its expenses and reductions keep their share of it.
     void cambiaPago(double nuevo) {
         const double parte = pago > 0 ? nuevo / pago : 0;
-        gastos = std::round(gastos * parte * 100) / 100;
-        reducciones = std::round(reducciones * parte * 100) / 100;
+        gastos = EnLaCaja(std::round(gastos * parte * 100) / 100);
+        reducciones = EnLaCaja(std::round(reducciones * parte * 100) / 100);
         pago = nuevo;
     }
     // The pay exempt from withholding for this family and labour situation; NoExenta when there is none.
@@ -268,7 +289,7 @@ public:
         else if (uno(10)) c.pago = std::round(importe(100000, uno(3) ? 99990000 : 5000000));  // whole euros: the box's width
         else c.pago = importe(0, 80000);
         c.gastos = uno(10) ? 0 : std::round(c.pago * entre(0, 80)) / 1000;
-        if (uno(6)) c.reducciones = importe(0, c.pago / 5);
+        if (uno(6)) c.reducciones = EnLaCaja(importe(0, c.pago / 5));
         if (uno(5)) regulariza(c);
         return c;
     }
@@ -323,29 +344,187 @@ double Numero(std::string texto) {
     return plat::Regional::parseNumber(texto).value_or(0);
 }
 
-// One more descendant or ascendant, added with its "Añadir" button in either window.
+// What the clerk works out by hand, in cents, from the amounts as he typed them.
+using Centimos = long long;
+Centimos EnCentimos(double importe) { return std::llround(Numero(Texto(importe)) * 100); }
+// A share of cents over a whole divisor, to the cent, half a cent up.
+Centimos AlCentimo(Centimos numerador, Centimos divisor) { return (2 * numerador + divisor) / (2 * divisor); }
+
+Centimos CuotaEscalaEnCentimos(Centimos base) {
+    Centimos porCien = 0, desde = 0;  // cents times percent
+    for (const Tramo& t : Escala) {
+        const Centimos hasta = EnCentimos(t.hasta);
+        porCien += std::clamp(base - desde, Centimos{0}, hasta - desde) * static_cast<Centimos>(t.tipo);
+        desde = hasta;
+    }
+    return AlCentimo(porCien + std::max(base - desde, Centimos{0}) * static_cast<Centimos>(TipoMaximo), 100);
+}
+Centimos CuotaEnCentimos(Centimos base, Centimos anualidades) {
+    if (anualidades > 0 && anualidades < base)
+        return CuotaEscalaEnCentimos(base - anualidades) + CuotaEscalaEnCentimos(anualidades);
+    return CuotaEscalaEnCentimos(base);
+}
+
+// The descendants as the withholding window lists them, which the law's places follow: by year, the eldest first;
+// within a year by the text of the disability ("Disc >=33% y <65% Mov.Red.", "Discapacidad >=33% y <65%",
+// "Discapacidad >=65%", "Sin discapacidad"), and as added after that.
+constexpr int PuestoPorGrado[] = {3, 1, 0, 2};
+std::vector<Hijo> EnLista(std::vector<Hijo> hijos) {
+    const auto puesto = [](const Hijo& h) { return std::pair{h.anio, PuestoPorGrado[h.grado]}; };
+    std::stable_sort(hijos.begin(), hijos.end(), [&](const Hijo& a, const Hijo& b) { return puesto(a) < puesto(b); });
+    return hijos;
+}
+
+Centimos MinimosDescendientes(const std::vector<Hijo>& hijos) {
+    Centimos medios = 0;  // in half cents: one counted by halves brings half of each amount
+    int orden = 0;
+    for (const Hijo& h : EnLista(hijos)) {
+        const bool menor = h.anio >= PrimerAnioMenorDeTres ||
+                           (h.adopcion > AnioDeLasEdades - AniosAdopcion && h.adopcion - h.anio < DiferenciaMenorDeEdad);
+        const Centimos propio = EnCentimos(MinimoDescendiente[std::min(++orden, 4) - 1] + (menor ? MenorDeTres : 0) +
+                                           Discapacidad(h.grado));
+        medios += (h.entero ? 2 : 1) * propio;
+    }
+    return medios / 2 + (hijos.size() >= 3 ? EnCentimos(MasDeDosDescendientes) : 0);
+}
+
+Centimos MinimosAscendientes(const std::vector<Mayor>& mayores) {
+    constexpr Centimos Partes = 2520;  // every share among one to nine, whole
+    Centimos minimo = 0, de75 = 0, discapacidad = 0, asistencia = 0;
+    for (const Mayor& m : mayores) {
+        const Centimos parte = Partes / std::max(m.convivientes, 1);
+        minimo += EnCentimos(MinimoAscendiente) * parte;
+        if (m.anio <= UltimoAnioDe75) de75 += EnCentimos(MayorDe75) * parte;
+        discapacidad += EnCentimos(MinimoDiscapacidad(m.grado)) * parte;
+        if (m.grado >= 2) asistencia += EnCentimos(Asistencia) * parte;
+    }
+    return AlCentimo(minimo, Partes) + AlCentimo(de75, Partes) + AlCentimo(discapacidad, Partes) +
+           AlCentimo(asistencia, Partes);
+}
+
+// The base for the rate: the net income (the pay less the reductions and expenses typed, never below 0) less the
+// reduction for labour income, the personal and family minimums, the increases for pensioners and the unemployed
+// and the compensatory pension; never below 0.
+Centimos BaseEnCentimos(const Caso& c) {
+    const Centimos neto = std::max(EnCentimos(c.pago) - EnCentimos(c.reducciones) - EnCentimos(c.gastos), Centimos{0});
+    const Centimos desde = EnCentimos(LimitesRendimiento[0]), hasta = EnCentimos(LimitesRendimiento[1]);
+    // Between the two limits, in ten-thousandths of a cent, then to the cent.
+    const Centimos trabajo = neto <= desde ? EnCentimos(ReduccionTrabajo[0])
+                             : neto <= hasta
+                                 ? AlCentimo(EnCentimos(ReduccionTrabajo[0]) * 10000 - (neto - desde) * ReduccionPorDiezmil, 10000)
+                                 : EnCentimos(ReduccionTrabajo[1]);
+    const Persona& p = c.p;
+    const int grado = p.grado + 1;  // as the descendants': 0 none, 3 from 65 %
+    const int edad = AnioDeLasEdades - p.nacimiento;
+    Centimos menos = trabajo * (1 + (p.prolon ? 1 : 0) + (p.movil ? 1 : 0)) + EnCentimos(MinimoPersonal) +
+                     EnCentimos(Discapacidad(grado)) + EnCentimos(p.pension);
+    if (c.laboral == 0 && grado > 0)
+        menos += EnCentimos(grado >= 2 ? TrabajadorDiscapacitadoAsistido : TrabajadorDiscapacitado);
+    if (edad >= Edad65) menos += EnCentimos(Mayor65);
+    if (edad >= Edad75) menos += EnCentimos(Mayor75);
+    if (c.laboral == 1) menos += EnCentimos(IncrementoPensionista);
+    if (c.laboral == 2) menos += EnCentimos(IncrementoDesempleado);
+    const std::vector<Hijo> hijos(p.hijos.begin(), p.hijos.begin() + std::min<std::ptrdiff_t>(std::ssize(p.hijos), MaxHijos));
+    const std::vector<Mayor> mayores(p.mayores.begin(),
+                                     p.mayores.begin() + std::min<std::ptrdiff_t>(std::ssize(p.mayores), MaxMayores));
+    menos += MinimosDescendientes(hijos) + MinimosAscendientes(mayores);
+    return std::max(neto - menos, Centimos{0});
+}
+
+// A share in hundredths of a percent to the whole-percent rate: halved in Ceuta and Melilla (to the hundredth, half
+// up), then the nearest whole percent, the half up.
+int TipoEntero(Centimos centesimas, bool ceuta) {
+    if (ceuta) centesimas = AlCentimo(centesimas, 2);
+    return static_cast<int>((centesimas + 50) / 100);
+}
+// A share truncated to the hundredth of a percent, kept within the top rate and the contract's lowest rate.
+Centimos Acota(Centimos centesimas, int contrato) {
+    if (centesimas > EnCentimos(TipoMaximo)) return EnCentimos(TipoMaximo);
+    return std::max(centesimas, EnCentimos(TipoMinimo[contrato]));
+}
+
+// The rate and the year's withholding of a case without a regularisation (and the year's rate before Ceuta and
+// Melilla halve it, on which a regularisation builds).
+struct Retencion {
+    Centimos base = 0, importe = 0;
+    int tipo = 0;
+};
+Retencion RetencionAnual(const Caso& c, bool mitadCeuta) {
+    Retencion r;
+    r.base = BaseEnCentimos(c);
+    const Centimos pago = EnCentimos(c.pago);
+    const double exento = c.exento();
+    const Centimos limite = exento == NoExenta ? -1 : EnCentimos(exento);
+    const bool sinRetencion = limite >= 0 && pago <= limite;
+    Centimos centesimas = 0;  // of a percent, truncated
+    if (!sinRetencion && pago > 0) {
+        centesimas = CuotaEnCentimos(r.base, EnCentimos(c.p.anualidades)) * 10000 / pago;
+        // Up to 22.000 € the quota is at most 35 % of the pay past the exempt amount.
+        if (limite >= 0 && pago <= EnCentimos(PagoTopeCuota) && pago > limite)
+            centesimas = std::min(centesimas, static_cast<Centimos>(TopeCuota) * 100 * (pago - limite) / pago);
+    }
+    r.tipo = TipoEntero(Acota(centesimas, c.p.contrato), mitadCeuta && c.p.ceuta);
+    r.importe = AlCentimo(r.tipo * pago, 100);
+    return r;
+}
+
+// What was withheld so far on income earned in Ceuta and Melilla counts twice for the new rate (it was withheld at
+// half the rate): for a resident elsewhere who begins working outside them, and for a resident there under any cause
+// but acquiring the residence.
+constexpr int AdquiereResidenciaCeuta = 12, TrabajaFueraDeCeuta = 13;
+bool DoblaLoRetenido(const Caso& c) {
+    return c.rencemea && (c.p.ceuta ? c.causa != AdquiereResidenciaCeuta : c.causa == TrabajaFueraDeCeuta);
+}
+// The new rate of a regularisation whose cause brings no limits: the year's withholding less what was withheld, over
+// the rest of the pay, truncated, within the contract's limits, halved in Ceuta and Melilla.
+Retencion Regularizada(const Caso& c) {
+    Retencion r = RetencionAnual(c, false);
+    const Centimos resto = EnCentimos(c.resto(c.pago)), retenida = EnCentimos(c.retenida);
+    const Centimos pendiente = std::max(r.importe - retenida * (DoblaLoRetenido(c) ? 2 : 1), Centimos{0});
+    r.tipo = TipoEntero(Acota(pendiente * 10000 / resto, c.p.contrato), c.p.ceuta);
+    r.importe = AlCentimo(r.tipo * resto, 100) + retenida;
+    return r;
+}
+
+// One more descendant or ascendant, typed on the family's screen of either window and added with its "Añadir".
 template <class Ventana>
 void Anade(Ventana& w, const Hijo& h) {
-    AnadeHijo(w, std::to_string(h.anio), h.grado, h.entero, std::to_string(h.adopcion));
+    const int antes = w.Descendientes.listCount();
+    TecleaEnPantalla(w.NacimientoHijo, std::to_string(h.anio));
+    PulsaEnPantalla(w.DiscapacidadHijo[h.grado]);
+    Marca(w.ComputoHijo, h.entero);
+    TecleaEnPantalla(w.AdopcionHijo, std::to_string(h.adopcion));
+    PulsaEnPantalla(w.Hijos[0]);
+    EXPECT_EQ(w.Descendientes.listCount(), antes + 1) << "descendiente " << h.anio;
 }
 template <class Ventana>
 void Anade(Ventana& w, const Mayor& m) {
-    AnadeAscendiente(w, std::to_string(m.anio), m.grado, m.convivientes ? std::to_string(m.convivientes) : "");
+    const int antes = w.Ascendientes.listCount();
+    TecleaEnPantalla(w.NacimientoAscen, std::to_string(m.anio));
+    PulsaEnPantalla(w.DiscapacidadAscen[m.grado]);
+    TecleaEnPantalla(w.ConvAscen, m.convivientes ? std::to_string(m.convivientes) : "");
+    PulsaEnPantalla(w.Ascen[0]);
+    EXPECT_EQ(w.Ascendientes.listCount(), antes + 1) << "ascendiente " << m.anio;
 }
 
-// The person typed into either window.
+// The person typed on the first screen of either window.
 template <class Ventana>
-void Rellena(Ventana& w, const Persona& p) {
-    w.AñoNacimiento.setText(std::to_string(p.nacimiento));
-    w.TipoContrato.setListIndex(p.contrato);
-    w.Discapacidad[p.grado >= 0 ? 1 : 0].setValue(true);
-    if (p.grado >= 0) w.GradoDiscapacidad[p.grado].setValue(true);
-    w.SituacionFamiliar[p.situacion].setValue(true);
-    w.CeutaMelilla[p.ceuta ? 1 : 0].setValue(true);
-    w.Movil[p.movil ? 1 : 0].setValue(true);
-    w.Prolon[p.prolon ? 1 : 0].setValue(true);
-    w.Pension.setText(Texto(p.pension));
-    w.Anualidades.setText(Texto(p.anualidades));
+void RellenaPersona(Ventana& w, const Persona& p) {
+    TecleaEnPantalla(w.AñoNacimiento, std::to_string(p.nacimiento));
+    EligeEnPantalla(w.TipoContrato, p.contrato);
+    PulsaEnPantalla(w.Discapacidad[p.grado >= 0 ? 1 : 0]);
+    if (p.grado >= 0) PulsaEnPantalla(w.GradoDiscapacidad[p.grado]);
+    PulsaEnPantalla(w.SituacionFamiliar[p.situacion]);
+    PulsaEnPantalla(w.CeutaMelilla[p.ceuta ? 1 : 0]);
+    PulsaEnPantalla(w.Movil[p.movil ? 1 : 0]);
+    PulsaEnPantalla(w.Prolon[p.prolon ? 1 : 0]);
+    TecleaEnPantalla(w.Pension, Texto(p.pension));
+    TecleaEnPantalla(w.Anualidades, Texto(p.anualidades));
+}
+// The family, typed on the next screen, brought forward by its arrow (`flecha`).
+template <class Ventana>
+void RellenaFamilia(Ventana& w, const std::string& flecha, const Persona& p) {
+    PulsaEnPantalla(w.Navegacion(flecha));
     for (const Hijo& h : p.hijos) Anade(w, h);
     for (const Mayor& m : p.mayores) Anade(w, m);
 }
@@ -377,27 +556,30 @@ protected:
         plat::Clock::setToday(plat::Date::fromYmd(2005, 6, 15));
     }
 
+    // The case typed screen by screen as the clerk types it: the person and the pay, then the family and the
+    // regularisation.
     static void Rellena(RetIrpfFrm& w, const Caso& c) {
-        ::Rellena(w, c.p);
-        w.SituacionLaboral.setListIndex(c.laboral);
-        w.Retribuciones.setText(Texto(c.pago));
-        w.Reducciones.setText(Texto(c.reducciones));
-        w.Gastos.setText(Texto(c.gastos));
+        RellenaPersona(w, c.p);
+        EligeEnPantalla(w.SituacionLaboral, c.laboral);
+        TecleaEnPantalla(w.Retribuciones, Texto(c.pago));
+        TecleaEnPantalla(w.Reducciones, Texto(c.reducciones));
+        TecleaEnPantalla(w.Gastos, Texto(c.gastos));
+        RellenaFamilia(w, "Siguiente0", c.p);
         if (!c.regulariza) return;
-        w.Regularizacion[1].setValue(true);
-        w.Causa.setListIndex(c.causa);
-        w.RetribucionAcumulada.setText(Texto(c.acumulada));
-        w.RetencionAcumulada.setText(Texto(c.retenida));
-        w.RetribucionInicial.setText(Texto(c.inicial));
-        w.RetencionInicial.setText(Texto(c.retencionInicial));
-        w.BaseA.setText(Texto(c.baseA));
-        w.TipoA.setText(std::to_string(c.tipoA));
-        w.Rencemea[c.rencemea ? 1 : 0].setValue(true);
+        PulsaEnPantalla(w.Regularizacion[1]);
+        EligeEnPantalla(w.Causa, c.causa);
+        TecleaEnPantalla(w.RetribucionAcumulada, Texto(c.acumulada));
+        TecleaEnPantalla(w.RetencionAcumulada, Texto(c.retenida));
+        TecleaEnPantalla(w.RetribucionInicial, Texto(c.inicial));
+        TecleaEnPantalla(w.RetencionInicial, Texto(c.retencionInicial));
+        TecleaEnPantalla(w.BaseA, Texto(c.baseA));
+        TecleaEnPantalla(w.TipoA, std::to_string(c.tipoA));
+        PulsaEnPantalla(w.Rencemea[c.rencemea ? 1 : 0]);
     }
     // The conclusions of the window, reached by its arrows from the data screen in front.
     Figuras Conclusiones(RetIrpfFrm& w, int pantalla = 0) {
-        if (pantalla == 0) w.Navegacion("Siguiente0").userClick();
-        w.Navegacion("Siguiente1").userClick();
+        if (pantalla == 0) PulsaEnPantalla(w.Navegacion("Siguiente0"));
+        PulsaEnPantalla(w.Navegacion("Siguiente1"));
         EXPECT_TRUE(mensajes().empty()) << mensajes().front();
         Figuras f;
         f.conclusiones = w.Conclusion().text();
@@ -415,31 +597,49 @@ protected:
         f.base = cifra("- BASE PARA LA RETENCIÓN ");
         return f;
     }
-    // From the conclusions, back to the first screen to type another pay, and on to the conclusions again.
-    Figuras ConPago(RetIrpfFrm& w, double pago) {
-        w.Navegacion("Anterior2").userClick();
-        w.Navegacion("Anterior1").userClick();
-        w.Retribuciones.setText(Texto(pago));
-        return Conclusiones(w);
+    // The conclusions of a case against what the clerk works out from what he typed: the base for the rate always,
+    // and the rate and the year's amount where the case's rules leave no choice to the window (a regularisation's
+    // causes that bring limits, and one with no pay left, are judged by their own test).
+    static void Comprueba(const Caso& c, const Figuras& f) {
+        const Retencion anual = RetencionAnual(c, true);
+        EXPECT_EQ(EnCentimos(f.base), anual.base) << "base para el tipo";
+        std::optional<Retencion> r;
+        if (!c.regulariza) r = anual;
+        else if (c.sinLimites() && c.resto(c.pago) > 0) r = Regularizada(c);
+        if (!r) return;
+        EXPECT_EQ(f.tipo, r->tipo) << "tipo";
+        EXPECT_EQ(EnCentimos(f.importe), r->importe) << "importe";
     }
-    // The pay raised (whole euros) until the base reaches `base`, from the conclusions of `pago`: above the top
-    // of the reduction for labour income the base moves with the pay.
-    Figuras ConBase(RetIrpfFrm& w, double& pago, Figuras f, double base) {
+    // From the conclusions, back to the first screen to type another pay, and on to the conclusions again.
+    Figuras ConPago(RetIrpfFrm& w, Caso c, double pago) {
+        PulsaEnPantalla(w.Navegacion("Anterior2"));
+        PulsaEnPantalla(w.Navegacion("Anterior1"));
+        TecleaEnPantalla(w.Retribuciones, Texto(pago));
+        c.pago = pago;
+        const Figuras f = Conclusiones(w);
+        Comprueba(c, f);
+        return f;
+    }
+    // The pay raised (whole euros) until the base reaches `base`, from the conclusions of the case's pay: above the
+    // top of the reduction for labour income the base moves with the pay.
+    Figuras ConBase(RetIrpfFrm& w, Caso& c, Figuras f, double base) {
         // The base read back and the one asked for may be the same cents apart by a hair.
         base -= Pelo;
         for (int i = 0; i < 4 && f.base < base; ++i) {
             // A base of 0 hides how far the reductions reach.
-            pago = std::ceil(pago + base - f.base + (f.base == 0 ? 20000 : 0));
-            f = ConPago(w, pago);
+            const double pago = std::ceil(c.pago + base - f.base + (f.base == 0 ? 20000 : 0));
+            f = ConPago(w, c, pago);
+            c.pago = pago;
         }
-        EXPECT_GE(f.base, base) << "pago " << pago;
+        EXPECT_GE(f.base, base) << "pago " << c.pago;
         return f;
     }
     // A case typed into a fresh window and taken to its conclusions.
     std::unique_ptr<RetIrpfFrm> Abre(const Caso& c, Figuras& f) {
         auto w = AbreVentana<RetIrpfFrm>();
         Rellena(*w, c);
-        f = Conclusiones(*w);
+        f = Conclusiones(*w, 1);
+        Comprueba(c, f);
         return w;
     }
 };
@@ -447,7 +647,7 @@ protected:
 // More pay is never less withheld, nor gives a lower base; the rate never passes the top rate; a case saved and
 // loaded again gives the same conclusions.
 TEST_F(PropiedadesRetenciones, EveryCaseKeepsTheBoundsAndDirectionsOfASoundWithholding) {
-    Azar azar(2004);
+    Azar azar(SemillaDe(2004));
     Comparaciones bases{"bases al subir el pago", Pelo}, importes{"importes al subir el pago", Pelo};
     for (int n = 0; n < 40; ++n) {
         const Caso c = azar.caso();
@@ -489,10 +689,10 @@ TEST_F(PropiedadesRetenciones, EveryCaseKeepsTheBoundsAndDirectionsOfASoundWithh
             const double limite = azar.de(limites);
             pagos.insert(pagos.end(), {limite - Centimo, limite + Centimo});
         }
-        pagos.push_back(pagos.back() + azar.importe(1, 3000));
+        pagos.push_back(EnLaCaja(pagos.back() + azar.importe(1, 3000)));
         Figuras antes = r;
         for (std::size_t i = 1; i < pagos.size(); ++i) {
-            const Figuras mas = ConPago(*w, pagos[i]);
+            const Figuras mas = ConPago(*w, c, pagos[i]);
             SCOPED_TRACE("pago " + Texto(pagos[i]));
             const bool cuenta = pagos[i] - pagos[i - 1] >= 1;
             EXPECT_GE(mas.base, antes.base);
@@ -522,7 +722,7 @@ TEST_F(PropiedadesRetenciones, EachFurtherDescendantOrAscendantLowersThePositive
     constexpr double BaseHolgada = 25000;  // above what a member of the family can lower it by
     // Each ascendant's amounts are shared out and rounded to cents apart: a cent each.
     constexpr double RedondeoAscendiente = 4 * Centimo;
-    Azar azar(2006);
+    Azar azar(SemillaDe(2006));
     Comparaciones bases{"bases con uno más en la familia", Pelo}, importes{"importes con uno más en la familia", Pelo};
     for (int n = 0; n < 40; ++n) {
         Caso c = azar.caso();
@@ -533,8 +733,8 @@ TEST_F(PropiedadesRetenciones, EachFurtherDescendantOrAscendantLowersThePositive
         std::vector<Hijo> hijos(c.p.hijos.begin(), c.p.hijos.begin() + static_cast<std::ptrdiff_t>(enLista));
         std::size_t mayores = std::min<std::size_t>(c.p.mayores.size(), MaxMayores);
         for (int k = 0; k < 3; ++k) {
-            antes = ConBase(*w, c.pago, antes, BaseHolgada);
-            w->Navegacion("Anterior2").userClick();
+            antes = ConBase(*w, c, antes, BaseHolgada);
+            PulsaEnPantalla(w->Navegacion("Anterior2"));
             double importe = 0;
             std::ostringstream quien;
             if (!azar.uno(3) && hijos.size() < MaxHijos) {
@@ -548,6 +748,7 @@ TEST_F(PropiedadesRetenciones, EachFurtherDescendantOrAscendantLowersThePositive
                                                                      [&](const Hijo& o) { return o.anio < h.anio; }));
                 Anade(*w, h);
                 hijos.push_back(h);
+                c.p.hijos.push_back(h);
                 importe = h.Importe(orden, static_cast<int>(hijos.size()));
                 quien << "descendiente " << h.anio << " grado " << h.grado << (h.entero ? " entero" : "") << ", puesto "
                       << orden;
@@ -555,10 +756,12 @@ TEST_F(PropiedadesRetenciones, EachFurtherDescendantOrAscendantLowersThePositive
                 const Mayor m = azar.mayor();
                 Anade(*w, m);
                 ++mayores;
+                c.p.mayores.push_back(m);
                 importe = m.Importe();
                 quien << "ascendiente " << m.anio << " grado " << m.grado << " conviven " << m.convivientes;
             }
             const Figuras otro = Conclusiones(*w, 1);
+            Comprueba(c, otro);
             SCOPED_TRACE(quien.str() + ", importe " + Texto(importe) + ", pago " + Texto(c.pago));
             EXPECT_GE(antes.base - otro.base, std::min(antes.base, importe) - RedondeoAscendiente - Pelo);
             bases.Anota(otro.base, antes.base);
@@ -580,7 +783,7 @@ TEST_F(PropiedadesRetenciones, EachFurtherDescendantOrAscendantLowersThePositive
 // Two pays both above the top band of the scale differ in withholding by the top rate on their difference (half of it
 // in Ceuta and Melilla), within the rounding of each rate to a whole percent; the base moves with the pay there.
 TEST_F(PropiedadesRetenciones, TwoPaysAboveTheTopBandDifferInWithholdingByTheTopRateOnTheirDifference) {
-    Azar azar(2007);
+    Azar azar(SemillaDe(2007));
     Comparaciones importes{"importes por encima del último tramo", Pelo};
     for (int n = 0; n < 40; ++n) {
         Caso c = azar.caso();
@@ -590,9 +793,9 @@ TEST_F(PropiedadesRetenciones, TwoPaysAboveTheTopBandDifferInWithholdingByTheTop
         Figuras una;
         auto w = Abre(c, una);
         // The rest of the base past the annuities taxed apart, too, above the band.
-        una = ConBase(*w, c.pago, una, TopeEscala + c.p.anualidades + azar.importe(0, 30000));
+        una = ConBase(*w, c, una, TopeEscala + c.p.anualidades + azar.importe(0, 30000));
         const double pago = std::round(c.pago + azar.importe(150000, 250000));
-        const Figuras otra = ConPago(*w, pago);
+        const Figuras otra = ConPago(*w, c, pago);
         SCOPED_TRACE("pagos " + Texto(c.pago) + " y " + Texto(pago));
         EXPECT_NEAR(otra.base - una.base, pago - c.pago, Medio);
         const double parte = c.p.ceuta ? 0.5 : 1;
@@ -609,7 +812,7 @@ TEST_F(PropiedadesRetenciones, TwoPaysAboveTheTopBandDifferInWithholdingByTheTop
 // the scale's on the base and 35 % of the pay past the exempt amount, up to a pay of 22.000 € and not a cent
 // further; the rate its whole percent.
 TEST_F(PropiedadesRetenciones, AtTheFamilysExemptAmountNothingIsWithheldAndAboveItTheCapAndTheScaleHold) {
-    Azar azar(2008);
+    Azar azar(SemillaDe(2008));
     for (int n = 0; n < 40; ++n) {
         Caso c = azar.caso();
         c.regulariza = false;
@@ -623,7 +826,7 @@ TEST_F(PropiedadesRetenciones, AtTheFamilysExemptAmountNothingIsWithheldAndAbove
         if (hayExento) {
             for (double pago : {exento - Centimo, exento, exento + Centimo}) {
                 SCOPED_TRACE("pago " + Texto(pago));
-                const Figuras f = pago == exento ? r : ConPago(*w, pago);
+                const Figuras f = pago == exento ? r : ConPago(*w, c, pago);
                 EXPECT_EQ(f.tipo, 0);
                 EXPECT_EQ(f.importe, 0);
             }
@@ -634,8 +837,10 @@ TEST_F(PropiedadesRetenciones, AtTheFamilysExemptAmountNothingIsWithheldAndAbove
         const double hasta = hayExento && azar.uno(2) ? exento * 1.15 : PagoTopeCuota;
         for (double pago : {azar.importe(desde + Centimo, hasta), PagoTopeCuota, PagoTopeCuota + Centimo}) {
             SCOPED_TRACE("pago " + Texto(pago));
-            const Figuras f = ConPago(*w, pago);
-            double cuota = Cuota(f.base, c.p.anualidades);
+            const Figuras f = ConPago(*w, c, pago);
+            Caso conPago = c;
+            conPago.pago = pago;
+            double cuota = Cuota(static_cast<double>(BaseEnCentimos(conPago)) / 100, c.p.anualidades);
             if (hayExento && pago <= PagoTopeCuota) cuota = std::min(cuota, (pago - exento) * TopeCuota / 100);
             EsTipoDe(f.tipo, cuota, pago, c.p.ceuta);
             EXPECT_NEAR(f.importe, f.tipo * pago / 100, Medio + Pelo);
@@ -648,7 +853,7 @@ TEST_F(PropiedadesRetenciones, AtTheFamilysExemptAmountNothingIsWithheldAndAbove
 // new rate is the year's withholding (as the case gives it without the regularisation) less what was withheld, over
 // the rest of the pay, as a whole percent within the year's limits; the causes that bring limits only lower it.
 TEST_F(PropiedadesRetenciones, TheRegularisationWithholdsTheRestOfTheYearAtTheNewRate) {
-    Azar azar(2009);
+    Azar azar(SemillaDe(2009));
     Comparaciones importes{"importes con y sin regularización", Pelo};
     for (int n = 0; n < 40; ++n) {
         Caso c = azar.caso();
@@ -659,9 +864,12 @@ TEST_F(PropiedadesRetenciones, TheRegularisationWithholdsTheRestOfTheYearAtTheNe
         const double resto = c.resto(c.pago);
         EXPECT_NEAR(r.importe, c.retenida + resto * r.tipo / 100, Medio + Pelo);
 
-        w->Navegacion("Anterior2").userClick();
-        w->Regularizacion[0].setValue(true);
+        PulsaEnPantalla(w->Navegacion("Anterior2"));
+        PulsaEnPantalla(w->Regularizacion[0]);
         const Figuras anual = Conclusiones(*w, 1);
+        Caso sinRegularizar = c;
+        sinRegularizar.regulariza = false;
+        Comprueba(sinRegularizar, anual);
         importes.Anota(r.importe, anual.importe);
         // In Ceuta and Melilla the year's rate is halved but not the regularisation's base for it, and income there
         // counts what was withheld twice: left out.
@@ -736,7 +944,7 @@ protected:
 };
 
 TEST_F(PropiedadesConversor, TheConvertersGrossGivesBackTheNetAskedFor) {
-    Azar azar(2005);
+    Azar azar(SemillaDe(2005));
     Comparaciones tipos{"tipos con y sin anualidades", Pelo};
     int aproximadas = 0;
     for (int n = 0; n < 40; ++n) {
@@ -745,11 +953,12 @@ TEST_F(PropiedadesConversor, TheConvertersGrossGivesBackTheNetAskedFor) {
         SCOPED_TRACE(c.describe());
         ui->boxes.clear();
         auto w = AbreVentana<LiquidosFrm>();
-        ::Rellena(*w, c.p);
-        w->NomiCategoria.setListIndex(c.grupo - 1);
-        w->LiquidosLiquido.setText(Texto(c.liquido));
-        w->LiquidosExtra.setText(std::to_string(c.extras));
-        w->LiquidosCalcular.userClick();
+        RellenaPersona(*w, c.p);
+        EligeEnPantalla(w->NomiCategoria, c.grupo - 1);
+        TecleaEnPantalla(w->LiquidosLiquido, Texto(c.liquido));
+        TecleaEnPantalla(w->LiquidosExtra, std::to_string(c.extras));
+        RellenaFamilia(*w, "Siguiente", c.p);
+        PulsaEnPantalla(w->LiquidosCalcular);
         const bool aproximada = !mensajes().empty();
         if (aproximada) {
             ASSERT_EQ(mensajes().size(), 1u) << mensajes().front();
