@@ -103,6 +103,42 @@ TEST_F(Conclusiones, PartialExclusionsAndAlta) {
     EXPECT_FALSE(Contiene("PRESTACION TOTAL"));
 }
 
+// Partial disability from a non-occupational cause is not protected for the self-employed nor in the
+// agrarian regime; the general regime and domestic employment protect a non-work accident, and every regime
+// an occupational one. Granted, a daily base of 40 is 1.200 a month and 28.800 in all.
+TEST_F(Conclusiones, PartialNonOccupationalCauseByRegime) {
+    const struct {
+        int regimen, causa;  // list indexes
+        bool derecho;
+    } filas[] = {
+        {1, 1, false}, {1, 2, false}, {2, 1, false}, {2, 2, false},
+        {0, 1, true},  {3, 1, true},  {1, 0, true},  {2, 0, true},
+    };
+    for (const auto& f : filas) {
+        SCOPED_TRACE(v->InvaRegimen.list(f.regimen) + " / " + v->InvaCausa.list(f.causa));
+        Caso(0, f.causa, f.regimen, D(1, 1, 1960), D(1, 3, 2005), true);
+        v->InvaUltimaBase.setText("40");
+        Calcula();
+        const std::vector<std::string> l = Lineas();
+        ASSERT_GE(l.size(), 4u) << v->InvaConclusion().text();
+        if (f.derecho) {
+            EXPECT_EQ(l[3], "La incapacidad parcial NO SUPONE DERECHO A PENSION, sino a una ");
+            EXPECT_TRUE(Contiene("cuyo importe es de 1200 €.\r\n\r\nLa PRESTACION TOTAL es de 28800 €.\r\n"))
+                << v->InvaConclusion().text();
+        } else {
+            const std::vector<std::string> esperadas = {
+                "La incapacidad permanente parcial derivada de enfermedad común o accidente ",
+                "no laboral no es objeto de protección en el régimen especial de autónomos.",
+                "",
+                "*** NO TIENE DERECHO A PRESTACIÓN ***",
+            };
+            EXPECT_EQ(std::vector<std::string>(l.begin() + 3, l.end()), esperadas);
+        }
+        EXPECT_EQ(v->Ok().visible(), f.derecho);
+        EXPECT_EQ(v->Mal().visible(), !f.derecho);
+    }
+}
+
 TEST_F(Conclusiones, PartialNegativeBaseIsRefusedByItsBox) {
     Caso(0, 0, 0, D(1, 1, 1960), D(1, 3, 2005), true);
     v->InvaUltimaBase.setText("-5");

@@ -12,6 +12,8 @@ struct Caso {
     int left, top;    // where the 9600 x 6600 panel lands
 };
 
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.ancho << "-por-" << c.alto; }
+
 class RecentradoTest : public ::testing::TestWithParam<Caso> {
 protected:
     void SetUp() override { plat::headless::install().reset(); }

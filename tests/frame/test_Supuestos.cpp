@@ -119,6 +119,11 @@ struct CasoNombre {
     long cuenta;     // records in the file afterwards
 };
 
+// Blanks shown as "_": they are what the cases differ in.
+void PrintTo(const CasoNombre& c, std::ostream* os) {
+    for (const char* p = c.tecleado; *p; ++p) *os << (*p == ' ' ? '_' : *p);
+}
+
 class NombreTest : public SupuestosTest, public ::testing::WithParamInterface<CasoNombre> {};
 
 TEST_P(NombreTest, ElNombreSeComparaRecortadoYExacto) {
@@ -153,6 +158,10 @@ struct CasoEjemplo {
     bool marcador;
     bool rechazado;
 };
+
+void PrintTo(const CasoEjemplo& c, std::ostream* os) {
+    *os << "registro-" << c.registro << (c.marcador ? "-con-vorpu" : "");
+}
 
 class EjemploTest : public SupuestosTest, public ::testing::WithParamInterface<CasoEjemplo> {
 protected:

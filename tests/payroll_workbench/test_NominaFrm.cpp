@@ -1589,6 +1589,40 @@ TEST_F(Nomina, PayInKindIsDeductedAtTheAmountTheSlipPays) {
     EXPECT_EQ(w.PagaIRPFEspecie.text(), "120,00");
 }
 
+// Goods of 100 paid in kind with 10 % withheld: the printed slip deducts the goods at their value on
+// line 4 and the withholding on them on line 5, and the printed deductions add up to their total.
+TEST_F(Nomina, ThePrintedSlipDeductsTheGoodsAndTheirWithholding) {
+    plat::Clock::setToday(plat::Date::fromYmd(2005, 1, 31));
+    NuevoCaso(w, 1, 7, "1200");
+    w.NomiPeriod[0].setText("M");
+    w.NomiIRPFExtra.setText("10");
+    Linea(1, "SP", "100");
+    w.NomiPeriod[1].setText("A");
+    Calcula(w);
+    ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+    w.BotonPrint()->userClick();
+    w.ImpresionImprime.userClick();
+    ASSERT_EQ(plat::headless::install().documents.size(), 1u);
+
+    // Each label stands a little below its amount.
+    const std::vector<std::string> especie = TextosEn(16.6), retencion = TextosEn(17.0);
+    ASSERT_EQ(especie.size(), 1u);
+    EXPECT_TRUE(especie[0].starts_with("4. Valor de los productos en especie.")) << especie[0];
+    ASSERT_EQ(retencion.size(), 1u);
+    EXPECT_TRUE(retencion[0].starts_with("5. Retención a cuenta por pagos en especie.")) << retencion[0];
+    EXPECT_EQ(TextosEn(16.5), std::vector<std::string>{"100,"});
+    EXPECT_EQ(TextosEn(16.85), std::vector<std::string>{"10,"});
+
+    double deducciones = 0;
+    for (double y : {15.2, 15.8, 16.15, 16.5, 16.85})
+        for (double v : ImportesEn(y)) deducciones += v;
+    EXPECT_NEAR(deducciones, 312.55, 0.005);
+    EXPECT_DOUBLE_EQ(ImporteEn(17.3), 312.55);
+    EXPECT_EQ(w.PagaEspecie.text(), "100,00");
+    EXPECT_EQ(w.PagaIRPFEspecie.text(), "10,00");
+    EXPECT_EQ(w.PagaTotalADeducir.text(), "312,55");
+}
+
 // A stored pattern loads as stored, even one the box would refuse if the clerk typed or pasted it: passing
 // through the box and going on leaves it as it is, with no word. Only the clerk's own change is checked.
 TEST_F(Nomina, AStoredCaseKeepsItsWeeklyPatternAsStored) {

@@ -162,6 +162,7 @@ struct Ejemplo {
     const char* reduccion;
     std::vector<std::string> trozos;
     bool derecho;
+    const char* horas15 = "";  // of the hours, those of the last 15 years
 };
 
 TEST_F(JubiReglas, WorkedExamples) {
@@ -178,6 +179,20 @@ TEST_F(JubiReglas, WorkedExamples) {
          false},
         {"1000 part-time hours add 300 days", D(1, 1, 1940), D(15, 6, 2005), 0, D(5, 6, 1991), D(1, 6, 2005), "210000",
          false, false, "1000", "0", {"Ha cotizado durante 15 años."}, true},
+        // 10.000 hours are 2.000 days, 3.000 at 1,5: with 5.629 days of periods 23 years and 234 days, so 24
+        // years, 77 %; counted at 1,0 they would be 21 years and 68 %.
+        {"10.000 part-time hours count at 1,5", D(10, 1, 1940), D(15, 6, 2005), 0, D(1, 1, 1990), D(31, 5, 2005),
+         "210000", false, false, "10000", "0",
+         {"Ha cotizado durante 24 años.", "reguladora es de 24 años.", "base reguladora es de 77% ",
+          "La cuantía de la pensión es de 770,00 €/mes"},
+         true, "1000"},
+        // Nothing contributed since 1985 but 1.500 recent part-time hours: 300 days, 450 at 1,5, are a year
+        // and 85 days, so two years within the last fifteen; at 1,0 they would be one.
+        {"recent part-time hours count at 1,5", D(10, 1, 1940), D(15, 6, 2005), 0, D(1, 1, 1970), D(31, 12, 1985),
+         "210000", false, false, "1500", "0",
+         {"Además,  en los 15 últimos años ha cotizado 2 años.",
+          "El interesado cumple los periodos mínimos de cotización exigidos."},
+         true, "1500"},
         {"early at 61 with 32 years", D(1, 3, 1944), D(15, 6, 2005), 0, D(1, 1, 1974), D(1, 6, 2005), "210000", false,
          false, "", "0",
          {"Debe acreditar que se encuentra inscrito en la oficina de empleo desde hace por lo menos 6 meses.\r\n"
@@ -264,6 +279,17 @@ TEST_F(JubiReglas, WorkedExamples) {
         {"replacement at 62 takes the minimums under 65", D(10, 1, 1943), D(15, 6, 2005), 4, D(1, 1, 1970),
          D(31, 5, 2005), "63000", false, false, "", "0",
          {"toma este valor que es de 408,78 €/mes.\r\nLa cuantía de la pensión es de 408,78 €/mes"}, true},
+        // Partial retirement from the 60th birthday, not the day before.
+        {"partial at 60", D(10, 1, 1945), D(15, 6, 2005), 5, D(1, 1, 1970), D(31, 5, 2005), "210000", false, false,
+         "", "50",
+         {"jubilarse a los 60 años.", "se reduce la pensión en un 50% siendo por tanto \r\nde 500,00 €/mes"}, true},
+        {"partial 60 on the day", D(15, 6, 1945), D(15, 6, 2005), 5, D(1, 1, 1970), D(31, 5, 2005), "210000", false,
+         false, "", "50", {"jubilarse a los 60 años.", "de 500,00 €/mes (con dos pagas extras)."}, true},
+        {"partial a day short of 60", D(16, 6, 1945), D(15, 6, 2005), 5, D(1, 1, 1970), D(31, 5, 2005), "210000",
+         false, false, "", "50",
+         {"jubilarse a los 59 años.", "La edad mínima para la jubilación es de 60 años.\r\n\r\n"
+                                      "*** NO TIENE DERECHO A PENSION ***"},
+         false},
         {"partial at 62 halved", D(10, 1, 1943), D(15, 6, 2005), 5, D(1, 1, 1970), D(31, 5, 2005), "210000", false,
          false, "", "50",
          {"Aunque la edad de jubilación es inferior a los 65 años, no se aplica\r\ncoeficiente reductor en la "
@@ -298,6 +324,7 @@ TEST_F(JubiReglas, WorkedExamples) {
         v->JubiConyuge.setValue(c.conyuge ? 1 : 0);
         v->JubiVoluntario.setValue(c.voluntario ? 1 : 0);
         v->HorasTP.setText(c.horas);
+        v->HorasTP15.setText(c.horas15);
         v->JubiRedJor.setText(c.reduccion);
         CalculaConSuma(c.suma);
         for (const auto& t : c.trozos) EXPECT_TRUE(Contiene(t)) << c.nombre << ": " << t << "\n" << v->JubiConclusion().text();

@@ -457,4 +457,31 @@ TEST_F(Muerte, ReportPrintsTheCaseAndTheConclusions) {
     EXPECT_EQ(mensajes().back(), "Impresión terminada");
 }
 
+// The counts of screen 0 print each after its own caption: the orphans, the relatives with a pension and
+// those with the subsidy.
+TEST_F(Muerte, ReportPrintsEachCountInItsLine) {
+    const struct {
+        const char *hijos, *familiares, *subsidio;
+    } filas[] = {{"2", "0", "0"}, {"0", "1", "3"}};
+    for (const auto& f : filas) {
+        SCOPED_TRACE(std::string(f.hijos) + f.familiares + f.subsidio);
+        RutinasImpresion::Estado() = {};
+        ui->documents.clear();
+        v->BotonNuevo()->userClick();
+        Caso(1, 4, "24000", D(10, 5, 2005));
+        Viudo(45);
+        v->MuerteHijos.setText(f.hijos);
+        v->MuerteFamiliares.setText(f.familiares);
+        v->MuerteFami2.setText(f.subsidio);
+        Calcula();
+        v->BotonPrint()->userClick();
+        ASSERT_EQ(ui->documents.size(), 1u);
+        const auto lineas = LineasInforme(ui->documents[0]);
+        const auto esta = [&](const std::string& l) { return std::find(lineas.begin(), lineas.end(), l) != lineas.end(); };
+        EXPECT_TRUE(esta("Número de hijos menores de 18 años o inválidos permanentes: " + std::string(f.hijos) + "|"));
+        EXPECT_TRUE(esta("Nº familiares con derecho a pensión: " + std::string(f.familiares) + "|"));
+        EXPECT_TRUE(esta("Nº familiares derecho a subsidio: " + std::string(f.subsidio) + "|"));
+    }
+}
+
 }  // namespace

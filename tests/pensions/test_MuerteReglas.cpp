@@ -53,6 +53,43 @@ TEST_F(Reglas, AccidentAtWorkWithWidowOrphansAndRelativesLineByLine) {
     EXPECT_EQ(v->Subtitulo().caption(), "CONCLUSIONES SOBRE LA PENSIÓN");
 }
 
+// An occupational cause gives the widow(er) six months of the base at once in every situation up to the
+// unemployment subsidy (9), and the orphans theirs up to a deceased out of alta (8); a part-time contract
+// (10) and a non-occupational cause give neither. A wage of 24.000 is a base of 2.000 (a sum of bases of
+// 24.000 over 28, 857,14, for a non-work accident); the 25 years contributed meet what a deceased out of
+// alta needs.
+TEST_F(Reglas, LumpSumsOfAnOccupationalCauseBySituation) {
+    const struct {
+        int situacion, causa;
+        bool viudo, huerfanos;
+        const char* base = "2.000,00";
+    } filas[] = {
+        {9, 2, true, false}, {9, 4, true, false},  {8, 2, true, true},
+        {1, 4, true, true},  {10, 4, false, false}, {9, 3, false, false, "857,14"},
+    };
+    for (const auto& f : filas) {
+        SCOPED_TRACE(std::to_string(f.situacion) + " " + std::to_string(f.causa));
+        v->BotonNuevo()->userClick();
+        Caso(f.situacion, f.causa, "24000", D(10, 5, 2005));
+        Periodo(0, "01-01-1980", "30-04-2005");
+        Viudo(45);
+        v->MuerteHijos.setText("1");
+        Calcula();
+        ASSERT_TRUE(v->Ok().visible()) << v->MuerteConclusion().text();
+        EXPECT_TRUE(Contiene("La base reguladora es de " + std::string(f.base) + " €.\r\n"))
+            << v->MuerteConclusion().text();
+        EXPECT_EQ(Contiene("Tiene derecho además a una indemnización a tanto alzado de 12.000,00 € (por una sola "
+                           "vez).\r\n"),
+                  f.viudo)
+            << v->MuerteConclusion().text();
+        EXPECT_EQ(Contiene("Los huérfanos tienen derecho además a una indemnización a tanto alzado\r\n"
+                           "2000 € cada uno (por una sola vez).\r\n"),
+                  f.huerfanos)
+            << v->MuerteConclusion().text();
+        EXPECT_EQ(Contiene("indemnización a tanto alzado"), f.viudo || f.huerfanos);
+    }
+}
+
 TEST_F(Reglas, MinimumContributionChecks) {
     const plat::Date muerte = D(1, 6, 2005);
     struct Fila {

@@ -118,6 +118,8 @@ struct Cambio {
     std::function<void(plat::RecordFile&)> escribe;  // under the exclusive lock
 };
 
+void PrintTo(const Cambio& c, std::ostream* os) { *os << c.que; }
+
 const Cambio kCambios[] = {
     {"sobrescribe", [](plat::RecordFile& f) { f.write(2, registro('N')); }},
     {"anade", [](plat::RecordFile& f) { f.write(4, registro('N')); }},
@@ -323,6 +325,8 @@ struct DiarioHallado {
     Destino destino;
     std::string queda;  // casos.nom afterwards
 };
+
+void PrintTo(const DiarioHallado& c, std::ostream* os) { *os << c.que; }
 
 std::string registros(const std::string& letras) {
     std::string r;
