@@ -82,6 +82,8 @@ VentanaCalculo::VentanaCalculo(const std::string& nombre, EsqueletoCalculo param
         conclusion_ = std::make_unique<plat::TextBox>(*this, p_.conclusion);
         conclusion_->setContainer(&ultima);
         conclusion_->multiLine = true;
+        // A long case's conclusions run past the box.
+        conclusion_->scrollBars = 2;
         // Written only by the calculation: the user may select and copy it, not change it.
         conclusion_->setLocked(true);
         conclusion_->move(120, 120, anchoPantalla - 1200, altoPantalla - kFlecha - 360);
