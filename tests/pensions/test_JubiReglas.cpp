@@ -367,8 +367,7 @@ TEST_F(JubiReglas, ReplacementBefore64AnswersAsTheGeneralRegime) {
     };
     const std::string general = a64(General), sustitucion = a64(Sustitucion);
     EXPECT_NE(general.find("reductor en la pensión (0,93). "), std::string::npos) << general;
-    EXPECT_NE(general.find("La cuantía de la pensión es de 930,00 €/mes"),
-              std::string::npos) << general;
+    EXPECT_NE(general.find("La cuantía de la pensión es de 930,00 €/mes"), std::string::npos) << general;
     EXPECT_EQ(sustitucion.find("reductor"), std::string::npos) << sustitucion;
     EXPECT_NE(sustitucion.find("La cuantía de la pensión es de 1.000,00 €/mes"), std::string::npos) << sustitucion;
 }

@@ -725,7 +725,9 @@ TEST_F(QtVentana, UndoAfterDeleteOrBackspacePutsTheCaretWhereItWas) {
     for (const auto& f : filas) {
         SCOPED_TRACE(std::string(f.caja->name()) + " " + f.teclas);
         VentanaCalculo& v = *f.ventana;
-        if (f.prepara) EXPECT_TRUE(messagesOf(f.prepara).empty());
+        if (f.prepara) {
+            EXPECT_TRUE(messagesOf(f.prepara).empty());
+        }
         qtBackend().windowOf(v)->activateWindow();
         f.caja->setText(f.texto);
         f.caja->setFocus();

@@ -299,27 +299,27 @@ TEST_F(QtLayoutTC, EveryFigureOfTheTCScreensShowsWholeOnOneLine) {
         SCOPED_TRACE(maternidad ? "maternity" : "no leave");
         NominaFrm w;
         const std::vector<std::string> mensajes = messagesOf([&] {
-        w.Inicia();
-        w.show();
-        settle();
-        w.NomiNombre.setText("Ana");
-        w.NomiMes.setListIndex(0);
-        w.NomiFechaAlta.setValue(plat::Date::fromYmd(2005, 1, 19));
-        w.TipoContrato.setListIndex(w.TipoContrato.findEntry("200 Indefinido ordinario a tiempo parcial"));
-        w.NomiConcepto[0].setFocus();
-        for (const char c : std::string("01")) w.NomiConcepto[0].userKey(c);
-        w.NomiImporte[0].setText("2900");
-        if (maternidad) {
-            w.NomiIncidencia[0].setText("3");
-            w.NomiFechaInci1[0].setText("20");
-            w.NomiFechaInci2[0].setText("31");
-            w.NomiBaseCCAnt.setText("1500");
-            w.NomiBaseATEPAnt.setText("1500");
-            w.NomiDiasAnt.setText("30");
-        }
-        w.NomiNombre.setFocus();
-        for (const char* flecha : {"NomiSig0", "NomiSig1", "NomiSig3", "NomiSig4"}) w.Navegacion(flecha).userClick();
-        settle();
+            w.Inicia();
+            w.show();
+            settle();
+            w.NomiNombre.setText("Ana");
+            w.NomiMes.setListIndex(0);
+            w.NomiFechaAlta.setValue(plat::Date::fromYmd(2005, 1, 19));
+            w.TipoContrato.setListIndex(w.TipoContrato.findEntry("200 Indefinido ordinario a tiempo parcial"));
+            w.NomiConcepto[0].setFocus();
+            for (const char c : std::string("01")) w.NomiConcepto[0].userKey(c);
+            w.NomiImporte[0].setText("2900");
+            if (maternidad) {
+                w.NomiIncidencia[0].setText("3");
+                w.NomiFechaInci1[0].setText("20");
+                w.NomiFechaInci2[0].setText("31");
+                w.NomiBaseCCAnt.setText("1500");
+                w.NomiBaseATEPAnt.setText("1500");
+                w.NomiDiasAnt.setText("30");
+            }
+            w.NomiNombre.setFocus();
+            for (const char* flecha : {"NomiSig0", "NomiSig1", "NomiSig3", "NomiSig4"}) w.Navegacion(flecha).userClick();
+            settle();
         });
         ASSERT_TRUE(mensajes.empty()) << mensajes.front();
         ASSERT_EQ(w.Subtitulo().caption(), "Datos para el impreso TC/1");
