@@ -76,7 +76,6 @@ void DesempFrm::Construye() {
     ContinuarLbl[0].setCaption("(Continuación...)");
 
     // Screen 1.
-    Conclusion().scrollBars = 2;
     Coloca(ContinuarLbl.add(6), p1, 700, 5150, 1700);
     ContinuarLbl[6].setCaption("(Pantalla Anterior...)");
 }

@@ -113,7 +113,6 @@ void NoConFrm::Construye() {
     JubiCont[0].setCaption("(Continuación...)");
 
     // Screen 1: the conclusions, one paragraph a line, wrapped where a line is longer than the box.
-    Conclusion().scrollBars = 2;
     Coloca(JubiCont.add(1), p1, 700, 5150, 1700);
     JubiCont[1].setCaption("(Pantalla Anterior...)");
 }

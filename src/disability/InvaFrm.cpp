@@ -174,7 +174,6 @@ void InvaFrm::Construye() {
     }
     // The conclusions beside the pictures, above the back image.
     InvaConclusion().move(120, 120, AnchoPantalla - 1260, AltoPantalla - 840);
-    InvaConclusion().scrollBars = 2;
     Ok().move(AnchoPantalla - 960, 120);
     Mal().move(AnchoPantalla - 960, 120);
 }

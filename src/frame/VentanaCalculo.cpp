@@ -82,6 +82,8 @@ VentanaCalculo::VentanaCalculo(const std::string& nombre, EsqueletoCalculo param
         conclusion_ = std::make_unique<plat::TextBox>(*this, p_.conclusion);
         conclusion_->setContainer(&ultima);
         conclusion_->multiLine = true;
+        // A long case's conclusions run past the box.
+        conclusion_->scrollBars = 2;
         // Written only by the calculation: the user may select and copy it, not change it.
         conclusion_->setLocked(true);
         conclusion_->move(120, 120, anchoPantalla - 1200, altoPantalla - kFlecha - 360);
@@ -237,8 +239,8 @@ void VentanaCalculo::FallaCalculo(const std::string& mensaje, const CajaIlegible
     if (ok_) ok_->setVisible(false);
     if (mal_) mal_->setVisible(false);
     if (caja) return RechazaCaja(*caja, "", 0);
-    if (!mensaje.empty()) General::MuestraError(mensaje);
     MuestraPantalla(0);
+    if (!mensaje.empty()) General::MuestraError(mensaje);
 }
 
 std::string VentanaCalculo::NombreCaja(const plat::TextBox& caja) const { return RotuloCaja(caja); }
@@ -252,10 +254,11 @@ std::uint8_t VentanaCalculo::ByteEstricto(const std::string& texto) {
 }
 
 void VentanaCalculo::RechazaCaja(const CajaIlegible& e, const std::string& prefijo, int siOculta) {
-    if (!e.mensaje.empty()) {
-        General::MuestraError(prefijo + e.mensaje);
-        return Enfoca(e.caja, siOculta);
-    }
+    Enfoca(e.caja, prefijo + MensajeRechazo(e), siOculta);
+}
+
+std::string VentanaCalculo::MensajeRechazo(const CajaIlegible& e) const {
+    if (!e.mensaje.empty()) return e.mensaje;
     // The limits told are those of the box, where it has its own, within what its field can hold. A
     // limit may be another box's text.
     double minimo = e.minimo, maximo = e.maximo;
@@ -267,13 +270,14 @@ void VentanaCalculo::RechazaCaja(const CajaIlegible& e, const std::string& prefi
     }
     const std::optional<double> numero = plat::Regional::parseNumber(e.caja.text());
     const double v = numero ? *numero : std::numeric_limits<double>::quiet_NaN();
-    General::MuestraError(prefijo + plat::check::Number{"", minimo, maximo}.fault(NombreCaja(e.caja), v));
-    Enfoca(e.caja, siOculta);
+    return plat::check::Number{"", minimo, maximo}.fault(NombreCaja(e.caja), v);
 }
 
-void VentanaCalculo::Enfoca(plat::TextBox& caja, int siOculta) {
+void VentanaCalculo::Enfoca(plat::TextBox& caja, const std::string& mensaje, int siOculta) {
+    // The message shows over the box's screen, not over the one the action left in front.
     const int pantalla = PantallaDe(caja);
     if (const int n = pantalla >= 0 ? pantalla : siOculta; n >= 0 && n != pantallaActual_) MuestraPantalla(n);
+    General::MuestraError(mensaje);
     if (caja.canFocus()) caja.setFocus();
 }
 
@@ -536,8 +540,8 @@ bool VentanaCalculo::RecogeParaGrabar() {
         }
     }
     if (fallo.empty()) return true;
-    General::MuestraError(NoGrabado + fallo);
-    if (caja) Enfoca(*caja);
+    if (caja) Enfoca(*caja, NoGrabado + fallo);
+    else General::MuestraError(NoGrabado + fallo);
     return false;
 }
 

@@ -375,11 +375,12 @@ private:
     // The calculation's failure: nothing to print, and the focus on `caja` (on screen 0 without one).
     void FallaCalculo(const std::string& mensaje, const CajaIlegible* caja = nullptr);
     // The refusal of a box the record cannot take: `prefijo` and the box's name and limits (or the rules' own
-    // message), once, then its screen in front and the focus in it.
+    // message), once, over its screen, then the focus in it.
     void RechazaCaja(const CajaIlegible& e, const std::string& prefijo, int siOculta = -1);
-    // A refused box's screen in front and the focus in it; a hidden box's screen cannot come forward, and
-    // screen `siOculta` does instead (none: -1).
-    void Enfoca(plat::TextBox& caja, int siOculta = -1);
+    std::string MensajeRechazo(const CajaIlegible& e) const;
+    // A refused box's screen in front, then its message, then the focus in it; a hidden box's screen cannot
+    // come forward, and screen `siOculta` does instead (none: -1).
+    void Enfoca(plat::TextBox& caja, const std::string& mensaje, int siOculta = -1);
     // The fields as the rules read them (the record's read form, header aside); the record itself is
     // left as it was. Nothing when a field cannot be collected.
     std::optional<std::vector<std::uint8_t>> CasoActual();

@@ -122,6 +122,8 @@ constexpr double PensionSovi2005 = 313.21;
 constexpr int InflacionEstimada = 2;
 constexpr int AnioEnCurso = 2005;
 
+constexpr int RegimenGeneral = 1;
+constexpr int RegimenSustitucion = 5;
 constexpr int EdadOrdinaria = 65;
 constexpr int EdadAnticipada = 61;
 constexpr int EdadSustitucion = 64;
@@ -170,6 +172,16 @@ Tiempo TiempoCotizado(double dias) {
 
 }  // namespace
 
+// Replacement at 64 is reached as the general regime's retirement: before 64 it is the early retirement it
+// leads to, with the general regime's ages, coefficients and texts.
+int PensionFrm::RegimenAplicado() const {
+    const int regimen = JubiRegimen.listIndex() + 1;
+    if (regimen == RegimenSustitucion &&
+        General::AniosCompletos(JubiFechaNac.value(), JubiFechaJub.value()) < EdadSustitucion)
+        return RegimenGeneral;
+    return regimen;
+}
+
 void PensionFrm::CalculaConclusiones() {
     const auto linea = [this](const std::string& t) { JubiAddCon(t + CRLF); };
     const auto trasBlanco = [this](const std::string& t) { JubiAddCon(CRLF + t + CRLF); };
@@ -177,7 +189,7 @@ void PensionFrm::CalculaConclusiones() {
     const plat::Date fNac = JubiFechaNac.value();
     const plat::Date fJub = JubiFechaJub.value();
     const int edad = General::AniosCompletos(fNac, fJub);
-    const int regimen = JubiRegimen.listIndex() + 1;
+    const int regimen = RegimenAplicado();
     JubiConclusion().setText("");
     Resultado = true;
     linea("El interesado desea jubilarse a los " + std::to_string(edad) + " años.");
@@ -200,9 +212,7 @@ void PensionFrm::CalculaConclusiones() {
         porcentaje = PorcentajePorAnios(anios);
     }
     const bool voluntario = JubiVoluntario.value() == 1;
-    // Replacement is a retirement at 64: before it, the early retirement it leads to is reduced, and paid
-    // with the minimums under 65, as any other.
-    const bool sustitucion = regimen == 5 && edad >= EdadSustitucion;
+    const bool sustitucion = regimen == RegimenSustitucion;
     const double coeficiente = (sustitucion || regimen == 6)
                                    ? 1
                                    : CoeficienteReductor(edad, anios, CoeficienteEspecial, mutualista, voluntario);
@@ -217,7 +227,7 @@ void PensionFrm::CalculaConclusiones() {
     }
 
     int edadMinima = EdadOrdinaria;
-    if (regimen == 5) edadMinima = EdadSustitucion;
+    if (sustitucion) edadMinima = EdadSustitucion;
     else if (regimen == 6) edadMinima = EdadParcial;
     else if (regimen == 1 || regimen == 3)
         for (const auto& d : desde)
@@ -225,7 +235,7 @@ void PensionFrm::CalculaConclusiones() {
     double ultimoDia = plat::Date::fromYmd(1901, 1, 1).serial();
     for (const auto& h : hasta) ultimoDia = std::max(ultimoDia, h->serial());
 
-    if (regimen == 1 && fJub.serial() - ultimoDia > DiasCercaniaBaja) {
+    if (regimen == RegimenGeneral && fJub.serial() - ultimoDia > DiasCercaniaBaja) {
         linea("Está en situación asimilada a baja.");
         edadMinima = EdadOrdinaria;
     }
@@ -392,7 +402,7 @@ void PensionFrm::RotulaBase(int i) {
 void PensionFrm::PreparaBases() {
     const plat::Date fJub = JubiFechaJub.value();
     FechaReferencia = fJub;
-    if (JubiRegimen.listIndex() == 0) {
+    if (RegimenAplicado() == RegimenGeneral) {
         double ultimo = plat::Date::fromYmd(1901, 1, 1).serial();
         for (int i = 0; i < RegistroJubilacion::FilasPeriodo; ++i)
             if (!General::EstaVacio(JubiPerHasta[i].text()))

@@ -204,7 +204,6 @@ void MuerteFrm::Construye() {
         l.alignment = adelante ? 1 : 0;
         l.setToolTipText(flecha.toolTipText());
     }
-    MuerteConclusion().scrollBars = 2;
 }
 
 void MuerteFrm::Conecta() {

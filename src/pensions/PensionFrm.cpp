@@ -128,7 +128,6 @@ void PensionFrm::Construye() {
         l.alignment = adelante ? 1 : 0;
         l.setToolTipText(Navegacion(flechas[i]).toolTipText());
     }
-    JubiConclusion().scrollBars = 2;
 }
 
 void PensionFrm::ConstruyeDatos(plat::PictureBox& p0) {

@@ -161,6 +161,8 @@ private:
     void ConstruyeBases();
     void Conecta();
 
+    // The regime number whose rules the case follows.
+    int RegimenAplicado() const;
     void NotaSovi(int edad, double diasSovi);
     void PreparaBases();
     // Caption "01. nov-96" of box i.

@@ -313,8 +313,9 @@ TEST_F(Desemp, UnaSumaDejadaEn0SeRechazaEnSuCaja) {
         v->Dias.setText(f.dias);
         v->Suma.setText(f.texto);
         ui->boxes.clear();
+        const VistaAlAvisar aviso(*ui, v->Suma);
         Siguiente();
-        CompruebaResultado(*ui, *v, v->Suma, f.texto, f.esperado, f.derecho);
+        CompruebaResultado(*ui, *v, v->Suma, f.texto, f.esperado, f.derecho, &aviso);
         EXPECT_EQ(v->Nombre.text(), "María Gómez");
     }
 }

@@ -268,8 +268,10 @@ TEST_F(ReglasILT, ABaseLeftAt0StopsOnItsBox) {
         campos.emplace_back(f.caja, f.texto);
         Prepara({f.nombre, f.situacion, f.causa, 1, f.alta, "10-06-2005", "09-07-2005", campos, {}});
         ui->boxes.clear();
+        plat::TextBox& caja = dynamic_cast<plat::TextBox&>(*v->find(f.caja));
+        const VistaAlAvisar aviso(*ui, caja);
         Calcula();
-        CompruebaResultado(*ui, *v, dynamic_cast<plat::TextBox&>(*v->find(f.caja)), f.texto, f.esperado);
+        CompruebaResultado(*ui, *v, caja, f.texto, f.esperado, true, &aviso);
         EXPECT_EQ(v->Nombre.text(), "Ana");
     }
 }

@@ -296,8 +296,10 @@ TEST_F(MaterReglas, ABaseLeftAt0StopsOnItsBox) {
         if (f.parcial) Parcial("913", f.dias, f.texto);
         else General(f.texto, 1);
         ui->boxes.clear();
+        plat::TextBox& caja = f.parcial ? v->B12 : v->Bccant;
+        const VistaAlAvisar aviso(*ui, caja);
         Calcula();
-        CompruebaResultado(*ui, *v, f.parcial ? v->B12 : v->Bccant, f.texto, f.esperado, f.derecho);
+        CompruebaResultado(*ui, *v, caja, f.texto, f.esperado, f.derecho, &aviso);
         EXPECT_EQ(v->Nombre.text(), "Ana");
     }
 }

@@ -421,8 +421,9 @@ TEST_F(Riesgo, ABaseLeftAt0StopsOnItsBox) {
         plat::MaskEdBox& caja = f.caja == Bccant ? v->Bccant : f.caja == Bact ? v->Bact : v->B12;
         caja.setText(f.texto);
         ui->boxes.clear();
+        const VistaAlAvisar aviso(*ui, caja);
         Calcula();
-        CompruebaResultado(*ui, *v, caja, f.texto, f.esperado, f.derecho);
+        CompruebaResultado(*ui, *v, caja, f.texto, f.esperado, f.derecho, &aviso);
         EXPECT_EQ(v->Nombre.text(), "Marta Ruiz");
         EXPECT_EQ(EnConclusiones(), !EsRechazo(f.esperado));
     }

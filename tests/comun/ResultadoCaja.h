@@ -13,15 +13,37 @@ inline bool EsRechazo(const std::string& esperado) {
     return esperado.starts_with("El dato") || esperado.starts_with("El número");
 }
 
-// What one calculation gave, whose case holds `texto` in `caja`. A refusal: `esperado` alone, the focus in the
-// box and its text kept, the data screen in front, no conclusions and neither picture. Otherwise no message, a
-// line of the conclusions that is `esperado`, and the Ok picture with a right, the Mal one without.
+// From its making to its end, whether `caja` was on view, its screen in front, as each message showed.
+class VistaAlAvisar {
+public:
+    VistaAlAvisar(plat::headless::HeadlessBackend& ui, const plat::Control& caja) : ui_(ui) {
+        ui_.onMessage = [this, &caja](const plat::headless::RecordedBox&) {
+            vista.push_back(caja.shown() && !caja.covered());
+        };
+    }
+    ~VistaAlAvisar() { ui_.onMessage = nullptr; }
+    VistaAlAvisar(const VistaAlAvisar&) = delete;
+    VistaAlAvisar& operator=(const VistaAlAvisar&) = delete;
+    std::vector<bool> vista;
+
+private:
+    plat::headless::HeadlessBackend& ui_;
+};
+
+// What one calculation gave, whose case holds `texto` in `caja`. A refusal: `esperado` alone, shown over the
+// box's screen when `aviso` watched it, the focus in the box and its text kept, the data screen in front, no
+// conclusions and neither picture. Otherwise no message, a line of the conclusions that is `esperado`, and the
+// Ok picture with a right, the Mal one without.
 inline void CompruebaResultado(const plat::headless::HeadlessBackend& ui, VentanaCalculo& v, const plat::TextBox& caja,
-                               const std::string& texto, const std::string& esperado, bool derecho = true) {
+                               const std::string& texto, const std::string& esperado, bool derecho = true,
+                               const VistaAlAvisar* aviso = nullptr) {
     std::vector<std::string> mensajes;
     for (const auto& b : ui.boxes) mensajes.push_back(b.text);
     if (EsRechazo(esperado)) {
         EXPECT_EQ(mensajes, std::vector<std::string>{esperado});
+        if (aviso) {
+            EXPECT_EQ(aviso->vista, std::vector<bool>{true}) << "the message showed over another screen";
+        }
         EXPECT_EQ(v.activeControl(), &caja);
         EXPECT_EQ(caja.text(), texto);
         EXPECT_EQ(v.Subtitulo().caption(), v.TitulosPantalla[0]);

@@ -8,6 +8,7 @@
 #include "platform/RuntimeError.h"
 #include "shared/General.h"
 #include "test_InvaVentana.h"
+#include "comun/ResultadoCaja.h"
 
 namespace {
 
@@ -193,9 +194,11 @@ TEST_F(Conclusiones, ABaseLeftAt0StopsOnItsBox) {
         plat::MaskEdBox& caja = f.caja == Ultima ? v->InvaUltimaBase : f.caja == Suma ? v->InvaSumaBases : v->InvaBase[1];
         caja.setText(f.texto);
         ui->boxes.clear();
+        const VistaAlAvisar aviso(*ui, caja);
         Adelante();
         if (f.esperado.starts_with("El dato")) {
             EXPECT_EQ(mensajes(), std::vector<std::string>{f.esperado});
+            EXPECT_EQ(aviso.vista, std::vector<bool>{true}) << "the message showed over another screen";
             EXPECT_EQ(v->Subtitulo().caption(), v->TitulosPantalla[f.caja == Ultima ? 0 : 1]);
             EXPECT_EQ(v->activeControl(), &caja);
             EXPECT_EQ(caja.text(), f.texto);

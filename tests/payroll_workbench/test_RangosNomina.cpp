@@ -28,7 +28,7 @@ TEST_F(RangosNomina, TheContractScreensBoxesKeepTheirRanges) {
     // The concept's code, left, shows its amount.
     w.NomiConcepto[0].setFocus();
     w.NomiNombre.setFocus();
-    Bordes({{&w.NomiEdad, "17", "99", "16", "100", "El número no es correcto. Debe introducir un número entre 17 y 99"},
+    Bordes({{&w.NomiEdad, "16", "99", "15", "100", "El número no es correcto. Debe introducir un número entre 16 y 99"},
             {&w.NomiIRPFExtra, "0", "100", "-1", "101", M6},
             {&w.NomiNumPagas[0], "0", "99", "-1", "100", M4},
             {&w.NomiNumPagas[1], "0", "99", "-1", "100", M4},

@@ -12,6 +12,7 @@
 #include "shared/General.h"
 #include "platform/RuntimeError.h"
 #include "test_JubiVentana.h"
+#include "comun/ResultadoCaja.h"
 
 namespace {
 
@@ -332,6 +333,72 @@ TEST_F(JubiReglas, WorkedExamples) {
     }
 }
 
+// Before 64, replacement is the early retirement it leads to: each case reads, word for word, as under the
+// general regime, and at 64 it keeps its own answer. The mutualist born 10-01-1945 retiring at 60 has 42
+// years and a reduction of 6 % a year: 1.000,00 x 0,7. Bases by month left at 0 are filled by the general
+// regime's minimums from the month after the last contributed day.
+TEST_F(JubiReglas, ReplacementBefore64AnswersAsTheGeneralRegime) {
+    constexpr int General = 0, Sustitucion = 4;
+    const struct {
+        const char* caso;
+        Date nac, desde, hasta;
+        bool voluntario, desglosadas;
+        std::vector<std::string> trozos;  // of the general regime's answer
+    } filas[] = {
+        {"mutualist at 60", D(10, 1, 1945), D(1, 1, 1964), D(31, 5, 2005), false, false,
+         {"jubilarse a los 60 años.\r\nHa cotizado durante 42 años.", "aplicado un coeficiente reductor en la "
+          "pensión (0,7). ", "La cuantía de la pensión es de 700,00 €/mes"}},
+        {"mutualist leaving voluntarily at 60", D(1, 3, 1945), D(1, 1, 1965), D(1, 6, 2005), true, false,
+         {"reductor en la pensión (0,6)"}},
+        {"mutualist a day short of 60", D(16, 6, 1945), D(1, 1, 1965), D(31, 5, 2005), true, false,
+         {"La edad mínima para la jubilación es de 60 años."}},
+        {"mutualist at 61 needs no registration", D(10, 1, 1944), D(1, 1, 1964), D(31, 5, 2005), false, false,
+         {"jubilarse a los 61 años.\r\nHa cotizado", "reductor en la pensión (0,76)"}},
+        {"early at 61 with 32 years", D(1, 3, 1944), D(1, 1, 1974), D(1, 6, 2005), false, false,
+         {"Debe acreditar que se encuentra inscrito en la oficina de empleo", "(0,7)"}},
+        {"early at 63 leaving voluntarily", D(1, 3, 1942), D(1, 1, 1974), D(1, 6, 2005), true, false,
+         {"La edad mínima para la jubilación es de 65 años."}},
+        {"mutualist's last day 91 days back", D(1, 3, 1945), D(1, 1, 1965), D(16, 3, 2005), true, false,
+         {"Está en situación asimilada a baja."}},
+        {"bases by month from the last contributed day", D(1, 3, 1944), D(1, 1, 1974), D(31, 3, 2005), false, true,
+         {"El interesado cumple los periodos mínimos"}},
+    };
+    const auto responde = [&](const auto& f, int regimen) {
+        v->BotonNuevo()->userClick();
+        Caso(f.nac, D(15, 6, 2005), regimen);
+        Periodo(0, f.desde, f.hasta);
+        v->JubiVoluntario.setValue(f.voluntario ? 1 : 0);
+        v->Navegacion("JubiSig0").userClick();
+        v->JubiBasesDesglosadas.setValue(f.desglosadas ? 1 : 0);
+        v->JubiSumaBases.setText("210000");
+        const std::string primerMes = v->JubiLblBase[1].caption();
+        SigueHastaConclusiones();
+        return std::pair{primerMes, v->JubiConclusion().text()};
+    };
+    for (const auto& f : filas) {
+        SCOPED_TRACE(f.caso);
+        const auto general = responde(f, General);
+        for (const auto& t : f.trozos) EXPECT_TRUE(general.second.find(t) != std::string::npos) << general.second;
+        EXPECT_EQ(responde(f, Sustitucion), general);
+    }
+    EXPECT_EQ(responde(filas[0], Sustitucion).first, "01. may-05");
+    EXPECT_EQ(responde(filas[7], Sustitucion).first, "01. mar-05");
+
+    // From 64 replacement takes no reduction, where the general regime reduces 36 years 7 % for the year left.
+    const auto a64 = [&](int regimen) {
+        v->BotonNuevo()->userClick();
+        Caso(D(10, 1, 1941), D(15, 6, 2005), regimen);
+        Periodo(0, D(1, 1, 1970), D(31, 5, 2005));
+        CalculaConSuma("210000");
+        return v->JubiConclusion().text();
+    };
+    const std::string general = a64(General), sustitucion = a64(Sustitucion);
+    EXPECT_NE(general.find("reductor en la pensión (0,93). "), std::string::npos) << general;
+    EXPECT_NE(general.find("La cuantía de la pensión es de 930,00 €/mes"), std::string::npos) << general;
+    EXPECT_EQ(sustitucion.find("reductor"), std::string::npos) << sustitucion;
+    EXPECT_NE(sustitucion.find("La cuantía de la pensión es de 1.000,00 €/mes"), std::string::npos) << sustitucion;
+}
+
 // The requirement of two years within the fifteen before retiring, on its bound: 1 April 2003 to 31 March
 // 2005 is exactly two years; 1 April 2004 on is one (a part of a year counts whole). Born 10-01-1940, 16 years from 1970 to 1985; a sum of
 // bases of 20.000 gives a pension below the 2005 minimum at 65 without a spouse, 438,71 € a month.
@@ -392,6 +459,7 @@ TEST_F(JubiReglas, ABaseLeftAt0StopsOnItsBox) {
             for (int k = 1; k <= RegistroJubilacion::TotalBases; ++k) v->JubiBase[k].setText(f.texto);
         plat::MaskEdBox& caja = f.desglosadas ? v->JubiBase[1] : v->JubiSumaBases;
         caja.setText(f.texto);
+        const VistaAlAvisar aviso(*ui, caja);
         // Each arrow as far as the conclusions, or the refusal.
         for (int paso = 1; paso <= 5 && mensajes().empty() &&
                            v->JubiSubtitulo().caption() != "CONCLUSIONES SOBRE LA PENSIÓN DE JUBILACIÓN";
@@ -399,6 +467,7 @@ TEST_F(JubiReglas, ABaseLeftAt0StopsOnItsBox) {
             v->Navegacion("JubiSig" + std::to_string(paso)).userClick();
         if (f.esperado.starts_with("El dato")) {
             EXPECT_EQ(mensajes(), std::vector<std::string>{f.esperado});
+            EXPECT_EQ(aviso.vista, std::vector<bool>{true}) << "the message showed over another screen";
             EXPECT_EQ(v->activeControl(), &caja);
             EXPECT_EQ(General::ADoble(caja.text()), 0);
             EXPECT_EQ(v->JubiNombre.text(), "Ana");

@@ -18,7 +18,9 @@
 #include "QtCarpeta.h"
 #include "QtEnvironment.h"
 #include "comun/Escenarios.h"
+#include "benefits/MaterFrm.h"
 #include "disability/InvaFrm.h"
+#include "payroll/workbench/NominaFrm.h"
 #include "platform/Form.h"
 
 using namespace plat;
@@ -682,6 +684,71 @@ TEST_F(QtVentana, ABaseUndoneBackToItsValueCopiesNothing) {
     sale();
     EXPECT_EQ(v.InvaBase[2].text(), "1500");
     v.unload();
+}
+
+// Ctrl+Z after Delete, as after Backspace, puts the caret back where it was before the key: the next
+// character goes there, wherever Qt's own moves (Home, Right) had left the caret the model did not hear of.
+// Keys: H Home, > Right, d Delete, b Backspace, z Ctrl+Z; any other character is typed.
+TEST_F(QtVentana, UndoAfterDeleteOrBackspacePutsTheCaretWhereItWas) {
+    MaterFrm mater;
+    NominaFrm nomina;
+    for (VentanaCalculo* v : std::initializer_list<VentanaCalculo*>{&mater, &nomina}) {
+        v->Inicia();
+        v->show();
+    }
+    // Part time shows the maternity's hours; contract 200 the payroll's week pattern on its second screen.
+    const auto parcial = [&] {
+        for (int i = 0; i < mater.Situacion.listCount() && !mater.D12.shown(); ++i) mater.Situacion.setListIndex(i);
+    };
+    const auto semana = [&] { nomina.Navegacion("NomiSig0").userClick(); };
+    nomina.TipoContrato.setListIndex(nomina.TipoContrato.findEntry("200 Indefinido ordinario a tiempo parcial"));
+    nomina.NomiNombre.setText("Ana");
+    nomina.NomiConcepto[0].setFocus();
+    for (const char c : std::string("01")) nomina.NomiConcepto[0].userKey(c);
+    const struct {
+        VentanaCalculo* ventana;
+        plat::TextBox* caja;
+        std::function<void()> prepara;  // brings the box on view
+        const char* texto;
+        const char* teclas;
+        const char* esperado;
+    } filas[] = {
+        {&mater, &mater.Nombre, nullptr, "Lucia Gomez", "H>>dzX", "LuXcia Gomez"},
+        {&mater, &mater.Nombre, nullptr, "Lucia Gomez", "H>>>bzX", "LucXia Gomez"},
+        {&mater, &mater.Bccant, nullptr, "1500", "H>dz2", "12500"},
+        {&mater, &mater.D12, parcial, "913", "H>dz5", "9513"},
+        {&mater, &mater.D12, nullptr, "913", "H>>bz5", "9153"},
+        {&nomina, &nomina.NomiImporte[0], nullptr, "600", "Hdz1", "1600"},
+        {&nomina, &nomina.NomiImporte[0], nullptr, "600", "H>bz1", "6100"},
+        {&nomina, &nomina.NomiDiasSemana, semana, "LMXJV", "H>dzS", "LSMXJV"},
+    };
+    for (const auto& f : filas) {
+        SCOPED_TRACE(std::string(f.caja->name()) + " " + f.teclas);
+        VentanaCalculo& v = *f.ventana;
+        if (f.prepara) {
+            EXPECT_TRUE(messagesOf(f.prepara).empty());
+        }
+        qtBackend().windowOf(v)->activateWindow();
+        f.caja->setText(f.texto);
+        f.caja->setFocus();
+        settle();
+        ASSERT_TRUE(f.caja->shown() && !f.caja->covered());
+        QWidget* edit = widget(*f.caja);
+        for (const char* k = f.teclas; *k; ++k) {
+            switch (*k) {
+                case 'H': press(edit, Qt::Key_Home); break;
+                case '>': press(edit, Qt::Key_Right); break;
+                case 'd': press(edit, Qt::Key_Delete); break;
+                case 'b': press(edit, Qt::Key_Backspace); break;
+                case 'z': QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier); break;
+                default: type(edit, QString(QChar(*k)));
+            }
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(f.caja->text(), f.esperado);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(edit)->text(), QString(f.esperado));
+    }
+    for (VentanaCalculo* v : std::initializer_list<VentanaCalculo*>{&mater, &nomina}) v->unload();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <gtest/gtest.h>
 #include <iomanip>
@@ -9,9 +10,11 @@
 #include <set>
 #include <sstream>
 
+#include "QtCarpeta.h"
 #include "QtEnvironment.h"
 #include "Recorrido.h"
 #include "comun/CarpetaTemporal.h"
+#include "payroll/workbench/NominaFrm.h"
 #include "platform/Clock.h"
 #include "platform/Date.h"
 #include "platform/Form.h"
@@ -182,6 +185,43 @@ TEST(QtLayoutCheck, ReportsCrampedSmallRepeatedAndScrolledTexts) {
     f.unload();
 }
 
+// A multi-line box breaks its lines between words only and, without a vertical scroll bar of its own,
+// shows them all within its height. Each row: a box at fault and a sound one beside it.
+TEST(QtLayoutCheck, ReportsAFigureOverTwoLinesOrBelowAMultiLineBox) {
+    plat::Form f("Prueba");
+    f.move(0, 0, 9000, 6000);
+    const auto caja = [&](std::unique_ptr<plat::TextBox>& b, const char* nombre, const char* texto, int left, int top,
+                          int width, int height, int barras = 0) {
+        b = std::make_unique<plat::TextBox>(f, nombre);
+        b->multiLine = true;
+        b->scrollBars = barras;
+        b->setLocked(true);
+        b->setText(texto);
+        b->move(left, top, width, height);
+    };
+    std::unique_ptr<plat::TextBox> b[7];
+    // A figure wider than its box runs past its side, or, where the widget breaks words anywhere, over
+    // two lines; the same figure fits a wider box.
+    caja(b[0], "Estrecha", "1.219,14", 60, 60, 450, 900);
+    caja(b[6], "Cortada", "1.219,14", 700, 60, 450, 900);
+    caja(b[1], "Ancha", "1.219,14\r\n105,46", 1500, 60, 1500, 900);
+    // Two lines in one line's height; with a scroll bar of its own a box may hold more than it shows.
+    caja(b[2], "Baja", "1.219,14\r\n105,46", 60, 1500, 1500, 270);
+    caja(b[3], "ConBarra", "1\r\n2\r\n3\r\n4\r\n5\r\n6", 1800, 1500, 1500, 480, 2);
+    // A paragraph wraps between its words.
+    caja(b[4], "Parrafo", "Base de cotización por contingencias comunes", 60, 2500, 1500, 1200);
+    caja(b[5], "Vacia", "", 1800, 2500, 300, 240);
+    f.show();
+    qobject_cast<QPlainTextEdit*>(qtBackend().widgetOf(*b[6]))->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    settle();
+
+    std::vector<std::string> vistos;
+    for (const plat::qt::LayoutFault& x : plat::qt::layoutFaults(qtBackend(), f))
+        vistos.push_back(x.control + " " + x.what + (x.what == "width" ? " " + x.text : ""));
+    EXPECT_EQ(vistos, (std::vector<std::string>{"Estrecha width 1.219,14", "Cortada width 1.219,14", "Baja height"}));
+    f.unload();
+}
+
 // A label's text where its alignment draws it, against every other control on view. Each row: a label
 // and what lies near it, and whether the text runs into it.
 TEST(QtLayoutCheck, ReportsLabelTextsRunningIntoOtherControlsOnView) {
@@ -247,6 +287,57 @@ TEST(QtLayoutCheck, ReportsLabelTextsRunningIntoOtherControlsOnView) {
         if (x.what == "overlap") vistos.push_back(x.control + " > " + x.other);
     EXPECT_EQ(vistos, (std::vector<std::string>{"Largo > Base", "Arriba > Abajo \"Desempleo\"", "Cruza > Marco"}));
     f.unload();
+}
+
+class QtLayoutTC : public QtCarpeta {};
+
+// The TC1 and TC2 screens of a January payroll: contract 200, 2.900 from the 19th (1.219,14 in boxes 101
+// and 501, 105,46 in 511), and with a maternity leave from the 20th, two lines in boxes 501 and 511. Every
+// figure shows whole on its line in its box, as box 101 shows it.
+TEST_F(QtLayoutTC, EveryFigureOfTheTCScreensShowsWholeOnOneLine) {
+    for (const bool maternidad : {false, true}) {
+        SCOPED_TRACE(maternidad ? "maternity" : "no leave");
+        NominaFrm w;
+        const std::vector<std::string> mensajes = messagesOf([&] {
+            w.Inicia();
+            w.show();
+            settle();
+            w.NomiNombre.setText("Ana");
+            w.NomiMes.setListIndex(0);
+            w.NomiFechaAlta.setValue(plat::Date::fromYmd(2005, 1, 19));
+            w.TipoContrato.setListIndex(w.TipoContrato.findEntry("200 Indefinido ordinario a tiempo parcial"));
+            w.NomiConcepto[0].setFocus();
+            for (const char c : std::string("01")) w.NomiConcepto[0].userKey(c);
+            w.NomiImporte[0].setText("2900");
+            if (maternidad) {
+                w.NomiIncidencia[0].setText("3");
+                w.NomiFechaInci1[0].setText("20");
+                w.NomiFechaInci2[0].setText("31");
+                w.NomiBaseCCAnt.setText("1500");
+                w.NomiBaseATEPAnt.setText("1500");
+                w.NomiDiasAnt.setText("30");
+            }
+            w.NomiNombre.setFocus();
+            for (const char* flecha : {"NomiSig0", "NomiSig1", "NomiSig3", "NomiSig4"}) w.Navegacion(flecha).userClick();
+            settle();
+        });
+        ASSERT_TRUE(mensajes.empty()) << mensajes.front();
+        ASSERT_EQ(w.Subtitulo().caption(), "Datos para el impreso TC/1");
+        if (!maternidad) {
+            EXPECT_EQ(w.tc101[0].text(), "1.219,14");
+            EXPECT_EQ(w.tc501[0].text(), "1.219,14");
+            EXPECT_EQ(w.tc511[0].text(), "105,46");
+        } else {
+            EXPECT_NE(w.tc501[0].text().find("\r\n"), std::string::npos) << w.tc501[0].text();
+        }
+        // Every box is measured, on view or not: the TC2 screen's as the TC1 screens'.
+        std::vector<std::string> fallos;
+        for (const plat::qt::LayoutFault& x : plat::qt::layoutFaults(qtBackend(), w))
+            if (x.control.find("/tc") != std::string::npos || x.control.find("/Tc") != std::string::npos)
+                fallos.push_back(Describe("NominaFrm", x));
+        EXPECT_TRUE(fallos.empty()) << ::testing::PrintToString(fallos);
+        w.unload();
+    }
 }
 
 // The whole program as the user sees it, on the real widgets with the fonts the windows ask for: every

@@ -1,6 +1,6 @@
 # The payroll's arrows check the boxes of the screens they leave with each box's own check and message,
 # also a value typed and not left: a termination date outside the payroll month, an incidence day past
-# the month's end, an age under 17, a negative concept amount, holidays taken out of range. A box the
+# the month's end, an age under 16, a negative concept amount, holidays taken out of range. A box the
 # case does not read is not checked: the settlement's boxes without a termination date, the holiday
 # period without a holiday salary.
 open NominaFrm
@@ -27,7 +27,7 @@ set NomiFechaInci1(0) 10
 focus NomiFechaInci2(0)
 type NomiFechaInci2(0) 20
 focus NomiEdad
-set NomiEdad 16
+set NomiEdad 15
 click NomiSig0
 expect NomiSubtitulo Datos del contrato
 focused NomiEdad

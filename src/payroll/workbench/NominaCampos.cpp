@@ -131,7 +131,7 @@ void NominaFrm::ConectaCampos() {
     const char* const M8 = "El número no es correcto. Debe introducir un número entre 0 y 99999";
     const char* const M12 = "El importe no es correcto. Debe introducir un número entre 0 y 50000";
     const Limites limites[] = {
-        {&NomiEdad, L, 17, 99, "El número no es correcto. Debe introducir un número entre 17 y 99", 0, false, "#0",
+        {&NomiEdad, L, 16, 99, "El número no es correcto. Debe introducir un número entre 16 y 99", 0, false, "#0",
          false, "#0"},
         {&NomiIRPFExtra, D, 0, 100, M6, 0, false, nullptr, false, nullptr},
         {&NomiNumPagas[0], L, 0, 99, M4, 0, false, "#0", false, "#0"},

@@ -384,7 +384,14 @@ QWidget* FormWindow::createWidget(Control& control, QWidget* parent) {
     switch (control.kind()) {
         case Kind::TextBox:
         case Kind::MaskEdBox:
-            if (static_cast<TextBox&>(control).multiLine) return new QPlainTextEdit(parent);
+            if (static_cast<TextBox&>(control).multiLine) {
+                // A line takes the room it takes in a single-line box of the same size, and breaks
+                // between words only: a figure that shows whole there shows whole here too.
+                auto* pe = new QPlainTextEdit(parent);
+                pe->document()->setDocumentMargin(kLineEditMargin);
+                pe->setWordWrapMode(QTextOption::WordWrap);
+                return pe;
+            }
             return new QLineEdit(parent);
         case Kind::Label:
         case Kind::Image:
@@ -620,6 +627,9 @@ void FormWindow::applyKind(Control& control, QWidget* w, Entry& entry) {
                 if (pe->toPlainText() != text) pe->setPlainText(text);
                 pe->setReadOnly(tb.locked());
                 pe->setLineWrapMode(tb.scrollBars & 1 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+                // A box shows the scroll bars it has, no other: a bar Qt would add takes the room of its text.
+                pe->setHorizontalScrollBarPolicy(tb.scrollBars & 1 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+                pe->setVerticalScrollBarPolicy(tb.scrollBars & 2 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
                 if (editing) {
                     const QString model = qs(tb.text());
                     QTextCursor cursor = pe->textCursor();
@@ -808,14 +818,20 @@ bool FormWindow::keyPress(Control& control, QWidget* w, QKeyEvent& event) {
         static_cast<TextBox&>(control).userUndo();
         return true;
     }
-    if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)) return false;
+    // Qt edits a box itself on the keys the model does not type (Delete, cut, paste): the model's caret
+    // goes first where Qt's is, so that the edit's undo puts it back there.
+    const auto byQt = [&] {
+        if (isTextKind(control.kind())) copySelection(control, w);
+        return false;
+    };
+    if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)) return byQt();
     std::vector<int> codes;
     if (key == Qt::Key_Backspace) codes.push_back(8);
     else if (key == Qt::Key_Return || key == Qt::Key_Enter) codes.push_back(13);
     else
         for (const QChar ch : event.text())
             if (ch.unicode() >= 0x20 && ch.unicode() != 0x7F) codes.push_back(CodePage::keyCode(ss(QString(ch))));
-    if (codes.empty()) return false;
+    if (codes.empty()) return byQt();
     const bool typed = isTextKind(control.kind()) ||
                        (control.kind() == Kind::ComboBox && static_cast<ComboBox&>(control).style == 0);
     const bool enterOnButton = control.kind() == Kind::CommandButton && codes == std::vector<int>{13};

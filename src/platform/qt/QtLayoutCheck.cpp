@@ -11,12 +11,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegion>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
+#include <QtMath>
 #include <algorithm>
 #include <climits>
 #include <map>
@@ -219,7 +223,47 @@ private:
         entries(items, q->width() - 2 * frame - bar - 2 * margin);
     }
 
+    // A multi-line box breaks a line of its text between words only, each word within the box's width
+    // unless it scrolls sideways, and without a vertical scroll bar of its own shows every line within its
+    // height: a figure never runs over two lines, past the box's side or behind a bar.
+    void multiLineBox(const QPlainTextEdit& q) {
+        const QString text = q.toPlainText();
+        if (text.isEmpty()) return;
+        readable(text);
+        const auto* layout = qobject_cast<QPlainTextDocumentLayout*>(q.document()->documentLayout());
+        if (!layout) return;
+        const int bars = static_cast<const TextBox&>(control_).scrollBars;
+        int rows = 0;
+        for (QTextBlock b = q.document()->firstBlock(); b.isValid(); b = b.next()) {
+            layout->ensureBlockLayout(b);
+            const QTextLayout* l = b.layout();
+            const QString line = b.text();
+            rows += l->lineCount();
+            // The word a row of the layout cuts, once, or the row that runs past the side.
+            for (int i = 0, hasta = -1; i < l->lineCount(); ++i) {
+                const QTextLine row = l->lineAt(i);
+                const int at = row.textStart();
+                QString word;
+                if (i > 0 && at > hasta && at < line.size() && !line[at - 1].isSpace() && !line[at].isSpace()) {
+                    int from = at, to = at;
+                    while (from > 0 && !line[from - 1].isSpace()) --from;
+                    while (to < line.size() && !line[to].isSpace()) ++to;
+                    word = line.mid(from, to - from);
+                    hasta = to;
+                } else if (!(bars & 1) && at >= hasta && row.naturalTextWidth() > row.width()) {
+                    word = line.mid(at, row.textLength()).trimmed();
+                }
+                if (!word.isEmpty())
+                    out_.push_back({pathOf(control_), ss(word), fm_.horizontalAdvance(word), qFloor(row.width()), "width", {}});
+            }
+        }
+        if (bars & 2) return;
+        const int margin = qCeil(q.document()->documentMargin());
+        fault(text, linesHeight(fm_, rows) + 2 * margin, q.viewport()->height(), "height");
+    }
+
     void box() {
+        if (const auto* pe = qobject_cast<QPlainTextEdit*>(w_)) return multiLineBox(*pe);
         const auto* q = qobject_cast<QLineEdit*>(w_);
         if (!q) return;
         // The whole text the program set shows: a length limit holds back typing only.

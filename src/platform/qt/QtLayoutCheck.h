@@ -27,7 +27,9 @@ struct LayoutFault {
 
 // Every fault of a shown form's widgets, measured with the style and the fonts of the widgets
 // themselves: captions, labels, options, check boxes, buttons, frame titles, list and combo entries
-// and the texts of single-line boxes and date boxes, each in a font of 7 points or more; every control
+// and the texts of single-line boxes and date boxes, each in a font of 7 points or more; the lines of a
+// multi-line box, broken between words only and, without a vertical scroll bar of its own, all within its
+// height; every control
 // inside its container and the window, and inside a frame clear of its outline and title. A box
 // without the focus shows the start of its text. A label or box set to end a text too wide for it with "…" draws it to fit, its tooltip holding
 // it whole; any other widget showing less than the program set cuts it. Controls hidden by their own
