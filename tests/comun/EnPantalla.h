@@ -46,7 +46,8 @@ inline void PulsaEnPantalla(plat::Control& control) {
     EXPECT_TRUE(control.shown() && !control.covered()) << control.name() << " is not on screen";
     control.userClick();
 }
-// The user's choice of the entry at `posicion` in a list the window shows.
+// The user's choice of the entry at `posicion` in a list the window shows (its click runs even when the entry
+// was already chosen).
 inline void EligeEnPantalla(plat::ListControl& lista, int posicion) {
     EXPECT_TRUE(lista.shown() && !lista.covered()) << lista.name() << " is not on screen";
     lista.userChoose(posicion);

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "comun/Comparaciones.h"
-#include "comun/EligeEnPantalla.h"
 #include "comun/EnPantalla.h"
 #include "platform/Regional.h"
 #include "test_CapitVentana.h"

@@ -12,7 +12,6 @@
 
 #include "comun/BasesDeLey.h"
 #include "comun/Comparaciones.h"
-#include "comun/EligeEnPantalla.h"
 #include "comun/EnPantalla.h"
 #include "comun/Escenarios.h"
 #include "platform/Regional.h"

@@ -9,7 +9,6 @@
 
 #include "comun/BasesDeLey.h"
 #include "comun/Comparaciones.h"
-#include "comun/EligeEnPantalla.h"
 #include "comun/EnPantalla.h"
 #include "shared/General.h"
 #include "test_DiasDesde.h"

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "comun/Comparaciones.h"
-#include "comun/EligeEnPantalla.h"
 #include "comun/EnPantalla.h"
 #include "platform/Regional.h"
 #include "shared/General.h"
