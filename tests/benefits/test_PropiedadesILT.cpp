@@ -50,6 +50,11 @@ constexpr int MesesParcial = 3;
 // A cent a day: the daily amounts are rounded to cents, the base the conclusions show too.
 constexpr double CentimoDiario = 0.01;
 
+// An amount in whole cents, as the conclusions print it.
+long long EnCentimos(double euros) { return std::llround(euros * 100); }
+// A day's benefit: its percentage of the daily base, to the cent, half a cent up.
+long long DiarioEnCentimos(double base, double porcentaje) { return EnCentimos(Centimos(base * porcentaje)); }
+
 // One leave of one worker.
 struct Baja {
     int situacion = Ordinario, causa = Enfermedad, dm = 1;
@@ -174,6 +179,7 @@ struct Linea {
     std::string etiqueta;
     int dias = 0;
     double importe = 0;
+    long long centimos = 0;  // the law's amount: the days at the day's benefit in cents
 };
 
 // What the law pays for the leave: the days, the lines by percentage and payer, the total.
@@ -183,12 +189,15 @@ struct Debido {
     std::vector<Linea> lineas;
     std::vector<double> porcentajes;
     double total = 0;
-    bool acotado = false;  // a self-employed or agrarian accident: its days and percentage are bounded only
+    long long centimos = 0;  // the total to the cent, each line's days at its day's benefit in cents
+    bool acotado = false;    // a self-employed or agrarian accident: also held within 60 % and 75 % a day
 };
 
 Debido Esperado(const Baja& b) {
     Debido e;
     e.base = BaseLey(b);
+    // The daily base each day's benefit is a percentage of.
+    double pagada = e.base;
     const bool especial = b.situacion == Autonomos || b.situacion == Agrario;
     const auto linea = [&](const char* etiqueta, double porcentaje) {
         e.lineas.push_back({etiqueta, 0, 0});
@@ -199,10 +208,15 @@ Debido Esperado(const Baja& b) {
         linea("La indemnización de 75% es de ", Ley::Porcentaje75);
         e.lineas[0].dias = e.dias;
     } else if (especial && b.causa == Accidente) {
+        // Every day of the leave at 75 %, an earlier leave counting none.
         e.acotado = true;
         e.dias = b.dias;
-        e.total = e.dias * Ley::Porcentaje75 * e.base;
+        linea("El importe de la prestación (75% de la B.R. x ", Ley::Porcentaje75);
+        e.lineas[0].dias = e.dias;
     } else if (b.causa == AccidenteTrabajo) {
+        // The accident is paid on the daily base as the conclusions show it, to the cent, in the month of
+        // joining too.
+        if (b.caja() == Baja::Bact) pagada = Centimos(e.base);
         e.dias = b.dias - (Ley::PrimerDiaPagadoAccidenteTrabajo - 1);
         linea("El importe de la prestación es de ", Ley::Porcentaje75);
         e.lineas[0].dias = e.dias;
@@ -228,7 +242,9 @@ Debido Esperado(const Baja& b) {
     }
     for (std::size_t i = 0; i < e.lineas.size(); ++i) {
         e.lineas[i].importe = e.lineas[i].dias * e.porcentajes[i] * e.base;
+        e.lineas[i].centimos = e.lineas[i].dias * DiarioEnCentimos(pagada, e.porcentajes[i]);
         e.total += e.lineas[i].importe;
+        e.centimos += e.lineas[i].centimos;
     }
     return e;
 }
@@ -361,11 +377,14 @@ TEST_F(PropiedadesILT, EveryLeaveIsPaidAsTheLawOf2005Says) {
                 EXPECT_EQ(p.lineas[i].etiqueta, lineas[i].etiqueta);
                 EXPECT_EQ(p.lineas[i].dias, lineas[i].dias) << lineas[i].etiqueta;
                 EXPECT_NEAR(p.lineas[i].importe, lineas[i].importe, CentimoDiario * lineas[i].dias) << lineas[i].etiqueta;
+                EXPECT_EQ(EnCentimos(p.lineas[i].importe), lineas[i].centimos) << lineas[i].etiqueta;
                 suma += p.lineas[i].importe;
             }
             EXPECT_NEAR(p.total, suma, 0.005);
             EXPECT_NEAR(p.total, e.total, CentimoDiario * e.dias);
         }
+        // Each day's benefit is its percentage of the base to the cent, so the total is the law's to the cent.
+        EXPECT_EQ(EnCentimos(p.total), e.centimos) << p.texto;
 
         // 4. A case saved and loaded gives the same conclusions (every third case: a save is a durable write,
         // flushed to disk).
@@ -379,6 +398,7 @@ TEST_F(PropiedadesILT, EveryLeaveIsPaidAsTheLawOf2005Says) {
             Baja mayor = b;
             mayor.base += entre.importe(30, 400);
             const double total = Calcula(mayor).total;
+            EXPECT_EQ(EnCentimos(total), Esperado(mayor).centimos) << "base " << mayor.base;
             if (std::abs(BaseLey(mayor) - e.base) < 1e-9) {
                 EXPECT_EQ(total, p.total) << "base " << mayor.base;
                 sobreElMaximo.Anota(p.total, total);
@@ -392,6 +412,7 @@ TEST_F(PropiedadesILT, EveryLeaveIsPaidAsTheLawOf2005Says) {
         Baja larga = b;
         larga.dias = std::max(b.dias, Ley::PrimerDiaPagadoHogar - b.prev) + entre(1, 40);
         const double total = Calcula(larga).total;
+        EXPECT_EQ(EnCentimos(total), Esperado(larga).centimos) << larga.dias << " días";
         EXPECT_LE(p.total, total) << larga.dias << " días";
         masLarga.Anota(p.total, total);
         if (HasFailure()) return;
