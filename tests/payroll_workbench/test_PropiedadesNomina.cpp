@@ -345,7 +345,8 @@ int PagaBaja(const Mes& m, int decimas) {
 // still gives the same months whatever is added here: a withholding rate two times in three, and on part
 // time, one time in three, a pay near the contract's own floor. Then a fixed-term contract one time in three
 // (none by days); one time in four a full-time pay alone near the group's floor, from 85 % of it to 110 %;
-// else one time in four the month at the maximum, its two incidences then two incapacities of different kinds;
+// else one time in four the month at the maximum (on part time a monthly group's: a daily group's pay for a
+// pattern day would look monthly), its two incidences then two incapacities of different kinds;
 // and a daily group's line "92" one time in three.
 void GeneraAparte(Mes& m, std::mt19937& azar) {
     const auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
@@ -357,7 +358,7 @@ void GeneraAparte(Mes& m, std::mt19937& azar) {
         m.importe = static_cast<int>(m.mensual() ? 10 * std::ceil(suelo / 10) : std::ceil(suelo / 30));
         m.unidadDia = 0;
         m.paga = 0;
-    } else if (!m.patron.empty() && entre(0, 3) == 0) {
+    } else if (!m.patron.empty() && (m.mensual() || !m.parcial()) && entre(0, 3) == 0) {
         // A pay above the maximum that pays each day it works no less than a previous day's base.
         m.alTope = true;
         int dias = 0;
@@ -789,7 +790,10 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
         // worked is their remuneration (the printed slip's pay and extras rows) within the contract's own floor
         // in every month, incidence or not: its hours (or days) at the minimum, spread over the pattern days
         // worked as the pay is.
-        for (double base : {c.BaseCCTotal, c.BaseATEP}) EXPECT_LE(base, Maximo * coef * cotizados / 30 + Tolerancia);
+        // (An incapacity day at the maximum times a coefficient takes it rounded to the cent.)
+        const double alCentimo = m.alTope ? 0.005 * e.incidencia() : 0;
+        for (double base : {c.BaseCCTotal, c.BaseATEP})
+            EXPECT_LE(base, Maximo * coef * cotizados / 30 + Tolerancia + alCentimo);
         if (!m.parcial() && !m.pagaExtra) {
             EXPECT_GE(c.BaseCCTotal, (MinimoCC(m.grupo) * coef / 30 - 0.01) * cotizados);
             EXPECT_GE(c.BaseATEP, (MinimoATEP * coef / 30 - 0.01) * cotizados);
@@ -1111,7 +1115,9 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
                 tipo += t;
                 cuota += R2(f.base * t / 100);
             }
-            const double porPartes = f.caja == "tc101" ? 0.01 * (partes - 1) * tipos.size() : 0;
+            // A daily group's base at a daily bound times a coefficient keeps its thousandths: a cent a share.
+            const bool milesimas = !m.mensual() && m.coeficiente != 100;
+            const double porPartes = 0.01 * ((f.caja == "tc101" ? partes - 1 : 0) + milesimas) * tipos.size();
             EXPECT_NEAR(f.tipo, tipo, 1e-9) << f.caja << ' ' << f.linea;
             EXPECT_NEAR(f.cuota, cuota, Tolerancia + porPartes) << f.caja << ' ' << f.linea;
         }
