@@ -450,10 +450,10 @@ TEST_F(CuentaDelMes, APartTimeMonthContributesNoMoreThanItsFullTimeTwin) {
         // At the maximum: 9 days worked, 2.813,40 x 9 / 30, and 21 x 150,15 kept to 2.813,40 x 21 / 30.
         {"at the maximum, sick 1 to 21", "510", "147", "LMWJVSD", 4, 6, "5005", "M", 0, "", {{"1", "1", "21"}},
          "4504,50", "30", 844.02, 1969.38, "2.813,40"},
-        // A sick week on "LMWJV": 5 pattern days at 150,15, kept to the share of its 7 days of contribution,
-        // 2.813,40 x 7 / 30 = 656,46; the 23 days worked take 2.156,94.
+        // A sick week on "LMWJV": 5 pattern days at 150,15, kept to the share of their 5 days, 2.813,40 x 5 /
+        // 30 = 468,90; the weekend is off the pattern, so the 25 days worked take 2.344,50.
         {"at the maximum, a sick week on five days", "510", "147", "LMWJV", 4, 6, "5005", "M", 0, "",
-         {{"1", "4", "10"}}, "4504,50", "30", 2156.94, 656.46, "2.813,40"},
+         {{"1", "4", "10"}}, "4504,50", "30", 2344.50, 468.90, "2.813,40"},
         // Maternity 1 to 15 on "LMW": 6 of the 12 pattern days worked pay 2.000 x 6 / 12 = 1.000, contributed
         // as the 15 calendar days worked, within 2.813,40 x 15 / 30; the 6 pattern days of rest at 93,78.
         {"maternity 1 to 15 on three days", "200", "60", "LMW", 4, 5, "2000", "M", 0, "", {{"3", "1", "15"}},
@@ -521,18 +521,17 @@ TEST_F(CuentaDelMes, APartTimeMonthPaysAndDeclaresTheDaysOfTheContract) {
     }
 }
 
-// A sick weekend off a contract by days on "LMWJV" is 2 days of IT with no pattern day, so no base: the TC2
-// still declares them on their own 126 line, so that its lines add up to the 30 days contributed. A sick
-// Friday as well is one pattern day, 1.500 / 30 = 50,00 over 3 days.
-TEST_F(CuentaDelMes, AnIncapacityOffAPartTimePatternIsDeclaredOnTheTC2) {
+// A sick weekend off a contract by days on "LMWJV" is no day of incapacity: the contract does not work it, so it
+// has no base and no 126 line. A sick Friday as well is one day of incapacity, 1.500 / 30 = 50,00, on its own
+// line. The month's line declares the 30 days contributed either way.
+TEST_F(CuentaDelMes, AnIncapacityOffAPartTimePatternDeclaresOnlyItsPatternDays) {
     const struct {
         const char* que;
         const char* desde;
-        const char* dias;  // the 126 line's days and base
-        const char* base;
+        const char* linea126;  // the 126 line's days and base, "" for none
     } casos[] = {
-        {"sick Saturday 9 to Sunday 10", "9", "2", ""},
-        {"sick Friday 8 to Sunday 10", "8", "3", "50,00"},
+        {"sick Saturday 9 to Sunday 10", "9", ""},
+        {"sick Friday 8 to Sunday 10", "8", "1 50,00"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);
@@ -540,10 +539,11 @@ TEST_F(CuentaDelMes, AnIncapacityOffAPartTimePatternIsDeclaredOnTheTC2) {
         ContratoParcial(w, "300", "LMWJV", "4500");
         Calcula(w);
         ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
+        EXPECT_EQ(w.Tc2[NominaFrm::MiembroTC2(0, 1)].text(), "30");
         const int l = LineaTC2(w, "126");
-        ASSERT_GE(l, 0);
-        EXPECT_EQ(w.Tc2[NominaFrm::MiembroTC2(l, 1)].text(), c.dias);
-        EXPECT_EQ(w.Tc2[NominaFrm::MiembroTC2(l, 3)].text(), c.base);
+        const std::string linea126 =
+            l < 0 ? "" : w.Tc2[NominaFrm::MiembroTC2(l, 1)].text() + " " + w.Tc2[NominaFrm::MiembroTC2(l, 3)].text();
+        EXPECT_EQ(linea126, c.linea126);
     }
 }
 
@@ -602,7 +602,7 @@ TEST_F(CuentaDelMes, APartTimeMonthHasOneFloorFromTheContractsOwnHours) {
 // and Monday 24: 400 x 7 / 9 = 311,11 and 1.088,89, 1.400,00 and 100 in box 105, net of 65,80 + 21,70 + 1,40.
 // A daily group reckons the 31st: its share, 4.800 / 365 = 13,15 a day, over 9 of the 10 pattern days of the
 // 31 calendar days is 13,15 x 9 x 31 / 10 = 366,89, and the 1.400 (which pays its 10 days whole) remunerates
-// the same 27,9 days, 1.400 / 30 x 27,9 = 1.302,00: 1.668,89, net of 78,44 + 25,87 + 1,67.
+// the same 27,9 of the 31 days, 1.400 x 27,9 / 31 = 1.260,00: 1.626,89, net of 76,46 + 25,22 + 1,63.
 TEST_F(CuentaDelMes, APartTimeMaternityDayTakesTheExtrasAsAnyIncidence) {
     const struct {
         const char* que;
@@ -617,7 +617,7 @@ TEST_F(CuentaDelMes, APartTimeMaternityDayTakesTheExtrasAsAnyIncidence) {
         {"maternity on the 31st", 3, {{"3", "31", "31"}}, 400, "1.800,00", "", "1.285,70"},
         {"maternity on Monday 24", 3, {{"3", "24", "24"}}, 355.56, "1.600,00", "50,00", "1.298,40"},
         {"maternity on Sunday 23 and Monday 24", 3, {{"3", "23", "24"}}, 311.11, "1.400,00", "100,00", "1.311,10"},
-        {"group 9, maternity on Monday 24", 9, {{"3", "24", "24"}}, 366.885, "1.668,89", "50,00", "1.294,02"},
+        {"group 9, maternity on Monday 24", 9, {{"3", "24", "24"}}, 366.885, "1.626,89", "50,00", "1.296,69"},
     };
     const auto calcula = [this](int grupo, const std::vector<Incidencia>& incidencias) {
         NuevoMes(w, 10, grupo, "1400", incidencias);

@@ -30,25 +30,26 @@ std::vector<std::string> ColumnaImpresa(double x) {
 }  // namespace
 
 // Contract 200 on "LMW" (Monday, Tuesday, Wednesday: 12 pattern days in April), 600 "M". Sick 11 to 15
-// is 5 days of contribution but 3 pattern days, so 25 days in activity, not the 9 pattern days worked.
+// is 3 days of IT, its pattern days: Thursday and Friday are off the pattern, days in activity, so 27 days in
+// activity, not the 9 pattern days worked.
 TEST_F(DiasDelRecibo, APartTimeMonthOnItsPatternPrintsItsDaysOfContribution) {
     const struct {
         const char* que;
         std::vector<Incidencia> incidencias;
         std::vector<std::string> dias;  // what the slip prints at 13,1 cm in the common base's block
     } casos[] = {
-        {"sick 11 to 15", {{"1", "11", "15"}}, {"( 5 días en IT)", "( 25 días en activo)"}},
+        {"sick 11 to 15", {{"1", "11", "15"}}, {"( 3 días en IT)", "( 27 días en activo)"}},
         // Leave on Monday 18 and Tuesday 19: 2 days of contribution and of pattern alike.
         {"sick 11 to 15, leave 18 to 19",
          {{"1", "11", "15"}, {"4", "18", "19"}},
-         {"( 5 días en IT)", "( 2 días de permiso)", "( 23 días en activo)"}},
+         {"( 3 días en IT)", "( 2 días de permiso)", "( 25 días en activo)"}},
         // Leave typed 20 to 24: only Wednesday 20 is a day of the pattern, and leave off the pattern is no
-        // absence: 1 day of leave, 24 in activity.
+        // absence: 1 day of leave, 26 in activity.
         {"sick 11 to 15, leave 20 to 24",
          {{"1", "11", "15"}, {"4", "20", "24"}},
-         {"( 5 días en IT)", "( 1 días de permiso)", "( 24 días en activo)"}},
-        // 6 pattern days of rest and 6 worked; 15 days each.
-        {"maternity 1 to 15", {{"3", "1", "15"}}, {"( 15 días de descanso)", "( 15 días en activo)"}},
+         {"( 3 días en IT)", "( 1 días de permiso)", "( 26 días en activo)"}},
+        // 6 pattern days of rest; the 9 days off the pattern among 1 to 15 are in activity.
+        {"maternity 1 to 15", {{"3", "1", "15"}}, {"( 6 días de descanso)", "( 24 días en activo)"}},
     };
     plat::Clock::setToday(plat::Date::fromYmd(2005, 6, 15));
     for (const auto& c : casos) {

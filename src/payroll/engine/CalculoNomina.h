@@ -6,6 +6,15 @@
 #include "platform/Date.h"
 #include "platform/RecordFile.h"
 
+// A base of the incidence days by incidence: each is its own, whatever else the month holds.
+struct BasesPorIncidencia {
+    double it = 0;
+    double accidente = 0;
+    double maternidad = 0;
+
+    double Total() const { return it + accidente + maternidad; }
+};
+
 // The work record of one payroll calculation: the window fills the inputs, the engine every result.
 // It is never stored. A fresh value (CalculoNomina{}) is the cleared record: numbers 0, texts never
 // assigned. Day counters are bytes: arithmetic on them goes through plat::Regional::toByte, which
@@ -95,6 +104,7 @@ struct CalculoNomina {
     double BaseCCMaternidad = 0;
     double BaseATEPIncidencias = 0;
     double BaseATEPITAccidente = 0;
+    BasesPorIncidencia BasesATEPIncidencia;  // what each incidence's TC2 line declares
     double BaseCCPermiso = 0;
     double BaseATEPPermiso = 0;
     double BaseCCTotal = 0;

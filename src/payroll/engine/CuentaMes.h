@@ -20,7 +20,7 @@ struct DiasPorEstado {
 // 30, else the days worked, else the month's last incapacity, so that a day of strike or leave is one day
 // wherever it falls); a daily group, or a month begun or ended within it,
 // calendar days. A part-time month counted on its pattern pays and bounds its hours by pattern days, and
-// contributes the same days as full time.
+// contributes the same days as full time; a day off its pattern is a day worked whatever the incidences say.
 struct CuentaMes {
     // Days of contribution: what the bounds of the bases, the returns and the slip count.
     DiasPorEstado dias;

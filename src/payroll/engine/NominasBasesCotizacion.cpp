@@ -82,18 +82,13 @@ double BaseTrabajadosDelMes(const CalculoNomina& c, double trabajados, double in
     return std::min(trabajados, std::max(R2(maximo - incidencias), 0.0));
 }
 
-// The days the incidence bases count (pattern days on the pattern), and their days of contribution.
-struct DiasIncidencias {
-    double todos;            // t: every incidence day
-    double sinMaternidad;    // m: the IT and accident days
-    int diasTodos;
-    int diasSinMaternidad;
-};
-
-DiasIncidencias CuentaDiasIncidencias(const CalculoNomina& c) {
+// Each incidence's base: the daily base over the days it counts (pattern days on the pattern), each incidence
+// within the share of the maximum its own days of contribution carry, so that one never moves another's base.
+BasesPorIncidencia PorIncidencia(const CalculoNomina& c, double diaria, double maximoMes) {
     const DiasPorEstado& u = c.Cuenta.unidades;
     const DiasPorEstado& d = c.Cuenta.dias;
-    return {double(u.incidencia()), double(u.it + u.accidente), d.incidencia(), d.it + d.accidente};
+    const auto base = [&](int unidades, int dias) { return HastaSuParte(c, diaria * unidades, maximoMes, dias); };
+    return {base(u.it, d.it), base(u.accidente, d.accidente), base(u.maternidad, d.maternidad)};
 }
 
 // The daily regulatory base kept within the daily floor and cap (not for the TPH contracts).
@@ -168,7 +163,6 @@ void BasesIncidenciasComunes(CalculoNomina& Calculo) {
         Calculo.BaseCCITAccidente = 0;
         return;
     }
-    const DiasIncidencias dias = CuentaDiasIncidencias(Calculo);
     const double coef = Calculo.CoefPluriempleo;
     const double maximoMes = BaseMaximaGrupo(Calculo.Grupo, Calculo.Mes) * coef;
     const double minimo = BaseMinimaGrupo(Calculo.Grupo, Calculo) * coef / DiasMesComercial;
@@ -177,22 +171,20 @@ void BasesIncidenciasComunes(CalculoNomina& Calculo) {
         AcotaBaseDiaria(Calculo, Calculo.BaseDiariaIT, {R2(minimo), R2(maximo)});
     else
         AcotaBaseDiaria(Calculo, Calculo.BaseDiariaIT, {minimo, maximo});
-    const double diaria = R2(Calculo.BaseDiariaIT);
-    Calculo.BaseCCIncidenciasSinRedondeo =
-        HastaSuParte(Calculo, dias.todos * Calculo.BaseDiariaIT, maximoMes, dias.diasTodos);
-    Calculo.BaseCCIncidencias = HastaSuParte(Calculo, diaria * dias.todos, maximoMes, dias.diasTodos);
-    Calculo.BaseCCITAccidente =
-        HastaSuParte(Calculo, diaria * dias.sinMaternidad, maximoMes, dias.diasSinMaternidad);
-    Calculo.BaseCCMaternidad = Calculo.BaseCCIncidencias - Calculo.BaseCCITAccidente;
+    const BasesPorIncidencia bases = PorIncidencia(Calculo, R2(Calculo.BaseDiariaIT), maximoMes);
+    Calculo.BaseCCIncidenciasSinRedondeo = PorIncidencia(Calculo, Calculo.BaseDiariaIT, maximoMes).Total();
+    Calculo.BaseCCIncidencias = bases.Total();
+    Calculo.BaseCCITAccidente = bases.it + bases.accidente;
+    Calculo.BaseCCMaternidad = bases.maternidad;
 }
 
 void BasesIncidenciasProfesionales(CalculoNomina& Calculo) {
     if (Calculo.DiasIncidencia == 0) {
         Calculo.BaseATEPIncidencias = 0;
         Calculo.BaseATEPITAccidente = 0;
+        Calculo.BasesATEPIncidencia = {};
         return;
     }
-    const DiasIncidencias dias = CuentaDiasIncidencias(Calculo);
     const double coef = Calculo.CoefPluriempleo;
     const double minimo = BaseMinimaParcial(Calculo);
     const double maximo = BaseMaxima(Calculo.Edad);
@@ -202,10 +194,9 @@ void BasesIncidenciasProfesionales(CalculoNomina& Calculo) {
     else
         AcotaBaseDiaria(Calculo, Calculo.BaseDiariaAT,
                         {R2(minimo / DiasMesComercial) * coef, R2(maximo / DiasMesComercial) * coef});
-    const double diaria = R2(Calculo.BaseDiariaAT);
-    Calculo.BaseATEPIncidencias = HastaSuParte(Calculo, diaria * dias.todos, maximo * coef, dias.diasTodos);
-    Calculo.BaseATEPITAccidente =
-        HastaSuParte(Calculo, diaria * dias.sinMaternidad, maximo * coef, dias.diasSinMaternidad);
+    Calculo.BasesATEPIncidencia = PorIncidencia(Calculo, R2(Calculo.BaseDiariaAT), maximo * coef);
+    Calculo.BaseATEPIncidencias = Calculo.BasesATEPIncidencia.Total();
+    Calculo.BaseATEPITAccidente = Calculo.BasesATEPIncidencia.it + Calculo.BasesATEPIncidencia.accidente;
 }
 
 void CalculaBasesCotizacion(CalculoNomina& Calculo) {
@@ -216,6 +207,7 @@ void CalculaBasesCotizacion(CalculoNomina& Calculo) {
                          &Calculo.BaseConjunta, &Calculo.RemuneracionCCProrrata, &Calculo.RemuneracionATEPProrrata,
                          &Calculo.BaseCCTotal})
         *base = 0;
+    Calculo.BasesATEPIncidencia = {};
     if (Calculo.TipoPaga == 1) return;
 
     if (NominasTiposDeContrato::EsContrato421A(Calculo.IndiceContrato) ||

@@ -69,11 +69,11 @@ CuentaMes CuentaDelMes(const CalculoNomina& Calculo, const RegistroNomina& Supue
     CuentaMes cuenta;
     cuenta.mesEntero = primero == 1 && ultimo == Calculo.DiasMes;
     const bool patron = MesPorPatron(Calculo);
-    // A strike or leave on a day off the pattern takes no day the contract works: it is neither paid nor
-    // contributed as an absence.
+    // A day off the pattern is no day the contract works, so no absence or incidence takes it: a strike or
+    // leave on it is neither paid nor contributed as an absence, and an incapacity or maternity on it has no
+    // base of its own, so it stays with the days worked and keeps their share of the maximum.
     for (int d = primero; patron && d <= ultimo; ++d)
-        if ((estado[d] == Permiso || estado[d] == Huelga) && !EsLaborable(Calculo, DiaDelMes(Calculo, d)))
-            estado[d] = Trabajado;
+        if (!EsLaborable(Calculo, DiaDelMes(Calculo, d))) estado[d] = Trabajado;
     const bool mes30 = GrupoMensual(Calculo) && cuenta.mesEntero;
     const auto contador = [](DiasPorEstado& d, Estado e) -> int& {
         switch (e) {

@@ -21,14 +21,27 @@ constexpr double DiasAnio = 365;
 
 double R2(double x) { return General::Redondea(x, 2); }
 
-// The month is paid by the days of the count it pays: flag 2 leaves out the incidence days, flag 3 the
-// unpaid leave.
-double ImportePorDias(const CalculoNomina& c, double mensual, const std::string& flags) {
+// The days of the count a monthly line pays: flag 2 leaves out the incidence days, flag 3 the unpaid leave.
+int DiasPagados(const CalculoNomina& c, const std::string& flags) {
     const DiasPorEstado& pagados = c.Cuenta.unidades;
     int dias = pagados.trabajados;
     if (flags[1] != 'S') dias += pagados.incidencia();
     if (flags[2] != 'S') dias += pagados.permiso;
-    return NominasDiasNomina::Repartido(c.Cuenta, mensual, dias);
+    return dias;
+}
+
+double ImportePorDias(const CalculoNomina& c, double mensual, const std::string& flags) {
+    return NominasDiasNomina::Repartido(c.Cuenta, mensual, DiasPagados(c, flags));
+}
+
+// What a monthly line paying `pagado` remunerates: not what it pays for the incapacity days, which contribute on
+// their own daily base. A monthly group takes them out in thirtieths, as it pays; a daily group by the calendar,
+// as its extras accrue, so that the days worked keep only their own days' share of the pay.
+double RemuneradoPorDias(const CalculoNomina& c, double mensual, double pagado, const std::string& flags) {
+    std::string sinIncapacidad = flags;
+    sinIncapacidad[1] = 'S';
+    if (NominasDiasNomina::GrupoMensual(c)) return ImportePorDias(c, mensual, sinIncapacidad);
+    return pagado * General::Divide(DiasPagados(c, sinIncapacidad), DiasPagados(c, flags));
 }
 
 void AgregaLinea(CalculoNomina& c, const std::string& codigo, double importe, bool salarial) {
@@ -125,10 +138,9 @@ void ProcesaConcepto(CalculoNomina& Calculo, const std::string& codigo, double i
     } else if (unidad == "M") {
         v = importe * k;
         if (!pagaExtra) {
-            std::string sinIncapacidad = flags;
-            sinIncapacidad[1] = 'S';
-            remunera = ImportePorDias(Calculo, v, sinIncapacidad);
-            v = ImportePorDias(Calculo, v, flags);
+            const double mensual = v;
+            v = ImportePorDias(Calculo, mensual, flags);
+            remunera = RemuneradoPorDias(Calculo, mensual, v, flags);
         }
     } else if (unidad == "D" || unidad == "X") {
         // In an extra payment a daily line is a month of days, of which k is accrued: the payroll month's

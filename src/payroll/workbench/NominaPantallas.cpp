@@ -359,41 +359,30 @@ void NominaFrm::MuestraTC2() {
         totalHENormales += c.BaseHEOtras;
     }
     const DiasPorEstado& d = c.Cuenta.dias;
-    // A month's every day contributed is declared: an incapacity wholly off a part-time pattern has its days and
-    // no base. An extra payment's payroll contributes no incidence base.
+    // A month's every day contributed is declared. An extra payment's payroll contributes no incidence base.
     const bool lineasIncidencia = c.BaseATEPIncidencias != 0 || (c.TipoPaga == 0 && d.incidencia() != 0);
     if (lineasIncidencia) {
         totalATEP += c.BaseATEPIncidencias;
-        // Each part of the incidence base declares its own days and the share of the base they count; the
-        // last part takes what the others leave, so that the parts add up to the base.
-        double resto = c.BaseATEPIncidencias;
-        int diasResto = d.incidencia();
-        const auto parte = [&](int n) {
-            const double importe = General::Redondea(
-                n == diasResto ? resto : c.BaseATEPIncidencias * n / d.incidencia(), 2);
-            resto -= importe;
-            diasResto -= n;
+        // Each incidence declares its own days and its own base.
+        const BasesPorIncidencia& bases = c.BasesATEPIncidencia;
+        const auto linea = [&](const char* clave, int n, double base) {
             FijaDatosLineaTC2(std::to_string(n), "", "126", "");
-            return importe;
+            AgregaLineaTC2("BA", clave, 0, base, "", true);
+            siguienteNueva = false;
         };
         if (d.it != 0) {
-            AgregaLineaTC2("BA", "02", 0, parte(d.it), "", true);
-            siguienteNueva = false;
+            linea("02", d.it, bases.it);
             if (c.CompensacionIT != 0) {
                 compensacion("01", c.DiasIT16a20 + c.DiasITDesde21, c.CompensacionIT, "F.Ini.CC");
                 totalCompITComun += c.CompensacionIT;
             }
         }
         if (d.maternidad != 0) {
-            AgregaLineaTC2("BA", "20", 0, parte(d.maternidad), "", true);
-            siguienteNueva = false;
+            linea("20", d.maternidad, bases.maternidad);
             compensacion("02", c.DiasMaternidad, 0, "F.Ini.Mat.");
             totalCCEmpresarial = c.BaseCCMaternidad;
         }
-        if (d.accidente != 0) {
-            AgregaLineaTC2("BA", "02", 0, parte(d.accidente), "", true);
-            siguienteNueva = false;
-        }
+        if (d.accidente != 0) linea("02", d.accidente, bases.accidente);
     }
     // An accident's benefit is offset even when its one day is a 31st, which the month's count does not weigh.
     // Such an accident has no line of its own days: after another incidence's line, its offset takes a line
