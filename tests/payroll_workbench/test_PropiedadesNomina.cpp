@@ -137,15 +137,16 @@ struct Mes {
 };
 
 // What each day of the month is: incidences count inside the contract only, the first day of a work
-// accident (the contract's first day at the earliest) is paid as salary, and a strike or leave on a day off a
-// part-time pattern takes no day the contract works.
-std::array<Estado, 32> Estados(const Mes& m) {
+// accident (the contract's first day at the earliest) is paid as salary, and any incidence on a day off a
+// part-time pattern takes no day the contract works: the day counts with the days worked. The benefits, which
+// number an incapacity's days by the calendar, read it `porPatron` false: a strike or leave alone is a day worked.
+std::array<Estado, 32> Estados(const Mes& m, bool porPatron = true) {
     std::array<Estado, 32> e;
     e.fill(Fuera);
     for (int d = m.primero(); d <= m.ultimo(); ++d) e[d] = Trabajo;
     for (const Tramo& t : m.incidencias)
         for (int d = std::max(t.desde, m.primero()); d <= std::min(t.hasta, m.ultimo()); ++d) {
-            const bool libre = Ausencia(t.tipo) && m.parcial() && !m.laborable(d);
+            const bool libre = (Ausencia(t.tipo) || porPatron) && m.parcial() && !m.laborable(d);
             e[d] = (t.tipo == 2 && d == std::max(t.desde, m.primero())) || libre ? Trabajo : EstadoDeTipo(t.tipo);
         }
     return e;
@@ -262,7 +263,7 @@ struct Prestaciones {
 Prestaciones Prestacion(const Mes& m) {
     Prestaciones p;
     if (m.pagaExtra) return p;
-    const std::array<Estado, 32> e = Estados(m);
+    const std::array<Estado, 32> e = Estados(m, false);
     const double b = BaseDiaria(m);
     int numero = 0, a1 = 0, a4 = 0, a16 = 0, a21 = 0, accidente = 0;
     for (int d = 1; d <= DiasDe(m.mes); ++d) {
@@ -873,9 +874,10 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
         // itself unless a bound took the pay (the incidence row keeps the daily base's thousandths), and it
         // declares the days contributed. Its pay row holds what the month's pay lines, "01" and "02", pay for
         // the days worked: a line by the day contributed pays the incidence days too, but those contribute on their
-        // own daily base alone; a daily group's line "92" paid on incapacity days too pays the days worked their
-        // share of the month by the calendar, as its extras are spread (not checked with leave, which it pays
-        // too). Its extras row holds the group's share of the two extras (a twelfth of the year's,
+        // own daily base alone; a daily group's line "92" paid on incapacity days too (a month's amount, in
+        // thirtieths for the contract's days of a month begun or ended) pays the days worked their share of it by
+        // the calendar, as its extras are spread (not checked with leave, which it pays
+        // too, or a strike). Its extras row holds the group's share of the two extras (a twelfth of the year's,
         // or a 365th a day) spread over the days worked as the pay is, a maternity as any incidence.
         if (!m.pagaExtra) {
             double filas = 0;
@@ -888,8 +890,9 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
                 EXPECT_EQ(recibo.dias, std::vector<double>{double(cotizados)});
             }
             const double porDiaTrabajado = m.unidadDia == 'X' ? R2(m.porDia * e[Trabajo]) : r.porDia;
-            const double plus = R2(m.plus * pagados.Pesan() / DiasDe(m.mes));
-            if (m.plus == 0 || e[Permiso] == 0) {
+            const double pagaPlus = m.mesEntero() ? m.plus : R2(m.plus * pagados.diasAlta / 30.0);
+            const double plus = R2(pagaPlus * pagados.Pesan() / pagados.diasAlta);
+            if (m.plus == 0 || e[Permiso] + e[Huelga] == 0) {
                 EXPECT_NEAR(recibo.remuneracion, r.salario + porDiaTrabajado + plus, Tolerancia);
             }
             const double parte = R2(2.0 * m.paga / (m.mensual() ? 12 : 365));
@@ -1133,7 +1136,7 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
         // 16. A day of incapacity never raises the net pay (less the benefits, which pay a 31st the month's 30
         // days do not count), compared with the same month without its incapacities; nor lowers a base where
         // it lowers no pay the base is bounded by: at the maximum on full time, or off a part-time pattern.
-        const std::array<Estado, 32> estados = Estados(m);
+        const std::array<Estado, 32> estados = Estados(m, false);
         bool incapacidad = false, enElPatronIT = false;
         for (int d = 1; d <= DiasDe(m.mes); ++d)
             if (Incapacidad(estados[d])) {
