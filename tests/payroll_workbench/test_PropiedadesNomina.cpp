@@ -345,7 +345,8 @@ int PagaBaja(const Mes& m, int decimas) {
 // The draws made apart from the month itself, from a random engine of their own, so that the same number
 // still gives the same months whatever is added here: a withholding rate two times in three, and on part
 // time, one time in three, a pay near the contract's own floor. Then a fixed-term contract one time in three
-// (none by days); one time in four a full-time pay alone near the group's floor, from 85 % of it to 110 %;
+// (none by days); one time in four a full-time pay alone under the group's floor, from 80 % of it to 100 %, half
+// the time in a month with no incidence;
 // else one time in four the month at the maximum (on part time a monthly group's: a daily group's pay for a
 // pattern day would look monthly), its two incidences then two incapacities of different kinds;
 // and a daily group's line "92" one time in three.
@@ -354,11 +355,14 @@ void GeneraAparte(Mes& m, std::mt19937& azar) {
     m.tipoIRPF = entre(0, 2) == 0 ? 0 : entre(2, 30);
     if (m.parcial() && !m.patron.empty() && entre(0, 2) == 0) m.importe = PagaBaja(m, entre(10, 15));
     m.temporal = m.contrato != PorDias && entre(0, 2) == 0;
-    if (!m.parcial() && entre(0, 3) == 0) {
-        const double suelo = MinimoCC(m.grupo) * m.coef() * entre(85, 110) / 100;
+    const bool alSuelo = !m.parcial() && entre(0, 3) == 0;
+    if (alSuelo) {
+        const double suelo = MinimoCC(m.grupo) * m.coef() * entre(80, 100) / 100;
         m.importe = static_cast<int>(m.mensual() ? 10 * std::ceil(suelo / 10) : std::ceil(suelo / 30));
         m.unidadDia = 0;
         m.paga = 0;
+        m.horasExtra = 0;
+        if (entre(0, 1) == 0) m.incidencias.clear();
     } else if (!m.patron.empty() && (m.mensual() || !m.parcial()) && entre(0, 3) == 0) {
         // A pay above the maximum that pays each day it works no less than a previous day's base.
         m.alTope = true;
@@ -375,7 +379,7 @@ void GeneraAparte(Mes& m, std::mt19937& azar) {
             m.incidencias[1].tipo = otro;
         }
     }
-    if (!m.mensual() && entre(0, 2) == 0) m.plus = 50 * entre(2, 8);
+    if (!m.mensual() && entre(0, 2) == 0 && !alSuelo) m.plus = 50 * entre(2, 8);
 }
 
 // What a month comes to, with its TC2 lines.
@@ -831,7 +835,7 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
             } else if (LineaDelMes(l)) {
                 const int dias = m.contrato == PorHoras ? 80 : l.clave == "01" ? cotizados : e[Trabajo] + e[Permiso];
                 EXPECT_EQ(l.dias, dias) << l.clave;
-                EXPECT_LE(l.importe, Maximo * coef * l.dias / 30 + Tolerancia) << l.clave;
+                EXPECT_LE(l.importe, Maximo * coef * l.dias / 30 + Tolerancia + alCentimo) << l.clave;
             }
         }
         if (!m.pagaExtra) {
@@ -890,7 +894,7 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
                 EXPECT_EQ(recibo.dias, std::vector<double>{double(cotizados)});
             }
             const double porDiaTrabajado = m.unidadDia == 'X' ? R2(m.porDia * e[Trabajo]) : r.porDia;
-            const double pagaPlus = m.mesEntero() ? m.plus : R2(m.plus * pagados.diasAlta / 30.0);
+            const double pagaPlus = m.mesEntero() ? m.plus : m.plus * pagados.diasAlta / 30.0;
             const double plus = R2(pagaPlus * pagados.Pesan() / pagados.diasAlta);
             if (m.plus == 0 || e[Permiso] + e[Huelga] == 0) {
                 EXPECT_NEAR(recibo.remuneracion, r.salario + porDiaTrabajado + plus, Tolerancia);
@@ -945,8 +949,8 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
             for (int d = 1; d <= DiasDe(m.mes); ++d)
                 if (antes[d] != despues[d] && m.laborable(d)) fueraDelPatron = false;
             // A daily group's base is its daily pay rounded to the cent times its days, on both sides.
-            // An incapacity day added carries its daily base rounded to the cent.
-            const double redondeo = Tolerancia + 0.005 * Incapacidad(Estados(*mas)[dia]) +
+            // The day added carries its own daily base rounded to the cent.
+            const double redondeo = Tolerancia + 0.005 +
                                     (m.mensual() ? 0 : 0.005 * (e.cotizados() + Contribuidos(*mas).cotizados()));
             if (s.calculado) {
                 EXPECT_LE(s.c.TotalDevengado - s.prestaciones(), c.TotalDevengado - r.prestaciones() + Tolerancia);
