@@ -714,7 +714,7 @@ std::optional<Mes> ConUnDiaMas(const Mes& m, std::mt19937& azar, int& dia) {
     Mes mas = m;
     // A part-time month with no incapacity takes a day of one on its pattern: the month must be counted the
     // same way with it as without.
-    const std::array<Estado, 32> e = Estados(m);
+    const std::array<Estado, 32> e = Estados(m, false);
     const bool enElPatron = m.parcial() && std::none_of(e.begin(), e.end(), Incapacidad);
     if (m.incidencias.size() < 2 && (enElPatron || entre(0, 1) == 0)) {
         dia = entre(m.primero(), m.ultimo());
@@ -958,8 +958,8 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
                 EXPECT_LE(s.c.TotalDevengado - s.prestaciones(), c.TotalDevengado - r.prestaciones() + Tolerancia);
                 EXPECT_LE(s.salario, r.salario + Tolerancia);
                 // Equal salaries: an extra payment alone, or a day the contract does not pay (off the pattern,
-                // outside the contract, an accident's first day).
-                salario.Anota(s.salario, r.salario);
+                // outside the contract, an accident's first day); a day off the pattern is not counted.
+                if (!fueraDelPatron) salario.Anota(s.salario, r.salario);
                 // A part-time day at the maximum takes its own share of it: a day moved from the days worked to
                 // an incapacity may move the month's, so only the net pay is compared there.
                 if (!fueraDelPatron && !(m.alTope && m.parcial())) {
