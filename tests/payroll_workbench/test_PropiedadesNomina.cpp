@@ -348,8 +348,8 @@ int PagaBaja(const Mes& m, int decimas) {
 // time, one time in three, a pay near the contract's own floor. Then a fixed-term contract one time in three
 // (none by days); one time in four a full-time pay alone under the group's floor, from 80 % of it to 100 %, half
 // the time in a month with no incidence;
-// else one time in four the month at the maximum (on part time a monthly group's: a daily group's pay for a
-// pattern day would look monthly), its two incidences then two incapacities of different kinds;
+// else one time in four the month at the maximum (on part time one time in two, a monthly group's: a daily
+// group's pay for a pattern day would look monthly), its two incidences then two incapacities of different kinds;
 // and a daily group's line "92" one time in three.
 void GeneraAparte(Mes& m, std::mt19937& azar) {
     const auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
@@ -365,7 +365,7 @@ void GeneraAparte(Mes& m, std::mt19937& azar) {
         m.paga = 0;
         m.horasExtra = 0;
         if (entre(0, 1) == 0) m.incidencias.clear();
-    } else if (!m.patron.empty() && (m.mensual() || !m.parcial()) && entre(0, 3) == 0) {
+    } else if (!m.patron.empty() && (m.mensual() || !m.parcial()) && entre(0, m.parcial() ? 1 : 3) == 0) {
         // A pay above the maximum that pays each day it works no less than a previous day's base.
         m.alTope = true;
         int dias = 0;
