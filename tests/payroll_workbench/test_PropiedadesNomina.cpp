@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "comun/Comparaciones.h"
+#include "comun/EnPantalla.h"
 #include "payroll/engine/NominasDiasNomina.h"
 #include "payroll_workbench/CasoNomina.h"
 #include "platform/Clock.h"
@@ -27,6 +28,13 @@ namespace {
 // at AT/EP at least the minimum wage plus a sixth, 598,50 €.
 constexpr double Maximo = 2813.40;
 constexpr double MinimoATEP = 598.50;
+// The rates of 2005 in percent (Ley 2/2004, art. 100.Dos.3, Dos.4 and Nueve.2), company and worker: common
+// contingencies, and the overtime not due to force majeure, 23,60 + 4,70; overtime due to force majeure
+// 12,00 + 2,00; wage guarantee fund 0,40, the company's; vocational training 0,60 + 0,10.
+struct Tipo {
+    double empresa, trabajador;
+};
+constexpr Tipo TipoCC{23.60, 4.70}, TipoHorasFuerzaMayor{12.00, 2.00}, TipoFogasa{0.40, 0}, TipoFP{0.60, 0.10};
 constexpr double Tolerancia = 0.00501;  // half a cent, and the float's own error
 // Contributions are rounded part by part (days worked, incidence, leave): a few cents may differ.
 constexpr double ToleranciaCuotas = 0.035;
@@ -49,10 +57,18 @@ struct Tramo {
 
 enum Contrato { Completo, PorHoras, PorDias };
 
+// Unemployment by contract (Ley 2/2004, art. 100.Nueve.2.A): 6,00 + 1,55 on an indefinite contract; on a
+// fixed-term one 6,70 + 1,60 full time, 7,70 + 1,60 part time.
+Tipo TipoDesempleo(Contrato contrato, bool temporal) {
+    if (!temporal) return {6.00, 1.55};
+    return contrato == Completo ? Tipo{6.70, 1.60} : Tipo{7.70, 1.60};
+}
+
 // One month of one worker.
 struct Mes {
     int mes = 3, grupo = 5;
     Contrato contrato = Completo;  // part time: contract 200 by hours or 300 by days, on `patron`
+    bool temporal = false;  // a fixed-term contract: 401 full time, 501 by hours
     std::string patron = "LMWJVSD";  // "" for a box left empty
     int pegado = 0;  // the pattern typed (0) or pasted in lower case as a spreadsheet's cell copies it: after a
                      // blank (1), before a tab (2) or before a line end (3)
@@ -62,6 +78,9 @@ struct Mes {
     int importe = 1200;  // a month's pay ("M") for groups 1 to 7, a day's ("D") for 8 to 11
     char unidadDia = 0;  // a second line "02" of `porDia` a day worked ("D") or contributed ("X"), 0 for none
     int porDia = 0;
+    int plus = 0;  // a line "92" of `plus` a month, paid on incapacity days too, 0 for none
+    bool alTope = false;  // the previous bases at the maximum, and the pay above it
+    bool alSuelo = false;  // a full-time pay alone under the group's floor
     int horasExtra = 0;  // an overtime line "HE"
     int tipoIRPF = 0;    // the withholding rate, 0 for none
     int paga = 0;        // each of two extras
@@ -77,11 +96,23 @@ struct Mes {
     int ultimo() const { return baja != 0 ? baja : DiasDe(mes); }
     double pagaMes() const { return mensual() ? importe : importe * 30.0; }
     double coef() const { return coeficiente / 100.0; }
+    const char* codigoContrato() const {
+        static const char* codigos[][2] = {{"100", "401"}, {"200", "501"}, {"300", "300"}};
+        return codigos[contrato][temporal];
+    }
     // A previous base no higher than the pay nor than the most its days could contribute (the maximum times
     // the coefficient), a whole number of euros a day: a day of incidence is worth no more than a day worked.
+    // At the maximum, three months of it on part time, over the days the pattern worked in them.
     double anterior() const {
+        if (alTope) return R2(Maximo * coef() * (parcial() ? 3 : 1));
         const double tope = Maximo * coef() * (parcial() ? Anterior90 : 30) / 30;
         return 30 * std::floor(std::min(pagaMes(), tope) / 30);
+    }
+    // The bases of the year before: twelve times the previous, or twelve months at the maximum.
+    double anual() const { return alTope ? R2(12 * Maximo * coef()) : 12 * anterior(); }
+    int diasAnterior() const {
+        if (!parcial()) return 30;
+        return alTope ? std::max(1, static_cast<int>(std::lround(Anterior90 * patron.size() / 7.0))) : Anterior90;
     }
     bool laborable(int dia) const {
         return patron.find(NominasDiasNomina::LetraDiaSemana(plat::Date::fromYmd(2005, mes, dia))) !=
@@ -90,13 +121,14 @@ struct Mes {
     // The day counts of the benefits, on part time, are the pattern's.
     bool cuentaPrestacion(int dia) const { return !parcial() || laborable(dia); }
     std::string describe() const {
-        static const char* contratos[] = {"100", "200", "300"};
         std::ostringstream o;
-        o << "mes " << mes << ", grupo " << grupo << ", contrato " << contratos[contrato]
+        o << "mes " << mes << ", grupo " << grupo << ", contrato " << codigoContrato()
           << (parcial() ? " \"" + patron + "\"" : "") << (pegado ? " pegado " + std::to_string(pegado) : "")
           << ", coeficiente " << coeficiente << ", alta " << alta << ", baja "
           << baja << ", importe " << importe;
         if (unidadDia) o << ", 02 " << porDia << ' ' << unidadDia;
+        if (plus) o << ", 92 " << plus << " M";
+        if (alTope) o << ", anteriores al tope";
         if (horasExtra) o << ", HE " << horasExtra;
         if (tipoIRPF) o << ", IRPF " << tipoIRPF;
         o << ", pagas " << paga << (pagaExtra ? ", paga extra" : "") << (finiquito ? ", finiquito" : "");
@@ -106,15 +138,16 @@ struct Mes {
 };
 
 // What each day of the month is: incidences count inside the contract only, the first day of a work
-// accident (the contract's first day at the earliest) is paid as salary, and a strike or leave on a day off a
-// part-time pattern takes no day the contract works.
-std::array<Estado, 32> Estados(const Mes& m) {
+// accident (the contract's first day at the earliest) is paid as salary, and any incidence on a day off a
+// part-time pattern takes no day the contract works: the day counts with the days worked. The benefits, which
+// number an incapacity's days by the calendar, read it `porPatron` false: a strike or leave alone is a day worked.
+std::array<Estado, 32> Estados(const Mes& m, bool porPatron = true) {
     std::array<Estado, 32> e;
     e.fill(Fuera);
     for (int d = m.primero(); d <= m.ultimo(); ++d) e[d] = Trabajo;
     for (const Tramo& t : m.incidencias)
         for (int d = std::max(t.desde, m.primero()); d <= std::min(t.hasta, m.ultimo()); ++d) {
-            const bool libre = Ausencia(t.tipo) && m.parcial() && !m.laborable(d);
+            const bool libre = (Ausencia(t.tipo) || porPatron) && m.parcial() && !m.laborable(d);
             e[d] = (t.tipo == 2 && d == std::max(t.desde, m.primero())) || libre ? Trabajo : EstadoDeTipo(t.tipo);
         }
     return e;
@@ -190,6 +223,12 @@ Pagados Paga(const Mes& m) {
     return p;
 }
 
+// A group's monthly minimum of common contingencies (Orden TAS/77/2005): groups 1 to 3, then 4 to 11.
+double MinimoCC(int grupo) {
+    constexpr double minimos[] = {836.10, 693.60, 603.80, 598.50};
+    return minimos[std::min(grupo, 4) - 1];
+}
+
 // A part-time contract's own monthly floors, common and AT/EP: its 80 hours at the group's and the general
 // hourly minimum, or its 10 days at the daily ones.
 struct Suelos {
@@ -211,8 +250,8 @@ bool Desborda(const Mes& m) {
     return false;
 }
 
-// A daily base of the previous month: over 30 days, or over 90 on part time.
-double BaseDiaria(const Mes& m) { return R2(m.anterior() / (m.parcial() ? Anterior90 : 30)); }
+// A daily base of the previous month: over 30 days, or over its days on part time.
+double BaseDiaria(const Mes& m) { return R2(m.anterior() / m.diasAnterior()); }
 
 // The benefits of an incapacity are paid by the calendar day, the 31st included, and by the pattern's days on
 // part time; only inside the contract. Sick days 1 to 3 pay nothing, 4 to 20 60 % and from the 21st 75 %;
@@ -225,7 +264,7 @@ struct Prestaciones {
 Prestaciones Prestacion(const Mes& m) {
     Prestaciones p;
     if (m.pagaExtra) return p;
-    const std::array<Estado, 32> e = Estados(m);
+    const std::array<Estado, 32> e = Estados(m, false);
     const double b = BaseDiaria(m);
     int numero = 0, a1 = 0, a4 = 0, a16 = 0, a21 = 0, accidente = 0;
     for (int d = 1; d <= DiasDe(m.mes); ++d) {
@@ -306,12 +345,43 @@ int PagaBaja(const Mes& m, int decimas) {
 
 // The draws made apart from the month itself, from a random engine of their own, so that the same number
 // still gives the same months whatever is added here: a withholding rate two times in three, and on part
-// time, one time in three, a pay near the contract's own floor.
+// time, one time in three, a pay near the contract's own floor. Then a fixed-term contract one time in three
+// (none by days); one time in four a full-time pay alone under the group's floor, from 80 % of it to 100 %, half
+// the time in a month with no incidence;
+// else one time in four the month at the maximum (on part time one time in two, a monthly group's: a daily
+// group's pay for a pattern day would look monthly), its two incidences then two incapacities of different kinds;
+// and a daily group's line "92" one time in three.
 void GeneraAparte(Mes& m, std::mt19937& azar) {
     const auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
     m.tipoIRPF = entre(0, 2) == 0 ? 0 : entre(2, 30);
-    if (!m.parcial() || m.patron.empty() || entre(0, 2) != 0) return;
-    m.importe = PagaBaja(m, entre(10, 15));
+    if (m.parcial() && !m.patron.empty() && entre(0, 2) == 0) m.importe = PagaBaja(m, entre(10, 15));
+    m.temporal = m.contrato != PorDias && entre(0, 2) == 0;
+    // (A daily group's floor times a coefficient keeps thousandths the returns round apart: not drawn.)
+    m.alSuelo = !m.parcial() && entre(0, 3) == 0 && (m.mensual() || m.coeficiente == 100);
+    if (m.alSuelo) {
+        const double suelo = MinimoCC(m.grupo) * m.coef() * entre(80, 100) / 100;
+        m.importe = static_cast<int>(m.mensual() ? 10 * std::ceil(suelo / 10) : std::ceil(suelo / 30));
+        m.unidadDia = 0;
+        m.paga = 0;
+        m.horasExtra = 0;
+        if (entre(0, 1) == 0) m.incidencias.clear();
+    } else if (!m.patron.empty() && (m.mensual() || !m.parcial()) && entre(0, m.parcial() ? 1 : 3) == 0) {
+        // A pay above the maximum that pays each day it works no less than a previous day's base.
+        m.alTope = true;
+        int dias = 0;
+        for (int d = 1; d <= DiasDe(m.mes); ++d) dias += m.laborable(d);
+        const double dia = BaseDiaria(m);
+        m.importe = m.mensual() ? std::max(100 * entre(29, 40), 100 * static_cast<int>(std::ceil(dia * dias / 100)))
+                                : std::max(5 * entre(19, 24), static_cast<int>(std::ceil(dia)) + entre(0, 20));
+        if (m.incidencias.size() == 2) {
+            const int tipo = entre(1, 3);
+            int otro = entre(1, 2);
+            if (otro >= tipo) ++otro;
+            m.incidencias[0].tipo = tipo;
+            m.incidencias[1].tipo = otro;
+        }
+    }
+    if (!m.mensual() && entre(0, 2) == 0 && !m.alSuelo) m.plus = 50 * entre(2, 8);
 }
 
 // What a month comes to, with its TC2 lines.
@@ -323,6 +393,7 @@ struct Linea {
 // A row of the TC1 screen: its base, the rate shown beside it and its contribution.
 struct FilaTC1 {
     std::string caja;
+    std::size_t linea;
     double base, tipo, cuota;
 };
 // The pay slip of the month, printed: the rows of its common base block, top to bottom (the incidence beside
@@ -366,19 +437,19 @@ std::vector<std::string> Lineas(const std::string& texto) {
 
 class PropiedadesNomina : public VentanaNomina {
 protected:
-    // The month through the window, screen by screen, each box typed only when the window shows it once the box
-    // before is left (an incidence's days show with its code): what the window hides from the clerk stays as a
-    // new case has it. `mensual` types a daily group's pay as a month of 30 days.
+    // The month through the window, screen by screen, typed key by key into boxes the window shows once the box
+    // before is left (an incidence's days show with its code): a box hidden from the clerk fails the typing.
+    // `mensual` types a daily group's pay as a month of 30 days.
     Resultado Calcula(const Mes& m, bool mensual = false) {
         const auto teclea = [this](plat::TextBox& caja, const std::string& texto) {
             w.finishActive();
-            if (!EnPantalla(caja) || !w.moveFocus(&caja)) return;
-            caja.setText(texto);
+            TecleaEnPantalla(caja, texto);
         };
+        // A line's period, where its concept leaves it to the clerk ("" where it is fixed: no box shows).
         const auto linea = [&](int i, const char* concepto, int importe, const std::string& unidad) {
             teclea(w.NomiConcepto[i], concepto);
             teclea(w.NomiImporte[i], std::to_string(importe));
-            teclea(w.NomiPeriod[i], unidad);
+            if (!unidad.empty()) teclea(w.NomiPeriod[i], unidad);
         };
         w.BotonNuevo()->userClick();
         teclea(w.NomiNombre, "Ana Prueba");
@@ -387,7 +458,8 @@ protected:
         const bool porMes = m.mensual() || mensual;
         linea(0, "01", porMes ? static_cast<int>(m.pagaMes()) : m.importe, porMes ? "M" : "D");
         if (m.unidadDia) linea(1, "02", m.porDia, std::string(1, m.unidadDia));
-        if (m.horasExtra) linea(2, "HE", m.horasExtra, "A");
+        if (m.horasExtra) linea(2, "HE", m.horasExtra, "");
+        if (m.plus) linea(3, "92", m.plus, "M");
         if (m.coeficiente != 100) teclea(w.NomiPluriempleo, std::to_string(m.coeficiente));
         if (m.tipoIRPF) teclea(w.NomiIRPFExtra, std::to_string(m.tipoIRPF));
         if (m.pagaExtra) w.NomiTipoPaga.setListIndex(1);
@@ -401,7 +473,7 @@ protected:
             teclea(w.NomiFechaInci1[i], std::to_string(m.incidencias[k].desde));
             teclea(w.NomiFechaInci2[i], std::to_string(m.incidencias[k].hasta));
         }
-        if (m.parcial()) EligeContrato(w, m.contrato == PorHoras ? "200" : "300");
+        if (m.parcial() || m.temporal) EligeContrato(w, m.codigoContrato());
         if (m.alta != 0) w.NomiFechaAlta.setValue(plat::Date::fromYmd(2005, m.mes, m.alta));
         if (m.baja != 0) teclea(w.NomiFechaBaja, Fecha(m.mes, m.baja));
         w.Navegacion("NomiSig0").userClick();
@@ -410,14 +482,23 @@ protected:
                 teclea(w.NomiFechaExtra1, m.mes <= 6 ? "01-01-2005" : "01-07-2005");
                 teclea(w.NomiFechaExtra2, m.mes <= 6 ? "30-06-2005" : "31-12-2005");
             }
-            teclea(w.NomiParcialHoras, "80");
-            teclea(w.NomiParcialDias, "10");
-            const std::string base = plat::Regional::format(m.anterior(), "0.00");
-            teclea(w.NomiBaseCCAnt, base);
-            teclea(w.NomiBaseATEPAnt, base);
-            teclea(w.NomiDiasAnt, std::to_string(m.parcial() ? Anterior90 : 30));
-            teclea(w.NomiDias12, "365");
-            teclea(w.NomiBase12, plat::Regional::format(12 * m.anterior(), "0.00"));
+            if (m.contrato == PorHoras) teclea(w.NomiParcialHoras, "80");
+            if (m.contrato == PorDias) teclea(w.NomiParcialDias, "10");
+            // The previous bases show with an incapacity typed, a part-time maternity's year with them.
+            const auto tipo = [&](int t) {
+                return std::any_of(m.incidencias.begin(), m.incidencias.end(),
+                                   [&](const Tramo& x) { return t == 0 ? x.tipo <= 3 : x.tipo == t; });
+            };
+            if (tipo(0)) {
+                const std::string base = plat::Regional::format(m.anterior(), "0.00");
+                teclea(w.NomiBaseCCAnt, base);
+                teclea(w.NomiBaseATEPAnt, base);
+                teclea(w.NomiDiasAnt, std::to_string(m.diasAnterior()));
+            }
+            if (m.parcial() && tipo(3)) {
+                teclea(w.NomiDias12, "365");
+                teclea(w.NomiBase12, plat::Regional::format(m.anual(), "0.00"));
+            }
             if (m.parcial()) EscribePatron(m);
             w.Navegacion("NomiSig1").userClick();
         }
@@ -478,7 +559,7 @@ protected:
             const std::vector<std::string> bases = Lineas((*base)[0].text()), tipos = Lineas((*tipo)[0].text()),
                                             cuotas = Lineas((*cuota)[0].text());
             for (std::size_t k = 0; k < tipos.size() && !tipos[k].empty(); ++k)
-                r.tc1.push_back({(*base)[0].name(), Importe(k < bases.size() ? bases[k] : ""), Importe(tipos[k]),
+                r.tc1.push_back({(*base)[0].name(), k, Importe(k < bases.size() ? bases[k] : ""), Importe(tipos[k]),
                                  Importe(k < cuotas.size() ? cuotas[k] : "")});
         }
         return r;
@@ -546,16 +627,78 @@ protected:
 bool LineaATEP(const Linea& l) { return l.clave == "00" || l.clave == "02" || l.clave == "20"; }
 bool LineaDelMes(const Linea& l) { return l.epigrafe != "126" && (LineaATEP(l) || l.clave == "01"); }
 
-// A group's monthly minimum of common contingencies (Orden TAS/77/2005): groups 1 to 3, then 4 to 11.
-double MinimoCC(int grupo) {
-    constexpr double minimos[] = {836.10, 693.60, 603.80, 598.50};
-    return minimos[std::min(grupo, 4) - 1];
-}
 // The daily AT/EP base of an incidence day on full time: the previous month's, within the day's bounds.
 double DiariaATEP(const Mes& m) {
     const double minimo = m.mensual() ? R2(MinimoATEP * m.coef() / 30) : R2(MinimoATEP / 30) * m.coef();
     const double maximo = m.mensual() ? R2(Maximo * m.coef() / 30) : R2(Maximo / 30) * m.coef();
     return std::clamp(BaseDiaria(m), minimo, maximo);
+}
+
+// The shares of the law, in percent, that a TC1 row charges on its base: common contingencies and overtime
+// from company and worker; a maternity's common contingencies (box 105) from the company alone; the joint row
+// of unemployment, wage guarantee fund and training, its second line a maternity's, the company's shares.
+std::vector<double> Cuotas(const Mes& m, const FilaTC1& f) {
+    const Tipo desempleo = TipoDesempleo(m.contrato, m.temporal);
+    if (f.caja == "tc101" || f.caja == "tc103") return {TipoCC.empresa, TipoCC.trabajador};
+    if (f.caja == "tc102") return {TipoHorasFuerzaMayor.empresa, TipoHorasFuerzaMayor.trabajador};
+    if (f.caja == "tc105") return {TipoCC.empresa};
+    if (f.linea == 1) return {desempleo.empresa, TipoFogasa.empresa, TipoFP.empresa};
+    return {desempleo.empresa, desempleo.trabajador, TipoFogasa.empresa, TipoFP.empresa, TipoFP.trabajador};
+}
+// The worker's contributions of the month by the law: common contingencies on box 101's base, unemployment
+// and training on the joint row's first base, the overtime on its own.
+double CuotaTrabajador(const Mes& m, const std::vector<FilaTC1>& tc1) {
+    double total = 0;
+    for (const FilaTC1& f : tc1) {
+        if (f.caja == "tc101" || f.caja == "tc103") total += R2(f.base * TipoCC.trabajador / 100);
+        if (f.caja == "tc102") total += R2(f.base * TipoHorasFuerzaMayor.trabajador / 100);
+        if (f.caja == "tc501" && f.linea == 0)
+            total += R2(f.base * TipoDesempleo(m.contrato, m.temporal).trabajador / 100) +
+                     R2(f.base * TipoFP.trabajador / 100);
+    }
+    return total;
+}
+
+// The bases of a full-time month with no incidence, leave nor strike, worked out from the lines typed as a
+// clerk would: what the days pay (a monthly group's whole month its month's amounts, else thirtieths; a
+// daily group its days) and their share of the two extras (a twelfth of the year's a month, a 365th a day),
+// within the group's minimum (AT/EP the general one, with the overtime) and the maximum, times the coefficient,
+// for the days contributed; a daily group by the day, its daily base rounded to the cent.
+struct BasesTecleadas {
+    double cc, atep;
+    bool suelo;  // the group's minimum took the common base
+};
+std::optional<BasesTecleadas> Tecleadas(const Mes& m) {
+    const Dias e = Contribuidos(m);
+    if (m.parcial() || m.pagaExtra || m.finiquito || e.incidencia() + e[Permiso] + e[Huelga] != 0 ||
+        (m.plus && !m.mesEntero()))
+        return std::nullopt;
+    const int n = e[Trabajo];
+    const double coef = m.coef(), extras = 2.0 * m.paga, porDia = m.unidadDia ? R2(m.porDia * n) : 0;
+    if (m.mensual()) {
+        const bool entero = m.mesEntero();
+        const auto parte = [&](double mensual) { return entero ? mensual : R2(mensual / 30 * n); };
+        const double pagado = parte(m.importe) + porDia + parte(R2(extras / 12));
+        const auto acota = [&](double x, double minimo) {
+            return std::clamp(R2(x), parte(minimo * coef), parte(Maximo * coef));
+        };
+        return BasesTecleadas{acota(pagado, MinimoCC(m.grupo)), acota(pagado + m.horasExtra, MinimoATEP),
+                              pagado < parte(MinimoCC(m.grupo) * coef)};
+    }
+    const double diaria = (R2(m.importe * n) + porDia + m.plus) / n + R2(extras / 365);
+    const auto acota = [&](double x, double minimo, double maximo) {
+        return x < minimo ? R2(minimo * n) : x > maximo ? R2(maximo * n) : R2(x) * n;
+    };
+    return BasesTecleadas{acota(diaria, MinimoCC(m.grupo) * coef / 30, Maximo * coef / 30),
+                          acota(diaria + double(m.horasExtra) / n, R2(MinimoATEP / 30) * coef, R2(Maximo / 30) * coef),
+                          diaria < MinimoCC(m.grupo) * coef / 30};
+}
+
+// The month without its incapacities (types 1 to 3) but those of type `deja` (0: none left).
+Mes SinIncapacidades(const Mes& m, int deja) {
+    Mes sin = m;
+    std::erase_if(sin.incidencias, [&](const Tramo& t) { return t.tipo <= 3 && t.tipo != deja; });
+    return sin;
 }
 
 // The month with one more day of incidence, when its draw finds a free day: an incidence stretched by a day
@@ -571,7 +714,7 @@ std::optional<Mes> ConUnDiaMas(const Mes& m, std::mt19937& azar, int& dia) {
     Mes mas = m;
     // A part-time month with no incapacity takes a day of one on its pattern: the month must be counted the
     // same way with it as without.
-    const std::array<Estado, 32> e = Estados(m);
+    const std::array<Estado, 32> e = Estados(m, false);
     const bool enElPatron = m.parcial() && std::none_of(e.begin(), e.end(), Incapacidad);
     if (m.incidencias.size() < 2 && (enElPatron || entre(0, 1) == 0)) {
         dia = entre(m.primero(), m.ultimo());
@@ -626,14 +769,15 @@ std::optional<Mes> EnOtroMes(const Mes& m, int otro) {
 
 TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
     plat::Clock::setToday(plat::Date::fromYmd(2005, 6, 30));
-    constexpr unsigned Semilla = 2005;
+    const unsigned Semilla = SemillaDe(2005);
     std::mt19937 azar(Semilla), aparte(Semilla);
     const auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
     // The checks that compare two months, each with its count of comparisons that found equal figures.
     Comparaciones porDia{"6. por día o por mes"}, salario{"7. un día más: salario"}, base{"7. un día más: base común"},
         cotizado{"8. permiso o huelga: base común"}, cuesta{"9. un día de ausencia cuesta"},
         gemelo{"10. parcial y su gemelo completo: base común"}, otroMes{"11. en un mes de otra longitud: salario"},
-        servicio{"12. un día más de servicio"};
+        servicio{"12. un día más de servicio"}, suelo{"15. la base calculada en el mínimo del grupo"},
+        incapacidadBase{"16. sin sus incapacidades: base común"}, propia{"17. cada incapacidad con su base"};
     for (int n = 0; n < 150; ++n) {
         Mes m = Genera(azar);
         GeneraAparte(m, aparte);
@@ -653,7 +797,10 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
         // worked is their remuneration (the printed slip's pay and extras rows) within the contract's own floor
         // in every month, incidence or not: its hours (or days) at the minimum, spread over the pattern days
         // worked as the pay is.
-        for (double base : {c.BaseCCTotal, c.BaseATEP}) EXPECT_LE(base, Maximo * coef * cotizados / 30 + Tolerancia);
+        // (An incapacity day at the maximum times a coefficient takes it rounded to the cent.)
+        const double alCentimo = m.alTope ? 0.005 * e.incidencia() : 0;
+        for (double base : {c.BaseCCTotal, c.BaseATEP})
+            EXPECT_LE(base, Maximo * coef * cotizados / 30 + Tolerancia + alCentimo);
         if (!m.parcial() && !m.pagaExtra) {
             EXPECT_GE(c.BaseCCTotal, (MinimoCC(m.grupo) * coef / 30 - 0.01) * cotizados);
             EXPECT_GE(c.BaseATEP, (MinimoATEP * coef / 30 - 0.01) * cotizados);
@@ -690,7 +837,7 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
             } else if (LineaDelMes(l)) {
                 const int dias = m.contrato == PorHoras ? 80 : l.clave == "01" ? cotizados : e[Trabajo] + e[Permiso];
                 EXPECT_EQ(l.dias, dias) << l.clave;
-                EXPECT_LE(l.importe, Maximo * coef * l.dias / 30 + Tolerancia) << l.clave;
+                EXPECT_LE(l.importe, Maximo * coef * l.dias / 30 + Tolerancia + alCentimo) << l.clave;
             }
         }
         if (!m.pagaExtra) {
@@ -733,7 +880,10 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
         // itself unless a bound took the pay (the incidence row keeps the daily base's thousandths), and it
         // declares the days contributed. Its pay row holds what the month's pay lines, "01" and "02", pay for
         // the days worked: a line by the day contributed pays the incidence days too, but those contribute on their
-        // own daily base alone. Its extras row holds the group's share of the two extras (a twelfth of the year's,
+        // own daily base alone; a daily group's line "92" paid on incapacity days too (a month's amount, in
+        // thirtieths for the contract's days of a month begun or ended) pays the days worked their share of it by
+        // the calendar, as its extras are spread (not checked with leave, which it pays
+        // too, or a strike). Its extras row holds the group's share of the two extras (a twelfth of the year's,
         // or a 365th a day) spread over the days worked as the pay is, a maternity as any incidence.
         if (!m.pagaExtra) {
             double filas = 0;
@@ -746,7 +896,11 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
                 EXPECT_EQ(recibo.dias, std::vector<double>{double(cotizados)});
             }
             const double porDiaTrabajado = m.unidadDia == 'X' ? R2(m.porDia * e[Trabajo]) : r.porDia;
-            EXPECT_NEAR(recibo.remuneracion, r.salario + porDiaTrabajado, Tolerancia);
+            const double pagaPlus = m.mesEntero() ? m.plus : m.plus * pagados.diasAlta / 30.0;
+            const double plus = R2(pagaPlus * pagados.Pesan() / pagados.diasAlta);
+            if (m.plus == 0 || e[Permiso] + e[Huelga] == 0) {
+                EXPECT_NEAR(recibo.remuneracion, r.salario + porDiaTrabajado + plus, Tolerancia);
+            }
             const double parte = R2(2.0 * m.paga / (m.mensual() ? 12 : 365));
             EXPECT_NEAR(recibo.prorrata, R2(m.mensual() ? pagados.Mensual(parte) : parte * pagados.Pesan()), 0.0101);
         }
@@ -797,16 +951,20 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
             for (int d = 1; d <= DiasDe(m.mes); ++d)
                 if (antes[d] != despues[d] && m.laborable(d)) fueraDelPatron = false;
             // A daily group's base is its daily pay rounded to the cent times its days, on both sides.
-            const double redondeo =
-                Tolerancia + (m.mensual() ? 0 : 0.005 * (e.cotizados() + Contribuidos(*mas).cotizados()));
+            // The day added carries its own daily base rounded to the cent.
+            const double redondeo = Tolerancia + 0.005 +
+                                    (m.mensual() ? 0 : 0.005 * (e.cotizados() + Contribuidos(*mas).cotizados()));
             if (s.calculado) {
                 EXPECT_LE(s.c.TotalDevengado - s.prestaciones(), c.TotalDevengado - r.prestaciones() + Tolerancia);
                 EXPECT_LE(s.salario, r.salario + Tolerancia);
                 // Equal salaries: an extra payment alone, or a day the contract does not pay (off the pattern,
-                // outside the contract, an accident's first day).
-                salario.Anota(s.salario, r.salario);
-                if (!fueraDelPatron) {
-                    base.Anota(s.c.BaseCCTotal, c.BaseCCTotal);
+                // outside the contract, an accident's first day); a day off the pattern is not counted.
+                if (!fueraDelPatron) salario.Anota(s.salario, r.salario);
+                // A part-time day at the maximum takes its own share of it: a day moved from the days worked to
+                // an incapacity may move the month's, so only the net pay is compared there.
+                if (!fueraDelPatron && !(m.alTope && m.parcial())) {
+                    // A month held at a bound keeps its base whatever the day: not counted.
+                    if (!m.alTope && !m.alSuelo) base.Anota(s.c.BaseCCTotal, c.BaseCCTotal);
                     EXPECT_LE(s.c.BaseCCTotal, c.BaseCCTotal + redondeo);
                     EXPECT_LE(s.c.BaseATEP, c.BaseATEP + redondeo);
                     EXPECT_LE(s.c.TotalSS, c.TotalSS + ToleranciaCuotas);
@@ -821,12 +979,13 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
         }
 
         // 8. Unpaid leave and a strike on the same days leave the same days worked, so the same pay and the
-        // same bases of the days worked; the leave is contributed besides, a strike is not.
+        // same bases of the days worked; the leave is contributed besides, a strike is not. (A line "92" is paid
+        // on unpaid leave too, and not on strike.)
         const auto ausencia = std::find_if(m.incidencias.begin(), m.incidencias.end(),
                                            [](const Tramo& t) { return Ausencia(t.tipo); });
         const bool otraAusencia = std::count_if(m.incidencias.begin(), m.incidencias.end(),
                                                 [](const Tramo& t) { return Ausencia(t.tipo); }) > 1;
-        if (ausencia != m.incidencias.end() && !otraAusencia && !m.pagaExtra) {
+        if (ausencia != m.incidencias.end() && !otraAusencia && !m.pagaExtra && m.plus == 0) {
             Mes otra = m;
             Tramo& t = otra.incidencias[ausencia - m.incidencias.begin()];
             t.tipo = 9 - t.tipo;
@@ -891,8 +1050,8 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
             // A daily group's full-time base is its daily pay rounded to the cent times its days.
             const int dias = Contribuidos(parcial).cotizados() + Contribuidos(completo).cotizados();
             const double redondeo = Tolerancia + (parcial.mensual() ? 0 : 0.005 * dias);
-            EXPECT_LE(p.c.BaseCCTotal, t.c.BaseCCTotal + redondeo);
-            EXPECT_LE(p.c.BaseATEP, t.c.BaseATEP + redondeo);
+            EXPECT_LE(p.c.BaseCCTotal, t.c.BaseCCTotal + redondeo + alCentimo);
+            EXPECT_LE(p.c.BaseATEP, t.c.BaseATEP + redondeo + alCentimo);
             return !parcial.pagaExtra && gemelo.Anota(p.c.BaseCCTotal, t.c.BaseCCTotal);
         };
         if (m.parcial() && enElPatron && conSuGemelo(m, r)) {
@@ -953,8 +1112,86 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
             }
         }
 
-        // 14. Each rate the TC1 screen shows beside a base is the one its contribution is charged at.
-        for (const FilaTC1& f : r.tc1) EXPECT_NEAR(f.cuota, f.base * f.tipo / 100, ToleranciaCuotas) << f.caja;
+        // 14. Each TC1 row shows the law's rate beside its base and charges the base at it, each share rounded
+        // to the cent (the common base's parts, days worked, incapacity and leave, each on its own: a cent a
+        // share for each part more); the worker pays its shares.
+        const int partes = 1 + (e[IT] + e[Accidente] > 0) + (e[Permiso] > 0);
+        for (const FilaTC1& f : r.tc1) {
+            if (m.pagaExtra) {
+                EXPECT_EQ(f.cuota, 0) << f.caja;
+                continue;
+            }
+            const std::vector<double> tipos = Cuotas(m, f);
+            double tipo = 0, cuota = 0;
+            for (double t : tipos) {
+                tipo += t;
+                cuota += R2(f.base * t / 100);
+            }
+            // The screen shows the base to the cent while a daily base may keep thousandths: a cent a share.
+            const double porPartes = 0.01 * ((f.caja == "tc101" ? partes - 1 : 0) + 1) * tipos.size();
+            EXPECT_NEAR(f.tipo, tipo, 1e-9) << f.caja << ' ' << f.linea;
+            EXPECT_NEAR(f.cuota, cuota, Tolerancia + porPartes) << f.caja << ' ' << f.linea;
+        }
+        EXPECT_NEAR(c.TotalSS, CuotaTrabajador(m, r.tc1), Tolerancia + 0.01 * (partes + 3));
+
+        // 15. A full-time month with every day worked contributes on what its lines pay, worked out from them.
+        if (const std::optional<BasesTecleadas> b = Tecleadas(m)) {
+            EXPECT_NEAR(Importe(r.tc101), b->cc, Tolerancia);
+            EXPECT_NEAR(Importe(r.tc301), b->atep, Tolerancia);
+            suelo.Anota(b->suelo, true);
+        }
+
+        // 16. A day of incapacity never raises the net pay (less the benefits, which pay a 31st the month's 30
+        // days do not count), compared with the same month without its incapacities; nor lowers a base where
+        // it lowers no pay the base is bounded by: at the maximum on full time, or off a part-time pattern.
+        const std::array<Estado, 32> estados = Estados(m, false);
+        bool incapacidad = false, enElPatronIT = false;
+        for (int d = 1; d <= DiasDe(m.mes); ++d)
+            if (Incapacidad(estados[d])) {
+                incapacidad = true;
+                enElPatronIT = enElPatronIT || !m.parcial() || m.laborable(d);
+            }
+        if (incapacidad && !m.pagaExtra) {
+            const Mes sin = SinIncapacidades(m, 0);
+            SCOPED_TRACE("sin incapacidades");
+            const Resultado s = Calcula(sin);
+            if (s.calculado) {
+                EXPECT_LE(c.Liquido - r.prestaciones(), s.c.Liquido + ToleranciaCuotas);
+                if (!(DiasDe(m.mes) == 31 && Incapacidad(estados[31]))) {
+                    EXPECT_LE(c.Liquido, s.c.Liquido + ToleranciaCuotas);
+                }
+                if ((m.alTope && !m.parcial()) || !enElPatronIT) {
+                    const double redondeo = Tolerancia + 0.005 * e.incidencia();
+                    EXPECT_GE(c.BaseCCTotal, s.c.BaseCCTotal - redondeo);
+                    EXPECT_GE(c.BaseATEP, s.c.BaseATEP - redondeo);
+                    incapacidadBase.Anota(c.BaseCCTotal, s.c.BaseCCTotal);
+                }
+            }
+        }
+
+        // 17. Each incapacity's TC2 line holds its own base whatever else the month holds: the same as in the
+        // month without the other incapacities, where that leaves it its days.
+        const std::array<std::pair<Estado, int>, 3> lineas126{{{IT, 1}, {Maternidad, 3}, {Accidente, 2}}};
+        if (!m.pagaExtra && (e[IT] > 0) + (e[Maternidad] > 0) + (e[Accidente] > 0) > 1) {
+            std::vector<Linea> propias;
+            for (const Linea& l : r.tc2)
+                if (l.epigrafe == "126") propias.push_back(l);
+            std::size_t k = 0;
+            for (const auto& [estado, tipo] : lineas126) {
+                if (e[estado] == 0 || k >= propias.size()) continue;
+                const Linea& l = propias[k++];
+                SCOPED_TRACE("solo el tipo " + std::to_string(tipo));
+                const Resultado s = Calcula(SinIncapacidades(m, tipo));
+                std::vector<Linea> sola;
+                for (const Linea& x : s.tc2)
+                    if (x.epigrafe == "126") sola.push_back(x);
+                ASSERT_EQ(sola.size(), 1u);
+                if (sola[0].dias == l.dias) {
+                    EXPECT_NEAR(l.importe, sola[0].importe, Tolerancia) << l.clave;
+                    propia.Anota(l.importe, sola[0].importe);
+                }
+            }
+        }
         if (HasFailure()) return;
     }
     EsperaDistintas({salario, base, cotizado, cuesta, gemelo, servicio});
@@ -962,4 +1199,8 @@ TEST_F(PropiedadesNomina, EveryMonthKeepsTheBoundsOfASoundPayroll) {
     // length): their share is only shown.
     porDia.Acota(1);
     otroMes.Acota(1);
+    suelo.Acota(1);
+    EXPECT_GT(suelo.iguales, 0) << "no full-time month reached its group's minimum";
+    incapacidadBase.Acota(1);
+    propia.Acota(1);
 }

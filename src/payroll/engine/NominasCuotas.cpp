@@ -212,7 +212,8 @@ void CalculaCuotasDesempleoFP(CalculoNomina& Calculo) {
         Calculo.TipoFogasa = TipoFogasa2005;
         if (c == 0) {
             Calculo.CuotaFogasaMaternidad = Porcentaje(Mt, TipoFogasa2005);
-            Calculo.CuotaDesempleoMaternidad = Porcentaje(Mt, TipoEmpresaDesempleo2005);
+            // The company's unemployment share is its contract's, a maternity's days as any other.
+            Calculo.CuotaDesempleoMaternidad = Porcentaje(Mt, TipoEmpresaDesempleo2005 + ie);
             Calculo.CuotaFormacionMaternidad = Porcentaje(Mt, TipoEmpresaFP2005);
             Calculo.TipoDesempleo = ie + (TipoEmpresaDesempleo2005 + TipoTrabajadorDesempleo2005) + iw;
         } else {

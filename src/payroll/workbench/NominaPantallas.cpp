@@ -551,8 +551,9 @@ void NominaFrm::MuestraTC1() {
         tc511[0].setText(F(cuotaConjunta));
     } else {
         const char* const crlf = "\r\n";
+        // A maternity's line charges the company's shares alone: 7 % and its contract's unemployment increase.
         tc501[0].setText(F(c.BaseConjuntaSinMaternidad) + crlf + F(c.BaseConjunta - c.BaseConjuntaSinMaternidad));
-        tc501p[0].setText(format(tipoConjunto, "#0.00") + crlf + format(7, "#0.00"));
+        tc501p[0].setText(format(tipoConjunto, "#0.00") + crlf + format(7 + c.IncrementoDesempleoEmpresa, "#0.00"));
         tc511[0].setText(F(cuotaConjunta) + crlf +
                          F(c.CuotaDesempleoMaternidad + c.CuotaFogasaMaternidad + c.CuotaFormacionMaternidad));
     }
