@@ -306,10 +306,10 @@ VentanaCalculo::CampoRango& VentanaCalculo::Rango(plat::Control& campo, Limites 
     return r;
 }
 
-VentanaCalculo::CampoRango& VentanaCalculo::CampoRango::ComoCifra(VARIOS::Tope tope) {
-    comprueba = [&caja = *campo, limites = limites, tope](bool& fuera) {
+VentanaCalculo::CampoRango& VentanaCalculo::CampoRango::HastaEntera() {
+    comprueba = [&caja = *campo, limites = limites](bool& fuera) {
         const auto [inferior, superior] = limites();
-        VARIOS::ValidaCifra(caja, inferior, superior, fuera, tope);
+        VARIOS::ValidaNumero(caja, inferior, superior, fuera, VARIOS::Tope::Entera);
     };
     return *this;
 }
@@ -388,6 +388,13 @@ bool VentanaCalculo::CompruebaRangos(int antesDe) {
         bool fuera = false;
         if (r.lleno && General::SinBlancos(r.campo->valueText()).empty()) {
             const auto [inferior, superior] = r.limites();
+            const double minimo = r.minimoRegla ? r.minimoRegla() : 0;
+            if (auto* caja = dynamic_cast<plat::TextBox*>(r.campo); caja && minimo > General::ADoble(inferior)) {
+                calculado_.reset();
+                RechazaCaja(CajaIlegible(*caja, minimo, General::ADoble(superior)), "");
+                hayError = false;
+                return false;
+            }
             VARIOS::RechazaNumero(*r.campo, inferior, superior, fuera);
         } else {
             r.comprueba(fuera);

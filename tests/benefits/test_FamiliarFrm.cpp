@@ -192,7 +192,7 @@ TEST_F(Familiar, KeyFiltersAndRangeChecks) {
         {0, &v->Hijos, "0", "21", "0 y 20"},
         {0, &v->HMin1, "0", "20", ""},
         {0, &v->HMin3, "0", "99", "0 y 20"},
-        {0, &v->Ingresos, "0", "100000001", "0 y 99999999"},
+        {0, &v->Ingresos, "0", "100000000", "0 y 99999999"},
         {0, &v->Ingresos, "0", "99999999", ""},
         {0, &v->Ingresos, "0", "", ""},
         {1, &v->HijosParto, "0", "0", "1 y 10"},
@@ -233,14 +233,11 @@ TEST_F(Familiar, KeyFiltersAndRangeChecks) {
 }
 
 // Every number box keeps its range, on the panel of its benefit: its edges taken, a step past them refused with
-// its message. The amounts' highest is compared in single precision, where 100000000 is 99999999: the step
-// above is 100000001. A birth has one child at least, and the family all the children of the birth.
+// its message, typed or pasted. A birth has one child at least, and the family all the children of the birth.
 TEST_F(Familiar, EveryNumberBoxKeepsItsRange) {
     const std::string rango = kRango;
     const auto hijos = [&](plat::MaskEdBox& c) { return BordesRango{&c, "0", "20", "-1", "21", rango + "0 y 20"}; };
-    const auto importe = [&](plat::MaskEdBox& c) {
-        return BordesRango{&c, "0", "99999999", "-1", "100000001", rango + "0 y 99999999"};
-    };
+    const auto importe = [](plat::MaskEdBox& c) { return BordesImporte(c); };
     for (const BordesRango& b :
          {hijos(v->Hijos), hijos(v->HMin1), hijos(v->HMin2), hijos(v->HMin3), importe(v->Ingresos)})
         CompruebaBordes(*ui, b, v->Nombre);

@@ -208,17 +208,22 @@ bool ValidaDiasMes(std::string& valor, int mes) {
     const std::optional<double> cuenta = Cuenta(valor);
     if (cuenta && General::EstaEntre(*cuenta, 0, dias)) return true;
     valor = std::to_string(dias);
-    return Refusa("El número de días no es válido: debe estar entre 0 y 31");
+    return Refusa("El número de días no es válido: debe estar entre 0 y " + std::to_string(dias));
 }
 
-bool ValidaDiasMesAnterior(std::string& valor, int mesAnterior) {
+int MaximoDiasMesAnterior(int mesAnterior, bool tresMeses) {
+    return tresMeses ? MaximoDiasAnteriores : NominasDiasNomina::DiasDelMes(mesAnterior);
+}
+
+bool ValidaDiasMesAnterior(std::string& valor, int mesAnterior, bool tresMeses) {
     const int dias = NominasDiasNomina::DiasDelMes(mesAnterior);
+    const int maximo = MaximoDiasMesAnterior(mesAnterior, tresMeses);
     const std::optional<double> cuenta = Cuenta(valor);
-    if (cuenta && General::EstaEntre(*cuenta, 0, MaximoDiasAnteriores)) return true;
+    if (cuenta && General::EstaEntre(*cuenta, 0, maximo)) return true;
     valor = std::to_string(dias);
     return Refusa(
         "El número de días cotizados en el mes anterior no es correcto. Debe introducir un número entre 0 y " +
-        std::to_string(dias));
+        std::to_string(maximo));
 }
 
 }  // namespace NominasValidaciones
