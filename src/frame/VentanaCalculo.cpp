@@ -205,7 +205,10 @@ void VentanaCalculo::PreparaPantallaConclusiones() {
 }
 
 bool VentanaCalculo::CalculaGuardado(const std::function<bool()>& calculo) {
-    if (!CompruebaRangos()) return false;
+    if (!CompruebaRangos()) {
+        AnulaCalculo();
+        return false;
+    }
     std::string mensaje;
     try {
         if ((!p_.recogeAntes || DatosRecogeRegistro()) && calculo()) {
@@ -230,12 +233,16 @@ void VentanaCalculo::ExigeBase(plat::TextBox& caja, double valor, double maximo,
     if (valor < minimo) throw CajaIlegible(caja, minimo, maximo);
 }
 
-void VentanaCalculo::FallaCalculo(const std::string& mensaje, const CajaIlegible* caja) {
+void VentanaCalculo::AnulaCalculo() {
     calculado_.reset();
     Resultado = false;
     if (conclusion_) conclusion_->setText("");
     if (ok_) ok_->setVisible(false);
     if (mal_) mal_->setVisible(false);
+}
+
+void VentanaCalculo::FallaCalculo(const std::string& mensaje, const CajaIlegible* caja) {
+    AnulaCalculo();
     if (caja) return RechazaCaja(*caja, "", 0);
     if (!mensaje.empty()) General::MuestraError(mensaje);
     MuestraPantalla(0);
@@ -391,7 +398,9 @@ bool VentanaCalculo::CompruebaRangos(int antesDe) {
             const double minimo = r.minimoRegla ? r.minimoRegla() : 0;
             if (auto* caja = dynamic_cast<plat::TextBox*>(r.campo); caja && minimo > General::ADoble(inferior)) {
                 calculado_.reset();
-                RechazaCaja(CajaIlegible(*caja, minimo, General::ADoble(superior)), "");
+                // Refused as the rules refuse the 0 the box reads.
+                const plat::check::Number limites{"", minimo, General::ADoble(superior)};
+                RechazaCaja(CajaIlegible(*caja, limites.fault(NombreCaja(*caja))), "");
                 hayError = false;
                 return false;
             }

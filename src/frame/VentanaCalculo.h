@@ -377,6 +377,8 @@ private:
     std::string CampoNoConvertible();
     // The calculation's failure: nothing to print, and the focus on `caja` (on screen 0 without one).
     void FallaCalculo(const std::string& mensaje, const CajaIlegible* caja = nullptr);
+    // No conclusions, neither Ok nor Mal, nothing to print.
+    void AnulaCalculo();
     // The refusal of a box the record cannot take: `prefijo` and the box's name and limits (or the rules' own
     // message), once, then its screen in front and the focus in it.
     void RechazaCaja(const CajaIlegible& e, const std::string& prefijo, int siOculta = -1);

@@ -237,14 +237,13 @@ void LiquidosFrm::Conecta() {
         .seleccionaYLimpia({Pension, Anualidades, AñoNacimiento})
         .selecciona({NacimientoHijo, NacimientoAscen, AdopcionHijo});
 
-    // The two boxes show their number in full while they are edited: a count refused for its fraction shows
-    // that fraction.
+    // The two amounts show their number in full while they are edited.
     LiquidosLiquido.on.gotFocus = [this] {
         LiquidosLiquido.setText(plat::Regional::format(General::ADoble(LiquidosLiquido.text()), "######0.00"));
         General::SeleccionaTexto(LiquidosLiquido);
     };
     LiquidosExtra.on.gotFocus = [this] {
-        LiquidosExtra.setText(plat::Regional::numberText(General::ADoble(LiquidosExtra.text())));
+        LiquidosExtra.setText(plat::Regional::format(General::ADoble(LiquidosExtra.text()), "0"));
         General::SeleccionaTexto(LiquidosExtra);
     };
     for (plat::TextBox* importe : std::initializer_list<plat::TextBox*>{&LiquidosLiquido, &LiquidosExtra, &Pension,

@@ -335,24 +335,25 @@ TEST_F(Familiar, EmptyFieldsAreSavedAsZeroAndATextThatIsNoNumberStopsTheSave) {
     EXPECT_TRUE(ui->boxes.empty());
     const std::string antes = Fichero();
 
-    // A lone minus sign passes the key filter and the range check, but is no number.
+    // A lone minus sign passes the key filter but is no number: leaving the box refuses it with the box's range,
+    // and so do the save, which writes nothing, and the calculation, as the rules read no figure in it.
+    const std::vector<std::string> rango = {std::string(kRango) + "0 y 99999999"};
     v->Nombre.setText("Otro");
     v->Hijos.setText("4");
     Teclea(v->Ingresos, "-");
     v->moveFocus(&v->Nombre);
-    EXPECT_TRUE(ui->boxes.empty());
+    EXPECT_EQ(mensajes(), rango);
+    EXPECT_EQ(v->activeControl(), &v->Ingresos);
     v->HijosParto.setText("5");
+    ui->boxes.clear();
     Graba(*v, "Vacio");
-    ASSERT_FALSE(ui->boxes.empty());
-    EXPECT_EQ(ui->boxes.back().text,
-              "No se ha podido grabar el supuesto. El dato \"Ingresos totales anuales\" no es un número.");
+    EXPECT_EQ(mensajes(), rango);
     EXPECT_EQ(Fichero(), antes) << "the stored scenario is kept as it was";
-    EXPECT_EQ(v->DatosSupuesto.Nombre.trimmed(), "Otro");
-    EXPECT_EQ(v->DatosSupuesto.Hijos, 4);
-    EXPECT_EQ(v->DatosSupuesto.HijosParto, 0) << "fields after the failing one keep their values";
-    // The rules take the same text as no income.
+    ui->boxes.clear();
     Calcula();
-    EXPECT_NE(v->Conclusion().text().find("a  291,00 € por hijo al año."), std::string::npos);
+    EXPECT_EQ(mensajes(), rango);
+    EXPECT_EQ(v->activeControl(), &v->Ingresos);
+    EXPECT_EQ(v->Conclusion().text(), "");
 }
 
 }  // namespace

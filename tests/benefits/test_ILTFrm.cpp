@@ -347,7 +347,7 @@ TEST_F(ILT, KeyFiltersOfAmountsAndCounts) {
 TEST_F(ILT, AFieldThatIsNoNumberStopsTheCalculationOnTheDataScreen) {
     v->Bact.setText("");
     Calcula();
-    EXPECT_EQ(mensajes(), V({"El número no es correcto. Debe introducir un número entre 0 y 99999999"}));
+    EXPECT_EQ(mensajes(), V({"El dato \"Salario Base Mensual\" no es un número entre 0,01 y 99999999."}));
     EXPECT_EQ(v->activeControl(), &v->Bact);
     EXPECT_EQ(v->Subtitulo().caption(), "Datos del solicitante");
     EXPECT_EQ(v->Conclusion().text(), "");

@@ -201,19 +201,11 @@ TEST_F(Validaciones, Counts) {
         {"July days", [](std::string& v) { return ValidaDiasMes(v, 7); }, "31", true, "31", ""},
         {"July days", [](std::string& v) { return ValidaDiasMes(v, 7); }, "32", false, "31",
          "El número de días no es válido: debe estar entre 0 y 31"},
-        {"days of the three months before, May", [](std::string& v) { return ValidaDiasMesAnterior(v, 4, true); },
-         "90", true, "90", ""},
-        {"days of the three months before, May", [](std::string& v) { return ValidaDiasMesAnterior(v, 4, true); },
-         "91", false, "30",
+        {"days before, May", [](std::string& v) { return ValidaDiasMesAnterior(v, 4); }, "90", true, "90", ""},
+        {"days before, May", [](std::string& v) { return ValidaDiasMesAnterior(v, 4); }, "91", false, "30",
          "El número de días cotizados en el mes anterior no es correcto. Debe introducir un número entre 0 y 90"},
-        {"days of the month before, May", [](std::string& v) { return ValidaDiasMesAnterior(v, 4, false); }, "30",
-         true, "30", ""},
-        {"days of the month before, May", [](std::string& v) { return ValidaDiasMesAnterior(v, 4, false); }, "31",
-         false, "30",
-         "El número de días cotizados en el mes anterior no es correcto. Debe introducir un número entre 0 y 30"},
-        {"days of the month before, January", [](std::string& v) { return ValidaDiasMesAnterior(v, 0, false); },
-         "32", false, "31",
-         "El número de días cotizados en el mes anterior no es correcto. Debe introducir un número entre 0 y 31"},
+        {"days before, January", [](std::string& v) { return ValidaDiasMesAnterior(v, 0); }, "95", false, "31",
+         "El número de días cotizados en el mes anterior no es correcto. Debe introducir un número entre 0 y 90"},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(std::string(k.nombre) + " " + k.tecleado);

@@ -196,10 +196,19 @@ TEST_F(LiquidosTest, CadaCajaNumericaGuardaSuRango) {
     const std::string rango = "El número no es correcto. Debe introducir un número entre ";
     for (const BordesRango& b :
          {BordesImporte(v->LiquidosLiquido),
-          BordesRango{&v->LiquidosExtra, "0", "243", "-0,5", "244", rango + "0 y 243", {"243,5", "2.430"}},
+          BordesRango{&v->LiquidosExtra, "0", "243", "-1", "244", rango + "0 y 243", {"2.430"}},
           BordesRango{&v->AñoNacimiento, "1900", "2005", "1899", "2006", rango + "1900 y 2005", {"2005,5"}},
           BordesImporte(v->Pension), BordesImporte(v->Anualidades)})
         CompruebaBordes(*ui, b, v->NomiCategoria);
+    // A fraction past the highest is refused on leaving, as the whole step past it is.
+    v->LiquidosExtra.setFocus();
+    v->LiquidosExtra.setText("243,5");
+    ui->boxes.clear();
+    v->NomiCategoria.setFocus();
+    EXPECT_EQ(mensajes(), std::vector<std::string>{rango + "0 y 243"});
+    EXPECT_EQ(v->activeControl(), &v->LiquidosExtra);
+    v->LiquidosExtra.setText("0");
+    v->NomiCategoria.setFocus();
 
     v->AñoNacimiento.setText("1970");
     v->LiquidosLiquido.setText("99999999");

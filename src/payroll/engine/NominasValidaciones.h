@@ -25,10 +25,9 @@ bool ValidaFinVacaciones(plat::TextBox& campo, const std::string& inicio);
 bool ValidaHoras(std::string& valor);
 // The days of the payroll month, as many as that month has.
 bool ValidaDiasMes(std::string& valor, int mes);
-// mesAnterior is the month before the payroll month, 0 standing for the December before; the days are those
-// of that month, or of the three months before (up to 90) where the base is theirs.
-bool ValidaDiasMesAnterior(std::string& valor, int mesAnterior, bool tresMeses);
-// The most days that box takes.
-int MaximoDiasMesAnterior(int mesAnterior, bool tresMeses);
+// mesAnterior is the month before the payroll month, 0 standing for the December before, whose days a refused
+// box takes; the box takes up to a quarter's 90 days (a month counted by 30 days, or the three months before).
+bool ValidaDiasMesAnterior(std::string& valor, int mesAnterior);
+constexpr int MaximoDiasAnteriores = 90;
 
 }  // namespace NominasValidaciones

@@ -422,10 +422,9 @@ bool NominaFrm::ValidaDatosAdicionales() {
     }
     if (ConIncidencias) {
         const double dias = valor(NomiDiasAnt);
-        const int maximo = NominasValidaciones::MaximoDiasMesAnterior(NomiMes.listIndex(), esContratoTPH());
-        if (!General::EstaEntre(dias, 0, maximo))
+        if (!General::EstaEntre(dias, 0, NominasValidaciones::MaximoDiasAnteriores))
             falla("El número de días cotizados en el mes anterior no es correcto. Debe introducir un número entre 0 y " +
-                      std::to_string(maximo),
+                      std::to_string(NominasValidaciones::MaximoDiasAnteriores),
                   NomiDiasAnt);
         const char* const base = "La base del mes anterior debe ser inferior a 10,000 euros";
         if (!General::EstaEntre(valor(NomiBaseCCAnt), 0, 10000)) falla(base, NomiBaseCCAnt);
