@@ -205,10 +205,7 @@ void VentanaCalculo::PreparaPantallaConclusiones() {
 }
 
 bool VentanaCalculo::CalculaGuardado(const std::function<bool()>& calculo) {
-    if (!CompruebaRangos()) {
-        AnulaCalculo();
-        return false;
-    }
+    if (!CompruebaRangos()) return false;
     std::string mensaje;
     try {
         if ((!p_.recogeAntes || DatosRecogeRegistro()) && calculo()) {
@@ -397,7 +394,7 @@ bool VentanaCalculo::CompruebaRangos(int antesDe) {
             const auto [inferior, superior] = r.limites();
             const double minimo = r.minimoRegla ? r.minimoRegla() : 0;
             if (auto* caja = dynamic_cast<plat::TextBox*>(r.campo); caja && minimo > General::ADoble(inferior)) {
-                calculado_.reset();
+                AnulaCalculo();
                 // Refused as the rules refuse the 0 the box reads.
                 const plat::check::Number limites{"", minimo, General::ADoble(superior)};
                 RechazaCaja(CajaIlegible(*caja, limites.fault(NombreCaja(*caja))), "");
@@ -412,7 +409,7 @@ bool VentanaCalculo::CompruebaRangos(int antesDe) {
             hayError = latch;
             continue;
         }
-        calculado_.reset();
+        AnulaCalculo();
         if (pantalla != pantallaActual_) {
             MuestraPantalla(pantalla);
             r.campo->setFocus();
