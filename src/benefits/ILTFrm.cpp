@@ -150,8 +150,10 @@ void ILTFrm::Conecta() {
         importe->on.keyPress = [importe](int& k) { General::FiltraTeclaDecimal(k, importe->text()); };
     for (plat::MaskEdBox* cuenta : {&Extra, &Prev, &D12, &HorasAno})
         cuenta->on.keyPress = [](int& k) { k = General::SoloDigitos(k); };
-    for (plat::MaskEdBox* campo : {&Bccant, &Batant, &He12, &Bact, &IExtra, &Prev, &B12, &D12})
-        Rango(*campo, 0, kMaximoImporte).Lleno();
+    const auto exigido = [this](const plat::Control& caja) { return [this, &caja] { return MinimoExigido(*this, caja); }; };
+    for (plat::MaskEdBox* campo : {&Bccant, &Batant, &He12, &Bact, &IExtra, &Prev, &B12})
+        Rango(*campo, 0, kMaximoImporte).Lleno(exigido(*campo));
+    Rango(D12, 0, DiasTresMeses).Lleno(exigido(D12));
     // The hours give the part-time look-back, which a full-time year's hours bring down to five years; only
     // an illness reads them.
     Rango(HorasAno, 0, HorasAnioCompleto).Lleno().Si([this] { return TBaja.listIndex() == Enfermedad; });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "benefits/ILTFrm.h"
@@ -151,36 +152,35 @@ void CasoE(const RegistroIncapacidadTemporal& r, const Bases& b, const Tramos& t
 
 bool RegimenGeneral(int s) { return s == Ordinario || s == TiempoParcial || s == Formacion; }
 
-// The boxes the case's base is made of each hold a figure: one left at 0 stops the calculation on it. A
-// training contract's base is fixed; the extra payments and overtime only add to a base.
+// The boxes the case's base is made of each hold a figure: one left at 0 stops the calculation on it.
 void ExigeBases(ILTFrm& frm, const RegistroIncapacidadTemporal& r) {
-    const auto exige = [](plat::MaskEdBox& caja, double valor, double minimo = ILTFrm::MinimoBase) {
-        ILTFrm::ExigeBase(caja, valor, RegistroIncapacidadTemporal::MaximoImporte, minimo);
-    };
-    switch (r.Situacion) {
-        case TiempoParcial:
-            exige(frm.B12, r.B12);
-            exige(frm.D12, r.D12, 1);
-            break;
-        case Autonomos:
-        case Agrario:
-        case Hogar:
-            exige(frm.Bccant, r.Bccant);
-            break;
-        case Ordinario:
-            if (BajaEnMesDeAlta(r.fAlta, r.f1)) exige(frm.Bact, r.Bact);
-            else if (r.TBaja == AccidenteTrabajo) exige(frm.Batant, r.Batant);
-            else exige(frm.Bccant, r.Bccant);
-            break;
-        default:
-            break;
-    }
+    for (const auto& [caja, valor] : {std::pair<plat::MaskEdBox*, double>{&frm.B12, r.B12},
+                                      {&frm.D12, static_cast<double>(r.D12)},
+                                      {&frm.Bccant, r.Bccant},
+                                      {&frm.Batant, r.Batant},
+                                      {&frm.Bact, r.Bact}})
+        if (const double minimo = MinimoExigido(frm, *caja); minimo > 0)
+            ILTFrm::ExigeBase(*caja, valor, RegistroIncapacidadTemporal::MaximoImporte, minimo);
 }
 
 }  // namespace
 
 bool BajaEnMesDeAlta(const plat::Date& fAlta, const plat::Date& f1) {
     return fAlta.month() == f1.month() && fAlta.year() == f1.year();
+}
+
+double MinimoExigido(const ILTFrm& frm, const plat::Control& caja) {
+    const auto base = [&caja](const plat::Control& exigida) { return &caja == &exigida ? ILTFrm::MinimoBase : 0; };
+    switch (frm.Situacion.listIndex()) {
+        case TiempoParcial: return &caja == &frm.D12 ? 1 : base(frm.B12);
+        case Autonomos:
+        case Agrario:
+        case Hogar: return base(frm.Bccant);
+        case Ordinario:
+            if (BajaEnMesDeAlta(frm.fAlta.value(), frm.f1.value())) return base(frm.Bact);
+            return base(frm.TBaja.listIndex() == AccidenteTrabajo ? frm.Batant : frm.Bccant);
+        default: return 0;
+    }
 }
 
 Bases BasesReguladoras(const RegistroIncapacidadTemporal& r) {

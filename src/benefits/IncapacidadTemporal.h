@@ -8,6 +8,9 @@
 #include "platform/RecordFile.h"
 
 class ILTFrm;
+namespace plat {
+class Control;
+}
 
 // One record of ILT.nom: the scenario header and the case of the temporary-incapacity window.
 struct RegistroIncapacidadTemporal : CabeceraSupuesto {
@@ -88,6 +91,7 @@ constexpr int DiasAnio = 365;
 constexpr int DiasAnioComercial = 360;
 constexpr int MesesAnio = 12;
 constexpr int MesesBaseParcial = 3;  // part-time: the bases of the last three months
+constexpr int DiasTresMeses = 92;     // the most days three months in a row hold (July to September)
 constexpr int HorasAnioCompleto = 1826;  // part-time: the hours that give the full reference period
 constexpr int DiasCincoAnios = 1825;
 constexpr int HorasPorDiaCotizado = 5;
@@ -104,6 +108,10 @@ struct Bases {
 Bases BasesReguladoras(const RegistroIncapacidadTemporal& r);
 // The leave starts in the month the person joined.
 bool BajaEnMesDeAlta(const plat::Date& fAlta, const plat::Date& f1);
+// The least figure the case's base needs in `caja` as the window holds the case (a base 0,01; the days of
+// the part-time bases 1); 0 for a box the base is not made of. A training contract's base is fixed; the
+// extra payments and overtime only add to a base.
+double MinimoExigido(const ILTFrm& frm, const plat::Control& caja);
 
 // The days of the present leave in days 1-3, 4-15, 16-20 and 21 on of the incapacity: diasBaja counts
 // the earlier leave too, whose prev days use up the first brackets.

@@ -1,6 +1,7 @@
 #include "disability/InvaFrm.h"
 
 #include <iterator>
+#include <limits>
 #include <string>
 
 #include "frame/Disposicion.h"
@@ -21,6 +22,7 @@ constexpr int AnchoPantalla = 8300;
 constexpr int AltoPantalla = 5700;
 constexpr double MaximoImporte = RegistroInvalidez::MaximoImporte;
 constexpr double MaximoSumaBases = RegistroInvalidez::MaximoSumaBases;
+constexpr int AniosHorasTP10 = 10;
 // The design's first base box and label, and its first period row.
 constexpr int AnchoBase = 870, AnchoRotuloBase = 915, TopRotuloBase = 270;
 constexpr int TopFila = 390, AltoFila = 345, AnchoFecha = 1230, AnchoEmpresa = 1410;
@@ -202,7 +204,17 @@ void InvaFrm::Conecta() {
     InvaSumaBases.on.keyPress = [this](int& k) { General::FiltraTeclaDecimal(k, InvaSumaBases.text()); };
     InvaBase.on.keyPress = [this](int i, int& k) { General::FiltraTeclaDecimal(k, InvaBase[i].text()); };
     for (plat::MaskEdBox* horas : {&HorasTP, &HorasTP10}) horas->on.keyPress = [](int& k) { k = General::SoloDigitos(k); };
-    for (plat::MaskEdBox* campo : {&InvaUltimaBase, &HorasTP, &HorasTP10}) Rango(*campo, 0, MaximoImporte);
+    Rango(InvaUltimaBase, 0, MaximoImporte);
+    // A year holds at most a full-time year's hours: the part-time hours are those of the years begun since
+    // the 16th birthday at the medical report, in all and in the last 10.
+    const auto horas = [this](int anios) {
+        return [this, anios] {
+            return std::pair<plat::Variant, plat::Variant>{
+                0, Pensiones::HorasParcialesMaximas(InvaFechaNac.value(), InvaFechaInv.value(), anios)};
+        };
+    };
+    Rango(HorasTP, horas(std::numeric_limits<int>::max()));
+    Rango(HorasTP10, horas(AniosHorasTP10));
     Rango(InvaSumaBases, 0, MaximoSumaBases);
 
     InvaBase.on.lostFocus = [this](int i) { InvaBase_LostFocus(i); };
@@ -251,7 +263,7 @@ void InvaFrm::AlCargar() {
     // handler runs instead. The boxes of the months a case does not use are hidden, and so are all when
     // their sum is typed instead.
     for (int k = 1; k <= TotalBases; ++k)
-        Rango(InvaBase[k], 0, RegistroInvalidez::MaximoBase).ComoCifra(VARIOS::Tope::Entera).Lleno().Si([this] {
+        Rango(InvaBase[k], 0, RegistroInvalidez::MaximoBase).HastaEntera().Lleno().Si([this] {
             return NecesitaBases();
         });
     // Going forward checks the rows again, as their boxes are left, each start against the birth and each

@@ -126,7 +126,7 @@ int InvaFrm::InvaMinimoBases() {
 // of its year, the months the labels show, counted from the medical report date.
 void InvaFrm::InvaBase_LostFocus(int k) {
     if (Iniciando) return;
-    VARIOS::ValidaCifra(InvaBase[k], 0, RegistroInvalidez::MaximoBase, hayError, VARIOS::Tope::Entera);
+    VARIOS::ValidaNumero(InvaBase[k], 0, RegistroInvalidez::MaximoBase, hayError, VARIOS::Tope::Entera);
     if (!hayError) PeriodosCotizacion::CopiaBaseAlAnio(InvaBase, k, TotalBases, InvaFechaInv.value());
 }
 

@@ -232,12 +232,16 @@ void VentanaCalculo::ExigeBase(plat::TextBox& caja, double valor, double maximo,
     if (valor < minimo) throw CajaIlegible(caja, minimo, maximo);
 }
 
-void VentanaCalculo::FallaCalculo(const std::string& mensaje, const CajaIlegible* caja) {
+void VentanaCalculo::AnulaCalculo() {
     calculado_.reset();
     Resultado = false;
     if (conclusion_) conclusion_->setText("");
     if (ok_) ok_->setVisible(false);
     if (mal_) mal_->setVisible(false);
+}
+
+void VentanaCalculo::FallaCalculo(const std::string& mensaje, const CajaIlegible* caja) {
+    AnulaCalculo();
     if (caja) return RechazaCaja(*caja, "", 0);
     MuestraPantalla(0);
     if (!mensaje.empty()) General::MuestraError(mensaje);
@@ -310,10 +314,10 @@ VentanaCalculo::CampoRango& VentanaCalculo::Rango(plat::Control& campo, Limites 
     return r;
 }
 
-VentanaCalculo::CampoRango& VentanaCalculo::CampoRango::ComoCifra(VARIOS::Tope tope) {
-    comprueba = [&caja = *campo, limites = limites, tope](bool& fuera) {
+VentanaCalculo::CampoRango& VentanaCalculo::CampoRango::HastaEntera() {
+    comprueba = [&caja = *campo, limites = limites](bool& fuera) {
         const auto [inferior, superior] = limites();
-        VARIOS::ValidaCifra(caja, inferior, superior, fuera, tope);
+        VARIOS::ValidaNumero(caja, inferior, superior, fuera, VARIOS::Tope::Entera);
     };
     return *this;
 }
@@ -392,6 +396,15 @@ bool VentanaCalculo::CompruebaRangos(int antesDe) {
         bool fuera = false;
         if (r.lleno && General::SinBlancos(r.campo->valueText()).empty()) {
             const auto [inferior, superior] = r.limites();
+            const double minimo = r.minimoRegla ? r.minimoRegla() : 0;
+            if (auto* caja = dynamic_cast<plat::TextBox*>(r.campo); caja && minimo > General::ADoble(inferior)) {
+                AnulaCalculo();
+                // Refused as the rules refuse the 0 the box reads.
+                const plat::check::Number limites{"", minimo, General::ADoble(superior)};
+                RechazaCaja(CajaIlegible(*caja, limites.fault(NombreCaja(*caja))), "");
+                hayError = false;
+                return false;
+            }
             VARIOS::RechazaNumero(*r.campo, inferior, superior, fuera);
         } else {
             r.comprueba(fuera);
@@ -400,7 +413,7 @@ bool VentanaCalculo::CompruebaRangos(int antesDe) {
             hayError = latch;
             continue;
         }
-        calculado_.reset();
+        AnulaCalculo();
         if (pantalla != pantallaActual_) {
             MuestraPantalla(pantalla);
             r.campo->setFocus();

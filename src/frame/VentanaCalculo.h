@@ -237,10 +237,13 @@ protected:
         bool cerrojo = true;
         std::function<std::pair<plat::Variant, plat::Variant>()> limites{};  // a number box's
         bool lleno = false;
+        std::function<double()> minimoRegla{};
         // The case reads the number box as a number: leaving it emptied lets it through as 0, but
-        // going on refuses it with its limits, as a number outside them.
-        CampoRango& Lleno() {
+        // going on refuses it with its limits, as a number outside them. Where the case's rules need
+        // at least `minimo` in it (a base), the refusal is theirs, with that least figure.
+        CampoRango& Lleno(std::function<double()> minimo = {}) {
             lleno = static_cast<bool>(limites);
+            minimoRegla = std::move(minimo);
             return *this;
         }
         // The arrow checks it only while the case's rules read it (a shown box may still be unused).
@@ -254,17 +257,17 @@ protected:
             cerrojo = false;
             return *this;
         }
-        // The number box is checked by the number the case reads from it (the regional reading, "1.500"
-        // being 1500, not the leading number): a text that is no number is refused with its limits.
-        CampoRango& ComoCifra(VARIOS::Tope tope = VARIOS::Tope::Cifra);
+        // The upper limit bounds the amount's whole part: its cents are taken.
+        CampoRango& HastaEntera();
         // A box with a check of its own still has limits, told when the case cannot take its text.
         CampoRango& Entre(double inferior, double superior) {
             limites = [inferior, superior] { return std::pair<plat::Variant, plat::Variant>{inferior, superior}; };
             return *this;
         }
     };
-    // A number box with its limits: checked when it loses the focus (VARIOS::ValidaNumero) and again,
-    // while it is shown, before every calculation. Limits may depend on other fields.
+    // A number box with its limits: checked when it loses the focus (VARIOS::ValidaNumero, by the figure the
+    // case reads from it) and again, while it is shown, before every calculation. Limits may depend on
+    // other fields.
     using Limites = std::function<std::pair<plat::Variant, plat::Variant>()>;
     CampoRango& Rango(plat::Control& campo, double inferior, double superior);
     CampoRango& Rango(plat::Control& campo, Limites limites);
@@ -374,6 +377,8 @@ private:
     std::string CampoNoConvertible();
     // The calculation's failure: nothing to print, and the focus on `caja` (on screen 0 without one).
     void FallaCalculo(const std::string& mensaje, const CajaIlegible* caja = nullptr);
+    // No conclusions, neither Ok nor Mal, nothing to print.
+    void AnulaCalculo();
     // The refusal of a box the record cannot take: `prefijo` and the box's name and limits (or the rules' own
     // message), once, over its screen, then the focus in it.
     void RechazaCaja(const CajaIlegible& e, const std::string& prefijo, int siOculta = -1);

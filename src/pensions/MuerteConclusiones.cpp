@@ -18,7 +18,7 @@ const std::string CRLF = "\r\n";
 std::string fmt(double x) { return plat::Regional::format(x, "###,###,##0.00"); }
 std::string plain(double x) { return plat::Regional::numberText(x); }
 double r2(double x) { return General::Redondea(x, 2); }
-int Cuenta(const plat::Control& c) { return static_cast<int>(plat::Regional::val(c.valueText())); }
+int Cuenta(const plat::Control& c) { return static_cast<int>(VARIOS::Cifra(c).value_or(0)); }
 
 }  // namespace
 

@@ -231,7 +231,7 @@ void MuerteFrm::Conecta() {
     Rango(MuerteUltimaBase, 0, ImporteMaximo);
     // A part-time contract's hours a year, up to a full-time year's: the look-back of a common illness
     // reads them as its figure.
-    Rango(HorasTP, 0, Pensiones::HorasAnio).ComoCifra().Si([this] {
+    Rango(HorasTP, 0, Pensiones::HorasAnio).Si([this] {
         return CodigoCausa() == MuerteSupervivencia::EnfermedadComun;
     });
 

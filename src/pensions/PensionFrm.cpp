@@ -50,8 +50,6 @@ const char* const kRegimenes[] = {"R. General",
 // A stored position is checked by the record against the size of its list: the two must agree.
 static_assert(std::size(kRegimenes) == RegistroJubilacion::Regimenes);
 constexpr int RegimenParcial = 5;
-// The working age: part-time hours fill the years from the 16th birthday on.
-constexpr int EdadMinimaTrabajo = 16;
 const char* const TituloInforme = "PENSIÓN DE JUBILACIÓN";
 
 EsqueletoCalculo Esqueleto() {
@@ -86,11 +84,12 @@ std::uint8_t Marca(const plat::CheckBox& c) { return static_cast<std::uint8_t>(c
 // The calendar day of a date: a time of day is dropped.
 plat::Date Dia(const plat::Date& d) { return plat::Date::fromYmd(d.year(), d.month(), d.day()); }
 
-// The amount of a box read as the leading number, checked against 0..maximo; inside it is rewritten.
+// The amount of a box, as the rules read it, checked against 0..maximo; inside it is rewritten.
 void ValidaImporte(plat::MaskEdBox& caja, double maximo, const char* textoMaximo, const char* patron,
                    bool& hayError) {
     if (hayError) return;
-    if (!General::EstaEntre(plat::Regional::val(caja.text()), 0, maximo)) {
+    const std::optional<double> importe = VARIOS::Cifra(caja);
+    if (!importe || !General::EstaEntre(*importe, 0, maximo)) {
         General::MuestraError(std::string("El número no es correcto. Debe introducir un número entre 0 y ") +
                               textoMaximo);
         caja.setFocus();
@@ -236,18 +235,17 @@ void PensionFrm::Conecta() {
     });
     JubiBase.on.keyPress = [this](int i, int& k) { General::FiltraTeclaDecimal(k, JubiBase[i].text()); };
     JubiBase.on.lostFocus = [this](int i) { JubiBase_LostFocus(i); };
-    Rango(JubiRedJor, RegistroJubilacion::MinimoRedJor, RegistroJubilacion::MaximoRedJor).ComoCifra();
+    Rango(JubiRedJor, RegistroJubilacion::MinimoRedJor, RegistroJubilacion::MaximoRedJor);
     // A year holds at most a full-time year's hours: the part-time hours are those of the years begun since
     // the 16th birthday at the retirement, in all and in the last 15.
     const auto horas = [this](int anios) {
         return [this, anios] {
-            const int trabajados = General::AniosCompletos(JubiFechaNac.value(), JubiFechaJub.value()) -
-                                   EdadMinimaTrabajo + 1;
-            return std::pair<plat::Variant, plat::Variant>{0, Pensiones::HorasAnio * std::clamp(trabajados, 0, anios)};
+            return std::pair<plat::Variant, plat::Variant>{
+                0, Pensiones::HorasParcialesMaximas(JubiFechaNac.value(), JubiFechaJub.value(), anios)};
         };
     };
-    Rango(HorasTP, horas(std::numeric_limits<int>::max())).ComoCifra();
-    Rango(HorasTP15, horas(RegistroJubilacion::AniosHorasTP15)).ComoCifra();
+    Rango(HorasTP, horas(std::numeric_limits<int>::max()));
+    Rango(HorasTP15, horas(RegistroJubilacion::AniosHorasTP15));
 
     Navegacion("JubiSig0").on.click = [this] { JubiSig0_Click(); };
     Navegacion("JubiSig1").on.click = [this] { MuestraPantalla(JubiBasesDesglosadas.value() == 1 ? 2 : 6); };

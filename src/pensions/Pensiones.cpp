@@ -14,6 +14,11 @@
 
 namespace Pensiones {
 
+double HorasParcialesMaximas(const plat::Date& nacimiento, const plat::Date& fecha, int anios) {
+    const int empezados = General::AniosCompletos(nacimiento, fecha) - EdadMinimaTrabajo + 1;
+    return HorasAnio * std::clamp(empezados, 0, anios);
+}
+
 std::array<BaseMinima, FilasBasesMinimas> TablaBasesMinimas;
 std::array<std::array<double, 12>, BloquesIPC> IPC{};
 bool IPCEstimado = false;

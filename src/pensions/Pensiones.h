@@ -32,6 +32,11 @@ inline const std::string FicheroIPC = "ipc.txt";
 
 // A full-time year's hours: the most a part-time contract holds in a year.
 constexpr double HorasAnio = 1826;
+// The working age: part-time hours fill the years from the 16th birthday on.
+constexpr int EdadMinimaTrabajo = 16;
+// The most part-time hours a worker born on `nacimiento` can hold on `fecha`: a full-time year's for each
+// year begun since the 16th birthday, counting the last `anios` at most.
+double HorasParcialesMaximas(const plat::Date& nacimiento, const plat::Date& fecha, int anios);
 
 // Loads both tables; every pension and disability window calls it from Inicia.
 void CargaTablasPensiones();

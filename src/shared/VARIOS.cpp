@@ -22,6 +22,11 @@ void escribeTexto(plat::Control& campo, const std::string& texto) {
     if (auto* caja = dynamic_cast<plat::TextBox*>(&campo)) caja->setText(texto);
 }
 
+// A bound as the message states it, the figure itself: 99999999 stays 99999999.
+double Limite(const plat::Variant& valor) {
+    return General::EstaVacio(valor) ? 0 : General::NumeroOCero(valor);
+}
+
 }  // namespace
 
 float ValorCampo(const plat::Variant& valor) {
@@ -35,28 +40,21 @@ float ValorCampo(const plat::Variant& valor) {
 
 double PesetasAEuros(std::int32_t pesetas) { return General::Redondea(pesetas / PesetasPorEuro, 2); }
 
-void ValidaNumero(plat::Control& campo, const plat::Variant& inferior, const plat::Variant& superior, bool& hayError) {
+void ValidaNumero(plat::Control& campo, const plat::Variant& inferior, const plat::Variant& superior, bool& hayError,
+                  Tope tope) {
     if (hayError) return;
-    const double numero = plat::Regional::val(campo.valueText());
-    // The bounds are compared in single precision: 99999999 becomes 100000000.
-    if (numero >= ValorCampo(inferior) && numero <= ValorCampo(superior)) {
+    const std::optional<double> numero = Cifra(campo);
+    if (numero && *numero >= Limite(inferior) &&
+        (tope == Tope::Entera ? std::trunc(*numero) : *numero) <= Limite(superior)) {
         hayError = false;
         return;
     }
     RechazaNumero(campo, inferior, superior, hayError);
 }
 
-void ValidaCifra(plat::Control& campo, const plat::Variant& inferior, const plat::Variant& superior, bool& hayError,
-                 Tope tope) {
-    if (hayError) return;
+std::optional<double> Cifra(const plat::Control& campo) {
     const std::string texto = General::SinBlancos(campo.valueText());
-    const std::optional<double> numero = texto.empty() ? 0.0 : plat::Regional::parseNumber(texto);
-    if (numero && *numero >= ValorCampo(inferior) &&
-        (tope == Tope::Entera ? std::trunc(*numero) : *numero) <= ValorCampo(superior)) {
-        hayError = false;
-        return;
-    }
-    RechazaNumero(campo, inferior, superior, hayError);
+    return texto.empty() ? 0.0 : plat::Regional::parseNumber(texto);
 }
 
 void RechazaNumero(plat::Control& campo, const plat::Variant& inferior, const plat::Variant& superior, bool& hayError) {

@@ -392,8 +392,9 @@ TEST_F(Calculadoras, UnCalculoFallidoTerminaIgualEnCadaVentana) {
          "El dato \"Base de cotización en el mes anterior al de la baja\" no es un número."},
         {"DesempFrm", [](auto& v) { Texto(v, "Edad", "30"), Texto(v, "Dias", ""), Flechas(v, {"Siguiente"}); },
          "El dato \"Días cotizados en los 6 años anteriores\" no es un número."},
+        // A base that is no number: refused on its box, whose refusal stops the print too.
         {"CapitFrm", [](auto& v) { Texto(v, "Capital", "abc"), Flechas(v, {"Siguiente"}); },
-         "El dato \"Base Reguladora\" no es un número."},
+         "El número no es correcto. Debe introducir un número entre 0 y 99999999", 0, {}},
         // A new case's base left at 0.
         {"InvaFrm", [](auto& v) { Flechas(v, {"InvaSig0"}); },
          "El dato \"Última base reguladora DIARIA para I.T.\" no es un número entre 0,01 y 99999999."},

@@ -192,7 +192,7 @@ TEST_F(Familiar, KeyFiltersAndRangeChecks) {
         {0, &v->Hijos, "0", "21", "0 y 20"},
         {0, &v->HMin1, "0", "20", ""},
         {0, &v->HMin3, "0", "99", "0 y 20"},
-        {0, &v->Ingresos, "0", "100000001", "0 y 99999999"},
+        {0, &v->Ingresos, "0", "100000000", "0 y 99999999"},
         {0, &v->Ingresos, "0", "99999999", ""},
         {0, &v->Ingresos, "0", "", ""},
         {1, &v->HijosParto, "0", "0", "1 y 10"},
@@ -233,14 +233,11 @@ TEST_F(Familiar, KeyFiltersAndRangeChecks) {
 }
 
 // Every number box keeps its range, on the panel of its benefit: its edges taken, a step past them refused with
-// its message. The amounts' highest is compared in single precision, where 100000000 is 99999999: the step
-// above is 100000001. A birth has one child at least, and the family all the children of the birth.
+// its message, typed or pasted. A birth has one child at least, and the family all the children of the birth.
 TEST_F(Familiar, EveryNumberBoxKeepsItsRange) {
     const std::string rango = kRango;
     const auto hijos = [&](plat::MaskEdBox& c) { return BordesRango{&c, "0", "20", "-1", "21", rango + "0 y 20"}; };
-    const auto importe = [&](plat::MaskEdBox& c) {
-        return BordesRango{&c, "0", "99999999", "-1", "100000001", rango + "0 y 99999999"};
-    };
+    const auto importe = [](plat::MaskEdBox& c) { return BordesImporte(c); };
     for (const BordesRango& b :
          {hijos(v->Hijos), hijos(v->HMin1), hijos(v->HMin2), hijos(v->HMin3), importe(v->Ingresos)})
         CompruebaBordes(*ui, b, v->Nombre);
@@ -338,24 +335,25 @@ TEST_F(Familiar, EmptyFieldsAreSavedAsZeroAndATextThatIsNoNumberStopsTheSave) {
     EXPECT_TRUE(ui->boxes.empty());
     const std::string antes = Fichero();
 
-    // A lone minus sign passes the key filter and the range check, but is no number.
+    // A lone minus sign passes the key filter but is no number: leaving the box refuses it with the box's range,
+    // and so do the save, which writes nothing, and the calculation, as the rules read no figure in it.
+    const std::vector<std::string> rango = {std::string(kRango) + "0 y 99999999"};
     v->Nombre.setText("Otro");
     v->Hijos.setText("4");
     Teclea(v->Ingresos, "-");
     v->moveFocus(&v->Nombre);
-    EXPECT_TRUE(ui->boxes.empty());
+    EXPECT_EQ(mensajes(), rango);
+    EXPECT_EQ(v->activeControl(), &v->Ingresos);
     v->HijosParto.setText("5");
+    ui->boxes.clear();
     Graba(*v, "Vacio");
-    ASSERT_FALSE(ui->boxes.empty());
-    EXPECT_EQ(ui->boxes.back().text,
-              "No se ha podido grabar el supuesto. El dato \"Ingresos totales anuales\" no es un número.");
+    EXPECT_EQ(mensajes(), rango);
     EXPECT_EQ(Fichero(), antes) << "the stored scenario is kept as it was";
-    EXPECT_EQ(v->DatosSupuesto.Nombre.trimmed(), "Otro");
-    EXPECT_EQ(v->DatosSupuesto.Hijos, 4);
-    EXPECT_EQ(v->DatosSupuesto.HijosParto, 0) << "fields after the failing one keep their values";
-    // The rules take the same text as no income.
+    ui->boxes.clear();
     Calcula();
-    EXPECT_NE(v->Conclusion().text().find("a  291,00 € por hijo al año."), std::string::npos);
+    EXPECT_EQ(mensajes(), rango);
+    EXPECT_EQ(v->activeControl(), &v->Ingresos);
+    EXPECT_EQ(v->Conclusion().text(), "");
 }
 
 }  // namespace

@@ -144,9 +144,9 @@ TEST_F(ILT, RangeChecksKeepTheFocusAndShowOneMessage) {
     Fecha(v->fAlta, "01-01-2005");
     const Fila filas[] = {
         {1, 0, &v->HorasAno, "1827", "0 y 1826"},
-        {1, 0, &v->D12, "-5", "0 y 99999999"},
-        {0, 0, &v->Bccant, "100000001", "0 y 99999999"},
-        {0, 0, &v->Prev, "100000001", "0 y 99999999"},
+        {1, 0, &v->D12, "-5", "0 y 92"},
+        {0, 0, &v->Bccant, "100000000", "0 y 99999999"},
+        {0, 0, &v->Prev, "99999999,5", "0 y 99999999"},
         {0, 2, &v->He, "100000000", nullptr},
         {0, 2, &v->He, "-1", nullptr},
         // Nothing to read in the overtime field is refused too.
@@ -179,15 +179,14 @@ TEST_F(ILT, RangeChecksKeepTheFocusAndShowOneMessage) {
 }
 
 // Every number box keeps its range, shown where the regime, cause and dates read it: its edges taken, a step
-// past them refused with its message. The amounts' highest is compared in single precision, where 100000000 is
-// 99999999: the step above is 100000001. The hours a year end at a full-time year's, 1826, which brings the
-// part-time look-back down to five years, 1825 days (past 3652 hours it would be a negative number of days).
+// past them refused with its message, typed or pasted, read as the rules read it ("9.999" is 9999 hours). The
+// amounts end at 99999999 itself, cents included. The hours a year end at a full-time year's, 1826, which
+// brings the part-time look-back down to five years, 1825 days (past 3652 hours it would be a negative number
+// of days); the days of the three months' bases at three months' most, 92.
 TEST_F(ILT, EveryNumberBoxKeepsItsRange) {
     using namespace IncapacidadTemporal;
     const std::string rango = "El número no es correcto. Debe introducir un número entre ";
-    const auto importe = [&](plat::MaskEdBox& c) {
-        return BordesRango{&c, "0", "99999999", "-1", "100000001", rango + "0 y 99999999"};
-    };
+    const auto importe = [](plat::MaskEdBox& c) { return BordesImporte(c); };
     const struct {
         int situacion, causa;
         const char* alta;
@@ -201,7 +200,9 @@ TEST_F(ILT, EveryNumberBoxKeepsItsRange) {
         {Ordinario, Enfermedad, "01-06-2005",
          {importe(v->Bact), importe(v->IExtra), {&v->Extra, "0", "9", "-1", "10", rango + "0 y 9"}}},
         {TiempoParcial, Enfermedad, "01-01-2005",
-         {importe(v->B12), importe(v->D12), {&v->HorasAno, "0", "1826", "-1", "1827", rango + "0 y 1826"}}},
+         {importe(v->B12),
+          {&v->D12, "0", "92", "-1", "93", rango + "0 y 92", {"92,5", "1.000"}},
+          {&v->HorasAno, "0", "1826", "-1", "1827", rango + "0 y 1826", {"9.999", "3.653", "1826,5", "1.826,01"}}}},
     };
     for (const auto& c : casos) {
         v->Situacion.userChoose(c.situacion);
@@ -236,6 +237,18 @@ TEST_F(ILT, StoredHoursPastAFullYearLoadAsStoredAndAreRefusedWhenCalculated) {
     EXPECT_EQ(v->activeControl(), &v->HorasAno);
     EXPECT_EQ(v->Subtitulo().caption(), "Datos del solicitante");
     EXPECT_EQ(v->HorasAno.text(), "9999");
+    // Days of the three months' bases past any three months', stored alike, are refused alike.
+    v->HorasAno.setText("913");
+    v->D12.setText("93");
+    Graba("Dias");
+    v->BotonNuevo()->userClick();
+    Carga("Dias");
+    EXPECT_EQ(v->D12.text(), "93");
+    ui->boxes.clear();
+    Calcula();
+    EXPECT_EQ(mensajes(), V({"El número no es correcto. Debe introducir un número entre 0 y 92"}));
+    EXPECT_EQ(v->activeControl(), &v->D12);
+    EXPECT_EQ(v->D12.text(), "93");
 }
 
 // A case stored with its base left at 0 loads as stored; calculating it refuses the base on its box, the case
@@ -266,6 +279,59 @@ TEST_F(ILT, AStoredCaseWithItsBaseLeftAt0LoadsAndIsRefusedWhenCalculated) {
     EXPECT_NE(v->Conclusion().text().find("El importe total de la prestación es de 885,00 €"), std::string::npos);
 }
 
+// A box the case's base is made of, emptied, is refused as one left at 0 is, with the least figure it takes; a
+// box the base does not need, emptied, with the box's own range.
+TEST_F(ILT, AnEmptiedBaseIsRefusedWithTheLeastFigureItTakes) {
+    using namespace IncapacidadTemporal;
+    const std::string dato = "El dato \"";
+    const struct {
+        int situacion, causa;
+        const char* alta;
+        plat::MaskEdBox* caja;
+        const char* mensaje;
+    } casos[] = {
+        {Ordinario, Enfermedad, "01-01-2005", &v->Bccant,
+         "Base de cotización por C. Comunes, en el mes anterior al de la baja\" no es un número entre 0,01 y 99999999."},
+        {Ordinario, AccidenteTrabajo, "01-01-2005", &v->Batant, nullptr},
+        {Ordinario, Enfermedad, "01-06-2005", &v->Bact, nullptr},
+        {TiempoParcial, Enfermedad, "01-01-2005", &v->B12, nullptr},
+        {TiempoParcial, Enfermedad, "01-01-2005", &v->D12, nullptr},
+        {Ordinario, Enfermedad, "01-06-2005", &v->IExtra, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caja->name());
+        v->Situacion.userChoose(c.situacion);
+        v->TBaja.userChoose(c.causa);
+        Fecha(v->fAlta, c.alta);
+        v->HorasAno.setText("913");
+        const bool exigida = MinimoExigido(*v, *c.caja) > 0;
+        EXPECT_EQ(exigida, c.caja != &v->IExtra);
+        c.caja->setText("0");
+        ui->boxes.clear();
+        Calcula();
+        const std::vector<std::string> conCero = mensajes();
+        if (c.mensaje) {
+            EXPECT_EQ(conCero, V({dato + c.mensaje}));
+        }
+        if (conCero.empty()) v->Navegacion("Anterior").userClick();
+        c.caja->setText("");
+        ui->boxes.clear();
+        Calcula();
+        EXPECT_EQ(v->activeControl(), c.caja);
+        EXPECT_EQ(v->Subtitulo().caption(), "Datos del solicitante");
+        if (exigida) {
+            ASSERT_EQ(conCero.size(), 1u);
+            EXPECT_NE(conCero[0].find(c.caja == &v->D12 ? " entre 1 y 92." : " entre 0,01 y 99999999."), std::string::npos)
+                << conCero[0];
+            EXPECT_EQ(mensajes(), conCero);
+        } else {
+            EXPECT_TRUE(conCero.empty()) << conCero.front();
+            EXPECT_EQ(mensajes(), V({"El número no es correcto. Debe introducir un número entre 0 y 99999999"}));
+        }
+        c.caja->setText("1");
+    }
+}
+
 TEST_F(ILT, KeyFiltersOfAmountsAndCounts) {
     Fecha(v->fAlta, "01-01-2005");
     Teclea(v->Bccant, "12.5a,3");
@@ -281,7 +347,7 @@ TEST_F(ILT, KeyFiltersOfAmountsAndCounts) {
 TEST_F(ILT, AFieldThatIsNoNumberStopsTheCalculationOnTheDataScreen) {
     v->Bact.setText("");
     Calcula();
-    EXPECT_EQ(mensajes(), V({"El número no es correcto. Debe introducir un número entre 0 y 99999999"}));
+    EXPECT_EQ(mensajes(), V({"El dato \"Salario Base Mensual\" no es un número entre 0,01 y 99999999."}));
     EXPECT_EQ(v->activeControl(), &v->Bact);
     EXPECT_EQ(v->Subtitulo().caption(), "Datos del solicitante");
     EXPECT_EQ(v->Conclusion().text(), "");

@@ -217,8 +217,8 @@ TEST_F(ReglasILT, WorkedExamplesGiveTheirDaysAndCents) {
 // days, 300,00 + 90,00 + 262,50 = 652,50.
 TEST_F(ReglasILT, ABaseLeftAt0StopsOnItsBox) {
     const std::string rango = "El número no es correcto. Debe introducir un número entre 0 y 99999999";
-    const auto fuera = [](const char* rotulo, const char* minimo) {
-        return std::string("El dato \"") + rotulo + "\" no es un número entre " + minimo + " y 99999999.";
+    const auto fuera = [](const char* rotulo, const char* minimo, const char* maximo = "99999999") {
+        return std::string("El dato \"") + rotulo + "\" no es un número entre " + minimo + " y " + maximo + ".";
     };
     const char* const bccant = "Base de cotización por C. Comunes, en el mes anterior al de la baja";
     const char* const parcial = "Suma Bases Cot. 3 últimos meses";
@@ -233,7 +233,8 @@ TEST_F(ReglasILT, ABaseLeftAt0StopsOnItsBox) {
         std::string esperado;  // the refusal, or a paragraph of the conclusions
     } filas[] = {
         {"base left at 0", Ordinario, Enfermedad, "01-01-2005", "Bccant", "0", {}, fuera(bccant, "0,01")},
-        {"base emptied", Ordinario, Enfermedad, "01-01-2005", "Bccant", "", {}, rango},
+        // Emptied, as left at 0: the least it takes is stated.
+        {"base emptied", Ordinario, Enfermedad, "01-01-2005", "Bccant", "", {}, fuera(bccant, "0,01")},
         {"base below 0", Ordinario, Enfermedad, "01-01-2005", "Bccant", "-1", {}, rango},
         {"base of 1.500", Ordinario, Enfermedad, "01-01-2005", "Bccant", "1500", {},
          "El importe total de la prestación es de 885,00 €"},
@@ -247,9 +248,12 @@ TEST_F(ReglasILT, ABaseLeftAt0StopsOnItsBox) {
          "El importe total de la prestación es de 885,00 €"},
         {"part time, sum left at 0", TiempoParcial, Enfermedad, "01-01-2005", "B12", "0", {{"D12", "90"}},
          fuera(parcial, "0,01")},
-        {"part time, sum emptied", TiempoParcial, Enfermedad, "01-01-2005", "B12", "", {{"D12", "90"}}, rango},
+        {"part time, sum emptied", TiempoParcial, Enfermedad, "01-01-2005", "B12", "", {{"D12", "90"}},
+         fuera(parcial, "0,01")},
         {"part time, days left at 0", TiempoParcial, Enfermedad, "01-01-2005", "D12", "0", {{"B12", "4500"}},
-         fuera("Días a los que corresponde", "1")},
+         fuera("Días a los que corresponde", "1", "92")},
+        {"part time, days emptied", TiempoParcial, Enfermedad, "01-01-2005", "D12", "", {{"B12", "4500"}},
+         fuera("Días a los que corresponde", "1", "92")},
         {"part time, 4.500 over 90 days", TiempoParcial, Enfermedad, "01-01-2005", "B12", "4500", {{"D12", "90"}},
          "El importe total de la prestación es de 652,50 €"},
         {"self-employed, base left at 0", Autonomos, Enfermedad, "01-01-2005", "Bccant", "0", {},

@@ -162,18 +162,20 @@ TEST_F(Mater, KeysAreFilteredAndRangesCheckedOnLeavingTheField) {
 }
 
 // Every number box keeps its range, shown where the regime and the reduced day read it: its edges taken, a step
-// past them refused with its message. The hours a year end at a full-time year's, 1826, which brings the
-// part-time look-back down to five years, 1825 days (past 3652 hours it would be a negative number of days).
+// past them refused with its message, typed or pasted, read as the rules read it ("9.999" is 9999 hours). The
+// hours a year end at a full-time year's, 1826, which brings the part-time look-back down to five years, 1825
+// days (past 3652 hours it would be a negative number of days).
 TEST_F(Mater, EveryNumberBoxKeepsItsRange) {
     const std::string rango = "El número no es correcto. Debe introducir un número entre ";
     const auto importe = [&](plat::MaskEdBox& c) {
-        return BordesRango{&c, "0", "999999", "-1", "1000000", rango + "0 y 999999"};
+        return BordesRango{&c, "0", "999999", "-0,01", "1000000", rango + "0 y 999999", {"999999,5", "1.000.000"}};
     };
     v->jtpcnd.userClick();
-    for (const BordesRango& b : {importe(v->Bccant), BordesRango{&v->ptp, "0", "100", "-1", "101", rango + "0 y 100"}})
+    for (const BordesRango& b : {importe(v->Bccant), BordesRango{&v->ptp, "0", "100", "-1", "101", rango + "0 y 100", {"100,5"}}})
         CompruebaBordes(*ui, b, v->Nombre);
     v->Situacion.userChoose(1);
-    for (const BordesRango& b : {importe(v->B12), BordesRango{&v->D12, "0", "1826", "-1", "1827", rango + "0 y 1826"}})
+    for (const BordesRango& b : {importe(v->B12), BordesRango{&v->D12, "0", "1826", "-1", "1827", rango + "0 y 1826",
+                                                                {"9.999", "3.653", "1826,5", "1.826,01"}}})
         CompruebaBordes(*ui, b, v->Nombre);
 }
 

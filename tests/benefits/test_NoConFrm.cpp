@@ -240,44 +240,62 @@ TEST_F(NoCon, AmountsAboveTheRangeAreRefusedOnceAndTheFocusGoesBack) {
     EXPECT_EQ(mensajes().size(), 1u);
 }
 
-// Every number box keeps its range: its edges taken, a step past them refused with its message. The amounts'
-// highest is compared in single precision, where 100000000 is 99999999: the step above is 100000001. The
-// household's limit adds 2.830,142 for each member past the applicant, who is one of them: a household has one
-// member at least.
+// Every number box keeps its range: its edges taken, a step past them refused with its message, typed or pasted.
+// The household's limit adds 2.830,142 for each member past the applicant, who is one of them: a household has
+// one member at least, and no more beneficiaries than members.
 TEST_F(NoCon, EveryNumberBoxKeepsItsRange) {
     const std::string rango = "El número no es correcto. Debe introducir un número entre ";
-    const auto importe = [&](plat::MaskEdBox& c) {
-        return BordesRango{&c, "0", "99999999", "-1", "100000001", rango + "0 y 99999999"};
-    };
-    for (const BordesRango& b : {BordesRango{&v->Estancia, "0", "99", "-1", "100", rango + "0 y 99"},
-                                 BordesRango{&v->NumMiembros, "1", "99", "0", "100", rango + "1 y 99"},
-                                 BordesRango{&v->NumBenef, "0", "99", "-1", "100", rango + "0 y 99"},
-                                 importe(v->Renta), importe(v->RenBene), importe(v->RGlobal)})
+    for (const BordesRango& b : {BordesRango{&v->Estancia, "0", "99", "-1", "100", rango + "0 y 99", {"9.999"}},
+                                 BordesRango{&v->NumMiembros, "1", "99", "0", "100", rango + "1 y 99", {"1.000"}},
+                                 BordesImporte(v->Renta), BordesImporte(v->RenBene), BordesImporte(v->RGlobal)})
         CompruebaBordes(*ui, b, v->Nombre);
+    for (const char* miembros : {"1", "3", "99"}) {
+        v->NumMiembros.setText(miembros);
+        const std::string encima = std::to_string(std::stoi(miembros) + 1);
+        CompruebaBordes(*ui, {&v->NumBenef, "0", miembros, "-1", encima.c_str(), rango + "0 y " + miembros}, v->Nombre);
+    }
 }
 
 // A case stored when the household could have no member loads as stored; the arrow refuses it with the box's
 // message, the focus in the box and the case as it was. Put right to three members living with a child, the
 // limit is ((3 - 1) x 2.830,142 + 4.043,06) x 2,5 = 24.258,36 and the pension of each of the two beneficiaries
 // (2.830,142 + 4.043,06) / 2 = 3.436,60 less the applicant's 1.200,50 of income: 2.236,10.
-TEST_F(NoCon, AStoredHouseholdOfNoMemberLoadsAsStoredAndIsRefusedWhenCalculated) {
-    RegistroNoContributiva r = Ejemplo("Nadie en casa");
-    r.NumMiembros = 0;
-    Escribe(1, r);
-    Carga("Nadie en casa");
-    EXPECT_TRUE(mensajes().empty());
-    EXPECT_EQ(v->NumMiembros.text(), "0");
-    v->Navegacion("JubiSig0").userClick();
-    EXPECT_EQ(mensajes(),
-              std::vector<std::string>{"El número no es correcto. Debe introducir un número entre 1 y 99"});
-    EXPECT_EQ(v->Subtitulo().caption(), "Datos del solicitante");
-    EXPECT_EQ(v->activeControl(), &v->NumMiembros);
-    EXPECT_EQ(v->NumMiembros.text(), "0");
-    v->NumMiembros.setText("3");
-    const std::vector<std::string> lineas = Conclusiones();
-    EXPECT_NE(std::find(lineas.begin(), lineas.end(), "La pensión a percibir será de 2.236,10 € anuales."),
-              lineas.end())
-        << v->Conclusion().text();
+// A household of three with four beneficiaries is refused alike, on the beneficiaries, with the members' count.
+TEST_F(NoCon, AStoredHouseholdPastItsCountsLoadsAsStoredAndIsRefusedWhenCalculated) {
+    const struct {
+        const char* nombre;
+        void (*estropea)(RegistroNoContributiva&);
+        plat::MaskEdBox NoConFrm::*caja;
+        const char *guardado, *limites, *arreglo;
+    } casos[] = {
+        {"Nadie en casa", [](RegistroNoContributiva& r) { r.NumMiembros = 0; }, &NoConFrm::NumMiembros, "0",
+         "1 y 99", "3"},
+        {"Sobran beneficiarios", [](RegistroNoContributiva& r) { r.NumBenef = 4; }, &NoConFrm::NumBenef, "4", "0 y 3",
+         "2"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        plat::MaskEdBox& caja = (*v).*c.caja;
+        RegistroNoContributiva r = Ejemplo(c.nombre);
+        c.estropea(r);
+        Escribe(1, r);
+        Carga(c.nombre);
+        EXPECT_TRUE(mensajes().empty());
+        EXPECT_EQ(caja.text(), c.guardado);
+        v->Navegacion("JubiSig0").userClick();
+        EXPECT_EQ(mensajes(), std::vector<std::string>{"El número no es correcto. Debe introducir un número entre " +
+                                                       std::string(c.limites)});
+        EXPECT_EQ(v->Subtitulo().caption(), "Datos del solicitante");
+        EXPECT_EQ(v->activeControl(), &caja);
+        EXPECT_EQ(caja.text(), c.guardado);
+        caja.setText(c.arreglo);
+        const std::vector<std::string> lineas = Conclusiones();
+        EXPECT_NE(std::find(lineas.begin(), lineas.end(), "La pensión a percibir será de 2.236,10 € anuales."),
+                  lineas.end())
+            << v->Conclusion().text();
+        v->Navegacion("NconAnt4").userClick();
+        ui->boxes.clear();
+    }
 }
 
 TEST_F(NoCon, ConclusionsOfANewCaseLineByLine) {

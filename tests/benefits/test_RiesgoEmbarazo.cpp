@@ -235,8 +235,8 @@ TEST_F(Riesgo, KeyFiltersAndRangeChecks) {
     const Fila filas[] = {
         {0, &v->Extra, "10", "0 y 9"},
         {1, &v->D12, "1827", "0 y 1826"},
-        {0, &v->Bccant, "100000001", "0 y 99999999"},
-        {0, &v->IExtra, "100000001", "0 y 99999999"},
+        {0, &v->Bccant, "100000000", "0 y 99999999"},
+        {0, &v->IExtra, "99999999,5", "0 y 99999999"},
     };
     for (const Fila& f : filas) {
         v->Situacion.setListIndex(f.regimen);
@@ -252,19 +252,17 @@ TEST_F(Riesgo, KeyFiltersAndRangeChecks) {
     v->Situacion.setListIndex(1);
     Teclea(v->D12, "9a1-3");
     EXPECT_EQ(v->D12.text(), "913");
-    Teclea(v->B12, "100000000");
+    Teclea(v->B12, "99999999");
     v->moveFocus(&v->Nombre);
-    EXPECT_TRUE(mensajes().empty()) << "the limit is compared in single precision";
+    EXPECT_TRUE(mensajes().empty()) << "the highest is the figure itself";
 }
 
 // Every number box keeps its range, shown where the regime and the month of joining read it: its edges taken, a
-// step past them refused with its message. The amounts' highest is compared in single precision, where 100000000
-// is 99999999: the step above is 100000001.
+// step past them refused with its message, typed or pasted: the hours a year as the rules read them ("9.999" is
+// 9999 hours), a full-time year's 1826 at most.
 TEST_F(Riesgo, EveryNumberBoxKeepsItsRange) {
     const std::string rango = "El número no es correcto. Debe introducir un número entre ";
-    const auto importe = [&](plat::MaskEdBox& c) {
-        return BordesRango{&c, "0", "99999999", "-1", "100000001", rango + "0 y 99999999"};
-    };
+    const auto importe = [](plat::MaskEdBox& c) { return BordesImporte(c); };
     const struct {
         int regimen;
         std::vector<BordesRango> bordes;
@@ -272,7 +270,9 @@ TEST_F(Riesgo, EveryNumberBoxKeepsItsRange) {
         // Joined in the month of the leave: the joining month's frame.
         {0, {importe(v->Bccant), importe(v->Bact), importe(v->IExtra),
              {&v->Extra, "0", "9", "-1", "10", rango + "0 y 9"}}},
-        {1, {importe(v->B12), {&v->D12, "0", "1826", "-1", "1827", rango + "0 y 1826"}}},
+        {1,
+         {importe(v->B12),
+          {&v->D12, "0", "1826", "-1", "1827", rango + "0 y 1826", {"9.999", "3.653", "1826,5", "1.826,01"}}}},
     };
     for (const auto& c : casos) {
         v->Situacion.userChoose(c.regimen);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/Control.h"
 #include "platform/Form.h"
@@ -16,7 +17,17 @@ struct BordesRango {
     const char* debajo;  // a step below the lowest
     const char* encima;  // a step above the highest
     std::string mensaje;
+    // Figures past the range whose leading number lies inside it ("9.999", "1826,5"), as a paste brings them:
+    // refused as the steps past are.
+    std::vector<const char*> pegados{};
 };
+
+// An amount box of 0 to 99999999: its highest is that figure itself, a cent past it refused, and a figure pasted
+// with its thousands read as the rules read it.
+inline BordesRango BordesImporte(plat::TextBox& caja) {
+    return {&caja, "0", "99999999", "-0,01", "100000000",
+            "El número no es correcto. Debe introducir un número entre 0 y 99999999", {"99999999,5", "100.000.000"}};
+}
 
 // Each edge as the box comes to hold it (typed, pasted or loaded), then the focus moved on to `siguiente`: an
 // edge goes with no word; a step past it gives one message, the box's, and keeps the focus and the number in the
@@ -37,7 +48,9 @@ inline void CompruebaBordes(plat::headless::HeadlessBackend& ui, const BordesRan
         EXPECT_TRUE(ui.boxes.empty()) << ui.boxes.front().text;
         EXPECT_EQ(caja.form().activeControl(), &siguiente);
     }
-    for (const char* texto : {r.debajo, r.encima}) {
+    std::vector<const char*> fuera = {r.debajo, r.encima};
+    fuera.insert(fuera.end(), r.pegados.begin(), r.pegados.end());
+    for (const char* texto : fuera) {
         SCOPED_TRACE(caja.name() + "(" + std::to_string(caja.index()) + ") " + texto);
         deja(texto);
         ASSERT_EQ(ui.boxes.size(), 1u);

@@ -218,7 +218,8 @@ TEST_F(Capit, KeyFiltersAndRangeChecks) {
         {&v->Dias1, "", "El número no es correcto. Debe introducir un número entre 1 y 99999999"},
         {&v->Dias1, "0", "El número no es correcto. Debe introducir un número entre 1 y 99999999"},
         {&v->Dias2, "1", ""},
-        {&v->Dias2, "100000000", ""},  // the upper bound compares in single precision
+        {&v->Dias2, "100000000", "El número no es correcto. Debe introducir un número entre 1 y 99999999"},
+        {&v->Dias2, "99999999", ""},
     };
     for (const Caso& c : casos) {
         ui->boxes.clear();
@@ -238,16 +239,15 @@ TEST_F(Capit, KeyFiltersAndRangeChecks) {
 }
 
 // Every number box keeps its range, shown for a widow(er) with a former spouse: its edges taken, a step past them
-// refused with its message. The highest is compared in single precision, where 100000000 is 99999999: the step
-// above is 100000001. The days married share the pension: each spouse has one day at least.
+// refused with its message, typed or pasted. The days married share the pension: each spouse has one day at
+// least.
 TEST_F(Capit, EveryNumberBoxKeepsItsRange) {
     Muerte(3);
     const std::string rango = "El número no es correcto. Debe introducir un número entre ";
     const auto dias = [&](plat::MaskEdBox& c) {
-        return BordesRango{&c, "1", "99999999", "0", "100000001", rango + "1 y 99999999"};
+        return BordesRango{&c, "1", "99999999", "0,99", "100000000", rango + "1 y 99999999", {"99999999,5"}};
     };
-    for (const BordesRango& b : {BordesRango{&v->Capital, "0", "99999999", "-1", "100000001", rango + "0 y 99999999"},
-                                 dias(v->Dias1), dias(v->Dias2)})
+    for (const BordesRango& b : {BordesImporte(v->Capital), dias(v->Dias1), dias(v->Dias2)})
         CompruebaBordes(*ui, b, v->Nombre);
 }
 

@@ -566,7 +566,7 @@ TEST_F(Capitaliza, BaseThatIsNoNumberOrNotAbove0GivesNoCapital) {
         const char* mensaje;
     };
     const Caso casos[] = {{"", "El dato \"Base Reguladora\" no es un número."},
-                          {"abc", "El dato \"Base Reguladora\" no es un número."},
+                          {"abc", "El número no es correcto. Debe introducir un número entre 0 y 99999999"},
                           {"0", "El dato \"Base Reguladora\" no es un número entre 0,01 y 99999999."},
                           {"0,00", "El dato \"Base Reguladora\" no es un número entre 0,01 y 99999999."},
                           {"-100", "El número no es correcto. Debe introducir un número entre 0 y 99999999"}};

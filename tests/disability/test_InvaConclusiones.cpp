@@ -339,6 +339,11 @@ TEST_F(Conclusiones, CommonIllnessBeforeSixteenAndAHalf) {
         Periodo(0, D(1, 12, 2004), D(31, 3, 2005));
         Calcula();
         const std::string donde = std::to_string(c.grado) + " " + Texto(c.nacimiento);
+        // Born after the disability date: the dates' order refuses the case, with no conclusions.
+        if (inv < c.nacimiento) {
+            EXPECT_EQ(v->InvaConclusion().text(), "") << donde;
+            continue;
+        }
         EXPECT_EQ(Contiene("No alcanza la edad mínima de 16 años y medio exigida por enfermedad común\r\n"
                            "(el periodo mínimo de cotización se cuenta por semestres desde los 16 años).\r\n\r\n"
                            "*** NO TIENE DERECHO A PENSIÓN ***\r\n(Pruebe la opción de PENSIÓN NO CONTRIBUTIVA"),

@@ -168,26 +168,29 @@ TEST_F(Inva, KeyFiltersAndRanges) {
 }
 
 // Every number box of the data and the sum of the bases keeps its range, shown where the degree and cause read
-// it: its edges taken, a step past them refused with its message. The highest is compared in single precision,
-// where 100000000 is 99999999 and 1000000000 is 999999999: the steps above are 100000001 and 1000000001.
+// it: its edges taken, a step past them refused with its message, typed or pasted. The part-time hours hold a
+// full-time year's 1826 for each year begun since the 16th birthday at the medical report, in all and in the
+// last 10: born 01-01-1965, on 01-01-2005 the 25th year has begun.
 TEST_F(Inva, EveryNumberBoxKeepsItsRange) {
     const std::string rango = "El número no es correcto. Debe introducir un número entre ";
-    const auto importe = [&](plat::MaskEdBox& c) {
-        return BordesRango{&c, "0", "99999999", "-1", "100000001", rango + "0 y 99999999"};
-    };
     // Total disability from a common illness in alta: the periods and their part-time hours.
     Caso(1, 2, 0, D(1, 1, 1965), D(1, 1, 2005), true);
-    for (const BordesRango& b : {importe(v->HorasTP), importe(v->HorasTP10)}) CompruebaBordes(*ui, b, v->InvaNombre);
+    for (const BordesRango& b :
+         {BordesRango{&v->HorasTP, "0", "45650", "-1", "45651", rango + "0 y 45650", {"45.650,5", "45650,01"}},
+          BordesRango{&v->HorasTP10, "0", "18260", "-1", "18261", rango + "0 y 18260", {"18.261", "18260,5"}}})
+        CompruebaBordes(*ui, b, v->InvaNombre);
     // From an accident at work: the last annual salary.
     v->InvaCausa.setListIndex(0);
-    CompruebaBordes(*ui, importe(v->InvaUltimaBase), v->InvaNombre);
+    CompruebaBordes(*ui, BordesImporte(v->InvaUltimaBase), v->InvaNombre);
     // The common illness again, its bases as one sum.
     v->InvaCausa.setListIndex(2);
     v->InvaUltimaBase.setText("24000");
     v->Navegacion("InvaSig0").userClick();
     ASSERT_EQ(v->Subtitulo().caption(), v->TitulosPantalla[1]);
     v->InvaBasesDesglosadas.setValue(0);
-    CompruebaBordes(*ui, {&v->InvaSumaBases, "0", "999999999", "-1", "1000000001", rango + "0 y 999999999"},
+    CompruebaBordes(*ui,
+                    {&v->InvaSumaBases, "0", "999999999", "-0,01", "1000000000", rango + "0 y 999999999",
+                     {"999999999,5", "1.000.000.000"}},
                     v->InvaBasesDesglosadas);
 }
 

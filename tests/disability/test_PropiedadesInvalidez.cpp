@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <random>
 #include <regex>
@@ -14,6 +15,7 @@
 #include "comun/Comparaciones.h"
 #include "comun/EnPantalla.h"
 #include "comun/Escenarios.h"
+#include "pensions/Pensiones.h"
 #include "platform/Regional.h"
 #include "shared/General.h"
 #include "test_InvaVentana.h"
@@ -157,9 +159,14 @@ Solicitante Genera(std::mt19937& azar) {
     // to the disability date: the period the law asks for, so that the bases are read.
     if (!c.cumpleanios && c.causa == 2 && c.nac.addYears(18) < c.inv && entre(0, 1) == 0)
         c.periodos = {{std::max(c.nac.addYears(18), c.inv.addYears(-25)), c.inv}};
+    // The part-time hours within a full-time year's for each year begun since the 16th birthday, in all and in
+    // the last 10.
     if (entre(0, 3) == 0) {
-        c.horas = entre(0, 9000);
-        c.horas10 = entre(0, c.horas);
+        const auto maximo = [&c](int anios) {
+            return static_cast<int>(Pensiones::HorasParcialesMaximas(c.nac, c.inv, anios));
+        };
+        c.horas = std::min(entre(0, 9000), maximo(std::numeric_limits<int>::max()));
+        c.horas10 = std::min(entre(0, c.horas), maximo(10));
     }
     // A month's base: one case in two where the minimums lift the pensions, else up to past the maximum; on
     // a birthday seven times in eight where they lift it on either day (55 % of at most 600 € and a fifth,

@@ -195,14 +195,17 @@ TEST_F(Validaciones, Counts) {
         {"hours", ValidaHoras, "999", true, "999", ""},
         {"hours", ValidaHoras, "1000", false, "0", "El número de horas no es válido: debe estar entre 0 y 999"},
         {"hours", ValidaHoras, "", false, "0", "El número de horas no es válido: debe estar entre 0 y 999"},
-        {"February days", [](std::string& v) { return ValidaDiasMes(v, 2); }, "30", false, "28",
-         "El número de días no es válido: debe estar entre 0 y 31"},
+        {"February days", [](std::string& v) { return ValidaDiasMes(v, 2); }, "29", false, "28",
+         "El número de días no es válido: debe estar entre 0 y 28"},
         {"February days", [](std::string& v) { return ValidaDiasMes(v, 2); }, "28", true, "28", ""},
-        {"days before, May", [](std::string& v) { return ValidaDiasMesAnterior(v, 4); }, "60", true, "60", ""},
-        {"days before, May", [](std::string& v) { return ValidaDiasMesAnterior(v, 4); }, "95", false, "30",
-         "El número de días cotizados en el mes anterior no es correcto. Debe introducir un número entre 0 y 30"},
+        {"July days", [](std::string& v) { return ValidaDiasMes(v, 7); }, "31", true, "31", ""},
+        {"July days", [](std::string& v) { return ValidaDiasMes(v, 7); }, "32", false, "31",
+         "El número de días no es válido: debe estar entre 0 y 31"},
+        {"days before, May", [](std::string& v) { return ValidaDiasMesAnterior(v, 4); }, "90", true, "90", ""},
+        {"days before, May", [](std::string& v) { return ValidaDiasMesAnterior(v, 4); }, "91", false, "30",
+         "El número de días cotizados en el mes anterior no es correcto. Debe introducir un número entre 0 y 90"},
         {"days before, January", [](std::string& v) { return ValidaDiasMesAnterior(v, 0); }, "95", false, "31",
-         "El número de días cotizados en el mes anterior no es correcto. Debe introducir un número entre 0 y 31"},
+         "El número de días cotizados en el mes anterior no es correcto. Debe introducir un número entre 0 y 90"},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(std::string(k.nombre) + " " + k.tecleado);

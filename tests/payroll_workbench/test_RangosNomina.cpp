@@ -66,9 +66,9 @@ TEST_F(RangosNomina, TheAdditionalDataBoxesKeepTheirRanges) {
 }
 
 // The month's part-time hours or days and the days contributed in the month before the leave keep the ranges of
-// the engine's checks: the edges taken, a step past them refused with the engine's message and the focus kept in
-// the box, which takes the engine's default (0 hours; the days of the month, 30 in April; the days of March, 31,
-// for the month before, whose count may reach a quarter's 90 days).
+// the engine's checks: the edges taken, a step past them refused with the engine's message, which states the range
+// kept, and the focus kept in the box, which takes the engine's default (0 hours; the days of the month, 30 in
+// April; the days of March, 31, for the month before, whose count may reach a quarter's 90 days).
 TEST_F(RangosNomina, TheMonthsCountsKeepTheEnginesRanges) {
     const struct {
         const char* contrato;
@@ -79,9 +79,11 @@ TEST_F(RangosNomina, TheMonthsCountsKeepTheEnginesRanges) {
         {"200", &NominaFrm::NomiParcialHoras, "0", "999", "-1", "1000", "0",
          "El número de horas no es válido: debe estar entre 0 y 999"},
         {"300", &NominaFrm::NomiParcialDias, "0", "30", "-1", "31", "30",
-         "El número de días no es válido: debe estar entre 0 y 31"},
+         "El número de días no es válido: debe estar entre 0 y 30"},
         {"200", &NominaFrm::NomiDiasAnt, "0", "90", "-1", "91", "31",
-         "El número de días cotizados en el mes anterior no es correcto. Debe introducir un número entre 0 y 31"},
+         "El número de días cotizados en el mes anterior no es correcto. Debe introducir un número entre 0 y 90"},
+        {"300", &NominaFrm::NomiDiasAnt, "0", "90", "-1", "91", "31",
+         "El número de días cotizados en el mes anterior no es correcto. Debe introducir un número entre 0 y 90"},
     };
     for (const auto& f : filas) {
         plat::TextBox& caja = w.*f.caja;

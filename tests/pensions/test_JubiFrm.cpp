@@ -231,19 +231,25 @@ TEST_F(Jubi, KeyFiltersAndRanges) {
 }
 
 // The amounts keep their range: the current base (shown with the future pensions) and the sum of the bases to
-// 999.999 and 99.999.999, a month's base to 999.999, each by its whole part as every box is. Their edges are
-// taken, a step past them refused with their message.
+// 999.999 and 99.999.999, a month's base to 999.999, each read as the rules read it, cents and thousands
+// included. Their edges are taken, a step past them refused with their message, typed or pasted.
 TEST_F(Jubi, EveryAmountKeepsItsRange) {
     const std::string rango = "El número no es correcto. Debe introducir un número entre 0 y ";
     v->JubiBaseActual.setVisible(true);
-    CompruebaBordes(*ui, {&v->JubiBaseActual, "0", "999999", "-1", "1000000", rango + "999,999"}, v->JubiNombre);
+    CompruebaBordes(*ui,
+                    {&v->JubiBaseActual, "0", "999999", "-0,01", "1000000", rango + "999,999", {"999999,5", "1.000.000"}},
+                    v->JubiNombre);
     Caso(D(10, 1, 1940), D(15, 6, 2005));
     v->Navegacion("JubiSig0").userClick();
     v->JubiBasesDesglosadas.setValue(0);
-    CompruebaBordes(*ui, {&v->JubiSumaBases, "0", "99999999", "-1", "100000000", rango + "99,999,999"},
+    CompruebaBordes(*ui,
+                    {&v->JubiSumaBases, "0", "99999999", "-0,01", "100000000", rango + "99,999,999",
+                     {"99999999,5", "100.000.000"}},
                     v->JubiBasesDesglosadas);
     v->JubiBasesDesglosadas.setValue(1);
-    CompruebaBordes(*ui, {&v->JubiBase[1], "0", "999999", "-1", "1000000", rango + "999999"}, v->JubiBase[2]);
+    CompruebaBordes(*ui,
+                    {&v->JubiBase[1], "0", "999999", "-0,01", "1000000", rango + "999999", {"999999,5", "1.000.000"}},
+                    v->JubiBase[2]);
 }
 
 // The boxes of the data step the rules read as a figure keep a range, refused on leaving and on the arrow

@@ -144,17 +144,18 @@ TEST_F(Muerte, PeriodRowChecks) {
 }
 
 // Every number box of the data keeps its range, shown for a widow(er): its edges taken, a step past them refused
-// with its message. The base's highest is compared in single precision, where 1000000000 is 999999999: the step
-// above is 1000000001. The relatives entitled to a lump sum clear no latch when entered: after a refusal, the
+// with its message, typed or pasted, read as the rules read it. The relatives entitled to a lump sum clear no latch when entered: after a refusal, the
 // next is told once a box that clears it has been entered.
 TEST_F(Muerte, EveryNumberBoxKeepsItsRange) {
     const std::string rango = "El número no es correcto. Debe introducir un número entre ";
-    const auto cuenta = [&](plat::MaskEdBox& c) { return BordesRango{&c, "0", "25", "-1", "26", rango + "0 y 25"}; };
+    const auto cuenta = [&](plat::MaskEdBox& c) {
+        return BordesRango{&c, "0", "25", "-1", "26", rango + "0 y 25", {"25,5", "1.000"}};
+    };
     v->MuerteDejaViuda.setValue(1);
-    for (const BordesRango& b : {BordesRango{&v->MuerteEdadViuda, "0", "120", "-1", "121", rango + "0 y 120"},
+    for (const BordesRango& b : {BordesRango{&v->MuerteEdadViuda, "0", "120", "-1", "121", rango + "0 y 120", {"1.200"}},
                                  cuenta(v->MuerteHijos), cuenta(v->MuerteFamiliares),
-                                 BordesRango{&v->MuerteUltimaBase, "0", "999999999", "-1", "1000000001",
-                                             rango + "0 y 999999999"}})
+                                 BordesRango{&v->MuerteUltimaBase, "0", "999999999", "-0,01", "1000000000",
+                                             rango + "0 y 999999999", {"999999999,5", "1.000.000.000"}}})
         CompruebaBordes(*ui, b, v->MuerteNombre);
     for (const auto& [texto, refusado] : {std::pair{"0", false}, {"25", false}, {"-1", true}, {"26", true}}) {
         SCOPED_TRACE(texto);

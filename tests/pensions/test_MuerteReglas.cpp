@@ -395,7 +395,7 @@ TEST_F(Reglas, ABaseLeftAt0StopsOnItsBox) {
         {"accident at work, salary emptied", 1, 2, "", false,
          "El dato \"Salario real del año anterior\" no es un número."},
         {"accident at work, below a euro below 0", 1, 2, "-0,5", false,
-         "El dato \"Salario real del año anterior\" no es un número entre 0,01 y 999999999."},
+         "El número no es correcto. Debe introducir un número entre 0 y 999999999"},
         {"accident at work, salary of 12.000", 1, 2, "12000", false, "La base reguladora es de 1.000,00 €."},
         {"pensioner, base left at 0", 2, 1, "0", false,
          "El dato \"Base reguladora que sirvió para determinar la pensión\" no es un número entre 0,01 y "
@@ -417,7 +417,7 @@ TEST_F(Reglas, ABaseLeftAt0StopsOnItsBox) {
         if (f.periodo) Periodo(0, "01-01-1995", "31-12-2004");
         ui->boxes.clear();
         Calcula();
-        if (f.esperado.starts_with("El dato")) {
+        if (f.esperado.starts_with("El dato") || f.esperado.starts_with("El número")) {
             EXPECT_EQ(mensajes(), std::vector<std::string>{f.esperado});
             EXPECT_EQ(v->activeControl(), &v->MuerteUltimaBase);
             EXPECT_EQ(v->MuerteUltimaBase.text(), f.base);

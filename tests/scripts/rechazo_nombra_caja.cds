@@ -1,6 +1,6 @@
 # A refusal names the box it refuses, with that box's own limits or reason, once, and the focus goes
 # into it.
-# Incapacity: an emptied amount is refused on the arrow with its limits, the focus in it.
+# Incapacity: an emptied base is refused on the arrow as one left at 0, with the least it takes, the focus in it.
 open ILTFrm
 type Nombre Marta Ruiz
 focus fAlta

@@ -1,12 +1,12 @@
-# Amounts at their boxes' limits, as the boxes read them (the leading number, the limit as a 4-byte
-# float), typed and saved at once: each case is saved, and loads back as it was typed.
+# Amounts at their boxes' limits, as the boxes and the rules read them (the figure itself, the limit as
+# its message states it), typed and saved at once: each case is saved, and loads back as it was typed.
 open ILTFrm
 type Nombre Base límite
 focus fAlta
 set fAlta 01-01-2005
 focus f1
 set f1 10-06-2005
-type Bccant 100000000
+type Bccant 99999999
 click BotonGraba
 click BotonGrabar
 click BotonNuevo
@@ -19,7 +19,7 @@ print Bccant
 click BotonExit
 open MaterFrm
 type Nombre Maternidad límite
-type Bccant 999999,99
+type Bccant 999999
 click BotonGraba
 click BotonGrabar
 click BotonNuevo
@@ -30,7 +30,7 @@ print Bccant
 click BotonExit
 open DesempFrm
 type Nombre Paro límite
-type Suma 999999,99
+type Suma 999999
 click BotonGraba
 click BotonGrabar
 click BotonNuevo
@@ -41,7 +41,7 @@ print Suma
 click BotonExit
 open NoConFrm
 type Nombre Renta límite
-type Renta 99999999,9
+type Renta 99999999
 click JubiBotonGraba
 click BotonGrabar
 click JubiBotonNuevo
@@ -52,7 +52,7 @@ print Renta
 click JubiBotonExit
 open CapitFrm
 type Nombre Capital límite
-type Capital 100000000
+type Capital 99999999
 click BotonGraba
 click BotonGrabar
 click BotonNuevo
@@ -63,7 +63,7 @@ print Capital
 click BotonExit
 open MuerteFrm
 type MuerteNombre Base límite
-type MuerteUltimaBase 1000000000
+type MuerteUltimaBase 999999999
 click BotonGraba
 click BotonGrabar
 click BotonNuevo
@@ -79,7 +79,7 @@ choose InvaCausa Enfermedad Común
 click InvaSig0
 expect InvaSubtitulo Bases de cotización de los últimos 96 meses (1)
 click InvaBasesDesglosadas
-type InvaSumaBases 1000000000
+type InvaSumaBases 999999999
 click BotonGraba
 click BotonGrabar
 click BotonNuevo
@@ -91,7 +91,7 @@ print InvaSumaBases
 click BotonExit
 open RetIrpfFrm
 type Nombre Retribución límite
-type Retribuciones 100000000
+type Retribuciones 99999999
 click BotonGraba
 click BotonGrabar
 click BotonNuevo

@@ -52,7 +52,7 @@ protected:
     Ventana ventana;
 };
 
-TEST_F(Validacion, NumberInRangePassesReadByTheLeadingNumberRule) {
+TEST_F(Validacion, NumberInRangePassesReadAsTheRulesReadIt) {
     ventana.Importe.setText("12,5");
     ventana.Nombre.setFocus();
     EXPECT_TRUE(backend.boxes.empty());
@@ -86,30 +86,37 @@ TEST_F(Validacion, WhileTheLatchIsSetTheChecksStaySilent) {
     EXPECT_EQ(ventana.Fecha.text(), "no es fecha");
 }
 
-TEST_F(Validacion, UpperBoundIsComparedInSinglePrecision) {
-    ventana.Importe.setText("100000000");
+TEST_F(Validacion, UpperBoundIsTheFigureTheMessageStates) {
+    ventana.Importe.setText("99999999");
     VARIOS::ValidaNumero(ventana.Importe, 0, 99999999, ventana.hayError);
     EXPECT_TRUE(backend.boxes.empty());
-    ventana.Importe.setText("100000010");
+    ventana.Importe.setText("100000000");
     VARIOS::ValidaNumero(ventana.Importe, 0, 99999999, ventana.hayError);
     ASSERT_EQ(backend.boxes.size(), 1u);
     EXPECT_EQ(backend.boxes[0].text, "El número no es correcto. Debe introducir un número entre 0 y 99999999");
 }
 
-TEST_F(Validacion, NumberIsReadByTheLeadingNumberRuleAgainstSinglePrecisionBounds) {
+TEST_F(Validacion, NumberIsReadAsTheRulesReadItAgainstTheBoundsAsStated) {
     struct Caso {
         const char* texto;
         double inferior, superior;
         bool pasa;
     };
     const Caso casos[] = {
-        {"12,5", 0, 12, true},    // the comma ends the number: 12
-        {"1.5e1", 0, 15, true},   // "." is the decimal point, with an exponent
-        {" 1 2 ", 12, 12, true},  // blanks are skipped wherever they stand
+        {"12,5", 0, 12, false},  // the comma is the decimal point: 12,5
+        {"12,5", 0, 12.5, true},
+        {"9.999", 0, 1826, false},  // "." groups thousands: 9999
+        {"1.826", 0, 1826, true},
+        {" 12 ", 12, 12, true},   // blanks around are dropped
+        {" 1 2 ", 12, 12, false},  // blanks inside make no number
         {"", 0, 10, true},        // empty text reads as 0
         {"", 1, 10, false},
         {"abc", 1, 10, false},
-        {"100000000", 0, 99999999, true},
+        {"-", 0, 10, false},
+        {"100000000", 0, 99999999, false},
+        {"99999999,5", 0, 99999999, false},
+        {"99999999", 0, 99999999, true},
+        {"-0,01", 0, 999999, false},
         {"1000000", 0, 999999, false},
         {"-1", 0, 999999, false},
     };

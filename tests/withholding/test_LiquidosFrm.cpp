@@ -176,7 +176,7 @@ TEST_F(LiquidosTest, ComprobacionesDeRangoConElCerrojo) {
     EXPECT_EQ(v->activeControl(), &v->Pension);
     // The focus coming back to the field clears the latch.
     EXPECT_FALSE(v->hayError);
-    v->Pension.setText("100000000");  // the upper bound is compared in single precision
+    v->Pension.setText("99999999");  // the highest is the figure itself
     v->moveFocus(&v->AñoNacimiento);
     EXPECT_EQ(mensajes().size(), 1u);
 
@@ -187,20 +187,28 @@ TEST_F(LiquidosTest, ComprobacionesDeRangoConElCerrojo) {
     EXPECT_EQ(v->activeControl(), &v->AñoNacimiento);
 }
 
-// Cada caja numérica guarda su rango: sus extremos se aceptan y un paso fuera se rechaza con su mensaje. El
-// líquido es un importe como la pensión y las anualidades (el máximo se compara en simple precisión, donde
-// 100000000 es 99999999); las pagas extra, una cuenta que cabe en el byte de las pagas del año, 12 + 243 = 255.
+// Cada caja numérica guarda su rango: sus extremos se aceptan y un paso fuera se rechaza con su mensaje, tecleado
+// o pegado, leído como lo leen las reglas ("2.430" son 2430 pagas, "243,5" pasa de 243). El líquido es un importe
+// como la pensión y las anualidades; las pagas extra, una cuenta que cabe en el byte de las pagas del año,
+// 12 + 243 = 255.
 // En los extremos más altos el cálculo se sostiene; un paso fuera lo rechaza la flecha, con el foco en la caja.
 TEST_F(LiquidosTest, CadaCajaNumericaGuardaSuRango) {
     const std::string rango = "El número no es correcto. Debe introducir un número entre ";
-    const auto importe = [&](plat::TextBox& c) {
-        return BordesRango{&c, "0", "99999999", "-1", "100000001", rango + "0 y 99999999"};
-    };
-    for (const BordesRango& b : {importe(v->LiquidosLiquido),
-                                 BordesRango{&v->LiquidosExtra, "0", "243", "-1", "244", rango + "0 y 243"},
-                                 BordesRango{&v->AñoNacimiento, "1900", "2005", "1899", "2006", rango + "1900 y 2005"},
-                                 importe(v->Pension), importe(v->Anualidades)})
+    for (const BordesRango& b :
+         {BordesImporte(v->LiquidosLiquido),
+          BordesRango{&v->LiquidosExtra, "0", "243", "-1", "244", rango + "0 y 243", {"2.430"}},
+          BordesRango{&v->AñoNacimiento, "1900", "2005", "1899", "2006", rango + "1900 y 2005", {"2005,5"}},
+          BordesImporte(v->Pension), BordesImporte(v->Anualidades)})
         CompruebaBordes(*ui, b, v->NomiCategoria);
+    // A fraction past the highest is refused on leaving, as the whole step past it is.
+    v->LiquidosExtra.setFocus();
+    v->LiquidosExtra.setText("243,5");
+    ui->boxes.clear();
+    v->NomiCategoria.setFocus();
+    EXPECT_EQ(mensajes(), std::vector<std::string>{rango + "0 y 243"});
+    EXPECT_EQ(v->activeControl(), &v->LiquidosExtra);
+    v->LiquidosExtra.setText("0");
+    v->NomiCategoria.setFocus();
 
     v->AñoNacimiento.setText("1970");
     v->LiquidosLiquido.setText("99999999");

@@ -314,7 +314,7 @@ TEST_F(RetIrpf, AmountAndYearFieldsFilterKeysAndCheckTheirRange) {
     EXPECT_EQ(v->Retribuciones.text(), "12,5") << "no minus over a selected text, one comma";
     v->moveFocus(&v->Gastos);
     EXPECT_TRUE(mensajes().empty());
-    Teclea(v->Gastos, "100000001");
+    Teclea(v->Gastos, "100000000");
     v->moveFocus(&v->Pension);
     ASSERT_EQ(mensajes().size(), 1u);
     EXPECT_EQ(mensajes()[0], "El número no es correcto. Debe introducir un número entre 0 y 99999999");
@@ -330,13 +330,11 @@ TEST_F(RetIrpf, AmountAndYearFieldsFilterKeysAndCheckTheirRange) {
 }
 
 // Every number box the withholding reads keeps its range: its edges taken, a step past them refused with its
-// message. The amounts' highest is compared in single precision, where 100000000 is 99999999: the step above is
-// 100000001. The regularisation's amounts are not below 0 either, and its previous rate is a percentage.
+// message, typed or pasted. The regularisation's amounts are not below 0 either, and its previous rate is a
+// percentage.
 TEST_F(RetIrpf, EveryNumberBoxKeepsItsRange) {
     const std::string rango = "El número no es correcto. Debe introducir un número entre ";
-    const auto importe = [&](plat::MaskEdBox& c) {
-        return BordesRango{&c, "0", "99999999", "-1", "100000001", rango + "0 y 99999999"};
-    };
+    const auto importe = [](plat::MaskEdBox& c) { return BordesImporte(c); };
     for (const BordesRango& b : {BordesRango{&v->AñoNacimiento, "1900", "2005", "1899", "2006", rango + "1900 y 2005"},
                                  importe(v->Retribuciones), importe(v->Reducciones), importe(v->Gastos),
                                  importe(v->Pension), importe(v->Anualidades)})
@@ -345,7 +343,7 @@ TEST_F(RetIrpf, EveryNumberBoxKeepsItsRange) {
     v->Regularizacion[1].userClick();
     for (const BordesRango& b : {importe(v->RetribucionAcumulada), importe(v->RetencionAcumulada),
                                  importe(v->RetencionInicial), importe(v->BaseA),
-                                 BordesRango{&v->TipoA, "0", "100", "-1", "101", rango + "0 y 100"}})
+                                 BordesRango{&v->TipoA, "0", "100", "-0,01", "100,01", rango + "0 y 100", {"1.000"}}})
         CompruebaBordes(*ui, b, v->Causa);
 }
 

@@ -16,7 +16,6 @@ const std::string MensajeFecha = "La fecha no es correcta. El formato válido es
 const std::string MensajeBlanco = "La fecha no puede quedar en blanco.";
 const std::string MensajeSinInicio = "La fecha inicial no se ha indicado";
 constexpr int MaximoHoras = 999;
-constexpr int MaximoDiasAnteriores = 90;
 constexpr int MaximoDiasVacaciones = 99;
 
 bool Refusa(const std::string& mensaje) {
@@ -208,17 +207,16 @@ bool ValidaDiasMes(std::string& valor, int mes) {
     const std::optional<double> cuenta = Cuenta(valor);
     if (cuenta && General::EstaEntre(*cuenta, 0, dias)) return true;
     valor = std::to_string(dias);
-    return Refusa("El número de días no es válido: debe estar entre 0 y 31");
+    return Refusa("El número de días no es válido: debe estar entre 0 y " + std::to_string(dias));
 }
 
 bool ValidaDiasMesAnterior(std::string& valor, int mesAnterior) {
-    const int dias = NominasDiasNomina::DiasDelMes(mesAnterior);
     const std::optional<double> cuenta = Cuenta(valor);
     if (cuenta && General::EstaEntre(*cuenta, 0, MaximoDiasAnteriores)) return true;
-    valor = std::to_string(dias);
+    valor = std::to_string(NominasDiasNomina::DiasDelMes(mesAnterior));
     return Refusa(
         "El número de días cotizados en el mes anterior no es correcto. Debe introducir un número entre 0 y " +
-        std::to_string(dias));
+        std::to_string(MaximoDiasAnteriores));
 }
 
 }  // namespace NominasValidaciones

@@ -23,8 +23,11 @@ bool ValidaDiaFinIncidencia(Cajas& inicios, Cajas& fines, int mes, int fila);
 bool ValidaInicioVacaciones(plat::TextBox& campo);
 bool ValidaFinVacaciones(plat::TextBox& campo, const std::string& inicio);
 bool ValidaHoras(std::string& valor);
+// The days of the payroll month, as many as that month has.
 bool ValidaDiasMes(std::string& valor, int mes);
-// mesAnterior is the month before the payroll month, 0 standing for the December before.
+// mesAnterior is the month before the payroll month, 0 standing for the December before, whose days a refused
+// box takes; the box takes up to a quarter's 90 days (a month counted by 30 days, or the three months before).
 bool ValidaDiasMesAnterior(std::string& valor, int mesAnterior);
+constexpr int MaximoDiasAnteriores = 90;
 
 }  // namespace NominasValidaciones

@@ -5,7 +5,7 @@
 #include "frame/Disposicion.h"
 #include "payroll/engine/Nominas.h"
 #include "payroll/engine/NominasConceptos.h"
-#include "payroll/engine/NominasDiasNomina.h"
+#include "payroll/engine/NominasValidaciones.h"
 #include "payroll/engine/NominasEpigrafes.h"
 #include "payroll/engine/NominasIndemnizaciones.h"
 #include "payroll/engine/NominasProceso.h"
@@ -422,10 +422,9 @@ bool NominaFrm::ValidaDatosAdicionales() {
     }
     if (ConIncidencias) {
         const double dias = valor(NomiDiasAnt);
-        const int diasMes = NominasDiasNomina::DiasDelMes(NomiMes.listIndex());
-        if (!General::EstaEntre(dias, 0, 90) && !General::EstaEntre(dias, 0, diasMes))
+        if (!General::EstaEntre(dias, 0, NominasValidaciones::MaximoDiasAnteriores))
             falla("El número de días cotizados en el mes anterior no es correcto. Debe introducir un número entre 0 y " +
-                      std::to_string(diasMes),
+                      std::to_string(NominasValidaciones::MaximoDiasAnteriores),
                   NomiDiasAnt);
         const char* const base = "La base del mes anterior debe ser inferior a 10,000 euros";
         if (!General::EstaEntre(valor(NomiBaseCCAnt), 0, 10000)) falla(base, NomiBaseCCAnt);
