@@ -121,6 +121,8 @@ struct Solicitante {
     // Whole years from the birth to a date, the birthday counting (nobody here is born on a 29 February).
     int EdadEn(const Date& d) const { return d.year() - nac.year() - (d < nac.addYears(d.year() - nac.year()) ? 1 : 0); }
     int Edad() const { return EdadEn(jub); }
+    // Replacement at 64 asked for before 64 is the early retirement it leads to, as in the general regime.
+    int RegimenDeLey() const { return regimen == Sustitucion && Edad() < EdadSustitucion ? General : regimen; }
     // A period before 1967 in a regime of employees.
     bool Mutualista() const {
         return regimen != Autonomos && regimen != Hogar &&
@@ -373,7 +375,9 @@ int AniosDeDias(double dias) {
 // The pension a clerk works out from what was typed: the age, the right, the years for the percentage with
 // the mutualist's credit, the percentage, the reduction, the increase, the regulatory base of the bases or
 // their sum over the period's divisor, the bounds and the share of a partial retirement.
-Pension PensionDeLey(const Solicitante& s, const IndicePrecios& ipc) {
+Pension PensionDeLey(const Solicitante& pedido, const IndicePrecios& ipc) {
+    Solicitante s = pedido;
+    s.regimen = s.RegimenDeLey();
     Pension p;
     p.edad = s.Edad();
     const auto diasParcial = [](int horas) {
@@ -596,7 +600,7 @@ TEST_F(PropiedadesJubilacion, EveryApplicantKeepsTheLawOfASoundPension) {
         if (s.borde == Borde::Cumple65 ||
             (!s.desglosadas && s.jub.year() >= 2002 &&
              s.DiasEnLosUltimos(AniosVentana, tarde.jub) >= AniosRecientes * 365 &&
-             !(s.regimen == General && s.Mutualista() && tarde.Edad() < EdadOrdinaria))) {
+             !(tarde.RegimenDeLey() == General && s.Mutualista() && tarde.Edad() < EdadOrdinaria))) {
             const Pension t = Calcula(tarde);
             ComoLaLey(tarde, t, ipc);
             if (t.derecho) Cotas(tarde, t);
