@@ -65,6 +65,14 @@ inline void CalculaTecleando(NominaFrm& w, const std::vector<Dato>& datos) {
     if (w.PantallaActual == 2) w.Navegacion("NomiSig2").userClick();
 }
 
+// The text of cell `k` of the TC2's line `l`, and the number of lines the TC2 shows.
+inline std::string CeldaTC2(NominaFrm& w, int l, int k) { return w.Tc2[NominaFrm::MiembroTC2(l, k)].text(); }
+inline int LineasTC2(NominaFrm& w) {
+    int n = 0;
+    while (w.Tc2.exists(NominaFrm::MiembroTC2(n, 0))) ++n;
+    return n;
+}
+
 // On through the month's screens to the pay slip.
 inline void Calcula(NominaFrm& w) {
     w.Navegacion("NomiSig0").userClick();

@@ -17,10 +17,8 @@ class BaseDeIncidencia : public VentanaNomina {};
 // Each TC2 line of epigraph 126 as "days|key|base", in screen order.
 std::vector<std::string> Lineas126(NominaFrm& w) {
     std::vector<std::string> r;
-    for (int l = 0; w.Tc2.exists(NominaFrm::MiembroTC2(l, 0)); ++l) {
-        const auto celda = [&](int k) { return w.Tc2[NominaFrm::MiembroTC2(l, k)].text(); };
-        if (celda(0) == "126") r.push_back(celda(1) + "|" + celda(2) + "|" + celda(3));
-    }
+    for (int l = 0; l < LineasTC2(w); ++l)
+        if (CeldaTC2(w, l, 0) == "126") r.push_back(CeldaTC2(w, l, 1) + "|" + CeldaTC2(w, l, 2) + "|" + CeldaTC2(w, l, 3));
     return r;
 }
 

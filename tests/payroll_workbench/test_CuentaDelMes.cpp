@@ -14,16 +14,15 @@ class CuentaDelMes : public VentanaNomina {};
 
 // The line of an epigraph on the TC2, -1 when there is none.
 int LineaTC2(NominaFrm& w, const std::string& epigrafe) {
-    for (int l = 0; w.Tc2.exists(NominaFrm::MiembroTC2(l, 0)); ++l)
-        if (w.Tc2[NominaFrm::MiembroTC2(l, 0)].text() == epigrafe) return l;
+    for (int l = 0; l < LineasTC2(w); ++l)
+        if (CeldaTC2(w, l, 0) == epigrafe) return l;
     return -1;
 }
 
 // The days and amount of the TC2's compensation line `clave` ("01" IT, "03" accident), "" for none.
 std::string CompensacionTC2(NominaFrm& w, const std::string& clave) {
-    for (int l = 0; w.Tc2.exists(NominaFrm::MiembroTC2(l, 0)); ++l)
-        if (w.Tc2[NominaFrm::MiembroTC2(l, 4)].text() == clave)
-            return w.Tc2[NominaFrm::MiembroTC2(l, 6)].text() + " " + w.Tc2[NominaFrm::MiembroTC2(l, 7)].text();
+    for (int l = 0; l < LineasTC2(w); ++l)
+        if (CeldaTC2(w, l, 4) == clave) return CeldaTC2(w, l, 6) + " " + CeldaTC2(w, l, 7);
     return "";
 }
 
@@ -94,7 +93,7 @@ TEST_F(CuentaDelMes, AMonthlyGroupsMonthIsCountedOnceInThirtyDays) {
         EXPECT_EQ(w.tc105[0].text(), "");
         EXPECT_EQ(w.Tc2[1].text(), c.dias);
         const int l = LineaTC2(w, "126");
-        EXPECT_EQ(l < 0 ? "" : w.Tc2[NominaFrm::MiembroTC2(l, 1)].text(), c.dias126);
+        EXPECT_EQ(l < 0 ? "" : CeldaTC2(w, l, 1), c.dias126);
     }
 }
 
@@ -149,10 +148,10 @@ TEST_F(CuentaDelMes, ADayOfStrikeOrLeaveCostsOneDayWhereverItFalls) {
         ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
         EXPECT_DOUBLE_EQ(c.salario == 0 ? 0 : w.Calculo.ImporteLinea[0], c.salario);
         EXPECT_EQ(w.tc101[0].text(), c.comun);
-        EXPECT_EQ(w.Tc2[NominaFrm::MiembroTC2(0, 1)].text(), c.dias);
-        EXPECT_EQ(w.Tc2[NominaFrm::MiembroTC2(0, 9)].text(), c.situacion);
+        EXPECT_EQ(CeldaTC2(w, 0, 1), c.dias);
+        EXPECT_EQ(CeldaTC2(w, 0, 9), c.situacion);
         const int l = LineaTC2(w, "126");
-        EXPECT_EQ(l < 0 ? "" : w.Tc2[NominaFrm::MiembroTC2(l, 1)].text(), c.dias126);
+        EXPECT_EQ(l < 0 ? "" : CeldaTC2(w, l, 1), c.dias126);
     }
 }
 
@@ -203,7 +202,7 @@ TEST_F(CuentaDelMes, AnIncapacitysBenefitIsPaidForTheContractsCalendarDays) {
         const std::string tipo = c.incidencias[0].tipo;
         EXPECT_EQ(CompensacionTC2(w, tipo == "1" ? "01" : tipo == "2" ? "03" : "02"), c.compensacion);
         const int l = LineaTC2(w, "126");
-        EXPECT_EQ(l < 0 ? "" : w.Tc2[NominaFrm::MiembroTC2(l, 1)].text(), c.dias126);
+        EXPECT_EQ(l < 0 ? "" : CeldaTC2(w, l, 1), c.dias126);
         // Box 410 offsets what the TC2 declares.
         EXPECT_EQ(w.tc410[0].text(), w.Tc2Tot[5].text());
     }
@@ -305,8 +304,8 @@ TEST_F(CuentaDelMes, AnAccidentsOffsetOnItsOwnLineRepeatsNoOtherIncidencesDays) 
         ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
         std::vector<std::string> dias126;
         int lineas03 = 0;
-        for (int l = 0; w.Tc2.exists(NominaFrm::MiembroTC2(l, 0)); ++l) {
-            const auto celda = [&](int k) { return w.Tc2[NominaFrm::MiembroTC2(l, k)].text(); };
+        for (int l = 0; l < LineasTC2(w); ++l) {
+            const auto celda = [&](int k) { return CeldaTC2(w, l, k); };
             if (celda(0) == "126") dias126.push_back(celda(1));
             if (celda(4) != "03") continue;
             ++lineas03;
@@ -539,10 +538,10 @@ TEST_F(CuentaDelMes, AnIncapacityOffAPartTimePatternDeclaresOnlyItsPatternDays) 
         ContratoParcial(w, "300", "LMWJV", "4500");
         Calcula(w);
         ASSERT_EQ(w.PantallaActual, 3) << (mensajes().empty() ? "" : mensajes()[0]);
-        EXPECT_EQ(w.Tc2[NominaFrm::MiembroTC2(0, 1)].text(), "30");
+        EXPECT_EQ(CeldaTC2(w, 0, 1), "30");
         const int l = LineaTC2(w, "126");
         const std::string linea126 =
-            l < 0 ? "" : w.Tc2[NominaFrm::MiembroTC2(l, 1)].text() + " " + w.Tc2[NominaFrm::MiembroTC2(l, 3)].text();
+            l < 0 ? "" : CeldaTC2(w, l, 1) + " " + CeldaTC2(w, l, 3);
         EXPECT_EQ(linea126, c.linea126);
     }
 }
