@@ -8,10 +8,10 @@
 #include "platform/Date.h"
 #include "platform/Form.h"
 
-// What the generated-case tests share: the seed they draw from, and the user's typing, which reaches only
-// the boxes the window shows.
+// What the property tests share: the seed they draw from, and the user's typing, which reaches only the
+// boxes the window shows.
 
-// The seed of a generated-case test: PROPIEDADES_SEMILLA when set (to run other seeds without editing the
+// The seed of a property test: PROPIEDADES_SEMILLA when set (to run other seeds without editing the
 // test), else the test's own, so that a failure repeats.
 inline unsigned SemillaDe(unsigned propia) {
     const char* texto = std::getenv("PROPIEDADES_SEMILLA");
